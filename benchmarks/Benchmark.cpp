@@ -1,0 +1,60 @@
+#include "Benchmark.h"
+
+#include "support/Environment.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+
+namespace
+{
+
+bool g_overLimit = false;
+
+/// Keeps GoogleTest quiet unless a benchmark's own set-up goes wrong.
+class FailurePrinter : public testing::EmptyTestEventListener
+{
+    void OnTestPartResult(const testing::TestPartResult& result) override
+    {
+        if (result.failed())
+            std::fprintf(stderr, "line %d: %s\n", result.line_number(), result.message());
+    }
+};
+
+} // namespace
+
+double bench::BestOf(int runs, const std::function<void()>& work, const std::function<void()>& prepare)
+{
+    using Clock = std::chrono::steady_clock;
+    double best = std::numeric_limits<double>::max();
+    for (int run = 0; run < runs; ++run)
+    {
+        if (prepare)
+            prepare();
+        const auto start = Clock::now();
+        work();
+        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return best;
+}
+
+void bench::Report(const std::string& what, double ours, double reference, double limit,
+                   const std::string& unit)
+{
+    const double ratio = ours / reference;
+    const bool met = ratio <= limit;
+    g_overLimit = g_overLimit || !met;
+    std::printf("%s: %.4g %s, reference %.4g %s, ratio %.3g, limit %g%s\n", what.c_str(), ours, unit.c_str(),
+                reference, unit.c_str(), ratio, limit, met ? "" : " (OVER)");
+    std::fflush(stdout);
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    auto& listeners = testing::UnitTest::GetInstance()->listeners();
+    delete listeners.Release(listeners.default_result_printer());
+    listeners.Append(new FailurePrinter);
+    return test::RunAll() != 0 || g_overLimit ? 1 : 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+/// A benchmark is written like a test, with the same fixtures, and ends in Report().
+namespace bench
+{
+
+/// The shortest of several runs of `work`, in milliseconds. `prepare` runs untimed before each.
+double BestOf(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+/// Prints the benchmark's line, and fails the program when `ours / reference` is over `limit`.
+void Report(const std::string& what, double ours, double reference, double limit,
+            const std::string& unit = "ms");
+
+} // namespace bench

@@ -1,0 +1,33 @@
+# Compiler, linker and the layout of the build folder.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+
+# Programs find everything else relative to themselves; see <orvane/framework/Installation.h>.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(ORVANE_PLUGIN_DIR ${PROJECT_BINARY_DIR}/lib/orvane)
+set(ORVANE_SIBLING_DIR ${ORVANE_PLUGIN_DIR}/siblings)
+set(ORVANE_DATA_DIR ${PROJECT_BINARY_DIR}/share/orvane)
+
+# There is no build type, and so no NDEBUG: assertions stay on.
+add_compile_options(-Wall -Wextra -Werror -g1 -fPIC -fno-semantic-interposition -pipe)
+add_link_options(-fuse-ld=lld LINKER:--no-undefined)
+if(ORVANE_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+    add_compile_options(-O0 -fno-omit-frame-pointer ${sanitizers})
+    add_link_options(${sanitizers})
+else()
+    add_compile_options(-O2)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # With these settings, checkouts in different folders share their results.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false depend_mode=true
+        inode_cache=true sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+endif()

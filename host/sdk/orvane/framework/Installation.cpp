@@ -1,0 +1,62 @@
+#include <orvane/framework/Installation.h>
+
+#include <wx/utils.h>
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+/// Every program lies in a folder directly below the installation's root.
+const fs::path& Root()
+{
+    static const fs::path root = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return root;
+}
+
+fs::path UserDir(const char* variable, const char* belowHome)
+{
+    const char* value = std::getenv(variable);
+    if (value && fs::path(value).is_absolute())
+        return fs::path(value) / "orvane";
+    return fs::path(wxGetHomeDir().utf8_string()) / belowHome / "orvane";
+}
+
+} // namespace
+
+fs::path Installation::ProgramDir()
+{
+    return Root() / "bin";
+}
+
+fs::path Installation::LibraryDir()
+{
+    return Root() / "lib";
+}
+
+fs::path Installation::PluginDir()
+{
+    return LibraryDir() / "orvane";
+}
+
+fs::path Installation::SiblingDir()
+{
+    return PluginDir() / "siblings";
+}
+
+fs::path Installation::DataDir()
+{
+    return Root() / "share" / "orvane";
+}
+
+fs::path Installation::UserConfigDir()
+{
+    return UserDir("XDG_CONFIG_HOME", ".config");
+}
+
+fs::path Installation::UserDataDir()
+{
+    return UserDir("XDG_DATA_HOME", ".local/share");
+}

@@ -1,0 +1,8 @@
+#include "support/Environment.h"
+
+#include <gtest/gtest.h>
+
+int test::RunAll()
+{
+    return RUN_ALL_TESTS();
+}
