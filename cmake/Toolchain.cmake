@@ -15,7 +15,7 @@ set(ORVANE_SIBLING_DIR ${ORVANE_PLUGIN_DIR}/siblings)
 set(ORVANE_DATA_DIR ${PROJECT_BINARY_DIR}/share/orvane)
 
 # There is no build type, and so no NDEBUG: assertions stay on.
-add_compile_options(-Wall -Wextra -Werror -g1 -fPIC -fno-semantic-interposition -pipe)
+add_compile_options(-Wall -Wextra -Werror -g1 -fPIC -fno-semantic-interposition -pipe -pthread)
 add_link_options(-fuse-ld=lld LINKER:--no-undefined)
 if(ORVANE_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
@@ -28,6 +28,7 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # With these settings, checkouts in different folders share their results.
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false depend_mode=true
-        inode_cache=true sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
 endif()

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <filesystem>
+
 namespace test
 {
 
-/// Runs the selected tests in a temporary home folder; the result is the program's exit status.
+/// Runs the selected tests; the result is the program's exit status. Each test starts in an empty, temporary
+/// home folder, and fails on a toolkit assertion, a GTK critical or a hang.
 int RunAll();
+
+/// The running test's home folder. `HOME` and the `XDG_` folders point into it.
+std::filesystem::path Home();
+
+/// A file of the source tree, for fixtures such as "tests/corvelle/data/short.txt".
+std::filesystem::path SourceFile(const std::filesystem::path& relative);
 
 } // namespace test

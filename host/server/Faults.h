@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+/// The ways in which tests and the Simulator menu make a server misbehave. For any thread.
+class Faults
+{
+public:
+    /// Delays everything that runs on the server's thread.
+    void SetLatency(std::chrono::milliseconds latency);
+    std::chrono::milliseconds Latency() const;
+    /// Stops the server's thread before its next task, until it is let go.
+    void Hold(bool hold);
+
+    /// Refuses one change: the next, or the one after `skip` more.
+    void RefuseNextChange(int skip = 0);
+    /// Refuses every change of that name.
+    void Refuse(const std::string& name);
+    /// Ends all faults.
+    void Clear();
+    /// The names of the changes asked for since the last call, refused or not.
+    std::vector<std::string> TakeChangeLog();
+
+    /// For the server: whether this change may go ahead.
+    bool Allows(const std::string& name);
+    /// For the server: waits out the latency and a hold.
+    void Delay();
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::chrono::milliseconds m_latency{0};
+    bool m_held = false;
+    int m_changesUntilRefusal = -1;
+    std::set<std::string> m_refused;
+    std::vector<std::string> m_log;
+};

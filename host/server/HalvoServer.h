@@ -1,0 +1,125 @@
+#pragma once
+
+#include "server/Faults.h"
+#include "server/Store.h"
+
+#include <orvane/framework/CallbackList.h>
+#include <orvane/framework/HostSession.h>
+#include <orvane/framework/SerialQueue.h>
+#include <orvane/framework/Session.h>
+
+class ServerDataSource;
+class ServerFeatures;
+
+/// A page that the server has printed.
+struct PrintJob
+{
+    std::string page;    ///< what was printed, such as "ConfigurationPage"
+    Json::Value details; ///< paper, tray, device, job properties: whatever the print call was given
+};
+
+/// One simulated Halvo server: its store, its thread, its managers and the connection to it.
+class HalvoServer
+{
+public:
+    /// Throws StoreError.
+    HalvoServer(const std::filesystem::path& file, ZAZE_Session& host);
+    ~HalvoServer();
+
+    /// The server behind a data source; null for any other.
+    static HalvoServer* Of(const ZAZE_DataSource* source);
+
+    wxString Name() const { return Text("Name"); }
+    const std::filesystem::path& File() const { return m_file; }
+    ZAZE_Session& Host() const { return m_host; }
+    ZAZE_DataSource& DataSource() const;
+    ServerFeatureList& Features() const;
+    Faults& GetFaults() { return m_faults; }
+
+    /// Made on first use. Null when there is none of that id.
+    FeatureManagerAbstract* GetManager(long id);
+    /// A manager by its interface or its simulated class.
+    template <class Manager>
+    Manager& Get()
+    {
+        return dynamic_cast<Manager&>(*GetManager(Manager::Id));
+    }
+
+    // Capabilities: feature keys, flags, switches and plain values, all in the document "capabilities".
+
+    Json::Value Capability(const std::string& name) const;
+    bool Has(const std::string& name) const;
+    long Number(const std::string& name) const;
+    wxString Text(const std::string& name) const;
+    void SetCapability(const std::string& name, const Json::Value& value);
+
+    // Data
+
+    const Store& Data() const { return m_store; }
+    using Work = std::function<bool(Store&)>;
+    /// A change that our client asks for: one transaction, kept if `work` answers true. False, with nothing
+    /// changed, also when the connection is down, the faults refuse `name` or the file cannot be written.
+    [[nodiscard]] bool Change(const std::string& name, const Work& work);
+    /// A change made by the server itself or by another client: it needs no connection and is never refused.
+    bool ChangeElsewhere(const Work& work);
+    /// ChangeElsewhere() of a single document.
+    bool Edit(const std::string& key, const std::function<void(Json::Value&)>& edit);
+    /// Calls `watcher` on the server's thread after each change that wrote a key beginning with `prefix`.
+    void Watch(const std::string& prefix, std::function<void()> watcher);
+
+    /// Records a job, as the Change() named "Print".
+    [[nodiscard]] bool Print(const std::string& page, const Json::Value& details = {});
+    std::vector<PrintJob> Jobs() const;
+
+    // The server's thread. It ends before the managers do.
+
+    /// Runs `task` there, after the delay that the faults ask for.
+    void Post(std::function<void()> task);
+    void Flush() { m_thread.Flush(); }
+    bool IsIdle() const { return m_thread.IsIdle(); }
+
+    // Connection
+
+    void LogIn(int userLevel) { m_userLevel = userLevel; }
+    int UserLevel() const { return m_userLevel; }
+    /// Sets one of DataSourceState and raises "DataSource_StateChanged".
+    void SetState(unsigned char state);
+    unsigned char State() const { return m_state; }
+    bool IsConnected() const { return m_state == DataSourceState::Connected && !m_dropped; }
+    /// The line goes dead: changes fail from now on, and the host event "ConnectionLost" tells the shell.
+    void DropConnection();
+    /// Counts the ends of a session; a manager initialised in an earlier one is initialised no longer.
+    int SessionNumber() const { return m_sessionNumber; }
+    void EndSession() { ++m_sessionNumber; }
+
+    ZAZE_DataSourceMgr* connector = nullptr;
+
+private:
+    const std::filesystem::path m_file;
+    ZAZE_Session& m_host;
+    Store m_store;
+    Faults m_faults;
+
+    mutable std::mutex m_capabilitiesMutex;
+    Json::Value m_capabilities;
+
+    std::atomic<int> m_userLevel = UserLevel::Administrator;
+    std::atomic<unsigned char> m_state = DataSourceState::Disconnected;
+    std::atomic<bool> m_dropped = false;
+    std::atomic<int> m_sessionNumber = 0;
+
+    std::unique_ptr<ServerDataSource> m_dataSource;
+    std::unique_ptr<ServerFeatures> m_features;
+    std::mutex m_watchersMutex;
+    std::vector<std::pair<std::string, std::function<void()>>> m_watchers;
+    std::recursive_mutex m_managersMutex;
+    std::map<long, std::unique_ptr<FeatureManagerAbstract>> m_managers;
+    SerialQueue m_thread;
+};
+
+/// Texts in documents are UTF-8.
+wxString TextOf(const Json::Value& value);
+inline Json::Value JsonOf(const wxString& text)
+{
+    return text.utf8_string();
+}

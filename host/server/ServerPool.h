@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/HalvoServer.h"
+
+/// The names of the sample servers.
+namespace SampleServer
+{
+constexpr auto Color = "Aurora";     ///< everything, with the newest calibrator
+constexpr auto Monochrome = "Basalt"; ///< black and white
+constexpr auto Older = "Cobalt";     ///< version 11, older calibrator, three devices, setup incomplete
+} // namespace SampleServer
+
+/// The servers of one state folder, and the session that serves them in turn.
+class ServerPool : public SessionManager, private Session
+{
+public:
+    /// Opens every "*.halvo" file, after adding the sample servers that are missing. Throws StoreError.
+    ServerPool(const std::filesystem::path& stateDir, ZAZE_Session& host);
+
+    /// In the order of their file names.
+    const std::vector<std::unique_ptr<HalvoServer>>& Servers() const { return m_servers; }
+    /// Null when there is none of that name.
+    HalvoServer* Find(const wxString& name) const;
+
+    Session* AddSession(ZAZE_DataSource* source) override;
+    Session* GetSession(ZAZE_DataSource* source) override;
+    void RemoveSession(ZAZE_DataSource* source) override;
+    void SwitchSession(ZAZE_DataSource* source) override;
+    Session* GetCurrentSession() override;
+
+private:
+    long Initialize() override;
+    long Uninitialize() override;
+    ZAZE_DataSource* GetApfDataSource() const override;
+    ServerFeatureList* GetServerFeatureList() const override;
+    FeatureManagerAbstract* GetFeatureManager(long id) const override;
+
+    std::vector<std::unique_ptr<HalvoServer>> m_servers;
+    HalvoServer* m_current = nullptr;
+};

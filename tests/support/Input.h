@@ -1,0 +1,43 @@
+#pragma once
+
+#include <wx/wx.h>
+
+/// Doing what an operator does. `modifiers` are wxMOD_ flags; points are in the window's client coordinates.
+namespace test
+{
+
+// By events: quick, and enough for most tests. A disabled control fails the test.
+
+/// Presses a button, toggles a check box, picks a radio button; any other window gets a click in its middle.
+void Click(wxWindow& control);
+/// Click() on the control with that label.
+void Click(wxWindow* root, const wxString& label);
+void ClickAt(wxWindow& window, wxPoint point, int modifiers = 0);
+void Drag(wxWindow& window, wxPoint from, wxPoint to);
+/// One mouse event, such as wxEVT_MOTION or wxEVT_RIGHT_DOWN.
+void SendMouse(wxWindow& window, wxEventType type, wxPoint point, int modifiers = 0, bool leftIsDown = false);
+/// The char-hook, key-down, char and key-up events of one key, as far as they are skipped.
+void PressKey(wxWindow& window, int key, int modifiers = 0);
+/// Replaces a field's text, with one text event.
+void Type(wxTextEntry& field, const wxString& text);
+/// Picks an entry of a choice, combo box or list box.
+void Choose(wxWindow& control, const wxString& entry);
+
+/// Through the display server, for tests in which real input is the point. Each call returns when the
+/// toolkit has had the input.
+namespace real
+{
+void MoveTo(wxWindow& window, wxPoint point);
+void Press(int button = wxMOUSE_BTN_LEFT);
+void Release(int button = wxMOUSE_BTN_LEFT);
+/// Never merges with an earlier click into a double click.
+void Click(wxWindow& window, wxPoint point, int modifiers = 0, int button = wxMOUSE_BTN_LEFT);
+void DoubleClick(wxWindow& window, wxPoint point);
+void Drag(wxWindow& window, wxPoint from, wxPoint to);
+/// Activates the window's frame and gives it the keyboard.
+void Focus(wxWindow& window);
+void PressKey(int key, int modifiers = 0);
+void Type(const char* text);
+} // namespace real
+
+} // namespace test
