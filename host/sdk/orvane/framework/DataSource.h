@@ -19,8 +19,10 @@ constexpr unsigned char Disconnected = 0x40;
 /// The flags of a server's capability words, for ZAZE_DataSource::HasCapability().
 namespace Capability
 {
+constexpr auto LocalPrinting = "LocalPrinting";
 constexpr auto MediaCatalog = "MediaCatalog";
 constexpr auto NoUpdates = "NoUpdates";
+constexpr auto PackageManagement = "PackageManagement";
 constexpr auto SizeCatalog = "SizeCatalog";
 constexpr auto SubstrateCatalog = "SubstrateCatalog";
 constexpr auto WebBackup = "WebBackup";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/colour.h>
 #include <wx/string.h>
 
 namespace UserLevel
@@ -8,6 +9,13 @@ constexpr int Administrator = 1;
 constexpr int Operator = 2;
 constexpr int Guest = 3;
 } // namespace UserLevel
+
+/// A toner beyond the process colours, such as gold.
+struct SpecialityToner
+{
+    wxString name;
+    wxColour colour;
+};
 
 /// What a server can do. A probe is one line: the name of the switch that answers it.
 class ServerFeatureList
@@ -21,8 +29,11 @@ public:
     virtual wxString GetHalvoValue(const wxString& key) const = 0;
     /// One of UserLevel.
     virtual int GetUserLevel() const = 0;
+    /// Looks a speciality toner up by the attribute that its level is reported with.
+    bool GetSpecialityColor(const wxString& attribute, SpecialityToner& toner) const;
 
     bool IsCalibrator3() const { return IsEnabled("Calibrator3"); }
     bool IsNewCalibrator() const { return IsEnabled("NewCalibrator"); }
     bool IsPressRGBServer() const { return IsEnabled("PressRGB"); }
+    bool IsTonerLevelEnabled() const { return IsEnabled("TonerLevels"); }
 };

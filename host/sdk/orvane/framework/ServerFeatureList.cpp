@@ -1,0 +1,11 @@
+#include <orvane/framework/ServerFeatureList.h>
+
+bool ServerFeatureList::GetSpecialityColor(const wxString& attribute, SpecialityToner& toner) const
+{
+    const wxString name = GetHalvoValue("SpecialityTonerName." + attribute);
+    if (name.empty())
+        return false;
+
+    toner = {name, wxColour(GetHalvoValue("SpecialityTonerColour." + attribute))};
+    return true;
+}
