@@ -1,0 +1,203 @@
+#include "server/HalvoServer.h"
+
+#include "server/Features.h"
+#include "server/ServerDataSource.h"
+#include "server/ServerFeatures.h"
+
+#include <iostream>
+
+namespace
+{
+
+constexpr auto CapabilitiesKey = "capabilities";
+constexpr auto JobsKey = "jobs";
+
+void Report(const StoreError& error)
+{
+    std::cerr << error.what() << '\n';
+}
+
+} // namespace
+
+wxString TextOf(const Json::Value& value)
+{
+    return value.isConvertibleTo(Json::stringValue) ? wxString::FromUTF8(value.asString()) : wxString();
+}
+
+HalvoServer::HalvoServer(const std::filesystem::path& file, ZAZE_Session& host)
+    : m_file(file), m_host(host), m_store(file), m_capabilities(m_store.Get(CapabilitiesKey)),
+      m_dataSource(std::make_unique<ServerDataSource>(*this)),
+      m_features(std::make_unique<ServerFeatures>(*this))
+{
+    if (!m_capabilities.isObject())
+        throw StoreError("The server file " + file.string() + " does not describe a server.");
+}
+
+HalvoServer::~HalvoServer()
+{
+    m_faults.Clear();
+    m_thread.Stop();
+    m_managers.clear();
+}
+
+HalvoServer* HalvoServer::Of(const ZAZE_DataSource* source)
+{
+    const auto* ours = dynamic_cast<const ServerDataSource*>(source);
+    return ours ? &ours->Server() : nullptr;
+}
+
+ZAZE_DataSource& HalvoServer::DataSource() const
+{
+    return *m_dataSource;
+}
+
+ServerFeatureList& HalvoServer::Features() const
+{
+    return *m_features;
+}
+
+FeatureManagerAbstract* HalvoServer::GetManager(long id)
+{
+    const std::lock_guard lock(m_managersMutex);
+    auto& manager = m_managers[id];
+    if (!manager)
+        manager = MakeManager(id, *this);
+    return manager.get();
+}
+
+Json::Value HalvoServer::Capability(const std::string& name) const
+{
+    const std::lock_guard lock(m_capabilitiesMutex);
+    return m_capabilities[name];
+}
+
+bool HalvoServer::Has(const std::string& name) const
+{
+    const Json::Value value = Capability(name);
+    return value.isString() ? !value.asString().empty() : Number(name) != 0;
+}
+
+long HalvoServer::Number(const std::string& name) const
+{
+    const Json::Value value = Capability(name);
+    return value.isBool() || value.isNumeric() ? value.asInt64() : 0;
+}
+
+wxString HalvoServer::Text(const std::string& name) const
+{
+    return TextOf(Capability(name));
+}
+
+void HalvoServer::SetCapability(const std::string& name, const Json::Value& value)
+{
+    {
+        const std::lock_guard lock(m_capabilitiesMutex);
+        m_capabilities[name] = value;
+    }
+    Edit(CapabilitiesKey, [&](Json::Value& capabilities) { capabilities[name] = value; });
+}
+
+bool HalvoServer::Change(const std::string& name, const Work& work)
+{
+    return m_faults.Allows(name) && IsConnected() && ChangeElsewhere(work);
+}
+
+bool HalvoServer::ChangeElsewhere(const Work& work)
+{
+    std::optional<std::set<std::string>> written;
+    try
+    {
+        written = m_store.Transact([&] { return work(m_store); });
+    }
+    catch (const StoreError& error)
+    {
+        Report(error);
+    }
+    if (!written)
+        return false;
+
+    const std::lock_guard lock(m_watchersMutex);
+    for (const auto& [prefix, watcher] : m_watchers)
+    {
+        const auto first = written->lower_bound(prefix);
+        if (first != written->end() && first->starts_with(prefix))
+            Post(watcher);
+    }
+    return true;
+}
+
+bool HalvoServer::Edit(const std::string& key, const std::function<void(Json::Value&)>& edit)
+{
+    return ChangeElsewhere([&](Store& store) {
+        Json::Value document = store.Get(key);
+        edit(document);
+        store.Put(key, document);
+        return true;
+    });
+}
+
+void HalvoServer::Watch(const std::string& prefix, std::function<void()> watcher)
+{
+    const std::lock_guard lock(m_watchersMutex);
+    m_watchers.emplace_back(prefix, std::move(watcher));
+}
+
+bool HalvoServer::Print(const std::string& page, const Json::Value& details)
+{
+    return Change("Print", [&](Store& store) {
+        Json::Value job;
+        job["page"] = page;
+        job["details"] = details;
+        Json::Value jobs = store.Get(JobsKey);
+        jobs.append(job);
+        store.Put(JobsKey, jobs);
+        return true;
+    });
+}
+
+std::vector<PrintJob> HalvoServer::Jobs() const
+{
+    std::vector<PrintJob> jobs;
+    for (const Json::Value& job : m_store.Get(JobsKey))
+        jobs.push_back({job["page"].asString(), job["details"]});
+    return jobs;
+}
+
+void HalvoServer::Post(std::function<void()> task)
+{
+    m_thread.Post([this, task = std::move(task)] {
+        m_faults.Delay();
+        try
+        {
+            task();
+        }
+        catch (const StoreError& error)
+        {
+            // A server that cannot read its own state is as good as gone.
+            Report(error);
+            DropConnection();
+        }
+    });
+}
+
+void HalvoServer::SetState(unsigned char state)
+{
+    if (state == DataSourceState::Connected)
+        m_dropped = false;
+    m_state = state;
+
+    auto event = ZAZE_ReqObj::ZAZE_ReqObj_CallerEx(m_host.getSessionID(), ZAZE_ReqObj::Event);
+    event.SetInputParam("NewState", state);
+    event.SetInputParam("ErrorCode", 0);
+    event.SetInputParam("lpDataSource", &DataSource());
+    event.SetInputParam("UserID", DataSource().getLoginUserName());
+    event.QueueEvent("DataSource_StateChanged");
+}
+
+void HalvoServer::DropConnection()
+{
+    m_dropped = true;
+    auto event = ZAZE_ReqObj::ZAZE_ReqObj_CallerEx(m_host.getSessionID(), ZAZE_ReqObj::Event);
+    event.SetInputParam("DataSource", &DataSource());
+    event.QueueEvent("ConnectionLost");
+}

@@ -1,0 +1,135 @@
+#include "server/ServerPool.h"
+
+#include "server/Features.h"
+
+#include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::set<fs::path> ServerFilesIn(const fs::path& folder)
+{
+    std::set<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+    {
+        if (entry.path().extension() == ".halvo")
+            files.insert(entry.path());
+    }
+    return files;
+}
+
+/// The file appears whole or not at all, and never in place of one that another copy has just made.
+void AddSample(const fs::path& sample, const fs::path& target)
+{
+    const fs::path draft = DraftPathBeside(target);
+    const auto bytes = ReadWholeFile(sample);
+    const bool added = bytes && WriteWholeFile(draft, *bytes) &&
+                       renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+    if (added)
+        return;
+    unlink(draft.c_str());
+    if (!exists(target))
+        throw StoreError("The server file " + target.string() + " cannot be written.");
+}
+
+std::set<fs::path> PrepareStateDir(const fs::path& stateDir)
+{
+    try
+    {
+        create_directories(stateDir);
+        if (access(stateDir.c_str(), W_OK) != 0)
+            throw StoreError("The state folder " + stateDir.string() + " cannot be written.");
+        for (const fs::path& sample : ServerFilesIn(Installation::DataDir() / "servers"))
+        {
+            const fs::path target = stateDir / sample.filename();
+            if (!exists(target))
+                AddSample(sample, target);
+        }
+        return ServerFilesIn(stateDir);
+    }
+    catch (const fs::filesystem_error& error)
+    {
+        throw StoreError("The folder " + error.path1().string() +
+                         " cannot be used: " + error.code().message() + '.');
+    }
+}
+
+} // namespace
+
+ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
+{
+    for (const fs::path& file : PrepareStateDir(stateDir))
+        m_servers.push_back(std::make_unique<HalvoServer>(file, host));
+    ServeHostRequests(host);
+}
+
+HalvoServer* ServerPool::Find(const wxString& name) const
+{
+    for (const auto& server : m_servers)
+    {
+        if (server->Name().IsSameAs(name, false))
+            return server.get();
+    }
+    return nullptr;
+}
+
+Session* ServerPool::AddSession(ZAZE_DataSource* source)
+{
+    if (!m_current)
+        SwitchSession(source);
+    return GetSession(source);
+}
+
+Session* ServerPool::GetSession(ZAZE_DataSource* source)
+{
+    return HalvoServer::Of(source) ? this : nullptr;
+}
+
+void ServerPool::RemoveSession(ZAZE_DataSource* source)
+{
+    if (HalvoServer* server = HalvoServer::Of(source))
+        server->EndSession();
+}
+
+void ServerPool::SwitchSession(ZAZE_DataSource* source)
+{
+    if (HalvoServer* server = HalvoServer::Of(source))
+        m_current = server;
+}
+
+Session* ServerPool::GetCurrentSession()
+{
+    return m_current ? this : nullptr;
+}
+
+long ServerPool::Initialize()
+{
+    return m_current->IsConnected() ? 0 : -1;
+}
+
+long ServerPool::Uninitialize()
+{
+    m_current->EndSession();
+    return 0;
+}
+
+ZAZE_DataSource* ServerPool::GetApfDataSource() const
+{
+    return &m_current->DataSource();
+}
+
+ServerFeatureList* ServerPool::GetServerFeatureList() const
+{
+    return &m_current->Features();
+}
+
+FeatureManagerAbstract* ServerPool::GetFeatureManager(long id) const
+{
+    return m_current->GetManager(id);
+}
