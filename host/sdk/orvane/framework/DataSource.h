@@ -21,8 +21,10 @@ namespace Capability
 {
 constexpr auto LocalPrinting = "LocalPrinting";
 constexpr auto MediaCatalog = "MediaCatalog";
+constexpr auto NColorant = "NColorant";
 constexpr auto NoUpdates = "NoUpdates";
 constexpr auto PackageManagement = "PackageManagement";
+constexpr auto PressColorMode = "PressColorMode";
 constexpr auto SizeCatalog = "SizeCatalog";
 constexpr auto SubstrateCatalog = "SubstrateCatalog";
 constexpr auto WebBackup = "WebBackup";
