@@ -2,7 +2,7 @@
 
 #include "UIPlugins/Resources/Profiles/List/ListConstants.h"
 #include "UIPlugins/Resources/Profiles/List/ProfilesCZqListCtrlHeaderInfo.h"
-#include "controls/AUTLListCtrlT.h"
+#include <orvane/accessibility/AUTLListCtrlT.h>
 
 #include <wx/control.h>
 #include <wx/imaglist.h>
