@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 class ZAZE_DataSource;
 class ZAZE_Session;
@@ -11,6 +12,10 @@ class ZAZE_Session;
 /// The bits of a data source's state byte.
 namespace DataSourceState
 {
+constexpr unsigned char Idle = 0x01; ///< known, but never connected
+constexpr unsigned char Resolving = 0x02;
+constexpr unsigned char Connecting = 0x04;
+constexpr unsigned char LoggingIn = 0x08;
 constexpr unsigned char Connected = 0x10;
 constexpr unsigned char Disconnecting = 0x20;
 constexpr unsigned char Disconnected = 0x40;
@@ -59,6 +64,9 @@ public:
     virtual wxString getIPstr() const = 0;
     virtual wxString getNamestr() const = 0;
     virtual wxString getDeviceName() const = 0;
+    /// Whom to call and to write to about this server, in UTF-8.
+    virtual std::string getSupportContact() const = 0;
+    virtual std::string getSupportEmail() const = 0;
     void getIP(wxString& address) const { address = getIPstr(); }
     void getName(wxString& name) const { name = getNamestr(); }
 

@@ -9,3 +9,15 @@ bool ServerFeatureList::GetSpecialityColor(const wxString& attribute, Speciality
     toner = {name, wxColour(GetHalvoValue("SpecialityTonerColour." + attribute))};
     return true;
 }
+
+bool ServerFeatureList::ATTR_GetAttributeValue(const wxString& key, wxString& value) const
+{
+    value = GetHalvoValue(key);
+    return !value.empty();
+}
+
+bool ServerFeatureList::IsCalibrateSupported() const
+{
+    return (IsCalibrateServerSupported() || IsCalibrateBWServerSupported()) &&
+           IsCalibrateUserLevelSupported();
+}

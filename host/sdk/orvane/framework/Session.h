@@ -4,6 +4,9 @@
 #include <orvane/framework/FeatureManager.h>
 #include <orvane/framework/ServerFeatureList.h>
 
+class BackupnRestoreHandler;
+class IFeatureManager;
+
 /// The way to the current server's managers. One session serves all servers in turn.
 class Session
 {
@@ -18,6 +21,9 @@ public:
     virtual ServerFeatureList* GetServerFeatureList() const = 0;
     /// `id` is one of ManagerId. Null when the host has no such manager.
     virtual FeatureManagerAbstract* GetFeatureManager(long id) const = 0;
+    /// The face that a manager shows to a bundle. Null when it has none.
+    IFeatureManager* GetIFeatureManager(long id) const;
+    BackupnRestoreHandler* GetBackupnRestoreHandler() const;
 
     /// GetFeatureManager() by type, for a manager that names its `Id`.
     template <class Manager>

@@ -1,0 +1,119 @@
+#include "main/AbstractFeatureView.h"
+
+#include "main/DCUIFeatureInfo.h"
+#include "main/HostRequests.h"
+
+#include <wx/control.h>
+
+#include <utility>
+
+namespace
+{
+
+bool KeepsItsData(long managerId)
+{
+    return managerId == ManagerId::JobLog || managerId == ManagerId::Updates;
+}
+
+} // namespace
+
+AbstractFeatureView::AbstractFeatureView(enumViewState state, Session* session, wxWindow* parent, int id)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
+      m_session(session), m_viewState(state)
+{
+    Bind(wxEVT_FEATURE_INITMANAGER, &AbstractFeatureView::OnInitializeManager, this, FrameEventId);
+    Bind(wxEVT_FEATURE_INITMANAGERNB, &AbstractFeatureView::OnInitializeManagerNB, this, FrameEventId);
+    Bind(wxEVT_FEATURE_FILLDATA, &AbstractFeatureView::OnFillData, this, FrameEventId);
+    // A page that has these commands binds them itself; later bindings come first.
+    Bind(wxEVT_UPDATE_UI, &AbstractFeatureView::OnUpdateEditMenu, this, wxID_EDIT, wxID_PASTE);
+    Bind(wxEVT_UPDATE_UI, &AbstractFeatureView::OnUpdateSelectAll, this, wxID_SELECTALL);
+}
+
+AbstractFeatureView::~AbstractFeatureView()
+{
+    for (FeatureManagerAbstract* manager : m_askedManagers)
+        manager->WithdrawCallBacks(this);
+}
+
+void AbstractFeatureView::Initialize()
+{
+    if (!std::exchange(m_bInitialized, true))
+        CreateDefaultView();
+}
+
+void AbstractFeatureView::QueueInitializeManager()
+{
+    const DCUIFeatureInfo& tabs = DCUIFeatureInfo::Instance();
+    auto* event = new wxCommandEvent(wxEVT_FEATURE_INITMANAGER, FrameEventId);
+    event->SetString(tabs.GetSubTabName(GetId()));
+    event->SetExtraLong(tabs.GetManagerIdForSubTab(GetId()));
+    wxQueueEvent(GetEventHandler(), event);
+}
+
+void AbstractFeatureView::SelectFeatureView(int subTabId)
+{
+    SelectTreeNode(*m_session->GetApfDataSource(), subTabId);
+}
+
+void AbstractFeatureView::ManagerCallBack(void* context)
+{
+    if (context)
+        QueueFrameEvent(static_cast<AbstractFeatureView*>(context), wxEVT_FEATURE_FILLDATA);
+}
+
+void AbstractFeatureView::OnInitializeManager(wxCommandEvent& event)
+{
+    const std::lock_guard lock(m_initializeMutex);
+    const long managerId = event.GetExtraLong();
+    FeatureManagerAbstract* manager = m_session->GetFeatureManager(managerId);
+    // Three pages share the updates manager, so an answer that is still due need not be for this one.
+    if (!manager || (!m_filled && managerId != ManagerId::Updates))
+        return;
+
+    BeginWaiting(*manager, !KeepsItsData(managerId) && managerId != ManagerId::Pigmo);
+    manager->Initialize(&ManagerCallBack, this);
+}
+
+void AbstractFeatureView::OnInitializeManagerNB(wxCommandEvent& event)
+{
+    const std::lock_guard lock(m_initializeMutex);
+    const long managerId = event.GetExtraLong();
+    FeatureManagerAbstract* manager = m_session->GetFeatureManager(managerId);
+    if (!manager || !m_filled)
+        return;
+
+    BeginWaiting(*manager, !KeepsItsData(managerId));
+    manager->InitializeNB(&ManagerCallBack, this);
+}
+
+void AbstractFeatureView::BeginWaiting(FeatureManagerAbstract& manager, bool prepare)
+{
+    m_filled = false;
+    m_askedManagers.insert(&manager);
+    Disable();
+    if (prepare)
+        manager.PrepareInitialize();
+    SetCursor(*wxHOURGLASS_CURSOR);
+}
+
+void AbstractFeatureView::OnFillData(wxCommandEvent& event)
+{
+    Enable();
+    if (Populate() != Filled)
+        Disable();
+    SetCursor(wxNullCursor);
+    m_filled = true;
+    event.Skip(); // on to the main view
+}
+
+void AbstractFeatureView::OnUpdateEditMenu(wxUpdateUIEvent& event)
+{
+    // Buttons may carry the same ids; their state is their page's affair.
+    if (!wxDynamicCast(event.GetEventObject(), wxControl))
+        event.Enable(false);
+}
+
+void AbstractFeatureView::OnUpdateSelectAll(wxUpdateUIEvent& event)
+{
+    OnUpdateEditMenu(event);
+}

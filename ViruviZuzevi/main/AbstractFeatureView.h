@@ -1,0 +1,68 @@
+#pragma once
+
+#include "main/FrameEvents.h"
+#include "main/TabIds.h"
+
+#include <orvane/framework/FeatureViewInfo.h>
+#include <orvane/framework/Session.h>
+
+#include <wx/panel.h>
+
+#include <mutex>
+#include <set>
+
+/// The base of every sub-tab's page. A page builds its widgets at its first showing, waits disabled under
+/// the busy cursor while its manager reads from the server, and is then filled.
+class AbstractFeatureView : public wxPanel
+{
+public:
+    /// What Populate() answers.
+    static constexpr long Filled = 0;
+    static constexpr long NotFilled = -1;
+
+    /// `id` is the sub-tab's.
+    AbstractFeatureView(enumViewState state, Session* session, wxWindow* parent, int id);
+    ~AbstractFeatureView() override;
+
+    /// Runs CreateDefaultView(), the first time only.
+    virtual void Initialize();
+    /// Fills the page from its manager. Anything but `Filled` leaves the page disabled.
+    virtual long Populate() = 0;
+    /// The operator's preferences have changed.
+    virtual void PrefChanged() {}
+    /// False keeps the operator on this page.
+    virtual bool OnLeaving() { return true; }
+    virtual void CreateDefaultView() = 0;
+
+    bool IsInitialized() const { return m_bInitialized; }
+    /// False while the page waits for its manager.
+    bool IsFilled() const { return m_filled; }
+    bool IsReadOnly() const { return m_viewState == ViewState::ReadOnly; }
+
+    /// Queues the event that has the sub-tab's manager read from the server, after which the page is filled.
+    void QueueInitializeManager();
+    /// Has the host's tree, and so the window, go to another sub-tab.
+    void SelectFeatureView(int subTabId);
+
+    /// For a manager to call when it is ready, on any thread. `context` is an AbstractFeatureView*.
+    static void ManagerCallBack(void* context);
+    /// Whether the host's job centre is on screen; it never is while one of these pages is.
+    static bool isJobCenterShown(FeatureManagerAbstract*) { return false; }
+
+protected:
+    Session* const m_session;
+    const enumViewState m_viewState;
+    bool m_bInitialized = false;
+
+private:
+    void OnInitializeManager(wxCommandEvent& event);
+    void OnInitializeManagerNB(wxCommandEvent& event);
+    void OnFillData(wxCommandEvent& event);
+    void OnUpdateEditMenu(wxUpdateUIEvent& event);
+    void OnUpdateSelectAll(wxUpdateUIEvent& event);
+    void BeginWaiting(FeatureManagerAbstract& manager, bool prepare);
+
+    bool m_filled = true;
+    std::recursive_mutex m_initializeMutex;
+    std::set<FeatureManagerAbstract*> m_askedManagers; ///< those that may still call back
+};

@@ -1,0 +1,93 @@
+#include "util/MessageDialog.h"
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+namespace
+{
+
+constexpr int Margin = 16;
+constexpr int Gap = 8;
+constexpr int IconSize = 32;
+constexpr int LeastTextWidth = 260;
+constexpr int GreatestTextWidth = 460;
+
+} // namespace
+
+MessageDialog::MessageDialog(wxWindow* parent, const wxString& text, const wxString& caption, long style)
+    : wxMessageDialogBase(parent, text, caption, style)
+{
+    Create(GetParentForModalDialog(parent, 0), wxID_ANY, caption);
+}
+
+int MessageDialog::ShowModal()
+{
+    // Labels and the extended message may be set at any time before this.
+    if (!GetSizer())
+        CreateControls();
+    return wxMessageDialogBase::ShowModal();
+}
+
+void MessageDialog::CreateControls()
+{
+    auto* content = new wxBoxSizer(wxHORIZONTAL);
+    if (const long icon = GetEffectiveIcon(); icon != wxICON_NONE)
+    {
+        const wxBitmapBundle picture = wxArtProvider::GetBitmapBundle(
+            wxArtProvider::GetMessageBoxIconId(icon), wxART_MESSAGE_BOX, {IconSize, IconSize});
+        content->Add(new wxStaticBitmap(this, wxID_ANY, picture),
+                     wxSizerFlags().Border(wxRIGHT, FromDIP(Margin)));
+    }
+    auto* text = new wxStaticText(this, wxID_ANY, wxControl::EscapeMnemonics(GetFullMessage()));
+    text->Wrap(FromDIP(GreatestTextWidth));
+    text->SetMinSize({std::max(text->GetBestSize().x, FromDIP(LeastTextWidth)), wxDefaultCoord});
+    content->Add(text, wxSizerFlags(1).CenterVertical());
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(content, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(Margin)));
+    sizer->Add(CreateButtons(), wxSizerFlags().Right().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(Margin)));
+    SetSizerAndFit(sizer);
+    CentreOnParent();
+
+    const long style = GetMessageDialogStyle();
+    SetEscapeId(style & wxCANCEL ? wxID_CANCEL : style & wxYES_NO ? wxID_NO : wxID_OK);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { EndModal(event.GetId()); });
+}
+
+wxSizer* MessageDialog::CreateButtons()
+{
+    const long style = GetMessageDialogStyle();
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    const auto add = [&](int id, const wxString& label) {
+        auto* button = new wxButton(this, id, label);
+        row->Add(button, wxSizerFlags().Border(wxLEFT, FromDIP(Gap)));
+        if (id != DefaultAnswer())
+            return;
+        button->SetDefault();
+        button->SetFocus();
+    };
+
+    if (style & wxCANCEL)
+        add(wxID_CANCEL, GetCancelLabel());
+    if (style & wxYES_NO)
+    {
+        add(wxID_NO, GetNoLabel());
+        add(wxID_YES, GetYesLabel());
+    }
+    else
+        add(wxID_OK, GetOKLabel());
+    return row;
+}
+
+int MessageDialog::DefaultAnswer() const
+{
+    const long style = GetMessageDialogStyle();
+    if (style & wxCANCEL_DEFAULT)
+        return wxID_CANCEL;
+    if (style & wxYES_NO)
+        return style & wxNO_DEFAULT ? wxID_NO : wxID_YES;
+    return wxID_OK;
+}

@@ -1,0 +1,122 @@
+#include "util/Modal.h"
+
+#include "util/DCData.h"
+#include "util/MessageDialog.h"
+
+#include <wx/app.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+struct ModalRun
+{
+    wxWeakRef<wxDialog> dialog;
+    bool aborted = false;
+};
+
+/// From the outermost to the innermost.
+std::vector<ModalRun> g_runs;
+
+// Only the innermost modal loop can be left, so aborted dialogs end one at a time.
+void EndInnermostIfAborted()
+{
+    if (g_runs.empty())
+        return;
+    const ModalRun& run = g_runs.back();
+    if (run.aborted && run.dialog && run.dialog->IsModal())
+        run.dialog->EndModal(wxID_ABORT);
+}
+
+void AbortRunsFrom(std::vector<ModalRun>::iterator first)
+{
+    std::for_each(first, g_runs.end(), [](ModalRun& run) { run.aborted = true; });
+    EndInnermostIfAborted();
+}
+
+/// Keeps a dialog's entry in `g_runs` for a scope.
+class RunScope
+{
+public:
+    explicit RunScope(wxDialog& dialog) { g_runs.push_back({&dialog}); }
+
+    ~RunScope()
+    {
+        g_runs.pop_back();
+        // The handler that opened this dialog finishes first; it may well end its own.
+        if (!g_runs.empty() && g_runs.back().aborted)
+            wxTheApp->CallAfter(&EndInnermostIfAborted);
+    }
+
+private:
+    ModalScope m_modal;
+};
+
+} // namespace
+
+ModalScope::ModalScope()
+{
+    DCData::Instance().ModalWndOpened(true);
+}
+
+ModalScope::~ModalScope()
+{
+    DCData::Instance().ModalWndOpened(false);
+}
+
+bool ServerHasGone()
+{
+    const DCData& data = DCData::Instance();
+    return data.GetDataSource() && !data.IsValidDataSource();
+}
+
+int RunModal(wxDialog& dialog)
+{
+    const RunScope scope(dialog);
+    const int result = dialog.ShowModal();
+    return g_runs.back().aborted || ServerHasGone() ? wxID_ABORT : result;
+}
+
+void AbortModal(wxDialog& dialog)
+{
+    const auto run =
+        std::ranges::find(g_runs, &dialog, [](const ModalRun& each) { return each.dialog.get(); });
+    if (run != g_runs.end())
+        AbortRunsFrom(run);
+    else if (dialog.IsModal())
+        dialog.EndModal(wxID_ABORT);
+}
+
+void AbortAllModals()
+{
+    AbortRunsFrom(g_runs.begin());
+}
+
+int ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption, long style)
+{
+    MessageDialog dialog(parent, text, caption, style);
+    return RunModal(dialog);
+}
+
+void ShowInfo(wxWindow* parent, const wxString& text, const wxString& caption)
+{
+    ShowMessage(parent, text, caption, wxOK | wxICON_INFORMATION);
+}
+
+void ShowWarning(wxWindow* parent, const wxString& text, const wxString& caption)
+{
+    ShowMessage(parent, text, caption, wxOK | wxICON_WARNING);
+}
+
+void ShowError(wxWindow* parent, const wxString& text, const wxString& caption)
+{
+    ShowMessage(parent, text, caption, wxOK | wxICON_ERROR);
+}
+
+bool Confirm(wxWindow* parent, const wxString& text, const wxString& caption, long style)
+{
+    return ShowMessage(parent, text, caption, wxYES_NO | style) == wxID_YES;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// Every modal dialog and message box of the plug-in runs through here. A disconnection then ends it,
+// and leaves the pages under it alive until it has returned.
+
+#include <wx/dialog.h>
+
+/// The window ids of the modal dialogs: a dialog opened from another has a higher one.
+namespace DialogId
+{
+constexpr int Level1 = 4038;
+constexpr int Level2 = 4039;
+constexpr int Level3 = 4040;
+constexpr int Level4 = 4041;
+} // namespace DialogId
+
+/// Marks modal work that is no dialog of ours, such as a call into a bundle that shows its own.
+class ModalScope
+{
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
+
+/// Whether a server was selected and can no longer be used.
+bool ServerHasGone();
+
+/// Runs the dialog and gives its result, or wxID_ABORT when the server has gone meanwhile.
+int RunModal(wxDialog& dialog);
+
+/// Ends a dialog with wxID_ABORT if it is running, after the dialogs that were opened over it.
+void AbortModal(wxDialog& dialog);
+/// AbortModal() of everything that RunModal() is running.
+void AbortAllModals();
+
+/// A message box in the toolkit's `style`. Gives wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL or, as
+/// RunModal(), wxID_ABORT. For buttons with other labels, run a MessageDialog.
+int ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption, long style = wxOK);
+void ShowInfo(wxWindow* parent, const wxString& text, const wxString& caption);
+void ShowWarning(wxWindow* parent, const wxString& text, const wxString& caption);
+void ShowError(wxWindow* parent, const wxString& text, const wxString& caption);
+/// Asks with Yes and No; true only for Yes.
+bool Confirm(wxWindow* parent, const wxString& text, const wxString& caption, long style = wxICON_QUESTION);
