@@ -1,0 +1,49 @@
+#pragma once
+
+#include <orvane/colour/LmICC.h>
+#include <orvane/managers/Profile.h>
+
+#include <wx/datetime.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// An ICC profile in memory, for the host's own use: plug-ins go through LmICC.h.
+class IccFile
+{
+public:
+    /// Nothing unless the bytes hold a whole profile: its header, and every tag that it lists.
+    static std::optional<IccFile> Open(std::string_view bytes);
+    /// Takes over a Little CMS profile.
+    explicit IccFile(void* handle);
+
+    void* Handle() const { return m_handle.get(); }
+
+    icProfileClassSignature Class() const;
+    icColorSpaceSignature ColorSpace() const;
+    /// The connection space; of a device link, the space that it converts to.
+    icColorSpaceSignature OtherSpace() const;
+    uint32_t Version() const;
+    bool IsVersion4() const;
+    /// Invalid when the header's date is.
+    wxDateTime Created() const;
+    /// Whether colours can be converted through it, in one direction at least.
+    bool IsUsable() const;
+
+    /// A text without a locale counts as "en_US".
+    LocaleDescriptions Descriptions() const;
+    wxString Copyright() const;
+    wxArrayString Colorants() const;
+    /// The profiles that a device link was made from, in order.
+    wxArrayString SequenceNames() const;
+
+    /// Before version 4 there is room for one description only: the English one.
+    bool SetDescriptions(const LocaleDescriptions& descriptions);
+    /// Empty on failure.
+    std::string Save() const;
+
+private:
+    std::unique_ptr<void, int (*)(void*)> m_handle;
+    wxString m_plainDescription; ///< of the older tag type, which Little CMS reads only the ASCII half of
+};
