@@ -1,0 +1,19 @@
+#include <orvane/appdata/Analytics.h>
+
+#include <orvane/appdata/Logger.h>
+#include <orvane/framework/Installation.h>
+
+void Analytics::ToolbarAction(const wxString& button, const wxString& view)
+{
+    AppendToJournal(JournalFile(), ("ToolbarAction\t" + button + '\t' + view).utf8_string());
+}
+
+void Analytics::SelectViewAction(const wxString& view)
+{
+    AppendToJournal(JournalFile(), ("SelectViewAction\t" + view).utf8_string());
+}
+
+std::filesystem::path Analytics::JournalFile()
+{
+    return Installation::UserDataDir() / "usage.log";
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <filesystem>
+
+/// Usage events. They go into a journal in the user's data folder and never leave the computer.
+namespace Analytics
+{
+
+void ToolbarAction(const wxString& button, const wxString& view);
+void SelectViewAction(const wxString& view);
+
+/// A line for each event: the time, then its kind and values with tabs between them.
+std::filesystem::path JournalFile();
+
+} // namespace Analytics

@@ -1,0 +1,99 @@
+#include <orvane/appdata/AppsUtils.h>
+
+#include <orvane/appdata/Settings.h>
+#include <orvane/framework/Installation.h>
+
+#include <wx/filefn.h>
+#include <wx/toplevel.h>
+
+#include <dlfcn.h>
+#include <netdb.h>
+
+namespace
+{
+
+bool HelpHostResolves()
+{
+    addrinfo* addresses = nullptr;
+    if (getaddrinfo(Settings::Get().helpRedirectHost.utf8_str(), "https", nullptr, &addresses) != 0)
+        return false;
+    freeaddrinfo(addresses);
+    return true;
+}
+
+} // namespace
+
+AppsUtils* AppsUtils::GetInstance()
+{
+    static AppsUtils utils;
+    return &utils;
+}
+
+wxString AppsUtils::FormatDateTime(const wxDateTime& time)
+{
+    return time.IsValid() ? time.FormatDate() + ' ' + time.FormatTime() : wxString();
+}
+
+bool AppsUtils::IsHalvoUpdaterEnabled() const
+{
+    return Settings::Get().updaterEnabled;
+}
+
+bool AppsUtils::IsZentracInstall() const
+{
+    return Settings::Get().zentracInstalled;
+}
+
+wxString AppsUtils::GetDvtBaseURL() const
+{
+    return Settings::Get().dvtBaseUrl;
+}
+
+wxString AppsUtils::GetCalibrator3AppPath() const
+{
+    return wxString::FromUTF8((Installation::ProgramDir() / "calibrator").string());
+}
+
+bool AppsUtils::IsKVRSInstalled() const
+{
+    return wxFileExists(Settings::Get().profilingSuite);
+}
+
+bool AppsUtils::IsProfileOptimizationSupported() const
+{
+    return Settings::Get().profileOptimization;
+}
+
+void* AppsUtils::GetKVRSSymbol(const wxString& name) const
+{
+    if (!IsKVRSInstalled())
+        return nullptr;
+    void* library = dlopen(Settings::Get().profilingSuite.utf8_str(), RTLD_NOW);
+    return library ? dlsym(library, name.utf8_str()) : nullptr;
+}
+
+void AppsUtils::CloseWebPage(const wxString& name)
+{
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (window->GetName() == name)
+        {
+            window->Close(true);
+            return;
+        }
+    }
+}
+
+bool AppsUtils::GetInternetConnectivityStatus() const
+{
+    std::unique_lock lock(m_probeMutex);
+    const std::function<bool()> probe = m_probe;
+    lock.unlock();
+    return probe ? probe() : HelpHostResolves();
+}
+
+void AppsUtils::SetConnectivityProbe(std::function<bool()> probe)
+{
+    const std::lock_guard lock(m_probeMutex);
+    m_probe = std::move(probe);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <wx/datetime.h>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+/// The family of a server, which decides the edition of the online help.
+enum class ServerType
+{
+    CutSheet,
+    HighSpeedInkjet
+};
+
+/// What the host knows of its surroundings and of the programs around it. Most answers are Settings.
+class AppsUtils
+{
+public:
+    static AppsUtils* GetInstance();
+
+    /// The date and time as the user's locale writes them.
+    static wxString FormatDateTime(const wxDateTime& time);
+
+    /// Of the current server.
+    ServerType GetServerType() const { return m_serverType; }
+    void SetServerType(ServerType type) { m_serverType = type; }
+
+    bool IsHalvoUpdaterEnabled() const;
+    bool IsZentracInstall() const;
+    wxString GetDvtBaseURL() const;
+    /// The program "calibrator" beside the application.
+    wxString GetCalibrator3AppPath() const;
+
+    /// Whether the colour-profiling suite's library is there.
+    bool IsKVRSInstalled() const;
+    bool IsProfileOptimizationSupported() const;
+    /// An entry point of the suite; null without the suite or the entry. The library stays loaded.
+    void* GetKVRSSymbol(const wxString& name) const;
+
+    /// Marks the time during which a companion program runs in front of the application.
+    void SetModalAppLaunched(bool launched) { m_modalAppRunning = launched; }
+    bool IsModalAppRunning() const { return m_modalAppRunning; }
+
+    /// Closes the host's web window of that name, if it is open.
+    void CloseWebPage(const wxString& name);
+
+    /// Whether the online help's host can be found. This may take long; call it on a worker thread.
+    bool GetInternetConnectivityStatus() const;
+    /// Replaces that look-up; an empty probe brings it back.
+    void SetConnectivityProbe(std::function<bool()> probe);
+
+private:
+    std::atomic<ServerType> m_serverType = ServerType::CutSheet;
+    std::atomic<bool> m_modalAppRunning = false;
+    mutable std::mutex m_probeMutex;
+    std::function<bool()> m_probe;
+};

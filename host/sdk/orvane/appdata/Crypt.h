@@ -1,0 +1,23 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The forms in which secrets are handed to companion programs.
+namespace Crypt
+{
+
+/// Writes a file that only the user can read: a nonce, the bytes under AES-256-GCM, and the tag. The key is
+/// derived from the encryption-key setting. False when that fails; no file is left then.
+bool Write(const wxString& path, std::string_view bytes);
+/// What Write() was given; nothing when the file is missing, damaged or under another key.
+std::optional<std::string> Read(const wxString& path);
+
+/// Makes bytes illegible, not secret. The result holds no NUL and is at most twice as long.
+std::string Scramble(std::string_view bytes);
+std::string Unscramble(std::string_view scrambled);
+
+} // namespace Crypt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <wx/bmpbndl.h>
+#include <wx/control.h>
+
+/// A picture, centred on the background, that can be made to act as a button.
+class QelStaticBitmap : public wxControl
+{
+public:
+    QelStaticBitmap(wxWindow* parent, wxWindowID id, const wxBitmapBundle& bitmap,
+                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                    long style = wxBORDER_NONE, const wxString& name = "qelStaticBitmap");
+
+    void SetBitmap(const wxBitmapBundle& bitmap);
+    wxBitmap GetBitmap() const { return m_bitmap.GetBitmapFor(this); }
+
+    /// A clickable picture sends wxEVT_BUTTON with its id on a click, Space or Enter.
+    void SetClickable(bool clickable);
+    /// Shown while the mouse is over the picture.
+    void SetHoverBitmap(const wxBitmapBundle& bitmap) { m_hoverBitmap = bitmap; }
+
+    bool AcceptsFocus() const override { return m_clickable; }
+    bool HasTransparentBackground() override { return true; }
+
+protected:
+    wxSize DoGetBestClientSize() const override;
+
+private:
+    void OnPaint(wxPaintEvent&);
+    void OnMouseCrossing(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+    void SendClick();
+
+    wxBitmapBundle m_bitmap;
+    wxBitmapBundle m_hoverBitmap;
+    bool m_clickable = false;
+    bool m_hovered = false;
+};

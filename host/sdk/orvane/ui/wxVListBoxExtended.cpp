@@ -1,0 +1,137 @@
+#include <orvane/ui/wxVListBoxExtended.h>
+
+#include <orvane/appdata/Themer.h>
+#include <orvane/ui/CUPaintDC.h>
+#include <orvane/ui/Text.h>
+
+#include <algorithm>
+
+wxDEFINE_EVENT(wxEVT_CUSTOM_LISTBOX_RCLICKED, wxCommandEvent);
+
+namespace
+{
+
+constexpr int ColumnGap = 8;
+constexpr int RowPadding = 4;
+
+} // namespace
+
+wxString wxVListBoxExtendedItem::GetColumnValue(size_t column) const
+{
+    return column < m_cells.size() ? m_cells[column].text : wxString();
+}
+
+wxVListBoxExtended::wxVListBoxExtended(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                       const wxSize& size, long style)
+{
+    Create(parent, id, pos, size, style);
+
+    const Theme& theme = GetTheme("VList");
+    SetBackBackGround(theme.background);
+    SetSelectedBackGround(theme.selection);
+    SetTextColor(theme.text);
+    SetSelectedTextColor(theme.selectedText);
+    SetLineColor(theme.line);
+    Bind(wxEVT_RIGHT_DOWN, &wxVListBoxExtended::OnRightDown, this);
+}
+
+int wxVListBoxExtended::AddImage(const wxBitmap& image)
+{
+    m_images.push_back(image);
+    return static_cast<int>(m_images.size()) - 1;
+}
+
+int wxVListBoxExtended::AddItem(wxVListBoxExtendedItem item)
+{
+    m_items.push_back(std::move(item));
+    SetItemCount(m_items.size());
+    Refresh();
+    return static_cast<int>(m_items.size()) - 1;
+}
+
+void wxVListBoxExtended::ClearAll()
+{
+    SetItemCount(0);
+    m_items.clear();
+    Refresh();
+}
+
+const wxVListBoxExtendedItem* wxVListBoxExtended::GetItem(int row) const
+{
+    return row >= 0 && row < std::ssize(m_items) ? &m_items[row] : nullptr;
+}
+
+wxString wxVListBoxExtended::GetItemText(int row) const
+{
+    const wxVListBoxExtendedItem* item = GetItem(row);
+    if (!item)
+        return {};
+
+    wxString text;
+    for (const auto& cell : item->GetCells())
+    {
+        if (!text.empty() && !cell.text.empty())
+            text += ' ';
+        text += cell.text;
+    }
+    return text;
+}
+
+void wxVListBoxExtended::SetMinRowHeight(int height)
+{
+    m_minRowHeight = height;
+    RefreshAll();
+}
+
+void wxVListBoxExtended::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const
+{
+    const wxColour& colour = IsSelected(row) ? m_selectedTextColour : m_textColour;
+    dc.SetTextForeground(IsEnabled() ? colour : GetTheme("VList").disabledText);
+
+    const auto& cells = m_items[row].GetCells();
+    wxRect room = rect;
+    for (size_t column = 0; column < std::min(cells.size(), m_columns.size()); ++column)
+    {
+        const int taken = DrawCell(dc, room, m_columns[column], cells[column]) + FromDIP(ColumnGap);
+        room.x += taken;
+        room.width -= taken;
+    }
+}
+
+int wxVListBoxExtended::DrawCell(wxDC& dc, const wxRect& room, ColumnType type,
+                                 const wxVListBoxExtendedItem::Cell& cell) const
+{
+    if (type == TextColumn)
+    {
+        dc.SetFont(cell.font.IsOk() ? cell.font : GetFont());
+        DrawTextTruncate(dc, cell.text, room);
+        return dc.GetTextExtent(cell.text).x;
+    }
+
+    if (cell.image >= 0 && cell.image < std::ssize(m_images) && m_images[cell.image].IsOk())
+        dc.DrawLabel({}, m_images[cell.image], room, wxALIGN_CENTER_VERTICAL);
+
+    // Rows with a narrower picture, or none, keep their texts in line with the others.
+    int width = 0;
+    for (const wxBitmap& image : m_images)
+        width = std::max(width, image.IsOk() ? image.GetLogicalSize().x : 0);
+    return width;
+}
+
+void wxVListBoxExtended::OnDrawSeparator(wxDC& dc, wxRect& rect, size_t) const
+{
+    CUPaintDC::Fill(dc, wxRect(rect.x, rect.GetBottom(), rect.width, 1), m_lineColour);
+}
+
+wxCoord wxVListBoxExtended::OnMeasureItem(size_t) const
+{
+    return std::max(m_minRowHeight, GetCharHeight() + FromDIP(RowPadding));
+}
+
+void wxVListBoxExtended::OnRightDown(wxMouseEvent& event)
+{
+    wxCommandEvent click(wxEVT_CUSTOM_LISTBOX_RCLICKED);
+    click.SetEventObject(this);
+    click.SetInt(VirtualHitTest(event.GetY()));
+    ProcessWindowEvent(click);
+}

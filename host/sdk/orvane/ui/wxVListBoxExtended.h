@@ -1,0 +1,90 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/vlbox.h>
+
+#include <vector>
+
+/// A right click; its integer is the row, or -1 below the rows.
+wxDECLARE_EVENT(wxEVT_CUSTOM_LISTBOX_RCLICKED, wxCommandEvent);
+
+/// A row of wxVListBoxExtended: one value for each column.
+class wxVListBoxExtendedItem
+{
+public:
+    struct Cell
+    {
+        wxString text;
+        wxFont font; ///< the list's font when unset
+        int image = wxNOT_FOUND;
+    };
+
+    void AddColumnValue(const wxString& text, const wxFont& font = wxNullFont)
+    {
+        m_cells.push_back({text, font});
+    }
+    /// `image` is an index that wxVListBoxExtended::AddImage() gave.
+    void AddColumnImage(int image) { m_cells.push_back({{}, {}, image}); }
+    wxString GetColumnValue(size_t column) const;
+    const std::vector<Cell>& GetCells() const { return m_cells; }
+
+    void SetItemData(long data) { m_data = data; }
+    long GetItemData() const { return m_data; }
+
+private:
+    std::vector<Cell> m_cells;
+    long m_data = 0;
+};
+
+/// A themed list box whose rows hold pictures and texts, each following the one before.
+class wxVListBoxExtended : public wxVListBox
+{
+public:
+    enum ColumnType
+    {
+        TextColumn = 4,
+        ImageColumn = 16
+    };
+
+    wxVListBoxExtended(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                       const wxSize& size = wxDefaultSize, long style = wxBORDER_NONE);
+
+    void AddColumnType(ColumnType type) { m_columns.push_back(type); }
+    int AddImage(const wxBitmap& image);
+
+    /// Gives the new row's index.
+    int AddItem(wxVListBoxExtendedItem item);
+    /// Removes the rows and the selection.
+    void ClearAll();
+    /// Null for a row that does not exist.
+    const wxVListBoxExtendedItem* GetItem(int row) const;
+    const wxVListBoxExtendedItem* GetSelectedItem() const { return GetItem(GetSelection()); }
+    /// The row's texts, with a blank between them.
+    wxString GetItemText(int row) const;
+
+    void SetMinRowHeight(int height);
+    void SetBackBackGround(const wxColour& colour) { SetBackgroundColour(colour); }
+    void SetSelectedBackGround(const wxColour& colour) { SetSelectionBackground(colour); }
+    void SetTextColor(const wxColour& colour) { m_textColour = colour; }
+    void SetSelectedTextColor(const wxColour& colour) { m_selectedTextColour = colour; }
+    void SetLineColor(const wxColour& colour) { m_lineColour = colour; }
+
+protected:
+    void OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const override;
+    void OnDrawSeparator(wxDC& dc, wxRect& rect, size_t row) const override;
+    wxCoord OnMeasureItem(size_t row) const override;
+
+private:
+    /// Gives the width that the cell took.
+    int DrawCell(wxDC& dc, const wxRect& room, ColumnType type,
+                 const wxVListBoxExtendedItem::Cell& cell) const;
+    void OnRightDown(wxMouseEvent& event);
+
+    std::vector<ColumnType> m_columns;
+    std::vector<wxBitmap> m_images;
+    std::vector<wxVListBoxExtendedItem> m_items;
+    int m_minRowHeight = 0;
+    wxColour m_textColour;
+    wxColour m_selectedTextColour;
+    wxColour m_lineColour;
+};
