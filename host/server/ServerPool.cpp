@@ -1,6 +1,7 @@
 #include "server/ServerPool.h"
 
 #include "server/Features.h"
+#include "server/Monitors.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
@@ -65,7 +66,7 @@ std::set<fs::path> PrepareStateDir(const fs::path& stateDir)
 ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
 {
     for (const fs::path& file : PrepareStateDir(stateDir))
-        m_servers.push_back(std::make_unique<HalvoServer>(file, host));
+        StartMonitors(*m_servers.emplace_back(std::make_unique<HalvoServer>(file, host)));
     ServeHostRequests(host);
 }
 
