@@ -78,7 +78,8 @@ void SetConsumableLevel(HalvoServer& server, const std::string& name, int percen
 
 void SetFreeDiskSpace(HalvoServer& server, long long kilobytes)
 {
-    server.Edit(GeneralDocument::Disk, [&](Json::Value& disk) { disk["DiskSpaceAvail"] = Json::Int64(kilobytes); });
+    server.Edit(GeneralDocument::Disk,
+                [&](Json::Value& disk) { disk["DiskSpaceAvail"] = Json::Int64(kilobytes); });
 }
 
 void SetSetupComplete(HalvoServer& server, bool complete)
@@ -119,7 +120,8 @@ void AddPackageExpiries(Store& store)
     {
         Json::Value days;
         if (package.removeMember("DaysLeft", &days))
-            package["Expiry"] = JsonOf((wxDateTime::Today() + wxDateSpan::Days(days.asInt())).Format("%Y%m%d"));
+            package["Expiry"] =
+                JsonOf((wxDateTime::Today() + wxDateSpan::Days(days.asInt())).Format("%Y%m%d"));
     }
     store.Put(GeneralDocument::Description, description);
 }

@@ -46,7 +46,7 @@ private:
 
     std::mutex m_mutex;
     std::optional<GeneralInfo> m_loaded;
-    std::optional<GeneralInfo> m_handedOut; ///< a copy, so that a later load leaves the caller's alone
+    std::optional<GeneralInfo> m_handedOut;      ///< a copy, so that a later load leaves the caller's alone
     std::vector<stTonerData> m_specialityToners; ///< for the interface thread
-    bool m_setupWasComplete; ///< for the server's thread
+    bool m_setupWasComplete;                     ///< for the server's thread
 };

@@ -47,15 +47,14 @@ stNodeInfo SimulatedSetupSummary::ServerSection() const
     for (const Json::Value& option : description["Options"])
         options.children.push_back(Key(TextOf(option), "Installed"));
 
-    return Group("Server",
-                 {Group("Identity", {Key("Server Name", GetServerName()), Key("Printer", GetDeviceName()),
-                                     Key("IP Address", GetIPAddress()),
-                                     Key("System", TextOf(description["System"])),
-                                     Key("Software Version", TextOf(description["Version"]))}),
-                  Group("Site", {Key("Location", TextOf(setup["Location"])),
-                                 Key("Contact", TextOf(setup["Contact"])),
-                                 Key("Setup Complete", setup["Complete"].asBool() ? "Yes" : "No")}),
-                  options});
+    return Group(
+        "Server",
+        {Group("Identity", {Key("Server Name", GetServerName()), Key("Printer", GetDeviceName()),
+                            Key("IP Address", GetIPAddress()), Key("System", TextOf(description["System"])),
+                            Key("Software Version", TextOf(description["Version"]))}),
+         Group("Site", {Key("Location", TextOf(setup["Location"])), Key("Contact", TextOf(setup["Contact"])),
+                        Key("Setup Complete", setup["Complete"].asBool() ? "Yes" : "No")}),
+         options});
 }
 
 void SimulatedSetupSummary::Load()

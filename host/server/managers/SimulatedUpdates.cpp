@@ -110,7 +110,8 @@ long SimulatedUpdates::Refresh()
 long SimulatedUpdates::Install(const wxString& name)
 {
     return Start(
-        "InstallUpdate", [this, name](Store& store) { return InstallPackage(store, name, ServerTime(m_server)); },
+        "InstallUpdate",
+        [this, name](Store& store) { return InstallPackage(store, name, ServerTime(m_server)); },
         wxString::Format(_("%s could not be installed."), name));
 }
 
