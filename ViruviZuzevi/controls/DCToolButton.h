@@ -1,0 +1,112 @@
+#pragma once
+
+#include <orvane/accessibility/AUTLControlT.h>
+#include <orvane/appdata/ResourceService.h>
+
+#include <wx/checkbox.h>
+#include <wx/panel.h>
+
+#include <array>
+
+/// An owner-drawn tool-bar button: an icon, a text, perhaps a drop-down arrow or an embedded control.
+/// A click queues a wxEVT_MENU with the button's id to the parent. A button that was made with the default
+/// size follows its content.
+class DCToolButton : public AUTLButtonT<DCToolButton, wxPanel>
+{
+public:
+    enum class ImageAlign
+    {
+        BeforeText,
+        AfterText,
+        WithoutText
+    };
+
+    static constexpr int Height = 30;
+    static constexpr char DefaultName[] = "DCToolButton";
+
+    explicit DCToolButton(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                          const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+                          const wxString& name = DefaultName);
+    DCToolButton(wxWindow* parent, const wxFont& font, wxWindowID id = wxID_ANY,
+                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                 long style = wxTAB_TRAVERSAL, const wxString& name = DefaultName);
+
+    /// `name`, the untranslated command word, becomes the window name unless it is empty. With `menuItem`,
+    /// the tool bar offers the button in its chevron menu when it does not fit.
+    void SetText(const wxString& text, const wxString& name = {}, bool hideText = false,
+                 bool menuItem = true);
+    const wxString& GetText() const { return m_text; }
+    void SetTextColorColor(const wxColour& colour);
+
+    void SetBitmap(const wxBitmap& bitmap, ImageAlign align);
+    void SetBitmap(const wxBitmap& bitmap, enumImageType state);
+    /// Gives the button the host's pictures of a type, for all four looks.
+    static void SetToolButtonBitmap(DCToolButton* button, enumButtonType type,
+                                    ImageAlign align = ImageAlign::BeforeText);
+    static void SetStateBitmap(DCToolButton* button, enumButtonType type, enumImageType state,
+                               const wxBitmap& fallback);
+
+    void SetAsDropDown();
+    static void SetAsDropDown(DCToolButton* button) { button->SetAsDropDown(); }
+    bool HasDropDown() const { return m_dropDown; }
+    void ShowBorder(bool right, bool left);
+
+    /// Embeds a child of this button.
+    void SetCheckBox(wxCheckBox* checkBox);
+    void SetComboBox(wxControl* comboBox);
+    void SetWindow(wxWindow* window);
+
+    bool Enable(bool enable = true) override;
+    /// The button's own flag, whatever the state of its parents.
+    bool IsEnabled() const { return IsThisEnabled(); }
+    /// Ends the pressed look, which otherwise lasts until the mouse leaves.
+    void ClearButtonState();
+    bool AcceptsFocus() const override { return m_acceptsFocus; }
+    void SetAcceptsFocus(bool accepts);
+
+    /// Only action buttons give way when the tool bar is too narrow.
+    void SetActionButton(bool action) { m_actionButton = action; }
+    bool CanOverflow() const;
+    bool AllowsMenuItem() const { return m_menuItem; }
+    /// For the tool bar: hides the button without undoing what its owner said with Show().
+    void SetOverflowed(bool overflowed);
+    bool Show(bool show = true) override;
+
+    void DrawSeparator(wxDC& dc) const;
+    void OnAccessiblePress() { SendCommand(); }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnMouseLeftDown(wxMouseEvent& event);
+    void OnMouseEnter(wxMouseEvent& event);
+    void OnMouseLeave(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+
+    void SendCommand();
+    void SetLook(enumImageType look);
+    void FitToContent();
+    void Embed(wxWindow* window, int rightBorder);
+    void DrawSideLines(wxDC& dc) const;
+    void DrawContent(wxDC& dc) const;
+    const wxBitmap& Bitmap(enumImageType state) const;
+
+    std::array<wxBitmap, 4> m_bitmaps; ///< By enumImageType.
+    wxBitmap m_arrow;
+    enumImageType m_look = enumImageType::Normal;
+    ImageAlign m_align = ImageAlign::BeforeText;
+    wxString m_text;
+    wxColour m_textColour;
+    int m_embeddedWidth = 0;
+    bool m_defaultSize;
+    bool m_leftLine = true;
+    bool m_rightLine = false;
+    bool m_hasIcon = false;
+    bool m_hideText = false;
+    bool m_menuItem = false;
+    bool m_dropDown = false;
+    bool m_actionButton = true;
+    bool m_acceptsFocus = true;
+    bool m_offered = true;
+    bool m_overflowed = false;
+};
