@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Channels.h"
+
+namespace corvelle
+{
+
+/// How finely the library samples a curve for its own use.
+inline constexpr int CurveSamples = 256;
+
+/// Fills `samples` with the spline through a channel's points, and gives a CVL_ code.
+int SampleChannel(const Channel& points, int channel, std::span<float> samples);
+
+void FillIdentity(std::span<float> samples);
+
+/// One of a record's first `curves` curves at CurveSamples inputs; empty when they cannot be sampled.
+std::vector<float> SampleCurve(const s_color_dataset& dset, int channel, int curves);
+
+/// Interpolates evenly spaced samples; nothing without samples or for an input outside 0 to 1.
+std::optional<float> Interpolate(std::span<const float> samples, float x);
+
+} // namespace corvelle
