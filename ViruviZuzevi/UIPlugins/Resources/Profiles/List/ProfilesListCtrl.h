@@ -145,6 +145,7 @@ private:
     int MeasureSourceColumn(long col, const wxString& key) const;
     long InsertSourceColumn(long at, long sourceColumn);
     void RemoveSourceColumn(long col);
+    void ExchangeColumns(long a, long b);
     void CommitColumns();
 
     bool DragClickedColumn();

@@ -25,11 +25,11 @@ public:
     ProfilesQelProfilesListCtrl(const ProfilesCZqListCtrlHeaderInfo* headerInfo, wxWindow* parent, int id,
                                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                                 long style = wxLC_REPORT, const wxValidator& validator = wxDefaultValidator,
-                                const wxString& name = wxListCtrlNameStr);
+                                const wxString& name = "listCtrl");
     bool Create(const ProfilesCZqListCtrlHeaderInfo* headerInfo, wxWindow* parent, int id,
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = wxLC_REPORT, const wxValidator& validator = wxDefaultValidator,
-                const wxString& name = wxListCtrlNameStr);
+                const wxString& name = "listCtrl");
 
     /// The window that shows the rows. An open editor is its child.
     ProfilesQelListMainWindow* GetMainWnd() const { return m_rows; }
@@ -38,8 +38,6 @@ public:
     /// The same two, as the accessibility template asks for them.
     wxWindow* GetRowWindow() const;
     wxWindow* GetHeaderWindow() const;
-    /// Always null: on GTK a scroll bar is no window of its own.
-    wxWindow* GetScrollBar(int /*orient*/) const { return nullptr; }
 
     // Columns
 

@@ -1,0 +1,211 @@
+#include "UIPlugins/Resources/Profiles/List/ProfilesListCtrl.h"
+
+#include "UIPlugins/Resources/Profiles/List/ListMouseEvents.h"
+#include "UIPlugins/Resources/Profiles/List/ProfilesQelListHeaderWindow.h"
+#include "UIPlugins/Resources/Profiles/List/ProfilesQelListMainWindow.h"
+
+namespace
+{
+
+constexpr int IconColumnWidth = 16;
+
+/// The two images of the header's image list.
+constexpr int DescendingImage = 0;
+constexpr int AscendingImage = 1;
+
+int SortIndicator(int shown, bool ascending, bool toggle)
+{
+    if (toggle && (shown == DescendingImage || shown == AscendingImage))
+        ascending = shown == DescendingImage;
+    return ascending ? AscendingImage : DescendingImage;
+}
+
+} // namespace
+
+ProfilesListCtrl::ProfilesListCtrl(wxWindow* parent, int id, const ProfilesCZqListCtrlHeaderInfo* headerInfo,
+                                   wxImageList* headerImages, const wxPoint& pos, const wxSize& size,
+                                   long style)
+    : ProfilesQelProfilesListCtrl(headerInfo, parent, id, pos, size, style), m_headerImages(headerImages)
+{
+    if (GetHeaderWnd())
+    {
+        SetImageList(headerImages, HeaderImageList);
+        GetHeaderWnd()->SetFitCallback([this](long col) { autoAdjustColWidth(col); });
+    }
+    BindEvents();
+}
+
+ProfilesListCtrl::ProfilesListCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                                   long style)
+    : ProfilesListCtrl(parent, id, nullptr, nullptr, pos, size, style)
+{
+}
+
+// List events that are not named here travel to the parent by themselves.
+void ProfilesListCtrl::BindEvents()
+{
+    const std::pair<wxEventTypeTag<wxListEvent>, enumZqListCtrlUIEventTypes> notices[] = {
+        {wxEVT_LIST_ITEM_SELECTED, ZqListEvent_SelectionChanged},
+        {wxEVT_LIST_ITEM_DESELECTED, ZqListEvent_SelectionChanged},
+        {wxEVT_LIST_ITEM_FOCUSED, ZqListEvent_SelectionChanged},
+        {wxEVT_LIST_ITEM_ACTIVATED, ZqListEvent_Activated},
+        {wxEVT_LIST_BEGIN_DRAG, ZqListEvent_BeginDrag}};
+    for (const auto& entry : notices)
+        Bind(entry.first,
+             [this, notice = entry.second](wxListEvent& event) { NotifyOrResend(notice, event); });
+    for (const auto& type :
+         {wxEVT_LIST_BEGIN_LABEL_EDIT, wxEVT_LIST_END_LABEL_EDIT, wxEVT_LIST_COL_RIGHT_CLICK})
+        Bind(type, &ProfilesListCtrl::Resend, this);
+
+    Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &ProfilesListCtrl::OnListItemRClick, this);
+    Bind(wxEVT_LIST_COL_CLICK, &ProfilesListCtrl::OnListColClick, this);
+    Bind(wxEVT_LIST_COL_END_DRAG, &ProfilesListCtrl::OnListColEndDrag, this);
+    Bind(wxEVT_LIST_CACHE_HINT, &ProfilesListCtrl::OnListCacheHint, this);
+    Bind(wxEVT_MENU, &ProfilesListCtrl::OnHeaderPopupCommand, this, DeleteColumnCommand, LastHeaderCommand);
+
+    // The wheel goes to the parent with the other mouse events, and not a second time.
+    Unbind(wxEVT_MOUSEWHEEL, &ProfilesListCtrl::OnMouse, static_cast<ProfilesQelProfilesListCtrl*>(this));
+    BindMouseEvents(*this, [this](wxMouseEvent& event) { OnMouseDown(event); });
+    Bind(wxEVT_LEFT_DOWN, &ProfilesListCtrl::OnListLButtonDown, this);
+}
+
+bool ProfilesListCtrl::SendToParent(wxEvent& event)
+{
+    return GetParent()->GetEventHandler()->ProcessEvent(event);
+}
+
+void ProfilesListCtrl::Resend(wxListEvent& event)
+{
+    SendToParent(event);
+    // If the parent's skipping stood, the event would travel up to it again.
+    event.Skip(false);
+}
+
+void ProfilesListCtrl::NotifyOrResend(enumZqListCtrlUIEventTypes notice, wxListEvent& event)
+{
+    if (m_events)
+        m_events->OnUIEvent(notice, 0);
+    else
+        Resend(event);
+}
+
+void ProfilesListCtrl::OnListLButtonDown(wxMouseEvent& event)
+{
+    // Taking the focus ends an edit, whose handler may destroy the list.
+    const wxWeakRef<wxWindow> alive(this);
+    SetFocus();
+    event.Skip(alive);
+}
+
+void ProfilesListCtrl::OnMouseDown(wxMouseEvent& event)
+{
+    event.Skip(!SendToParent(event));
+}
+
+void ProfilesListCtrl::OnListItemRClick(wxListEvent& event)
+{
+    SetFocus();
+    NotifyOrResend(ZqListEvent_RightClick, event);
+}
+
+void ProfilesListCtrl::OnListColClick(wxListEvent& event)
+{
+    const int col = event.GetColumn();
+    if (col == NoColumn)
+        return;
+    if ((m_columnDragEnabled || m_data) && col != EdgeColumn && DragClickedColumn())
+        return;
+
+    if (!m_events)
+        Resend(event);
+    else if (m_events->OnUIEvent(ZqListEvent_HeaderClick, col) == IEventsZqListCtrl::Handled)
+        SetSortingColumn(col, true, true);
+}
+
+void ProfilesListCtrl::OnListColEndDrag(wxListEvent& event)
+{
+    UpdateColVisibleState();
+    NotifyOrResend(ZqListEvent_ColumnsChanged, event);
+}
+
+void ProfilesListCtrl::OnListCacheHint(wxListEvent& event)
+{
+    if (m_data)
+        m_data->RowCacheHint(event.GetCacheFrom(), event.GetCacheTo());
+}
+
+void ProfilesListCtrl::OnHeaderPopupCommand(wxCommandEvent& event)
+{
+    ExecHeaderPopupCmp(m_headerPopupColumn, event.GetId());
+}
+
+CZqListSelection ProfilesListCtrl::GetSelection() const
+{
+    CZqListSelection selection;
+    for (long row = 0; row < GetItemCount(); ++row)
+    {
+        if (GetItemState(row, wxLIST_STATE_SELECTED))
+            selection.Select(row);
+    }
+    selection.focusedRow = GetNextItem(NoRow, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    return selection;
+}
+
+void ProfilesListCtrl::SetSelection(const CZqListSelection& selection)
+{
+    SetItemState(NoRow, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    for (long row = 0; row < std::ssize(selection.selectedRows); ++row)
+    {
+        if (selection.selectedRows[row])
+            SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+    if (selection.focusedRow != NoRow)
+        SetItemState(selection.focusedRow, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+}
+
+long ProfilesListCtrl::GetSelectionIndex() const
+{
+    return GetNextItem(NoRow, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+}
+
+void ProfilesListCtrl::SetSortingColumn(int col, bool ascending, bool toggle)
+{
+    for (int each = 0; each < GetColumnCount(); ++each)
+    {
+        const int shown = GetMainWnd()->GetColumnHeader(each).GetImage();
+        wxListItem title;
+        title.SetImage(each == col ? SortIndicator(shown, ascending, toggle) : ListImage::None);
+        SetColumn(each, title);
+    }
+}
+
+void ProfilesListCtrl::SetSortingColumn(const wxString& key, bool ascending)
+{
+    SetSortingColumn(FindColumnIndex(key), ascending, false);
+}
+
+void ProfilesListCtrl::HitTest(const wxPoint& point, long& row, int& flags, CStdString* colKey) const
+{
+    long col = NoColumn;
+    row = HitTest(point, flags, &col);
+    if (const wxString* key = FindColumnKey(col); key && colKey)
+        *colKey = key->ToStdWstring();
+}
+
+void ProfilesListCtrl::adjustSize()
+{
+    if (GetColumnCount() > 0)
+        SetColumnWidth(0, IconColumnWidth);
+}
+
+long ProfilesListCtrl::autoAdjustColWidth(long col)
+{
+    const wxString* key = FindColumnKey(col);
+    SetColumnWidth(col, std::max(IconColumnWidth, key ? MeasureSourceColumn(col, *key) : 0));
+    return 0;
+}
+
+void ProfilesListCtrl::ChangeListHzRulerColor(bool grey)
+{
+    GetMainWnd()->ChangeHzRulerColor(grey);
+}
