@@ -1,8 +1,111 @@
 #include "support/Environment.h"
 
+#include "support/Display.h"
+
+#include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
+
 #include <gtest/gtest.h>
+#include <wx/debug.h>
+#include <wx/string.h>
+
+#include <glib.h>
+
+#include <clocale>
+#include <csignal>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr unsigned HangSeconds = 120;
+
+void OnHang(int)
+{
+    constexpr std::string_view message = "The test hangs: it has made no progress for two minutes.\n";
+    std::ignore = write(STDERR_FILENO, message.data(), message.size());
+    std::abort();
+}
+
+void OnAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                 const wxString& message)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "Toolkit assertion in " << (function + ": " + condition + " " + message).utf8_string();
+}
+
+void OnGlibMessage(const char* domain, GLogLevelFlags level, const char* message, void*)
+{
+    if (level & G_LOG_LEVEL_CRITICAL)
+        ADD_FAILURE() << (domain ? domain : "GLib") << " critical: " << message;
+    g_log_default_handler(domain, level, message, nullptr);
+}
+
+/// Keeps the tests away from the user's files, desktop and language.
+void IsolateProcess()
+{
+    const fs::path home = test::Home();
+    const std::pair<const char*, std::string> variables[] = {
+        {"HOME", home},
+        {"XDG_CACHE_HOME", PrivateTemporaryDir() / "cache"},
+        {"XDG_CONFIG_HOME", home / ".config"},
+        {"XDG_DATA_HOME", home / ".local/share"},
+        {"LC_ALL", "C.UTF-8"},
+        {"LOCPATH", Installation::DataDir() / "test-locales:/usr/lib/locale"},
+        {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+        {"GDK_BACKEND", "x11"},
+        {"GDK_CORE_DEVICE_EVENTS", "1"},
+        {"GIO_USE_VFS", "local"},
+        {"GSETTINGS_BACKEND", "memory"},
+        {"GTK_IM_MODULE", "gtk-im-context-simple"},
+        {"NO_AT_BRIDGE", "1"}};
+    for (const auto& [name, value] : variables)
+        setenv(name, value.c_str(), 1);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "XAUTHORITY"})
+        unsetenv(name);
+    std::setlocale(LC_ALL, "");
+}
+
+class FreshStart : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        test::NoteProgress();
+        fs::remove_all(test::Home());
+        fs::create_directory(test::Home());
+    }
+};
+
+} // namespace
 
 int test::RunAll()
 {
-    return RUN_ALL_TESTS();
+    IsolateProcess();
+    std::signal(SIGALRM, OnHang);
+    wxSetAssertHandler(OnAssertion);
+    g_log_set_default_handler(OnGlibMessage, nullptr);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
+
+    const int status = RUN_ALL_TESTS();
+    StopToolkit();
+    return status;
+}
+
+fs::path test::Home()
+{
+    static const TemporaryFolder folder;
+    return folder.Path() / "home";
+}
+
+fs::path test::SourceFile(const fs::path& relative)
+{
+    // The data folder holds links into the source tree.
+    return canonical(Installation::DataDir() / "samples").parent_path().parent_path() / relative;
+}
+
+void test::NoteProgress()
+{
+    alarm(HangSeconds);
 }

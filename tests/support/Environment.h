@@ -15,4 +15,7 @@ std::filesystem::path Home();
 /// A file of the source tree, for fixtures such as "tests/corvelle/data/short.txt".
 std::filesystem::path SourceFile(const std::filesystem::path& relative);
 
+/// Tells the watch for hangs that the test is getting on.
+void NoteProgress();
+
 } // namespace test

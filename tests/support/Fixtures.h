@@ -1,14 +1,14 @@
 #pragma once
 
 #include "server/ServerPool.h"
+#include "shell/MainFrame.h"
 #include "support/Dialogs.h"
 #include "support/Environment.h"
 #include "support/Input.h"
 #include "support/Windows.h"
 
 #include <gmock/gmock.h>
-
-class MainFrame;
+#include <wx/weakref.h>
 
 namespace test
 {
@@ -87,14 +87,14 @@ protected:
     HalvoServer& Server(const wxString& name);
     Session& CurrentSession();
     ZAZE_Session& Host();
-    MainFrame& Shell() { return *m_shell; }
+    MainFrame& Shell();
     wxFrame& Window();
 
 private:
     void Start();
     void Quit();
 
-    MainFrame* m_shell = nullptr;
+    wxWeakRef<MainFrame> m_shell;
 };
 
 /// Switches the toolkit's and the C library's locale, such as to German with its decimal comma, for a scope.

@@ -17,6 +17,8 @@ void Pump();
 [[nodiscard]] testing::AssertionResult WaitUntil(const std::function<bool()>& condition);
 /// Handles events until the window is on screen, laid out and painted.
 void WaitUntilDrawn(wxWindow* window);
+/// Gives a top-level window a new client size, and waits until the window manager has carried that out.
+void Resize(wxWindow& top, wxSize clientSize);
 
 /// The shown windows of a type in and below `root`, in tab order.
 template <class T = wxWindow>

@@ -1,0 +1,35 @@
+#include "shell/Desktop.h"
+
+#include <orvane/framework/Installation.h>
+
+#include <wx/log.h>
+#include <wx/settings.h>
+
+#include <gtk/gtk.h>
+
+std::unique_ptr<wxLocale> MakeLocale(int language)
+{
+    auto locale = std::make_unique<wxLocale>();
+    {
+        // A desktop whose locale is not installed still gets the application, in the C locale.
+        const wxLogNull quiet;
+        locale->Init(language, wxLOCALE_DONT_LOAD_DEFAULT);
+    }
+    if (!wxTranslations::Get())
+        wxTranslations::Set(new wxTranslations);
+
+    wxLocale::AddCatalogLookupPathPrefix(wxString::FromUTF8(Installation::DataDir() / "locale"));
+    wxTranslations::Get()->SetLanguage("en");
+    wxTranslations::Get()->AddCatalog("orvane");
+    return locale;
+}
+
+void UseLightTheme()
+{
+    if (!wxSystemSettings::GetAppearance().IsDark())
+        return;
+    g_unsetenv("GTK_THEME"); // it would override the settings
+    GtkSettings* settings = gtk_settings_get_default();
+    g_object_set(settings, "gtk-application-prefer-dark-theme", FALSE, "gtk-theme-name", "Adwaita", nullptr);
+    g_object_notify(G_OBJECT(settings), "gtk-theme-name");
+}

@@ -1,0 +1,189 @@
+#include "shell/Desktop.h"
+#include "shell/MainFrame.h"
+
+#include <orvane/framework/Installation.h>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include <iostream>
+
+namespace
+{
+
+constexpr auto Usage = R"(usage: orvane [option]...
+Opens the device center, connected to a simulated Halvo print server.
+
+  --server NAME      the server to connect to: Aurora (the default), Basalt or Cobalt
+  --page NAME        the page to show, such as "General Info" or "Profiles"
+  --state-dir DIR    where the servers keep their state (default: $XDG_DATA_HOME/orvane/servers)
+  --exit-when-shown  end as soon as the page is filled, with status 0 if it could be
+  --help             show this text
+)";
+
+constexpr int UsageError = 2;
+constexpr int PollMs = 2;
+
+struct Options
+{
+    wxString server = SampleServer::Color;
+    wxString page;
+    std::filesystem::path stateDir = Installation::UserDataDir() / "servers";
+    bool exitWhenShown = false;
+    bool help = false;
+};
+
+/// Throws std::invalid_argument.
+Options ParseOptions(std::span<char*> arguments)
+{
+    Options options;
+    for (auto next = arguments.begin(); next != arguments.end();)
+    {
+        const std::string option = *next++;
+        const auto value = [&] {
+            if (next == arguments.end() || **next == '\0')
+                throw std::invalid_argument("The option " + option + " needs a value.");
+            return *next++;
+        };
+
+        if (option == "--server")
+            options.server = wxString::FromUTF8(value());
+        else if (option == "--page")
+            options.page = wxString::FromUTF8(value());
+        else if (option == "--state-dir")
+            options.stateDir = std::filesystem::absolute(value());
+        else if (option == "--exit-when-shown")
+            options.exitWhenShown = true;
+        else if (option == "--help")
+            options.help = true;
+        else
+            throw std::invalid_argument("There is no option " + option + "; --help lists them.");
+    }
+    return options;
+}
+
+void Complain(const wxString& text)
+{
+    std::cerr << "orvane: " << text.utf8_string() << '\n';
+}
+
+class OrvaneApp : public wxApp
+{
+public:
+    explicit OrvaneApp(Options options) : m_options(std::move(options)) {}
+
+    bool OnInit() override
+    {
+        SetAppName("orvane");
+        SetAppDisplayName("Orvane");
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        wxInitAllImageHandlers();
+        m_locale = MakeLocale();
+        UseLightTheme();
+        try
+        {
+            Open();
+            return true;
+        }
+        catch (const std::runtime_error& error)
+        {
+            Complain(wxString::FromUTF8(error.what()));
+            return false;
+        }
+    }
+
+    int OnRun() override
+    {
+        wxApp::OnRun();
+        return m_status;
+    }
+
+private:
+    void Open()
+    {
+        auto center = std::make_unique<DeviceCenter>(m_options.stateDir);
+        HalvoServer* server = center->Servers().Find(m_options.server);
+        if (!server)
+            throw std::runtime_error("There is no server named \"" + m_options.server.utf8_string() + "\".");
+
+        m_frame = new MainFrame(std::move(center));
+        m_frame->Show();
+        CallAfter([this, server] {
+            m_frame->Connect(*server, UserLevel::Administrator);
+            WhenIdle([this] { ShowPage(); });
+        });
+    }
+
+    void ShowPage()
+    {
+        DeviceCenter& center = m_frame->Center();
+        const long page = m_options.page.empty() ? center.CurrentPage() : center.FindPage(m_options.page);
+        if (!page)
+            return Fail(wxString::Format("%s has no page named \"%s\".", center.Server()->Name(), m_options.page));
+
+        m_frame->Tree().Pick(page);
+        if (m_options.exitWhenShown)
+            WhenIdle([this] { ExitIfFilled(); });
+    }
+
+    void ExitIfFilled()
+    {
+        const wxWindow* page = m_frame->Center().ShownPage();
+        if (!page || !page->IsThisEnabled())
+            return Fail("The page could not be filled.");
+        m_frame->Close(true);
+    }
+
+    void Fail(const wxString& reason)
+    {
+        Complain(reason);
+        m_status = EXIT_FAILURE;
+        m_frame->Close(true);
+    }
+
+    void WhenIdle(std::function<void()> step)
+    {
+        m_nextStep = std::make_unique<wxTimer>();
+        m_nextStep->Bind(wxEVT_TIMER, [this, step = std::move(step)](wxTimerEvent&) {
+            if (!m_frame || m_frame->IsBeingDeleted())
+                return;
+            if (m_frame->Center().IsIdle())
+                CallAfter(step);
+            else
+                m_nextStep->StartOnce(PollMs);
+        });
+        m_nextStep->StartOnce(PollMs);
+    }
+
+    const Options m_options;
+    std::unique_ptr<wxLocale> m_locale;
+    wxWeakRef<MainFrame> m_frame;
+    std::unique_ptr<wxTimer> m_nextStep;
+    int m_status = EXIT_SUCCESS;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    try
+    {
+        options = ParseOptions({argv + 1, argv + argc});
+    }
+    catch (const std::invalid_argument& error)
+    {
+        Complain(wxString::FromUTF8(error.what()));
+        return UsageError;
+    }
+    if (options.help)
+    {
+        std::cout << Usage;
+        return EXIT_SUCCESS;
+    }
+
+    wxApp::SetInstance(new OrvaneApp(std::move(options)));
+    int toolkitArgc = 1;
+    return wxEntry(toolkitArgc, argv) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,209 @@
+#include "shell/MainFrame.h"
+
+#include <orvane/appdata/ResourceService.h>
+#include <orvane/appdata/Themer.h>
+
+#include <wx/button.h>
+#include <wx/display.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+
+namespace
+{
+
+constexpr int SideBarWidth = 236;
+
+enum BookPage
+{
+    OfflinePage,
+    PluginPage
+};
+
+wxWindow* MakeLine(wxWindow* parent)
+{
+    auto* line = new wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1));
+    line->SetBackgroundColour(GetTheme("Default").line);
+    line->DisableFocusFromKeyboard();
+    return line;
+}
+
+/// "Color Setup" has the picture "tab_color_setup".
+wxString PictureOf(const stDCFeatureViewInfo& tab)
+{
+    wxString name = "tab_" + tab.keyName.Lower() + ".png";
+    name.Replace(" ", "_");
+    return name;
+}
+
+} // namespace
+
+MainFrame::MainFrame(std::unique_ptr<DeviceCenter> center)
+    : wxFrame(nullptr, wxID_ANY, "Orvane"), m_center(std::move(center))
+{
+    CreateMenus();
+    wxWindow* sideBar = CreateSideBar();
+    m_book = new wxSimplebook(this);
+    m_book->AddPage(CreateOfflinePage(), {});
+    m_book->AddPage(CreatePluginPage(), {});
+
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(sideBar, wxSizerFlags().Expand());
+    sizer->Add(MakeLine(this), wxSizerFlags().Expand());
+    sizer->Add(m_book, wxSizerFlags(1).Expand());
+    SetSizer(sizer);
+
+    wxSize size = FromDIP(wxSize(1280, 860));
+    size.DecTo(wxDisplay().GetClientArea().GetSize());
+    SetSize(size);
+    SetMinSize(FromDIP(wxSize(720, 480)));
+
+    m_center->onChanged = [this] { ShowState(); };
+    ShowState();
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+}
+
+wxWindow* MainFrame::CreateSideBar()
+{
+    auto* bar = new wxPanel(this);
+    bar->SetBackgroundColour(GetTheme("Toolbar").background);
+    bar->SetMinSize(wxSize(FromDIP(SideBarWidth), -1));
+
+    m_serverList = new SideList(bar, "Servers", [this](long id) { PickServer(id); });
+    auto* levelLabel = new wxStaticText(bar, wxID_ANY, _("Log in as"));
+    levelLabel->SetForegroundColour(GetTheme("Toolbar").secondaryText);
+    const wxString levels[] = {_("Administrator"), _("Operator"), _("Guest")};
+    m_level = new wxChoice(bar, wxID_ANY, wxDefaultPosition, wxDefaultSize, std::size(levels), levels);
+    m_level->SetSelection(0);
+    m_level->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        if (m_center->IsConnected())
+            Reconnect();
+    });
+    m_tree = new SideList(bar, "Pages", [this](long id) {
+        if (id != m_center->CurrentPage())
+            m_center->ShowPage(id);
+    });
+
+    ShowServers();
+    m_serverList->SetMinSize(wxSize(-1, m_serverList->HeightOfRows() + 1));
+
+    auto* login = new wxBoxSizer(wxHORIZONTAL);
+    login->Add(levelLabel, wxSizerFlags().CenterVertical().Border(wxRIGHT, FromDIP(8)));
+    login->Add(m_level, wxSizerFlags(1));
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_serverList, wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, FromDIP(8)));
+    sizer->Add(login, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, FromDIP(16)));
+    sizer->Add(MakeLine(bar), wxSizerFlags().Expand().Border(wxTOP, FromDIP(10)));
+    sizer->Add(m_tree, wxSizerFlags(1).Expand().Border(wxTOP, FromDIP(6)));
+    bar->SetSizer(sizer);
+    return bar;
+}
+
+wxWindow* MainFrame::CreateOfflinePage()
+{
+    auto* page = new wxPanel(m_book);
+    page->SetBackgroundColour(GetTheme("Default").background);
+    auto* picture = new wxStaticBitmap(page, wxID_ANY, GetBundleResource("server_offline_96.png"));
+    m_offlineText = new wxStaticText(page, wxID_ANY, {});
+    m_offlineText->SetForegroundColour(GetTheme("Default").secondaryText);
+    auto* connect = new wxButton(page, wxID_ANY, _("Connect"));
+    connect->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Reconnect(); });
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->AddStretchSpacer(2);
+    for (wxWindow* window : std::initializer_list<wxWindow*>{picture, m_offlineText, connect})
+        sizer->Add(window, wxSizerFlags().Center().Border(wxBOTTOM, FromDIP(16)));
+    sizer->AddStretchSpacer(3);
+    page->SetSizer(sizer);
+    return page;
+}
+
+wxWindow* MainFrame::CreatePluginPage()
+{
+    auto* page = new wxPanel(m_book);
+    page->SetBackgroundColour(GetTheme("Default").background);
+    page->SetSizer(new wxBoxSizer(wxVERTICAL));
+    if (wxWindow* panel = m_center->CreatePanel(page))
+    {
+        page->GetSizer()->Add(panel, wxSizerFlags(1).Expand());
+        panel->Show();
+    }
+    return page;
+}
+
+bool MainFrame::Connect(HalvoServer& server, int userLevel)
+{
+    const bool connected = m_center->Connect(server, userLevel);
+    if (const HalvoServer* current = m_center->Server())
+        m_level->SetSelection(current->UserLevel() - 1);
+    return connected;
+}
+
+void MainFrame::PickServer(long id)
+{
+    HalvoServer& server = *m_center->Servers().Servers().at(id - 1);
+    if (!server.IsConnected())
+        Connect(server, m_level->GetSelection() + 1);
+}
+
+void MainFrame::Reconnect()
+{
+    HalvoServer* server = m_center->Server();
+    Connect(server ? *server : *m_center->Servers().Servers().front(), m_level->GetSelection() + 1);
+}
+
+void MainFrame::ShowState()
+{
+    const HalvoServer* server = m_center->Server();
+    if (!server)
+        m_offlineText->SetLabelText(_("No server is connected."));
+    else if (m_center->WasConnectionLost())
+        m_offlineText->SetLabelText(wxString::Format(_("The connection to %s was lost."), server->Name()));
+    else
+        m_offlineText->SetLabelText(wxString::Format(_("%s is not connected."), server->Name()));
+    m_offlineText->GetParent()->Layout();
+
+    const int page = m_center->IsConnected() ? PluginPage : OfflinePage;
+    if (m_book->GetSelection() != page)
+        m_book->ChangeSelection(page);
+    SetTitle(m_center->IsConnected() ? server->Name() + L" \u2013 Orvane" : wxString("Orvane"));
+    ShowServers();
+    ShowTree();
+}
+
+void MainFrame::ShowServers()
+{
+    std::vector<SideList::Row> rows;
+    long current = 0;
+    for (const auto& server : m_center->Servers().Servers())
+    {
+        const long id = std::ssize(rows) + 1;
+        rows.push_back({id, server->Name(), server->DataSource().getDeviceName(),
+                        server->IsConnected() ? "server_online_24.png" : "server_24.png"});
+        if (server.get() == m_center->Server())
+            current = id;
+    }
+    m_serverList->SetRows(std::move(rows), current);
+}
+
+void MainFrame::ShowTree()
+{
+    std::vector<SideList::Row> rows;
+    for (const stDCFeatureViewInfo& tab : m_center->MainTabs())
+    {
+        rows.push_back({tab.mainTabId, tab.displayName, {}, PictureOf(tab), 0, true});
+        for (const stDCFeatureViewInfo& page : m_center->SubTabs().at(tab.mainTabId))
+            rows.push_back({page.subTabId, page.displayName, {}, {}, tab.mainTabId});
+    }
+    m_tree->SetRows(std::move(rows), m_center->CurrentPage());
+}
+
+void MainFrame::OnClose(wxCloseEvent& event)
+{
+    if (!event.CanVeto())
+        m_center->Abandon();
+    else if (!m_center->Disconnect())
+        return event.Veto();
+    Destroy();
+}

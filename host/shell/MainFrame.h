@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shell/DeviceCenter.h"
+#include "shell/SideList.h"
+
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/simplebook.h>
+#include <wx/stattext.h>
+
+/// The application's window: server list, navigation tree, the plug-in's panel and the menus.
+class MainFrame : public wxFrame
+{
+public:
+    explicit MainFrame(std::unique_ptr<DeviceCenter> center);
+
+    DeviceCenter& Center() { return *m_center; }
+    SideList& ServerList() { return *m_serverList; }
+    SideList& Tree() { return *m_tree; }
+
+    /// What picking a user level and a server does. False when the open page refuses to be left.
+    bool Connect(HalvoServer& server, int userLevel);
+
+private:
+    using Action = std::function<void()>;
+    using Condition = std::function<bool()>;
+
+    wxWindow* CreateSideBar();
+    wxWindow* CreateOfflinePage();
+    wxWindow* CreatePluginPage();
+    void ShowState();
+    void ShowServers();
+    void ShowTree();
+    void PickServer(long id);
+    void Reconnect();
+    void OnClose(wxCloseEvent& event);
+
+    // MainFrameMenus.cpp
+    void CreateMenus();
+    wxMenu* ServerMenu();
+    wxMenu* CommandsMenu();
+    wxMenu* SimulatorMenu();
+    wxMenuItem* AddItem(wxMenu* menu, const wxString& label, Action action, Condition enabled = {},
+                        Condition checked = {});
+    void AddRequest(wxMenu* menu, const wxString& label, const wxString& name, Condition enabled,
+                    std::function<bool(ZAZE_ReqObj&)> fill);
+    void AddFeature(wxMenu* menu, const wxString& label, const wxString& feature, Condition enabled);
+    void ShowPrintedPages();
+
+    std::unique_ptr<DeviceCenter> m_center;
+    SideList* m_serverList = nullptr;
+    wxChoice* m_level = nullptr;
+    SideList* m_tree = nullptr;
+    wxSimplebook* m_book = nullptr;
+    wxStaticText* m_offlineText = nullptr;
+};

@@ -1,0 +1,97 @@
+#include "support/Display.h"
+
+#include "shell/Desktop.h"
+#include "support/Process.h"
+#include "support/Windows.h"
+
+#include <orvane/framework/Files.h>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/log.h>
+
+#include <gtk/gtk.h>
+
+namespace
+{
+
+class TestApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        SetAppName("orvane");
+        SetAppDisplayName("Orvane");
+        SetExitOnFrameDelete(false);
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        wxInitAllImageHandlers();
+        m_locale = MakeLocale();
+        UseLightTheme();
+        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, "gtk-cursor-blink", FALSE, nullptr);
+
+        m_mainLoop = new wxGUIEventLoop;
+        wxEventLoopBase::SetActive(m_mainLoop);
+        return true;
+    }
+
+    int OnExit() override
+    {
+        wxEventLoopBase::SetActive(nullptr);
+        wxDELETE(m_mainLoop);
+        m_locale.reset();
+        return wxApp::OnExit();
+    }
+
+private:
+    std::unique_ptr<wxLocale> m_locale;
+};
+
+void Require(bool condition, const char* what)
+{
+    if (!condition)
+        throw std::runtime_error(what);
+}
+
+} // namespace
+
+void test::StartDisplay()
+{
+    static bool started = false;
+    if (std::exchange(started, true))
+        return;
+
+    // Both programs end when this process does.
+    const auto announcement = PrivateTemporaryDir() / "display";
+    StartProcess({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1100x24", "-dpi", "96", "-noreset", "-r",
+                  "-nolisten", "tcp", "-extension", "GLX"},
+                 announcement, "/dev/null");
+    std::string number;
+    Require(WaitUntil([&] { return (number = ReadWholeFile(announcement).value_or("")).ends_with('\n'); }),
+            "Xvfb did not start.");
+    setenv("DISPLAY", (':' + std::to_string(std::stoi(number))).c_str(), 1);
+
+    const auto ready = PrivateTemporaryDir() / "window-manager";
+    StartProcess({"openbox", "--sm-disable", "--startup", "touch '" + ready.string() + "'"}, "/dev/null", "/dev/null");
+    Require(WaitUntil([&] { return exists(ready); }), "openbox did not start.");
+}
+
+void test::StartToolkit()
+{
+    if (wxTheApp)
+        return;
+
+    StartDisplay();
+    wxApp::SetInstance(new TestApp);
+    static char name[] = "orvane";
+    static char* arguments[] = {name, nullptr};
+    int count = 1;
+    Require(wxEntryStart(count, arguments) && wxTheApp->CallOnInit(), "The toolkit did not start.");
+}
+
+void test::StopToolkit()
+{
+    if (!dynamic_cast<TestApp*>(wxApp::GetInstance()))
+        return;
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+}

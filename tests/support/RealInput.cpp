@@ -1,0 +1,172 @@
+#include "support/Input.h"
+
+#include "support/Windows.h"
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <map>
+
+// The display server answers in its own time, and the window manager may hold a click back. So input is not
+// waited for by the clock: the events are counted as they reach the toolkit.
+
+namespace
+{
+
+constexpr unsigned AlwaysDoubleMs = 600'000;
+
+std::map<int, int> g_arrived; // by X event type
+
+Display* Server()
+{
+    static Display* const display = [] {
+        const auto count = [](GdkXEvent* event, GdkEvent*, void*) {
+            ++g_arrived[static_cast<XEvent*>(event)->type];
+            return GDK_FILTER_CONTINUE;
+        };
+        gdk_window_add_filter(nullptr, count, nullptr);
+        return GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    }();
+    return display;
+}
+
+/// Runs `send` and waits for the events of `type` that it makes.
+void Deliver(int type, int count, const std::function<void()>& send)
+{
+    XSync(Server(), False);
+    const int expected = g_arrived[type] + count;
+    send();
+    XSync(Server(), False);
+    EXPECT_TRUE(test::WaitUntil([&] { return g_arrived[type] >= expected; })) << "The input did not arrive.";
+    test::Pump();
+}
+
+KeySym SymbolOf(int key)
+{
+    static const std::map<int, KeySym> symbols = {
+        {WXK_BACK, XK_BackSpace}, {WXK_TAB, XK_Tab},     {WXK_RETURN, XK_Return}, {WXK_ESCAPE, XK_Escape},
+        {WXK_DELETE, XK_Delete},  {WXK_LEFT, XK_Left},   {WXK_RIGHT, XK_Right},   {WXK_UP, XK_Up},
+        {WXK_DOWN, XK_Down},      {WXK_HOME, XK_Home},   {WXK_END, XK_End},       {WXK_PAGEUP, XK_Prior},
+        {WXK_PAGEDOWN, XK_Next},  {WXK_INSERT, XK_Insert}};
+    if (key >= WXK_F1 && key <= WXK_F12)
+        return XK_F1 + key - WXK_F1;
+    return symbols.contains(key) ? symbols.at(key) : key;
+}
+
+int SetModifiers(int modifiers, bool down)
+{
+    int count = 0;
+    for (const auto& [flag, symbol] :
+         {std::pair{wxMOD_CONTROL, XK_Control_L}, {wxMOD_SHIFT, XK_Shift_L}, {wxMOD_ALT, XK_Alt_L}})
+    {
+        if (modifiers & flag)
+            count += XTestFakeKeyEvent(Server(), XKeysymToKeycode(Server(), symbol), down, CurrentTime);
+    }
+    return count;
+}
+
+void Strike(KeySym symbol, int modifiers)
+{
+    const KeyCode code = XKeysymToKeycode(Server(), symbol);
+    if (XkbKeycodeToKeysym(Server(), code, 0, 0) != symbol)
+        modifiers |= wxMOD_SHIFT;
+    Deliver(KeyPress, 1 + std::popcount(static_cast<unsigned>(modifiers)), [&] {
+        SetModifiers(modifiers, true);
+        XTestFakeKeyEvent(Server(), code, True, CurrentTime);
+        XTestFakeKeyEvent(Server(), code, False, CurrentTime);
+        SetModifiers(modifiers, false);
+    });
+}
+
+void SetButton(int button, bool down)
+{
+    XTestFakeButtonEvent(Server(), button, down, CurrentTime); // the toolkit numbers buttons as X does
+}
+
+void SetDoubleClickTime(unsigned milliseconds)
+{
+    gdk_display_set_double_click_time(gdk_display_get_default(), milliseconds);
+}
+
+void ClickHere(int button, int modifiers)
+{
+    SetModifiers(modifiers, true);
+    Deliver(ButtonRelease, 1, [&] {
+        SetButton(button, true);
+        SetButton(button, false);
+    });
+    SetModifiers(modifiers, false);
+    XSync(Server(), False);
+    test::Pump();
+}
+
+} // namespace
+
+void test::real::MoveTo(wxWindow& window, wxPoint point)
+{
+    WaitUntilDrawn(&window);
+    const wxPoint target = window.ClientToScreen(point);
+    XTestFakeMotionEvent(Server(), -1, target.x, target.y, CurrentTime);
+    WaitUntilDrawn(&window); // motion is handed on with the next frame
+}
+
+void test::real::Press(int button)
+{
+    SetDoubleClickTime(0);
+    Deliver(ButtonPress, 1, [&] { SetButton(button, true); });
+}
+
+void test::real::Release(int button)
+{
+    Deliver(ButtonRelease, 1, [&] { SetButton(button, false); });
+}
+
+void test::real::Click(wxWindow& window, wxPoint point, int modifiers, int button)
+{
+    MoveTo(window, point);
+    SetDoubleClickTime(0);
+    ClickHere(button, modifiers);
+}
+
+void test::real::DoubleClick(wxWindow& window, wxPoint point)
+{
+    MoveTo(window, point);
+    SetDoubleClickTime(0);
+    ClickHere(wxMOUSE_BTN_LEFT, 0);
+    SetDoubleClickTime(AlwaysDoubleMs); // however long the first click took
+    ClickHere(wxMOUSE_BTN_LEFT, 0);
+}
+
+void test::real::Drag(wxWindow& window, wxPoint from, wxPoint to)
+{
+    MoveTo(window, from);
+    Press();
+    MoveTo(window, (from + to) / 2);
+    MoveTo(window, to);
+    Release();
+}
+
+void test::real::Focus(wxWindow& window)
+{
+    WaitUntilDrawn(&window);
+    auto* top = GTK_WINDOW(gtk_widget_get_toplevel(window.GetHandle()));
+    if (!gtk_window_is_active(top))
+        gtk_window_present_with_time(top, gdk_x11_get_server_time(gtk_widget_get_window(GTK_WIDGET(top))));
+    EXPECT_TRUE(WaitUntil([&] { return gtk_window_is_active(top); })) << "The window did not get the keyboard.";
+    window.SetFocus();
+    Pump();
+}
+
+void test::real::PressKey(int key, int modifiers)
+{
+    Strike(SymbolOf(key < WXK_DELETE ? std::tolower(key) : key), modifiers);
+}
+
+void test::real::Type(const char* text)
+{
+    for (const char character : std::string_view(text))
+        Strike(SymbolOf(character), 0);
+}
