@@ -12,6 +12,7 @@ pkg_check_modules(cairo REQUIRED IMPORTED_TARGET cairo pangocairo)
 pkg_check_modules(gtk REQUIRED IMPORTED_TARGET gtk+-3.0 atk)
 pkg_check_modules(jsoncpp REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(lcms2 REQUIRED IMPORTED_TARGET lcms2)
+pkg_check_modules(xtest REQUIRED IMPORTED_TARGET x11 xtst)
 
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS html xml core base net)
 add_library(wx::wx INTERFACE IMPORTED)

@@ -31,7 +31,8 @@ std::set<wxString> OfferedCommands(const ZAZE_ReqObj& flags)
 
 } // namespace
 
-DeviceCenter::DeviceCenter(const std::filesystem::path& stateDir) : m_servers(stateDir, m_host), m_plugins(m_host)
+DeviceCenter::DeviceCenter(const std::filesystem::path& stateDir)
+    : m_servers(stateDir, m_host), m_plugins(m_host)
 {
     for (const auto& server : m_servers.Servers())
         server->connector = this;
@@ -58,9 +59,8 @@ void DeviceCenter::Listen(const wxString& event, std::function<void(ZAZE_ReqObj&
 void DeviceCenter::ListenToHost()
 {
     Listen("DC_FeatureFlags", [this](ZAZE_ReqObj& event) {
-        CallAfter([this, source = event.Input<ZAZE_DataSource*>("DataSource"), offered = OfferedCommands(event)] {
-            OnFeatureFlags(source, offered);
-        });
+        CallAfter([this, source = event.Input<ZAZE_DataSource*>("DataSource"),
+                   offered = OfferedCommands(event)] { OnFeatureFlags(source, offered); });
     });
     Listen("SELECT_TREE_NODE", [this](ZAZE_ReqObj& event) {
         CallAfter([this, page = event.Input<long>("FeatureID")] { ShowPage(page); });

@@ -120,7 +120,8 @@ private:
         DeviceCenter& center = m_frame->Center();
         const long page = m_options.page.empty() ? center.CurrentPage() : center.FindPage(m_options.page);
         if (!page)
-            return Fail(wxString::Format("%s has no page named \"%s\".", center.Server()->Name(), m_options.page));
+            return Fail(
+                wxString::Format("%s has no page named \"%s\".", center.Server()->Name(), m_options.page));
 
         m_frame->Tree().Pick(page);
         if (m_options.exitWhenShown)

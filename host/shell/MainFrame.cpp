@@ -5,6 +5,7 @@
 
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -170,6 +171,7 @@ void MainFrame::ShowState()
     SetTitle(m_center->IsConnected() ? server->Name() + L" \u2013 Orvane" : wxString("Orvane"));
     ShowServers();
     ShowTree();
+    GetMenuBar()->UpdateMenus();
 }
 
 void MainFrame::ShowServers()

@@ -45,6 +45,7 @@ private:
     void AddRequest(wxMenu* menu, const wxString& label, const wxString& name, Condition enabled,
                     std::function<bool(ZAZE_ReqObj&)> fill);
     void AddFeature(wxMenu* menu, const wxString& label, const wxString& feature, Condition enabled);
+    void ToggleToolTips();
     void ShowPrintedPages();
 
     std::unique_ptr<DeviceCenter> m_center;

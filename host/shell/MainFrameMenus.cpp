@@ -42,20 +42,20 @@ wxMenu* MainFrame::ServerMenu()
 {
     const auto connected = [this] { return m_center->IsConnected(); };
     auto* menu = new wxMenu;
-    AddItem(menu, _("&Connect"), [this] { Reconnect(); }, std::not_fn(connected));
-    AddItem(menu, _("&Disconnect"), [this] { m_center->Disconnect(); }, connected);
+    AddItem(
+        menu, _("&Connect"), [this] { Reconnect(); }, std::not_fn(connected));
+    AddItem(
+        menu, _("&Disconnect"), [this] { m_center->Disconnect(); }, connected);
     menu->AppendSeparator();
-    AddRequest(menu, _("&Refresh Page\tF5"), "DC_RefreshFeatureView", connected, [this](ZAZE_ReqObj& request) {
-        request.SetInputParam("InitManager", 1);
-        request.SetInputParam("FeatureId", m_center->CurrentPage());
-        return true;
-    });
-    const auto showsToolTips = [] { return PreferencesManager::GetInstance()->IsToolTipEnabled(); };
-    const auto toggleToolTips = [=, this] {
-        PreferencesManager::GetInstance()->SetToolTipEnabled(!showsToolTips());
-        m_center->NewRequest().SendRequest("DC_SetPreferences", "1");
-    };
-    AddItem(menu, _("Show &Tool Tips"), toggleToolTips, {}, showsToolTips);
+    AddRequest(menu, _("&Refresh Page\tF5"), "DC_RefreshFeatureView", connected,
+               [this](ZAZE_ReqObj& request) {
+                   request.SetInputParam("InitManager", 1);
+                   request.SetInputParam("FeatureId", m_center->CurrentPage());
+                   return true;
+               });
+    AddItem(
+        menu, _("Show &Tool Tips"), [this] { ToggleToolTips(); }, {},
+        [] { return CurrentPreferences().showToolTips; });
     menu->AppendSeparator();
     AddItem(menu, _("&Quit\tCtrl+Q"), [this] { Close(); });
     return menu;
@@ -70,12 +70,13 @@ wxMenu* MainFrame::CommandsMenu()
 
     auto* menu = new wxMenu;
     AddFeature(menu, _("&Calibrate..."), "Calibrate", offered("Calibrate"));
-    AddRequest(menu, _("Calibrate &Job..."), "DC_FeatureCommand", offered("Calibrate"), [this](ZAZE_ReqObj& request) {
-        const wxString job = wxGetTextFromUser(_("Job id:"), _("Calibrate Job"), {}, this);
-        request.SetInputParam("Feature", "CalibrateJob");
-        request.SetInputParam("JobId", job);
-        return !job.empty();
-    });
+    AddRequest(menu, _("Calibrate &Job..."), "DC_FeatureCommand", offered("Calibrate"),
+               [this](ZAZE_ReqObj& request) {
+                   const wxString job = wxGetTextFromUser(_("Job id:"), _("Calibrate Job"), {}, this);
+                   request.SetInputParam("Feature", "CalibrateJob");
+                   request.SetInputParam("JobId", job);
+                   return !job.empty();
+               });
     const auto showColorManagement = [this] { m_center->ShowPage(m_center->FindPage("Color Management")); };
     AddItem(menu, _("Color &Management"), showColorManagement, offered("ColorManagement"));
     AddFeature(menu, _("&Tray Alignment..."), "AlignTray", mayOperate);
@@ -123,11 +124,16 @@ wxMenu* MainFrame::SimulatorMenu()
     const auto isSlow = [=] { return connected() && faults().Latency().count() > 0; };
 
     auto* menu = new wxMenu;
-    const auto toggleSlow = [=] { faults().SetLatency(isSlow() ? std::chrono::milliseconds{} : SlowLatency); };
+    const auto toggleSlow = [=] {
+        faults().SetLatency(isSlow() ? std::chrono::milliseconds{} : SlowLatency);
+    };
     AddItem(menu, _("&Slow Server"), toggleSlow, connected, isSlow);
-    AddItem(menu, _("&Refuse the Next Change"), [=] { faults().RefuseNextChange(); }, connected);
-    AddItem(menu, _("&Drop the Connection"), [this] { m_center->Server()->DropConnection(); }, connected);
-    AddItem(menu, _("&Printed Pages..."), [this] { ShowPrintedPages(); }, connected);
+    AddItem(
+        menu, _("&Refuse the Next Change"), [=] { faults().RefuseNextChange(); }, connected);
+    AddItem(
+        menu, _("&Drop the Connection"), [this] { m_center->Server()->DropConnection(); }, connected);
+    AddItem(
+        menu, _("&Printed Pages..."), [this] { ShowPrintedPages(); }, connected);
     menu->AppendSeparator();
 
     std::map<wxString, wxMenu*> subMenus;
@@ -136,7 +142,8 @@ wxMenu* MainFrame::SimulatorMenu()
         wxMenu*& subMenu = subMenus[action.menu];
         if (!subMenu)
             menu->AppendSubMenu(subMenu = new wxMenu, action.menu);
-        AddItem(subMenu, action.label, [this, run = action.run] { run(*m_center->Server()); }, connected);
+        AddItem(
+            subMenu, action.label, [this, run = action.run] { run(*m_center->Server()); }, connected);
     }
     return menu;
 }
@@ -144,7 +151,7 @@ wxMenu* MainFrame::SimulatorMenu()
 wxMenuItem* MainFrame::AddItem(wxMenu* menu, const wxString& label, Action action, Condition enabled,
                                Condition checked)
 {
-    wxMenuItem* item = menu->Append(wxID_ANY, label, {}, checked ? wxITEM_CHECK : wxITEM_NORMAL);
+    wxMenuItem* item = menu->Append(wxID_ANY, label, wxString(), checked ? wxITEM_CHECK : wxITEM_NORMAL);
     const auto isEnabled = [enabled = std::move(enabled)] { return !enabled || enabled(); };
     Bind(
         wxEVT_MENU,
@@ -184,6 +191,16 @@ void MainFrame::AddFeature(wxMenu* menu, const wxString& label, const wxString& 
 {
     AddRequest(menu, label, "DC_FeatureCommand", std::move(enabled),
                [feature](ZAZE_ReqObj& request) { return request.SetInputParam("Feature", feature) == 0; });
+}
+
+void MainFrame::ToggleToolTips()
+{
+    Preferences preferences = CurrentPreferences();
+    preferences.showToolTips = !preferences.showToolTips;
+    if (PreferencesManager::GetInstance()->SetCurrentPreferences(preferences))
+        m_center->NewRequest().SendRequest("DC_SetPreferences", "1");
+    else
+        wxMessageBox(_("The preferences could not be saved."), "Orvane", wxOK | wxICON_ERROR, this);
 }
 
 void MainFrame::ShowPrintedPages()

@@ -151,7 +151,8 @@ void SideList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t index) const
     };
     const int lines = row.detail.empty() ? 1 : 2;
     const int top = area.y + (area.height - lines * GetCharHeight()) / 2;
-    drawLine(row.title, row.group ? GetFont() : GetFont().Bold(), IsSelected(index) ? Look().accent : Look().text, top);
+    drawLine(row.title, row.group ? GetFont() : GetFont().Bold(),
+             IsSelected(index) ? Look().accent : Look().text, top);
     if (!row.detail.empty())
         drawLine(row.detail, GetFont().Scaled(0.9F), Look().secondaryText, top + GetCharHeight());
 }

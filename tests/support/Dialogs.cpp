@@ -23,7 +23,7 @@ constexpr unsigned LeftOpenSeconds = 30;
 struct Expectation
 {
     std::string description;
-    std::function<bool(wxDialog&)> matches;
+    std::function<bool(wxDialog*)> matches;
     std::function<int(wxDialog&)> answer; ///< wxID_NONE lets the dialog run
 };
 
@@ -69,8 +69,9 @@ void Poll(unsigned milliseconds, std::function<bool()> work)
 {
     using Work = std::function<bool()>;
     g_timeout_add_full(
-        G_PRIORITY_DEFAULT, milliseconds, [](void* data) -> gboolean { return !(*static_cast<Work*>(data))(); },
-        new Work(std::move(work)), [](void* data) { delete static_cast<Work*>(data); });
+        G_PRIORITY_DEFAULT, milliseconds,
+        [](void* data) -> gboolean { return !(*static_cast<Work*>(data))(); }, new Work(std::move(work)),
+        [](void* data) { delete static_cast<Work*>(data); });
 }
 
 /// One modal run of a dialog; the same dialog may be run again.
@@ -88,7 +89,8 @@ void RunInside(wxDialog& dialog, std::function<void(wxDialog&)> script)
     const auto run = g_runs.emplace_back(std::make_shared<Run>(Run{&dialog}));
     ++g_scriptsToRun;
     Poll(1, [run, script = std::move(script)] {
-        if (!run->ended && run->dialog && !(run->dialog->IsModal() && gtk_widget_get_mapped(run->dialog->GetHandle())))
+        if (!run->ended && run->dialog &&
+            !(run->dialog->IsModal() && gtk_widget_get_mapped(run->dialog->GetHandle())))
             return false;
 
         const bool passed = RunScript([&] {
@@ -117,7 +119,8 @@ void RunInside(wxDialog& dialog, std::function<void(wxDialog&)> script)
 
 wxString TextOfMessage(const wxMessageDialogBase& box)
 {
-    return box.GetExtendedMessage().empty() ? box.GetMessage() : box.GetMessage() + "\n\n" + box.GetExtendedMessage();
+    return box.GetExtendedMessage().empty() ? box.GetMessage()
+                                            : box.GetMessage() + "\n\n" + box.GetExtendedMessage();
 }
 
 class Watch : public wxModalDialogHook
@@ -128,9 +131,10 @@ class Watch : public wxModalDialogHook
         if (box)
             g_messages.push_back({TextOfMessage(*box), box->GetCaption(), box->GetMessageDialogStyle()});
 
-        if (g_expected.empty() || !g_expected.front().matches(*dialog))
+        if (g_expected.empty() || !g_expected.front().matches(dialog))
         {
-            ADD_FAILURE() << "Unexpected dialog: " << (box ? TextOfMessage(*box) : dialog->GetTitle()).utf8_string()
+            ADD_FAILURE() << "Unexpected dialog: "
+                          << (box ? TextOfMessage(*box) : dialog->GetTitle()).utf8_string()
                           << "\nExpected: " << (g_expected.empty() ? "none" : g_expected.front().description);
             if (FailureCount() > 100)
                 std::abort(); // a work flow that asks again and again
@@ -146,7 +150,8 @@ class Watch : public wxModalDialogHook
 
     void Exit(wxDialog* dialog) override
     {
-        std::erase_if(g_runs, [&](const auto& run) { return run->ended = !run->dialog || run->dialog == dialog; });
+        std::erase_if(g_runs,
+                      [&](const auto& run) { return run->ended = !run->dialog || run->dialog == dialog; });
     }
 } g_watch;
 
@@ -164,7 +169,10 @@ struct FileDialogAccess : wxFileDialog
 
 struct DirDialogAccess : wxDirDialog
 {
-    static void Answer(wxDirDialog& dialog, const wxString& folder) { dialog.*(&DirDialogAccess::m_path) = folder; }
+    static void Answer(wxDirDialog& dialog, const wxString& folder)
+    {
+        dialog.*(&DirDialogAccess::m_path) = folder;
+    }
 };
 
 template <class Function>
@@ -194,8 +202,8 @@ extern "C" gchar* gtk_file_chooser_get_filename(GtkFileChooser* chooser)
 void test::ExpectMessage(const wxString& text, int answer, std::function<void()> whileOpen)
 {
     Expect({"the message \"" + text.utf8_string() + '"',
-            [text](wxDialog& dialog) {
-                const auto* box = dynamic_cast<wxMessageDialogBase*>(&dialog);
+            [text](wxDialog* dialog) {
+                const auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
                 return box && TextOfMessage(*box).Contains(text);
             },
             [answer, whileOpen = std::move(whileOpen)](wxDialog&) {
@@ -213,7 +221,9 @@ const std::vector<test::Message>& test::Messages()
 void test::ExpectFileDialog(std::vector<fs::path> paths, int filterIndex)
 {
     Expect({"a file dialog",
-            [](wxDialog& dialog) { return dynamic_cast<wxFileDialog*>(&dialog) || dynamic_cast<wxDirDialog*>(&dialog); },
+            [](wxDialog* dialog) {
+                return dynamic_cast<wxFileDialog*>(dialog) || dynamic_cast<wxDirDialog*>(dialog);
+            },
             [paths = std::move(paths), filterIndex](wxDialog& dialog) {
                 g_chosenFiles = paths;
                 if (paths.empty())
@@ -234,7 +244,7 @@ void test::ExpectFileDialog(std::vector<fs::path> paths, int filterIndex)
             }});
 }
 
-void test::ExpectDialogOfType(const char* type, std::function<bool(wxDialog&)> matches,
+void test::ExpectDialogOfType(const char* type, std::function<bool(wxDialog*)> matches,
                               std::function<void(wxDialog&)> script)
 {
     Expect({std::string("a dialog of the type ") + type, std::move(matches),

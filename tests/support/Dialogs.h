@@ -26,7 +26,7 @@ const std::vector<Message>& Messages();
 /// A file or folder dialog gets these paths; none cancels it.
 void ExpectFileDialog(std::vector<std::filesystem::path> paths, int filterIndex = -1);
 
-void ExpectDialogOfType(const char* type, std::function<bool(wxDialog&)> matches,
+void ExpectDialogOfType(const char* type, std::function<bool(wxDialog*)> matches,
                         std::function<void(wxDialog&)> script);
 
 /// A dialog of this type is really shown, and `script` runs inside its modal loop. The script ends the dialog
@@ -35,7 +35,7 @@ template <class Dialog = wxDialog>
 void ExpectDialog(std::function<void(std::type_identity_t<Dialog>&)> script)
 {
     ExpectDialogOfType(
-        typeid(Dialog).name(), [](wxDialog& dialog) { return dynamic_cast<Dialog*>(&dialog) != nullptr; },
+        typeid(Dialog).name(), [](wxDialog* dialog) { return dynamic_cast<Dialog*>(dialog) != nullptr; },
         [script](wxDialog& dialog) { script(dynamic_cast<Dialog&>(dialog)); });
 }
 

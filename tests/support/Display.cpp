@@ -27,7 +27,8 @@ public:
         wxInitAllImageHandlers();
         m_locale = MakeLocale();
         UseLightTheme();
-        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, "gtk-cursor-blink", FALSE, nullptr);
+        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, "gtk-cursor-blink", FALSE,
+                     nullptr);
 
         m_mainLoop = new wxGUIEventLoop;
         wxEventLoopBase::SetActive(m_mainLoop);
@@ -71,7 +72,8 @@ void test::StartDisplay()
     setenv("DISPLAY", (':' + std::to_string(std::stoi(number))).c_str(), 1);
 
     const auto ready = PrivateTemporaryDir() / "window-manager";
-    StartProcess({"openbox", "--sm-disable", "--startup", "touch '" + ready.string() + "'"}, "/dev/null", "/dev/null");
+    StartProcess({"openbox", "--sm-disable", "--startup", "touch '" + ready.string() + "'"}, "/dev/null",
+                 "/dev/null");
     Require(WaitUntil([&] { return exists(ready); }), "openbox did not start.");
 }
 

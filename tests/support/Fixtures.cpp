@@ -3,6 +3,7 @@
 #include "shell/Desktop.h"
 #include "shell/MainFrame.h"
 #include "support/Display.h"
+#include "util/DCData.h"
 
 namespace test
 {
@@ -104,6 +105,7 @@ void AppTest::Quit()
     if (m_shell)
         m_shell->Close(true);
     EXPECT_TRUE(WaitUntil([&] { return !m_shell; }));
+    DCData::Instance().SetDataSource(nullptr); // the plug-in outlives this host
 }
 
 void AppTest::Restart()

@@ -35,7 +35,7 @@ bool SendKey(wxWindow& window, wxEventType type, int key, int modifiers)
     event.SetEventObject(&window);
     event.SetId(window.GetId());
     event.m_keyCode = type == wxEVT_CHAR || key >= WXK_START ? key : std::toupper(key);
-    event.m_uniChar = key < WXK_START ? event.m_keyCode : WXK_NONE;
+    event.m_uniChar = key < WXK_START ? event.m_keyCode : 0;
     SetModifiers(event, modifiers);
     return window.ProcessWindowEvent(event) && !event.IsNextEventAllowed();
 }
@@ -114,7 +114,8 @@ void test::SendMouse(wxWindow& window, wxEventType type, wxPoint point, int modi
 void test::PressKey(wxWindow& window, int key, int modifiers)
 {
     const wxWeakRef<wxWindow> alive(&window);
-    for (const wxEventType type : {wxEventType(wxEVT_CHAR_HOOK), wxEventType(wxEVT_KEY_DOWN), wxEventType(wxEVT_CHAR)})
+    for (const wxEventType type :
+         {wxEventType(wxEVT_CHAR_HOOK), wxEventType(wxEVT_KEY_DOWN), wxEventType(wxEVT_CHAR)})
     {
         if (SendKey(window, type, key, modifiers) || !alive)
             break;

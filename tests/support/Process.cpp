@@ -43,6 +43,7 @@ test::ProcessResult test::RunProcess(const std::vector<std::string>& command)
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
     }
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWholeFile(folder.Path() / "output").value_or(""),
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            ReadWholeFile(folder.Path() / "output").value_or(""),
             ReadWholeFile(folder.Path() / "errors").value_or("")};
 }

@@ -8,7 +8,8 @@
 namespace test
 {
 
-/// Starts a program, found on the path, with its output in two files. It ends with this process at the latest.
+/// Starts a program, found on the path, with its output in two files. It ends with this process at the
+/// latest.
 pid_t StartProcess(const std::vector<std::string>& command, const std::filesystem::path& output,
                    const std::filesystem::path& errors);
 

@@ -47,9 +47,9 @@ void Deliver(int type, int count, const std::function<void()>& send)
 KeySym SymbolOf(int key)
 {
     static const std::map<int, KeySym> symbols = {
-        {WXK_BACK, XK_BackSpace}, {WXK_TAB, XK_Tab},     {WXK_RETURN, XK_Return}, {WXK_ESCAPE, XK_Escape},
-        {WXK_DELETE, XK_Delete},  {WXK_LEFT, XK_Left},   {WXK_RIGHT, XK_Right},   {WXK_UP, XK_Up},
-        {WXK_DOWN, XK_Down},      {WXK_HOME, XK_Home},   {WXK_END, XK_End},       {WXK_PAGEUP, XK_Prior},
+        {WXK_BACK, XK_BackSpace}, {WXK_TAB, XK_Tab},      {WXK_RETURN, XK_Return}, {WXK_ESCAPE, XK_Escape},
+        {WXK_DELETE, XK_Delete},  {WXK_LEFT, XK_Left},    {WXK_RIGHT, XK_Right},   {WXK_UP, XK_Up},
+        {WXK_DOWN, XK_Down},      {WXK_HOME, XK_Home},    {WXK_END, XK_End},       {WXK_PAGEUP, XK_Prior},
         {WXK_PAGEDOWN, XK_Next},  {WXK_INSERT, XK_Insert}};
     if (key >= WXK_F1 && key <= WXK_F12)
         return XK_F1 + key - WXK_F1;
@@ -155,7 +155,8 @@ void test::real::Focus(wxWindow& window)
     auto* top = GTK_WINDOW(gtk_widget_get_toplevel(window.GetHandle()));
     if (!gtk_window_is_active(top))
         gtk_window_present_with_time(top, gdk_x11_get_server_time(gtk_widget_get_window(GTK_WIDGET(top))));
-    EXPECT_TRUE(WaitUntil([&] { return gtk_window_is_active(top); })) << "The window did not get the keyboard.";
+    EXPECT_TRUE(WaitUntil([&] { return gtk_window_is_active(top); }))
+        << "The window did not get the keyboard.";
     window.SetFocus();
     Pump();
 }

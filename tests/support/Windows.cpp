@@ -24,8 +24,9 @@ void WaitForFrame(GtkWidget* widget)
         return;
     g_object_ref(clock);
     const gint64 frame = gdk_frame_clock_get_frame_counter(clock);
-    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_AFTER_PAINT);
     EXPECT_TRUE(test::WaitUntil([&] {
+        // Asked each time, because a frame that was half done takes the first request for itself.
+        gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_AFTER_PAINT);
         return gdk_frame_clock_get_frame_counter(clock) > frame || !gtk_widget_get_mapped(widget);
     })) << "The window is not being drawn.";
     g_object_unref(clock);
@@ -61,7 +62,8 @@ testing::AssertionResult test::WaitUntil(const std::function<bool()>& condition)
     for (int round = 0; !condition(); ++round)
     {
         if (std::chrono::steady_clock::now() > deadline)
-            return testing::AssertionFailure() << "it did not come about in " << Patience.count() << " seconds";
+            return testing::AssertionFailure()
+                   << "it did not come about in " << Patience.count() << " seconds";
         // Leaves the processor to the threads and programs that we wait for.
         if (round > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(std::min(round, 5)));
@@ -131,7 +133,8 @@ wxImage test::Capture(wxWindow* window)
 {
     WaitUntilDrawn(window);
     const wxRect rect = ScreenRectOf(window);
-    GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y, rect.width, rect.height);
+    GdkPixbuf* pixels =
+        gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y, rect.width, rect.height);
     return pixels ? wxBitmap(pixels).ConvertToImage() : wxImage();
 }
 

@@ -44,7 +44,8 @@ T& Find(wxWindow* root, const wxString& label = {})
         if (label.empty() || window->GetLabel() == label || wxStripMenuCodes(window->GetLabel()) == label)
             return *window;
     }
-    throw std::runtime_error(std::string("No ") + typeid(T).name() + " labelled \"" + label.utf8_string() + '"');
+    throw std::runtime_error(std::string("No ") + typeid(T).name() + " labelled \"" + label.utf8_string() +
+                             '"');
 }
 
 /// The labels and field values that are shown in and below `root`, a line each, as UTF-8.

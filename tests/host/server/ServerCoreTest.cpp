@@ -1,0 +1,100 @@
+#include "server/SimulatedManager.h"
+#include "support/Fixtures.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+using ServerCore = test::ServerTest;
+
+/// Two documents that must never differ.
+bool Count(Store& store)
+{
+    for (const char* key : {"left", "right"})
+        store.Put(key, store.Get(key).asInt() + 1);
+    return true;
+}
+
+TEST_F(ServerCore, OnlyAcceptedChangesSurviveARestart)
+{
+    HalvoServer& server = Connect();
+    server.GetFaults().RefuseNextChange(1);
+    EXPECT_TRUE(server.Change("Count", Count));
+    EXPECT_FALSE(server.Change("Count", Count));
+    EXPECT_FALSE(server.Change("Count", [](Store& store) { return !Count(store); }));
+    EXPECT_TRUE(server.Print("TestPage", "A4"));
+    server.DropConnection();
+    EXPECT_FALSE(server.Change("Count", Count));
+
+    Restart();
+    EXPECT_EQ(Connect().Data().Get("right"), 1);
+    ASSERT_EQ(Connect().Jobs().size(), 1U);
+    EXPECT_EQ(Connect().Jobs()[0].details, "A4");
+}
+
+TEST_F(ServerCore, WithdrawnCallbacksNeverCome)
+{
+    HalvoServer& server = Connect();
+    SimulatedManager<FeatureManagerAbstract> manager(server);
+    const auto count = [](void* calls) { ++*static_cast<int*>(calls); };
+    int withdrawn = 0, kept = 0;
+
+    server.GetFaults().Hold(true);
+    manager.Initialize(count, &withdrawn);
+    manager.Initialize(count, &kept);
+    EXPECT_EQ(manager.GetState(), FeatureManagerAbstract::Initializing);
+    manager.WithdrawCallBacks(&withdrawn);
+    server.GetFaults().Hold(false);
+    server.Flush();
+
+    EXPECT_EQ(withdrawn, 0);
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(manager.GetState(), FeatureManagerAbstract::Ready);
+    CurrentSession().Uninitialize();
+    EXPECT_EQ(manager.GetState(), FeatureManagerAbstract::NotInitialized);
+}
+
+/// A process that counts for ever, and confirms each change with a byte.
+pid_t StartCounter(const std::filesystem::path& file, int confirmations)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    Store store(file);
+    while (store.Transact([&] { return Count(store); }) && write(confirmations, "+", 1) == 1)
+    {
+    }
+    _exit(EXIT_FAILURE);
+}
+
+TEST(StoreFile, TwoWritersThatAreKilledLoseNoConfirmedChange)
+{
+    const auto file = test::Home() / "shared.halvo";
+    Store{file, Store::Mode::Create};
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t writers[] = {StartCounter(file, channel[1]), StartCounter(file, channel[1])};
+    close(channel[1]);
+
+    int confirmed = 0;
+    for (char byte; read(channel[0], &byte, 1) == 1;)
+    {
+        if (++confirmed != 40)
+            continue;
+        for (const pid_t writer : writers)
+            kill(writer, SIGKILL);
+    }
+    close(channel[0]);
+    for (const pid_t writer : writers)
+        waitpid(writer, nullptr, 0);
+
+    const Store store(file);
+    EXPECT_GE(confirmed, 40);
+    EXPECT_GE(store.Get("left").asInt(), confirmed);
+    EXPECT_EQ(store.Get("left"), store.Get("right"));
+}
+
+} // namespace
