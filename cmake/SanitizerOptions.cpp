@@ -3,7 +3,14 @@
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\n"
+           "leak:__argz_add_sep\n"; // the C library's newlocale() loses its copy of LOCPATH
+}
+
+extern "C" const char* __asan_default_options()
+{
+    // The checker's guess at the thread-local blocks of loaded libraries can crash it with this C library.
+    return "intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __lsan_default_options()
