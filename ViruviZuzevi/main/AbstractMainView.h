@@ -53,8 +53,7 @@ private:
     void ShowFirstTime(AbstractFeatureView& page);
     void ReInitializeFeature(AbstractFeatureView& page);
     void SendNoteBookSelectionChangedEvent(int selection, int oldSelection);
-    bool IgnoresPageEvents() const;
-    AbstractFeatureView* PageAt(int index) const;
+    bool Ignores(const wxBookCtrlEvent& event) const;
 
     void OnDCSwitchToChild(wxCommandEvent& event);
     void OnPageSelectionChanged(wxBookCtrlEvent& event);
@@ -63,8 +62,6 @@ private:
 
     wxSimplebook* m_book = nullptr;
     bool m_initialized = false;
+    bool m_firstSwitchHandled = false;
     InitializeData m_navigation;
 };
-
-/// The window id of the page books.
-constexpr int PageBookId = 100;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/AbstractMainView.h"
+#include "main/DialogSlot.h"
 #include "main/ServerInfoRecords.h"
 
 #include <wx/dialog.h>
@@ -8,9 +9,7 @@
 
 #include <future>
 
-class CDisconnectView;
-class HtmlDialog;
-class TimerMessageBox;
+class VirtualPrinterManager;
 
 /// The five lists in which job defaults travel. Keys and values are parallel.
 struct JobDefaultLists
@@ -33,7 +32,7 @@ public:
     /// How long the confirmation of a print stays.
     static constexpr int PrintMessageMilliseconds = 2000;
 
-    ViruviZuzeviView(Session* session, const wxString& resourcePath, wxWindow* parent, int id = wxID_ANY,
+    ViruviZuzeviView(Session* session, wxWindow* parent, int id = wxID_ANY,
                      const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                      long style = wxBORDER_NONE, const wxString& name = wxPanelNameStr);
     ~ViruviZuzeviView() override;
@@ -110,7 +109,9 @@ public:
 
     /// False when it failed, or the server went meanwhile.
     bool LaunchBackupAndRestore(int mode, int item);
-    void DefineJobDefaults(wxWindow* parent, long selectColorTab, bool refresh);
+    /// Opens the editor of the job defaults; with `refresh`, a change has the virtual printers read again.
+    /// False when the editor is not available.
+    bool DefineJobDefaults(wxWindow* parent, long selectColorTab, bool refresh);
 
 private:
     enum class CalibratorTask
@@ -139,12 +140,17 @@ private:
     void OnWindowChanged(wxBookCtrlEvent& event);
     void OnDCSwitchToChild(wxCommandEvent& event);
 
+    /// Null when the host has none.
+    VirtualPrinterManager* InitializedPrinterManager() const;
+
     struct PrintCommand;
+    static const PrintCommand* FindPrintCommand(const wxString& name);
     bool Print(const PrintCommand& command);
     void RunDiagnostic();
     void ShowPaperCatalog();
     void OnShowPrintPageMsgBox(wxCommandEvent& event);
 
+    /// Offers the setup wizard if the setup is incomplete. True when Configure is to follow.
     bool OfferInitialSetup();
     void LaunchHalvoInitialSetup() const;
     void LaunchQuistanConfigureHtml();
@@ -153,11 +159,10 @@ private:
     bool RunCalibrator(CalibratorTask task, const wxString& jobId = {});
     bool AlignTray();
     bool ShowJobLog();
-    /// Runs a dialog that exists for this run only, and tells the host when it has closed.
-    void RunFeatureDialog(wxDialog* dialog, wxWeakRef<wxDialog>& running);
+    /// Runs a new dialog once, and tells the host when it has closed.
+    void RunFeatureDialog(DialogSlot& slot, wxDialog* dialog);
 
     Session* const m_session;
-    const wxString m_resourcePath;
     wxSimplebook* m_book;
 
     bool m_connected = false;
@@ -170,8 +175,11 @@ private:
     InitializeData m_navigation;
 
     wxWeakRef<wxWindow> m_calibratorView;
-    wxWeakRef<wxDialog> m_paperCatalogDialog;
-    wxWeakRef<wxDialog> m_webDialog;
+    DialogSlot m_jobLogDialog;
+    DialogSlot m_trayAlignmentDialog;
+    DialogSlot m_paperCatalogDialog;
+    DialogSlot m_webDialog;
     wxWeakRef<wxWindow> m_printingMessageBox;
+    wxWeakRef<wxWindow> m_printingMessageParent; ///< may go while the message is queued
     std::future<void> m_jobDefaultsRefresh;
 };

@@ -2,9 +2,14 @@
 
 #include "server/GeneralState.h"
 #include "server/Monitors.h"
+#include "server/managers/SimulatedBackupHandler.h"
+#include "server/managers/SimulatedCalibrator.h"
 #include "server/managers/SimulatedGeneralInfo.h"
+#include "server/managers/SimulatedRecordList.h"
 #include "server/managers/SimulatedSetupSummary.h"
+#include "server/managers/SimulatedTools.h"
 #include "server/managers/SimulatedUpdates.h"
+#include "server/managers/SimulatedVirtualPrinters.h"
 
 std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server)
 {
@@ -16,6 +21,20 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedSetupSummary>(server);
     case ManagerId::Updates:
         return std::make_unique<SimulatedUpdates>(server);
+    case ManagerId::Tools:
+        return std::make_unique<SimulatedTools>(server);
+    case ManagerId::Calibrator:
+        return std::make_unique<SimulatedCalibrator>(server);
+    case ManagerId::VirtualPrinters:
+        return std::make_unique<SimulatedVirtualPrinters>(server);
+    case ManagerId::PaperCatalog:
+        return std::make_unique<SimulatedRecordList>(server, "paperCatalog");
+    case ManagerId::VdpResources:
+        return std::make_unique<SimulatedRecordList>(server, "vdpResources");
+    case ManagerId::ImageEnhance:
+        return std::make_unique<SimulatedRecordList>(server, "imageEnhance");
+    case BackupnRestoreHandler::Id:
+        return std::make_unique<SimulatedBackupHandler>(server);
     default:
         return nullptr;
     }

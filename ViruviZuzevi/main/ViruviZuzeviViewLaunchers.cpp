@@ -1,0 +1,71 @@
+// The one place at which the frame opens the features' dialogs. A feature plugs in where its command
+// now calls NotAvailable().
+
+#include "main/ViruviZuzeviView.h"
+
+#include <orvane/appdata/Logger.h>
+#include <orvane/managers/VirtualPrinterManager.h>
+
+namespace
+{
+
+bool NotAvailable(const char* feature)
+{
+    ORVANE_LOG(Warning) << feature << " is not available yet";
+    return false;
+}
+
+/// Whether the operator has changed the defaults; nothing when the editor cannot be opened.
+std::optional<bool> EditJobDefaults(wxWindow* /*parent*/, VirtualPrinterManager& /*printers*/,
+                                    long /*selectColorTab*/)
+{
+    NotAvailable("The job defaults editor");
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ViruviZuzeviView::RunCalibrator(CalibratorTask /*task*/, const wxString& /*jobId*/)
+{
+    // Its view is made on first use and kept in m_calibratorView.
+    return NotAvailable("The calibrator");
+}
+
+bool ViruviZuzeviView::AlignTray()
+{
+    if (m_trayAlignmentDialog.IsRunning())
+        return true;
+    // Its dialog runs through RunFeatureDialog().
+    return NotAvailable("Tray alignment");
+}
+
+bool ViruviZuzeviView::ShowJobLog()
+{
+    if (m_jobLogDialog.IsRunning())
+        return true;
+    // Its dialog stays in the slot between runs; SendFeatureClosedEvent() follows each.
+    return NotAvailable("The job log dialog");
+}
+
+bool ViruviZuzeviView::LaunchBackupAndRestore(int /*mode*/, int /*item*/)
+{
+    if (!GetDataSource()->HasCapability(Capability::WebBackup))
+        return NotAvailable("The backup wizard");
+    LaunchNewBackupAndRestore();
+    return true;
+}
+
+bool ViruviZuzeviView::DefineJobDefaults(wxWindow* parent, long selectColorTab, bool refresh)
+{
+    VirtualPrinterManager* printers = InitializedPrinterManager();
+    if (!printers)
+        return true;
+
+    const std::optional<bool> changed = EditJobDefaults(parent, *printers, selectColorTab);
+    if (changed == true && refresh)
+    {
+        m_jobDefaultsRefresh = {}; // waits for the earlier refresh
+        m_jobDefaultsRefresh = std::async(std::launch::async, &VirtualPrinterManager::RefreshData, printers);
+    }
+    return changed.has_value();
+}

@@ -1,0 +1,28 @@
+#include "server/managers/SimulatedRecordList.h"
+
+namespace
+{
+
+std::vector<wxString> TextsOf(const Json::Value& array)
+{
+    std::vector<wxString> texts;
+    for (const Json::Value& text : array)
+        texts.push_back(TextOf(text));
+    return texts;
+}
+
+} // namespace
+
+SimulatedRecordList::SimulatedRecordList(HalvoServer& server, std::string key)
+    : SimulatedManager(server), m_key(std::move(key))
+{
+}
+
+RecordList SimulatedRecordList::GetRecords() const
+{
+    const Json::Value document = m_server.Data().Get(m_key);
+    RecordList list{TextsOf(document["columns"]), {}};
+    for (const Json::Value& row : document["rows"])
+        list.rows.emplace_back(TextsOf(row)).resize(list.columns.size());
+    return list;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "server/SimulatedManager.h"
+
+#include <orvane/managers/ToolsnUtilitiesManager.h>
+
+class SimulatedTools : public SimulatedManager<ToolsnUtilitiesManager>
+{
+public:
+    using SimulatedManager::SimulatedManager;
+
+    bool IsPrintPSTestPageEnabled() const override { return MayPrint(); }
+    bool IsPrintPCLTestPageEnabled() const override
+    {
+        return MayPrint() && m_server.Features().IsPCLSupported();
+    }
+    bool IsPrintPSFontListEnabled() const override { return MayPrint(); }
+    bool IsPrintPCLFontListEnabled() const override { return IsPrintPCLTestPageEnabled(); }
+    bool IsPrintPanelMapsEnabled() const override { return MayPrint(); }
+    bool IsPrintColorChartsEnabled() const override { return MayPrint() && !m_server.Has("BlackAndWhite"); }
+    bool IsPrintConfigPageEnabled() const override { return MayPrint(); }
+    bool IsPrintJobLogEnabled() const override { return MayPrint(); }
+    bool IsPrintEmailLogEnabled() const override { return MayPrint() && m_server.Has("SCAN_ENABLED"); }
+    bool IsPrintFTPLogEnabled() const override { return IsPrintEmailLogEnabled(); }
+
+    bool PrintPSTestPage() override { return IsPrintPSTestPageEnabled() && Print("PSTestPage"); }
+    bool PrintPCLTestPage() override { return IsPrintPCLTestPageEnabled() && Print("PCLTestPage"); }
+    bool PrintPSFontList() override { return IsPrintPSFontListEnabled() && Print("PSFontList"); }
+    bool PrintPCLFontList() override { return IsPrintPCLFontListEnabled() && Print("PCLFontList"); }
+    bool PrintPanelMaps() override { return IsPrintPanelMapsEnabled() && Print("ControlPanelMaps"); }
+    bool PrintColorCharts() override { return IsPrintColorChartsEnabled() && Print("ColorCharts"); }
+    bool PrintConfigPage(int device) override;
+    bool PrintPages(ServerPage page, int copies, int device) override;
+
+private:
+    bool MayPrint() const { return m_server.UserLevel() != UserLevel::Guest; }
+    /// The job's details are "copies" and "device". A device that the group lacks is refused.
+    bool Print(const std::string& page, int copies = 1, int device = 0);
+};
