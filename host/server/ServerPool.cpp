@@ -2,6 +2,7 @@
 
 #include "server/Features.h"
 #include "server/Monitors.h"
+#include "server/WebPages.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
@@ -68,6 +69,7 @@ ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
     for (const fs::path& file : PrepareStateDir(stateDir))
         StartMonitors(*m_servers.emplace_back(std::make_unique<HalvoServer>(file, host)));
     ServeHostRequests(host);
+    ServeWebPages(host, *this);
 }
 
 HalvoServer* ServerPool::Find(const wxString& name) const

@@ -1,0 +1,86 @@
+// The paper catalogue: its page, and the same list as a dialog.
+
+#include "RecordListView.h"
+#include "RecordPages.h"
+#include "util/Modal.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/translation.h>
+
+namespace
+{
+
+constexpr int Margin = 16;
+
+class CatalogDialog : public wxDialog
+{
+public:
+    CatalogDialog(wxWindow* parent, int id, Session* session)
+        : wxDialog(parent, id, wxString::Format(_("Paper Catalog of %s"), CurrentServerName()),
+                   wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    {
+        auto* view = new RecordListView(ViewState::ReadOnly, session, this, SubTab::PaperCatalog);
+        view->Initialize();
+        view->QueueInitializeManager();
+        view->SetMinSize(FromDIP(wxSize(840, 320)));
+
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(view, wxSizerFlags(1).Expand());
+        sizer->Add(new wxStaticLine(this), wxSizerFlags().Expand());
+        sizer->Add(new wxButton(this, wxID_CANCEL, _("Close")),
+                   wxSizerFlags().Right().Border(wxALL, FromDIP(Margin)));
+        SetSizerAndFit(sizer);
+        CentreOnParent();
+    }
+
+    int ShowModal() override
+    {
+        NoteModalDialog(true);
+        const int result = wxDialog::ShowModal();
+        NoteModalDialog(false);
+        return result;
+    }
+};
+
+/// The dialog is the caller's to run and destroy.
+long AnswerWithDialog(ZAZE_ReqObj& request, wxWindow* parent, long id)
+{
+    auto* session = request.Input<Session*>("Session");
+    if (!session)
+        return ZAZE_ReqObj::Failed;
+    wxDialog* dialog = new CatalogDialog(parent, id != 0 ? static_cast<int>(id) : DialogId::Level1, session);
+    return request.SetOutputParam("Dlg", dialog);
+}
+
+long CreateDialog(ZAZE_ReqObj& request)
+{
+    return AnswerWithDialog(request, request.Input<wxWindow*>("Parent"), DialogId::Level1);
+}
+
+long CreateDialogForTray(ZAZE_ReqObj& request)
+{
+    return AnswerWithDialog(request, request.Input<wxWindow*>("ParentHandle"),
+                            request.Input<long>("DialogID"));
+}
+
+long IsManageEnabled(ZAZE_ReqObj& request)
+{
+    const auto* session = request.Input<Session*>("Session");
+    const ServerFeatureList* server = session ? session->GetServerFeatureList() : nullptr;
+    return request.SetOutputParam("retValue", server && server->IsPaperCatalogSupported() &&
+                                                  server->GetUserLevel() == UserLevel::Administrator);
+}
+
+} // namespace
+
+extern "C" long APF_Plugin_Initialize(ZAZE_PluginInfo* info, PLUGINMEMBLOCK*)
+{
+    RegisterPageRequests(*info, "PAPERCATALOG_");
+    RegisterHandler<CreateDialog>(*info, "PAPERCATALOGDLG_Create");
+    RegisterHandler<CreateDialogForTray>(*info, "PAPERCATALOG_AddNewPCEntry");
+    RegisterHandler<CreateDialogForTray>(*info, "PAPERCATALOG_ManageMedia");
+    RegisterHandler<IsManageEnabled>(*info, "PAPERCATALOG_IsManageEnabled");
+    return 0;
+}
