@@ -33,3 +33,8 @@ void UseLightTheme()
     g_object_set(settings, "gtk-application-prefer-dark-theme", FALSE, "gtk-theme-name", "Adwaita", nullptr);
     g_object_notify(G_OBJECT(settings), "gtk-theme-name");
 }
+
+void RealizeFrame(wxWindow& frame)
+{
+    gtk_widget_realize(frame.GetHandle());
+}

@@ -1,5 +1,7 @@
 #include "shell/MainFrame.h"
 
+#include "shell/Desktop.h"
+
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
 
@@ -21,6 +23,13 @@ enum BookPage
     PluginPage
 };
 
+wxSize InitialSize()
+{
+    wxSize size = wxWindow::FromDIP(wxSize(1280, 860), nullptr);
+    size.DecTo(wxDisplay().GetClientArea().GetSize());
+    return size;
+}
+
 wxWindow* MakeLine(wxWindow* parent)
 {
     auto* line = new wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1));
@@ -40,7 +49,7 @@ wxString PictureOf(const stDCFeatureViewInfo& tab)
 } // namespace
 
 MainFrame::MainFrame(std::unique_ptr<DeviceCenter> center)
-    : wxFrame(nullptr, wxID_ANY, "Orvane"), m_center(std::move(center))
+    : wxFrame(nullptr, wxID_ANY, "Orvane", wxDefaultPosition, InitialSize()), m_center(std::move(center))
 {
     CreateMenus();
     wxWindow* sideBar = CreateSideBar();
@@ -54,14 +63,13 @@ MainFrame::MainFrame(std::unique_ptr<DeviceCenter> center)
     sizer->Add(m_book, wxSizerFlags(1).Expand());
     SetSizer(sizer);
 
-    wxSize size = FromDIP(wxSize(1280, 860));
-    size.DecTo(wxDisplay().GetClientArea().GetSize());
-    SetSize(size);
     SetMinSize(FromDIP(wxSize(720, 480)));
 
     m_center->onChanged = [this] { ShowState(); };
     ShowState();
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    Layout();
+    RealizeFrame(*this);
 }
 
 wxWindow* MainFrame::CreateSideBar()

@@ -59,6 +59,8 @@ void SideList::Rebuild()
     if (GetItemCount() != m_shown.size())
         SetItemCount(m_shown.size());
     SetSelection(selection);
+    if (selection == 1 && m_shown.front()->isHeading)
+        ScrollToRow(0); // the first page comes with its heading
     RefreshAll();
 }
 

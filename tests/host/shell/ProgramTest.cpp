@@ -1,0 +1,87 @@
+#include "support/Display.h"
+#include "support/Environment.h"
+#include "support/Process.h"
+
+#include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
+
+#include <gmock/gmock.h>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+namespace
+{
+
+/// The real `orvane` program.
+class Program : public testing::Test
+{
+protected:
+    Program() { test::StartDisplay(); }
+
+    test::ProcessResult Run(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), {m_program, "--exit-when-shown"});
+        return test::RunProcess(arguments);
+    }
+
+    void ExpectRefusal(const std::vector<std::string>& arguments, const std::string& words)
+    {
+        const auto result = Run(arguments);
+        EXPECT_GT(result.status, 0) << words;
+        EXPECT_THAT(result.errors, HasSubstr(words));
+        EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    }
+
+    fs::path m_program = Installation::ProgramDir() / "orvane";
+};
+
+TEST_F(Program, ShowsAPageFromAnyCurrentDirectory)
+{
+    fs::current_path("/");
+    const auto result = Run({"--server", "Cobalt", "--page", "Server Configuration"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_TRUE(exists(Installation::UserDataDir() / "servers/cobalt.halvo"));
+}
+
+TEST_F(Program, BadArgumentsGetOneMessage)
+{
+    ExpectRefusal({"--colour"}, "no option --colour");
+    ExpectRefusal({"--page"}, "needs a value");
+    ExpectRefusal({"--server", "Nowhere"}, "no server named \"Nowhere\"");
+    ExpectRefusal({"--server", "Basalt", "--page", "Profiles"}, "no page named \"Profiles\"");
+    ExpectRefusal({"--state-dir", "/proc/orvane"}, "/proc/orvane cannot be used");
+}
+
+TEST_F(Program, ADamagedServerFileIsReportedAndLeftAlone)
+{
+    const std::string sample = *ReadWholeFile(Installation::DataDir() / "servers/aurora.halvo");
+    const fs::path file = test::Home() / "aurora.halvo";
+    for (const std::string& damaged :
+         {std::string(), std::string("junk"), sample.substr(0, sample.size() / 2)})
+    {
+        ASSERT_TRUE(WriteWholeFile(file, damaged));
+        ExpectRefusal({"--state-dir", test::Home()}, file);
+        EXPECT_TRUE(ReadWholeFile(file) == damaged);
+    }
+}
+
+TEST_F(Program, AMissingPluginIsReported)
+{
+    const fs::path copy = test::Home() / "installation";
+    create_directories(copy / "bin");
+    create_directories(copy / "lib");
+    create_directory_symlink(Installation::DataDir().parent_path(), copy / "share");
+    for (const fs::path& library : fs::directory_iterator(Installation::LibraryDir()))
+    {
+        if (library.filename() != "libViruviZuzevi.so")
+            create_symlink(library, copy / "lib" / library.filename());
+    }
+    copy_file(m_program, copy / "bin/orvane");
+    m_program = copy / "bin/orvane";
+
+    ExpectRefusal({}, "libViruviZuzevi.so");
+}
+
+} // namespace
