@@ -10,6 +10,9 @@
 #include "server/managers/SimulatedTools.h"
 #include "server/managers/SimulatedUpdates.h"
 #include "server/managers/SimulatedVirtualPrinters.h"
+#include "server/managers/profiles/ProfileActions.h"
+#include "server/managers/profiles/SimulatedProfilesManager.h"
+#include "server/managers/profiles/samples/SampleProfiles.h"
 
 std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server)
 {
@@ -27,6 +30,8 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedCalibrator>(server);
     case ManagerId::VirtualPrinters:
         return std::make_unique<SimulatedVirtualPrinters>(server);
+    case ManagerId::Profiles:
+        return std::make_unique<SimulatedProfilesManager>(server);
     case ManagerId::PaperCatalog:
         return std::make_unique<SimulatedRecordList>(server, "paperCatalog");
     case ManagerId::VdpResources:
@@ -48,11 +53,13 @@ void ServeHostRequests(ZAZE_Session& host)
 void AddGeneratedSamples(Store& store)
 {
     AddPackageExpiries(store);
+    AddSampleProfiles(store);
 }
 
 std::vector<SimulatorAction> SimulatorActions()
 {
     std::vector<SimulatorAction> actions;
     AddGeneralActions(actions);
+    AddProfileActions(actions);
     return actions;
 }

@@ -58,9 +58,9 @@ struct ProfileChangeNotice
 
     int32_t code = 0;
     int64_t value1 = -1; ///< the profile's row
-    int64_t value2 = -1; ///< the row of the profile that lost the default or the label
-    wxString text1;      ///< the profile's id; for CalibrationChanged, the calibration
-    wxString text2;      ///< the id of the profile of `value2`
+    int64_t value2 = -1; ///< a second row that the change touches, or -1
+    wxString text1{};    ///< the profile's id; for CalibrationChanged, the calibration
+    wxString text2{};
 };
 
 /// A server's ICC profiles, with their labels, calibrations, device links and curves.
@@ -264,7 +264,7 @@ public:
     virtual long UnSaveSimulatonProfile(const wxString& id, const wxString& outputId) = 0;
     /// Puts the density curves and maxima of a measurement file into the pending set.
     virtual long ImportTarget(const wxString& id, const wxString& path) = 0;
-    /// Leaves `dataSet` with straight curves and without its comments, and makes it the pending one.
+    /// Leaves `dataSet` and the pending set with straight curves and without comments.
     virtual long RemoveVevoVozoEditPoints(const wxString& id, s_color_dataset* dataSet) = 0;
     /// Replaces the first attribute, or adds it.
     virtual long ModifyDataSetAttribute(s_color_dataset* dataSet, const wxString& text) = 0;
