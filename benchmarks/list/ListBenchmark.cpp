@@ -1,0 +1,147 @@
+// The report list against the toolkit's own list control, with the same cells.
+
+#include "Benchmark.h"
+#include "UIPlugins/Resources/Profiles/List/ProfilesListCtrl.h"
+#include "UIPlugins/Resources/Profiles/List/ProfilesQelListMainWindow.h"
+#include "support/Fixtures.h"
+
+#include <wx/listctrl.h>
+
+#include <random>
+
+namespace
+{
+
+constexpr int ManyRows = 20'000;
+constexpr int FewRows = 200;
+constexpr int Columns = 6;
+constexpr int Runs = 5;
+
+int CompareData(long a, long b, long direction)
+{
+    return static_cast<int>(direction * ((a > b) - (a < b)));
+}
+
+class ListBenchmark : public test::GuiTest
+{
+protected:
+    ListBenchmark()
+    {
+        for (int cell = 0; cell < ManyRows * Columns; ++cell)
+            m_texts.push_back(wxString::Format("Cell %06d", cell));
+    }
+
+    /// The list is alone on screen for as long as it lives.
+    template <class List>
+    std::unique_ptr<List> MakeList()
+    {
+        auto list = std::make_unique<List>(&Frame(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                           wxLC_REPORT | wxLC_HRULES);
+        for (int col = 0; col < Columns; ++col)
+            list->InsertColumn(col, "Title", wxLIST_FORMAT_LEFT, 100);
+        ShowAlone(list.get());
+        return list;
+    }
+
+    template <class List>
+    void Fill(List& list, int rows)
+    {
+        for (int row = 0; row < rows; ++row)
+        {
+            list.InsertItem(row, m_texts[row * Columns]);
+            for (int col = 1; col < Columns; ++col)
+                list.SetItem(row, col, m_texts[row * Columns + col]);
+        }
+    }
+
+    template <class List>
+    double TimeFill()
+    {
+        const auto list = MakeList<List>();
+        const auto fill = [&]
+        {
+            Fill(*list, ManyRows);
+            test::WaitUntilDrawn(list.get());
+        };
+        return bench::BestOf(Runs, fill, [&] { list->DeleteAllItems(); });
+    }
+
+    template <class List>
+    double TimeSort()
+    {
+        const auto list = MakeList<List>();
+        Fill(*list, ManyRows);
+        const auto shuffle = [&]
+        {
+            std::mt19937 random(1);
+            for (int row = 0; row < ManyRows; ++row)
+                list->SetItemData(row, static_cast<long>(random()));
+            test::WaitUntilDrawn(list.get());
+        };
+        return bench::BestOf(Runs, [&] { list->SortItems(CompareData, 1); }, shuffle);
+    }
+
+    /// Up to the last selection event.
+    template <class List>
+    double TimeSelectAll()
+    {
+        const auto list = MakeList<List>();
+        Fill(*list, ManyRows);
+        const auto selectAll = [&]
+        {
+            list->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            wxTheApp->ProcessPendingEvents();
+        };
+        const auto deselect = [&]
+        {
+            list->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+            test::WaitUntilDrawn(list.get());
+        };
+        return bench::BestOf(Runs, selectAll, deselect);
+    }
+
+    /// The time of one scroll with its repaint, from the middle of the list.
+    double TimeScroll(int rows)
+    {
+        constexpr int Steps = 40;
+        const auto list = MakeList<ProfilesListCtrl>();
+        Fill(*list, rows);
+        test::WaitUntilDrawn(list.get());
+
+        ProfilesQelListMainWindow& window = *list->GetMainWnd();
+        const auto scroll = [&]
+        {
+            for (int step = 0; step < Steps; ++step)
+            {
+                window.Scroll(0, rows / 2 + step);
+                window.Update();
+            }
+        };
+        return bench::BestOf(2 * Runs, scroll) / Steps;
+    }
+
+private:
+    std::vector<wxString> m_texts;
+};
+
+} // namespace
+
+TEST_F(ListBenchmark, Fill)
+{
+    bench::Report("Fill 20,000 rows of 6 columns", TimeFill<ProfilesListCtrl>(), TimeFill<wxListCtrl>(), 0.25);
+}
+
+TEST_F(ListBenchmark, Sort)
+{
+    bench::Report("Sort 20,000 rows", TimeSort<ProfilesListCtrl>(), TimeSort<wxListCtrl>(), 1);
+}
+
+TEST_F(ListBenchmark, SelectAll)
+{
+    bench::Report("Select 20,000 rows", TimeSelectAll<ProfilesListCtrl>(), TimeSelectAll<wxListCtrl>(), 1);
+}
+
+TEST_F(ListBenchmark, Scroll)
+{
+    bench::Report("Repaint after a scroll, 20,000 rows against 200", TimeScroll(ManyRows), TimeScroll(FewRows), 1.2);
+}
