@@ -47,7 +47,7 @@ wxPopupWindow* MakeArrow(wxWindow& parent, Pointing pointing)
     for (wxPoint& point : outline)
         point = {point.x + ArrowSize.x / 2, pointing == Pointing::Down ? point.y + ArrowSize.y : -point.y};
 
-    auto* arrow = new wxPopupWindow(&parent);
+    auto* arrow = new wxPopupWindow(&parent, wxBORDER_NONE | wxFRAME_SHAPED);
     arrow->SetSize(ArrowSize);
     arrow->SetBackgroundColour(*wxRED);
     arrow->SetShape(wxRegion(outline.size(), outline.data(), wxODDEVEN_RULE));
@@ -133,7 +133,7 @@ private:
         const wxEventType type = event.GetEventType();
         if (m_ended)
             return Event_Skip;
-        if (type == wxEVT_CHAR_HOOK && static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE)
+        if (type == wxEVT_KEY_DOWN && static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE)
         {
             End(ColumnDragOutcome::Abandoned);
             return Event_Processed;

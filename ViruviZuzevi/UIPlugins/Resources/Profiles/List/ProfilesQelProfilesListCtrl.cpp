@@ -267,7 +267,7 @@ wxDropTarget* ProfilesQelProfilesListCtrl::GetDropTarget() const
 
 void ProfilesQelProfilesListCtrl::SetFocus()
 {
-    if (m_rows && FindFocus() != m_rows)
+    if (m_rows && !m_rows->HasFocus())
         m_rows->SetFocus();
 }
 

@@ -58,7 +58,7 @@ TEST_F(ListEditing, SlowSecondClickEditsTheCellOfAScrolledList)
     EXPECT_EQ(Heard(), Lines{"edited 14/2 new"});
     EXPECT_EQ(List().GetItemText(14, 2), "new");
     EXPECT_FALSE(IsEditing());
-    EXPECT_EQ(wxWindow::FindFocus(), &RowWindow());
+    EXPECT_TRUE(RowWindow().HasFocus());
 }
 
 TEST_F(ListEditing, EscapeAndAnUnchangedTextKeepTheCell)

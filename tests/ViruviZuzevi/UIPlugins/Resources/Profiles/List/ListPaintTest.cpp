@@ -121,7 +121,7 @@ TEST_F(ListPaint, SelectionFillShowsWhetherTheListHasTheFocus)
     EXPECT_EQ(FillOf(1), theme.selection);
 
     test::real::PressKey(WXK_TAB);
-    EXPECT_EQ(wxWindow::FindFocus(), &RowWindow());
+    EXPECT_TRUE(RowWindow().HasFocus());
 }
 
 TEST(ListPaintRules, OnlyAPositiveNumberHasABar)
