@@ -114,6 +114,7 @@ protected:
             for (int step = 0; step < Steps; ++step)
             {
                 window.Scroll(0, rows / 2 + step);
+                wxTheApp->ProcessIdle();
                 window.Update();
             }
         };

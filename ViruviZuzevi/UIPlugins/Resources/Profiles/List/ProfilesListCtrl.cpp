@@ -41,7 +41,7 @@ ProfilesListCtrl::ProfilesListCtrl(wxWindow* parent, int id, const wxPoint& pos,
 {
 }
 
-// List events that are not named here travel to the parent by themselves.
+// A list event that is skipped, or not named here, travels on to the parent.
 void ProfilesListCtrl::BindEvents()
 {
     const std::pair<wxEventTypeTag<wxListEvent>, enumZqListCtrlUIEventTypes> notices[] = {
@@ -53,9 +53,6 @@ void ProfilesListCtrl::BindEvents()
     for (const auto& entry : notices)
         Bind(entry.first,
              [this, notice = entry.second](wxListEvent& event) { NotifyOrResend(notice, event); });
-    for (const auto& type :
-         {wxEVT_LIST_BEGIN_LABEL_EDIT, wxEVT_LIST_END_LABEL_EDIT, wxEVT_LIST_COL_RIGHT_CLICK})
-        Bind(type, &ProfilesListCtrl::Resend, this);
 
     Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &ProfilesListCtrl::OnListItemRClick, this);
     Bind(wxEVT_LIST_COL_CLICK, &ProfilesListCtrl::OnListColClick, this);
@@ -74,19 +71,12 @@ bool ProfilesListCtrl::SendToParent(wxEvent& event)
     return GetParent()->GetEventHandler()->ProcessEvent(event);
 }
 
-void ProfilesListCtrl::Resend(wxListEvent& event)
-{
-    SendToParent(event);
-    // If the parent's skipping stood, the event would travel up to it again.
-    event.Skip(false);
-}
-
 void ProfilesListCtrl::NotifyOrResend(enumZqListCtrlUIEventTypes notice, wxListEvent& event)
 {
     if (m_events)
         m_events->OnUIEvent(notice, 0);
     else
-        Resend(event);
+        event.Skip();
 }
 
 void ProfilesListCtrl::OnListLButtonDown(wxMouseEvent& event)
@@ -117,7 +107,7 @@ void ProfilesListCtrl::OnListColClick(wxListEvent& event)
         return;
 
     if (!m_events)
-        Resend(event);
+        event.Skip();
     else if (m_events->OnUIEvent(ZqListEvent_HeaderClick, col) == IEventsZqListCtrl::Handled)
         SetSortingColumn(col, true, true);
 }

@@ -130,7 +130,6 @@ private:
 
     void BindEvents();
     bool SendToParent(wxEvent& event);
-    void Resend(wxListEvent& event);
     void NotifyOrResend(enumZqListCtrlUIEventTypes notice, wxListEvent& event);
     void OnListLButtonDown(wxMouseEvent& event);
     void OnMouseDown(wxMouseEvent& event);

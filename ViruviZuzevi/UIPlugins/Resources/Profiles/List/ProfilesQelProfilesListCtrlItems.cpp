@@ -301,7 +301,8 @@ bool ProfilesQelProfilesListCtrl::GetItemRect(long item, wxRect& rect, int /*cod
 
 bool ProfilesQelProfilesListCtrl::GetSubItemRect(long item, long subItem, wxRect& rect, int code) const
 {
-    if (!GetItemRect(item, rect, code))
+    // The columns of an empty list still have their place, which accessibility clients ask for.
+    if (!GetItemRect(GetItemCount() > 0 ? item : NoRow, rect, code))
         return false;
     if (m_rows->HasColumn(subItem))
     {
