@@ -58,8 +58,7 @@ protected:
     double TimeFill()
     {
         const auto list = MakeList<List>();
-        const auto fill = [&]
-        {
+        const auto fill = [&] {
             Fill(*list, ManyRows);
             test::WaitUntilDrawn(list.get());
         };
@@ -71,14 +70,14 @@ protected:
     {
         const auto list = MakeList<List>();
         Fill(*list, ManyRows);
-        const auto shuffle = [&]
-        {
+        const auto shuffle = [&] {
             std::mt19937 random(1);
             for (int row = 0; row < ManyRows; ++row)
                 list->SetItemData(row, static_cast<long>(random()));
             test::WaitUntilDrawn(list.get());
         };
-        return bench::BestOf(Runs, [&] { list->SortItems(CompareData, 1); }, shuffle);
+        return bench::BestOf(
+            Runs, [&] { list->SortItems(CompareData, 1); }, shuffle);
     }
 
     /// Up to the last selection event.
@@ -87,13 +86,15 @@ protected:
     {
         const auto list = MakeList<List>();
         Fill(*list, ManyRows);
-        const auto selectAll = [&]
-        {
+        int heard = 0;
+        list->GetParent()->Bind(
+            wxEVT_LIST_ITEM_SELECTED, [&heard](wxListEvent&) { ++heard; }, list->GetId());
+        const auto selectAll = [&] {
             list->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
             wxTheApp->ProcessPendingEvents();
+            EXPECT_EQ(std::exchange(heard, 0), ManyRows);
         };
-        const auto deselect = [&]
-        {
+        const auto deselect = [&] {
             list->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
             test::WaitUntilDrawn(list.get());
         };
@@ -109,8 +110,7 @@ protected:
         test::WaitUntilDrawn(list.get());
 
         ProfilesQelListMainWindow& window = *list->GetMainWnd();
-        const auto scroll = [&]
-        {
+        const auto scroll = [&] {
             for (int step = 0; step < Steps; ++step)
             {
                 window.Scroll(0, rows / 2 + step);
@@ -129,7 +129,8 @@ private:
 
 TEST_F(ListBenchmark, Fill)
 {
-    bench::Report("Fill 20,000 rows of 6 columns", TimeFill<ProfilesListCtrl>(), TimeFill<wxListCtrl>(), 0.25);
+    bench::Report("Fill 20,000 rows of 6 columns", TimeFill<ProfilesListCtrl>(), TimeFill<wxListCtrl>(),
+                  0.25);
 }
 
 TEST_F(ListBenchmark, Sort)
@@ -144,5 +145,6 @@ TEST_F(ListBenchmark, SelectAll)
 
 TEST_F(ListBenchmark, Scroll)
 {
-    bench::Report("Repaint after a scroll, 20,000 rows against 200", TimeScroll(ManyRows), TimeScroll(FewRows), 1.2);
+    bench::Report("Repaint after a scroll, 20,000 rows against 200", TimeScroll(ManyRows),
+                  TimeScroll(FewRows), 1.2);
 }

@@ -20,12 +20,9 @@ struct Source : IDataZqListCtrl
         long width = 100;
     };
 
-    std::vector<Column> columns = {{"end", 0, ZqListColumn::Trailing},
-                                   {"title", 1},
-                                   {"hidden", ZqListColumn::Hidden},
-                                   {"size", 2, wxLIST_FORMAT_RIGHT},
-                                   {"date", 2},
-                                   {"lead", 9, ZqListColumn::Leading}};
+    std::vector<Column> columns = {
+        {"end", 0, ZqListColumn::Trailing}, {"title", 1}, {"hidden", ZqListColumn::Hidden},
+        {"size", 2, wxLIST_FORMAT_RIGHT},   {"date", 2},  {"lead", 9, ZqListColumn::Leading}};
     long rowCount = 50;
     long failingRow = NoRow;
     wxWindow* dragWindow = nullptr;
@@ -135,19 +132,18 @@ protected:
     }
 
     /// A press on a title returns only when the drag has ended, so the rest runs from a timer.
-    void DragTitle(wxPoint from, wxPoint to, const std::function<void()>& beforeRelease = [] {})
+    void DragTitle(
+        wxPoint from, wxPoint to, const std::function<void()>& beforeRelease = [] {})
     {
         wxTimer timer;
-        timer.Bind(wxEVT_TIMER,
-                   [&](wxTimerEvent&)
-                   {
-                       if (!Header().HasCapture())
-                           return;
-                       timer.Stop();
-                       real::MoveTo(Header(), to);
-                       beforeRelease();
-                       real::Release();
-                   });
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (!Header().HasCapture())
+                return;
+            timer.Stop();
+            real::MoveTo(Header(), to);
+            beforeRelease();
+            real::Release();
+        });
         real::Focus(List());
         real::MoveTo(Header(), from);
         timer.Start(5);
@@ -236,11 +232,12 @@ TEST_F(ListDataSource, PopupCommandsAddMoveAndDeleteColumns)
     {
         long col, command;
         Lines titles;
-    } steps[] = {{0, ProfilesListCtrl::MoveLeftCommand, StartOrder},
-                 {9, ProfilesListCtrl::DeleteColumnCommand, StartOrder},
-                 {1, ProfilesListCtrl::MoveRightCommand, {"lead", "date", "title", "size", "end"}},
-                 {3, ProfilesListCtrl::DeleteColumnCommand, {"lead", "date", "title", "end"}},
-                 {NoColumn, ProfilesListCtrl::FirstAddCommand + 2, {"lead", "date", "title", "hidden", "end"}}};
+    } steps[] = {
+        {0, ProfilesListCtrl::MoveLeftCommand, StartOrder},
+        {9, ProfilesListCtrl::DeleteColumnCommand, StartOrder},
+        {1, ProfilesListCtrl::MoveRightCommand, {"lead", "date", "title", "size", "end"}},
+        {3, ProfilesListCtrl::DeleteColumnCommand, {"lead", "date", "title", "end"}},
+        {NoColumn, ProfilesListCtrl::FirstAddCommand + 2, {"lead", "date", "title", "hidden", "end"}}};
     for (const auto& step : steps)
     {
         EXPECT_EQ(List().ExecHeaderPopupCmp(step.col, step.command), 0);
@@ -277,18 +274,17 @@ TEST_F(ListDataSource, PopupOffersWhatItsStateAllows)
 TEST_F(ListDataSource, DraggedTitleMovesItsColumn)
 {
     Start();
-    DragTitle({150, 10}, {430, 10},
-              [&]
-              {
-                  test::Screenshot(&Page(), "list-column-drag");
-                  const wxPoint tip = List().GetPosition() + wxPoint(400, 0);
-                  const wxImage shot = test::Capture(&Page());
-                  EXPECT_EQ(PixelAt(shot, tip + wxPoint(0, -6)), *wxRED);
-                  EXPECT_EQ(PixelAt(shot, tip + wxPoint(0, Header().GetSize().y + 6)), *wxRED);
-              });
+    DragTitle({150, 10}, {430, 10}, [&] {
+        test::Screenshot(&Page(), "list-column-drag");
+        const wxPoint tip = List().GetPosition() + wxPoint(400, 0);
+        const wxImage shot = test::Capture(&Page());
+        EXPECT_EQ(PixelAt(shot, tip + wxPoint(0, -6)), *wxRED);
+        EXPECT_EQ(PixelAt(shot, tip + wxPoint(0, Header().GetSize().y + 6)), *wxRED);
+    });
     EXPECT_EQ(Titles(), (Lines{"lead", "date", "size", "title", "end"}));
     EXPECT_EQ(m_source.columns[1].position, 3);
-    EXPECT_THAT(ReadWholeFile(test::Home() / "DragAndDrop.out").value_or(""), testing::HasSubstr("swap 1 <-> 3\r\n"));
+    EXPECT_THAT(ReadWholeFile(test::Home() / "DragAndDrop.out").value_or(""),
+                testing::HasSubstr("swap 1 <-> 3\r\n"));
 
     DragTitle({350, 10}, {130, 10});
     EXPECT_EQ(Titles(), StartOrder);

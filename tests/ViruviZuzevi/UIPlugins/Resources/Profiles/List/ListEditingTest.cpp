@@ -28,13 +28,13 @@ protected:
 
     void OnEdited(const std::function<void(wxListEvent&)>& handler)
     {
-        Page().Bind(wxEVT_LIST_END_LABEL_EDIT,
-                    [handler](wxListEvent& event)
-                    {
-                        handler(event);
-                        event.Skip();
-                    },
-                    ListId);
+        Page().Bind(
+            wxEVT_LIST_END_LABEL_EDIT,
+            [handler](wxListEvent& event) {
+                handler(event);
+                event.Skip();
+            },
+            ListId);
     }
 };
 
@@ -50,7 +50,8 @@ TEST_F(ListEditing, SlowSecondClickEditsTheCellOfAScrolledList)
     test::Screenshot(&List(), "list-editing");
 
     const int height = RowWindow().GetLineHeight();
-    EXPECT_EQ(Editor().GetRect(), wxRect(2 * ColumnWidth + 1, 4 * height, List().GetColumnWidth(2) - 1, height));
+    EXPECT_EQ(Editor().GetRect(),
+              wxRect(2 * ColumnWidth + 1, 4 * height, List().GetColumnWidth(2) - 1, height));
     EXPECT_EQ(Editor().GetStringSelection(), "c14");
 
     real::Type("new");
@@ -82,12 +83,10 @@ TEST_F(ListEditing, ClickElsewhereAccepts)
 
 TEST_F(ListEditing, VetoKeepsTheOldTextEvenWhenTheHandlerRunsTheEventLoop)
 {
-    OnEdited(
-        [](wxListEvent& event)
-        {
-            test::Pump(); // as a message box would
-            event.Veto();
-        });
+    OnEdited([](wxListEvent& event) {
+        test::Pump(); // as a message box would
+        event.Veto();
+    });
     EditAndType(3, "x");
     real::PressKey(WXK_RETURN);
     EditAndType(3, "y");
@@ -121,13 +120,11 @@ TEST_F(ListEditing, AnEditorGoesWithItsRow)
     EXPECT_EQ(Heard(), (Lines{"edit 3/2", "deleted 3"}));
     EXPECT_FALSE(IsEditing());
 
-    OnEdited(
-        [&](wxListEvent&)
-        {
-            List().DeleteAllItems();
-            List().InsertItem(0, "refilled");
-            test::Pump();
-        });
+    OnEdited([&](wxListEvent&) {
+        List().DeleteAllItems();
+        List().InsertItem(0, "refilled");
+        test::Pump();
+    });
     EditAndType(0, "x");
     real::PressKey(WXK_RETURN);
     EXPECT_EQ(List().GetItemText(0, 2), "");
@@ -146,7 +143,8 @@ TEST_F(ListEditing, EditorGrowsWithItsTextAndTakesDelete)
 
 TEST_F(ListEditing, AChoiceIsStoredLikeAText)
 {
-    auto* box = new ProfilesQelListComboBox(&RowWindow(), 1, 1, wxArrayString(1, std::array{wxString("One")}.data()));
+    auto* box =
+        new ProfilesQelListComboBox(&RowWindow(), 1, 1, wxArrayString(1, std::array{wxString("One")}.data()));
     test::Choose(*box, "One");
     test::PressKey(*box, WXK_RETURN);
     EXPECT_EQ(List().GetItemText(1, 1), "One");

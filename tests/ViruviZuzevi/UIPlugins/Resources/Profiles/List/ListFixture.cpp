@@ -49,12 +49,10 @@ wxWindow& ListTest::Page()
         {wxEVT_LIST_COL_END_DRAG, "column resized"}};
     for (const auto& entry : names)
     {
-        m_page->Bind(entry.first,
-                     [this, name = entry.second](wxListEvent& event)
-                     {
-                         m_heard.push_back(Describe(name, event));
-                         event.Skip();
-                     });
+        m_page->Bind(entry.first, [this, name = entry.second](wxListEvent& event) {
+            m_heard.push_back(Describe(name, event));
+            event.Skip();
+        });
     }
     return *m_page;
 }
@@ -155,7 +153,8 @@ wxImageList* ListTest::Squares()
 
 wxColour PixelAt(const wxImage& image, wxPoint point)
 {
-    return {image.GetRed(point.x, point.y), image.GetGreen(point.x, point.y), image.GetBlue(point.x, point.y)};
+    return {image.GetRed(point.x, point.y), image.GetGreen(point.x, point.y),
+            image.GetBlue(point.x, point.y)};
 }
 
 int CountPixels(const wxImage& image, const wxRect& rect, const wxColour& colour)

@@ -8,8 +8,9 @@ namespace real = test::real;
 TEST_F(ListHeader, DraggedDividerShowsAGuideAndSetsTheWidth)
 {
     auto& list = MakeList(3);
-    const auto guideAt = [&](int x)
-    { return PixelAt(test::Capture(&RowWindow()), {x, Cell(10).y}) == GetTheme("HeaderView").line; };
+    const auto guideAt = [&](int x) {
+        return PixelAt(test::Capture(&RowWindow()), {x, Cell(10).y}) == GetTheme("HeaderView").line;
+    };
 
     real::MoveTo(Header(), {ColumnWidth, 10});
     real::Press();
@@ -75,14 +76,13 @@ TEST_F(ListHeader, ClickedTitleSortsTheRowsWithTheirSelection)
     auto& list = MakeList(5);
     Select({0, 1});
     list.SetSortingColumn(0, true, false);
-    Page().Bind(wxEVT_LIST_COL_CLICK,
-                [&](wxListEvent& event)
-                {
-                    list.SortItems([](long a, long b, long sign) { return static_cast<int>(sign * (a - b)); }, -1);
-                    list.SetSortingColumn(event.GetColumn(), false, true);
-                });
-    const auto arrowIn = [&](int col, const wxColour& colour)
-    { return CountPixels(test::Capture(&Header()), {col * ColumnWidth, 0, ColumnWidth, 20}, colour) > 0; };
+    Page().Bind(wxEVT_LIST_COL_CLICK, [&](wxListEvent& event) {
+        list.SortItems([](long a, long b, long sign) { return static_cast<int>(sign * (a - b)); }, -1);
+        list.SetSortingColumn(event.GetColumn(), false, true);
+    });
+    const auto arrowIn = [&](int col, const wxColour& colour) {
+        return CountPixels(test::Capture(&Header()), {col * ColumnWidth, 0, ColumnWidth, 20}, colour) > 0;
+    };
 
     real::Click(Header(), {ColumnWidth + 40, 10});
     EXPECT_EQ(list.GetItemText(0, 2), "c4");

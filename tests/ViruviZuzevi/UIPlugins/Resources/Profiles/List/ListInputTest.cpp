@@ -158,12 +158,10 @@ TEST_F(ListInput, TheParentSeesMouseEventsFirstAndMayKeepThem)
     MakeList(4);
     int wheelTurns = 0;
     Page().Bind(wxEVT_LEFT_DOWN, [](wxMouseEvent&) {});
-    Page().Bind(wxEVT_MOUSEWHEEL,
-                [&](wxMouseEvent& event)
-                {
-                    ++wheelTurns;
-                    event.Skip();
-                });
+    Page().Bind(wxEVT_MOUSEWHEEL, [&](wxMouseEvent& event) {
+        ++wheelTurns;
+        event.Skip();
+    });
     test::ClickAt(RowWindow(), Cell(1));
     test::SendMouse(RowWindow(), wxEVT_MOUSEWHEEL, Cell(1));
     test::SendMouse(Header(), wxEVT_MOUSEWHEEL, {5, 5});

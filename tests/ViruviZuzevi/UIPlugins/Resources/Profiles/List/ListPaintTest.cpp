@@ -29,7 +29,8 @@ protected:
         {
             list.InsertItem(row, images[row % 4]);
             list.SetItemTextColour(row, Orange);
-            list.SetItem(row, 1, row % 3 ? "Warm orange" : "A name that is far too long for the column it is in");
+            list.SetItem(row, 1,
+                         row % 3 ? "Warm orange" : "A name that is far too long for the column it is in");
             list.SetItem(row, BarColumn, wxString::Format("%d", row % 6 * 25));
             list.SetItem(row, 3, wxString::Format("%d KB", row * 37));
             list.SetItem(row, 4, "Spot colour");
@@ -54,8 +55,9 @@ TEST_F(ListPaint, ShowsSwatchesIconsBarsAndRules)
     Select({4});
     test::Screenshot(&List(), "list-report");
     const wxImage shot = test::Capture(&RowWindow());
-    const auto count = [&](long row, int col, const wxColour& colour)
-    { return CountPixels(shot, RectOf(row, col), colour); };
+    const auto count = [&](long row, int col, const wxColour& colour) {
+        return CountPixels(shot, RectOf(row, col), colour);
+    };
 
     EXPECT_NEAR(count(0, 0, Orange), 190, 30) << "round";
     EXPECT_EQ(count(1, 0, Orange), 14 * 14) << "square";
@@ -126,8 +128,14 @@ TEST_F(ListPaint, SelectionFillShowsWhetherTheListHasTheFocus)
 
 TEST(ListPaintRules, OnlyAPositiveNumberHasABar)
 {
-    for (const auto& [text, width] : {std::pair{"50", 48}, {"150", 144}, {"12.5", 12}, {"-20", 0}, {"nan", 0},
-                                      {"inf", 0}, {"none", 0}, {"1e300", 960}})
+    for (const auto& [text, width] : {std::pair{"50", 48},
+                                      {"150", 144},
+                                      {"12.5", 12},
+                                      {"-20", 0},
+                                      {"nan", 0},
+                                      {"inf", 0},
+                                      {"none", 0},
+                                      {"1e300", 960}})
         EXPECT_EQ(PercentBarWidth(text, 96), width) << text;
 }
 

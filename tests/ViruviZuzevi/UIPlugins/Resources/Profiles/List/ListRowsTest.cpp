@@ -34,7 +34,8 @@ TEST_F(ListRows, RowEventsWaitForTheEventLoopAndCarryTheRow)
 {
     MakeList(6);
     std::vector<wxListEvent> events;
-    Page().Bind(wxEVT_LIST_ITEM_SELECTED, [&](wxListEvent& event) { events.push_back(event); }, ListId);
+    Page().Bind(
+        wxEVT_LIST_ITEM_SELECTED, [&](wxListEvent& event) { events.push_back(event); }, ListId);
 
     Select({4});
     EXPECT_TRUE(events.empty());
@@ -90,8 +91,7 @@ TEST_F(ListRows, ScrollsToRowsThatWereJustAdded)
     auto& list = MakeList(3);
     for (int row = 3; row < 200; ++row)
         list.InsertItem(row, "more");
-    const auto isInView = [&](long row)
-    {
+    const auto isInView = [&](long row) {
         wxRect rect;
         RowWindow().GetItemRect(row, rect);
         return rect.y >= 0 && rect.GetBottom() < RowWindow().GetClientSize().y;
@@ -132,8 +132,7 @@ TEST_F(ListRows, AutoSizeFitsTheWidestCellThatIsLeft)
     auto& list = MakeList(3);
     list.SetImageList(Squares(), wxIMAGE_LIST_SMALL);
     const wxString longText = "A much longer text than the others";
-    const auto fitted = [&]
-    {
+    const auto fitted = [&] {
         list.SetColumnWidth(1, wxLIST_AUTOSIZE);
         return list.GetColumnWidth(1);
     };
@@ -154,7 +153,8 @@ TEST_F(ListRows, LastColumnEndsTwentyPixelsBeforeTheEdge)
 {
     auto& list = MakeList(1);
     const int room = RowWindow().GetSize().x - 2 * ColumnWidth;
-    for (const auto& [asked, given] : {std::pair{50, room - 20}, {room - 5, room - 20}, {room + 20, room + 20}})
+    for (const auto& [asked, given] :
+         {std::pair{50, room - 20}, {room - 5, room - 20}, {room + 20, room + 20}})
     {
         list.SetColumnWidth(2, asked);
         list.OnInternalIdle();
@@ -190,7 +190,8 @@ TEST_F(ListRows, GeometryAndHitTests)
     const int height = RowWindow().GetLineHeight();
     wxRect rect;
     list.GetSubItemRect(1, 2, rect);
-    EXPECT_EQ(rect, wxRect(2 * ColumnWidth, Header().GetSize().y + 1 + height, list.GetColumnWidth(2), height));
+    EXPECT_EQ(rect,
+              wxRect(2 * ColumnWidth, Header().GetSize().y + 1 + height, list.GetColumnWidth(2), height));
 
     int flags = 0;
     long col = NoColumn;
@@ -259,7 +260,8 @@ TEST_F(ListRows, IconLayoutsPlaceEveryItemWhereItCanBeClicked)
     auto& list = MakeEmptyList(wxLC_ICON);
     list.SetImageList(Squares(), wxIMAGE_LIST_NORMAL);
     list.SetImageList(Squares(), wxIMAGE_LIST_SMALL);
-    for (const auto& [style, name] : {std::pair{wxLC_ICON, "icon"}, {wxLC_SMALL_ICON, "small"}, {wxLC_LIST, "list"}})
+    for (const auto& [style, name] :
+         {std::pair{wxLC_ICON, "icon"}, {wxLC_SMALL_ICON, "small"}, {wxLC_LIST, "list"}})
     {
         SCOPED_TRACE(name);
         list.SetSingleStyle(style);
