@@ -1,0 +1,20 @@
+#pragma once
+
+#include <orvane/ui/CNBitmapButton.h>
+
+/// A dialog's help button, with the id wxID_HELP. It needs no handler: a click opens the online help.
+/// It also gives its dialog two shortcuts, even while hidden: Ctrl+Shift+/ does the same, and Alt+Shift+/
+/// opens the help-file inspector.
+class HelpButton : public CNBitmapButton
+{
+public:
+    /// `topic` is of the online help, such as "profiles"; `page` is the local file that the inspector looks for,
+    /// such as "Manage Color/EditProfile.html".
+    HelpButton(wxWindow* parent, const wxString& topic, const wxString& page);
+
+private:
+    void OnDialogKey(wxKeyEvent& event);
+
+    wxString m_topic;
+    wxString m_page;
+};
