@@ -8,7 +8,8 @@
 namespace
 {
 
-/// With Shift down, the key arrives as "?"; on layouts where Shift makes the slash, only the raw code shows it.
+/// With Shift down, the key arrives as "?"; on layouts where Shift makes the slash, only the raw code shows
+/// it.
 bool IsSlashKey(const wxKeyEvent& event)
 {
     return event.GetKeyCode() == '/' || event.GetKeyCode() == '?' || event.GetRawKeyCode() == '/';

@@ -8,8 +8,8 @@
 class HelpButton : public CNBitmapButton
 {
 public:
-    /// `topic` is of the online help, such as "profiles"; `page` is the local file that the inspector looks for,
-    /// such as "Manage Color/EditProfile.html".
+    /// `topic` is of the online help, such as "profiles"; `page` is the local file that the inspector looks
+    /// for, such as "Manage Color/EditProfile.html".
     HelpButton(wxWindow* parent, const wxString& topic, const wxString& page);
 
 private:

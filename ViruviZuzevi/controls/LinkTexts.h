@@ -9,8 +9,9 @@ wxDECLARE_EVENT(wxEVT_CUSTOMSTATICTEXT, wxCommandEvent);
 class ClickableText : public CustomStaticToolTipText
 {
 public:
-    ClickableText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = wxDefaultPosition,
-                  const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "staticText");
+    ClickableText(wxWindow* parent, wxWindowID id, const wxString& label,
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                  const wxString& name = "staticText");
 
     /// The cursor that comes back when the mouse leaves.
     const wxCursor& GetOldCursor() const { return m_oldCursor; }

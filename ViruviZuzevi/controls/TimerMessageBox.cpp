@@ -25,7 +25,8 @@ TimerMessageBox::TimerMessageBox(wxWindow* parent, wxWindowID id, const wxString
     SetSizerAndFit(column);
     SetBackgroundColour(GetTheme("Dialog").background);
 
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Hide(); }, TimerId);
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { Hide(); }, TimerId);
     Bind(wxEVT_BUTTON, &TimerMessageBox::OnDismiss, this, wxID_OK);
     Bind(wxEVT_CLOSE_WINDOW, &TimerMessageBox::OnDismiss, this);
 }

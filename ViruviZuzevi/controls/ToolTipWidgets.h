@@ -14,7 +14,8 @@ class WithToolTipString : public Control
 {
 public:
     template <class... Arguments>
-    explicit WithToolTipString(wxWindow* parent, const Arguments&... arguments) : Control(parent, arguments...)
+    explicit WithToolTipString(wxWindow* parent, const Arguments&... arguments)
+        : Control(parent, arguments...)
     {
         this->Bind(wxEVT_MOTION, [this](wxMouseEvent&) { OfferToolTip(*this, m_toolTipString); });
     }

@@ -17,7 +17,8 @@ private:
     void QueueButton(int id);
 };
 
-/// The help-file inspector: shows authors and support staff which file a topic stands for, and whether it exists.
+/// The help-file inspector: shows authors and support staff which file a topic stands for, and whether it
+/// exists.
 class CHelpToolDlg : public QelCommonDlg
 {
 public:

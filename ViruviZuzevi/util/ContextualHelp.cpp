@@ -29,7 +29,8 @@ void ContextualHelp::InitHelp(const wxString& folder)
         return;
 
     const wxLogNull quiet;
-    wxFileConfig settings("Qel Contextual Help", {}, {}, {}, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
+    wxFileConfig settings("Qel Contextual Help", {}, {}, {},
+                          wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
     settings.Write(m_module, folder);
     settings.Flush();
 }

@@ -29,7 +29,8 @@ std::optional<std::string> RunCipher(const char* data, int length, std::string_v
     auto* output = reinterpret_cast<unsigned char*>(result.data());
     int body = 0;
     int tail = 0;
-    if (!cipher || EVP_CipherInit_ex(cipher.get(), EVP_aes_128_ecb(), nullptr, keyBytes, nullptr, encrypt) != 1 ||
+    if (!cipher ||
+        EVP_CipherInit_ex(cipher.get(), EVP_aes_128_ecb(), nullptr, keyBytes, nullptr, encrypt) != 1 ||
         EVP_CipherUpdate(cipher.get(), output, &body, input, length) != 1 ||
         EVP_CipherFinal_ex(cipher.get(), output + body, &tail) != 1)
         return std::nullopt;
@@ -68,8 +69,8 @@ void EncryptDecrypt::DoEncryptDecrypt(const char* data, int length, char*& out, 
         HandOver(*result, new char[result->size() + 1], out, outLength);
 }
 
-void EncryptDecrypt::DoEncryptDecryptMac(char** data, int length, char** out, int& outLength, const char** key,
-                                         bool encrypt)
+void EncryptDecrypt::DoEncryptDecryptMac(char** data, int length, char** out, int& outLength,
+                                         const char** key, bool encrypt)
 {
     if (!data || !out || !key || !*key)
         return;

@@ -165,6 +165,6 @@ void LaunchVyrOnlineHelp(const wxString& topic, const wxString& locale, ServerTy
     if (topic.empty())
         OpenUrl(server + "/vyr/help/6.8/" + locale + '/');
     else
-        OpenUrl(server +
-                wxString::Format("/vyr_%s/help/%s/6.8/%s/", OnlineHelpLauncher::GetHelpType(kind), topic, locale));
+        OpenUrl(server + wxString::Format("/vyr_%s/help/%s/6.8/%s/", OnlineHelpLauncher::GetHelpType(kind),
+                                          topic, locale));
 }

@@ -6,8 +6,9 @@
 class QelCommonDlg : public wxDialog
 {
 public:
-    QelCommonDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                 const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE)
+    QelCommonDlg(wxWindow* parent, wxWindowID id, const wxString& title,
+                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                 long style = wxDEFAULT_DIALOG_STYLE)
         : wxDialog(parent, id, title, pos, size, style)
     {
         SetReturnCode(wxID_OK);

@@ -23,7 +23,8 @@ wxColour Blend(const wxColour& first, const wxColour& second, double shareOfFirs
     const auto mix = [&](unsigned char a, unsigned char b) {
         return static_cast<unsigned char>(b + (a - b) * shareOfFirst);
     };
-    return {mix(first.Red(), second.Red()), mix(first.Green(), second.Green()), mix(first.Blue(), second.Blue())};
+    return {mix(first.Red(), second.Red()), mix(first.Green(), second.Green()),
+            mix(first.Blue(), second.Blue())};
 }
 
 } // namespace
@@ -87,8 +88,8 @@ int Utility::AdjustPositionY(int, int y, int offset, int& height)
     return y - height;
 }
 
-void Utility::DoGradientFillLinear(wxDC* dc, const wxRect& rect, const wxColour& initial, const wxColour& dest,
-                                   wxDirection direction)
+void Utility::DoGradientFillLinear(wxDC* dc, const wxRect& rect, const wxColour& initial,
+                                   const wxColour& dest, wxDirection direction)
 {
     const wxDCPenChanger pen(*dc, *wxTRANSPARENT_PEN);
     const wxDCBrushChanger brush(*dc, *wxTRANSPARENT_BRUSH);

@@ -25,6 +25,6 @@ public:
     static int AdjustPositionY(int x, int y, int offset, int& height);
 
     /// A gradient that runs from `dest` to `initial` in the given direction.
-    static void DoGradientFillLinear(wxDC* dc, const wxRect& rect, const wxColour& initial, const wxColour& dest,
-                                     wxDirection direction);
+    static void DoGradientFillLinear(wxDC* dc, const wxRect& rect, const wxColour& initial,
+                                     const wxColour& dest, wxDirection direction);
 };

@@ -34,8 +34,8 @@ public:
 
     /// The text or a shortened form that is narrower than `width`; empty when not even the dots fit.
     /// It is measured through `window`, in `font` if one is given, or without a window through `dc`.
-    static wxString TruncateLongName(const wxString& text, TruncateType type, const wxWindow* window, int width,
-                                     const wxDC* dc = nullptr, const wxFont* font = nullptr);
+    static wxString TruncateLongName(const wxString& text, TruncateType type, const wxWindow* window,
+                                     int width, const wxDC* dc = nullptr, const wxFont* font = nullptr);
 
     /// Breaks lines between words; between characters in Chinese and Japanese, or when a word is too wide.
     static wxString WrapString(const wxString& text, const wxWindow* window, int width);
@@ -60,8 +60,8 @@ public:
                               wxBitmapButton* button);
     /// The same with the icon on either side; `secondIcon` shows while the button is pressed or disabled.
     static void BitmapsButton(const wxBitmap& icon, const wxBitmap& secondIcon, const wxString& text,
-                              wxWindow* window, wxBitmapButton* button, BtnComponentRect& parts, bool iconFirst,
-                              bool useThemeFont);
+                              wxWindow* window, wxBitmapButton* button, BtnComponentRect& parts,
+                              bool iconFirst, bool useThemeFont);
 
     /// The text's bytes and a NUL; only the NUL when it cannot be converted.
     static std::unique_ptr<char[]> MakeCharBufferWithConv(const wxString& text, const wxMBConv& converter);

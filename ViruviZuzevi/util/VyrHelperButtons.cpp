@@ -74,8 +74,8 @@ void VyrHelper::AssignBitmaps(const wxBitmap& icon, const wxString& text, const 
 }
 
 void VyrHelper::BitmapsButton(const wxBitmap& icon, const wxBitmap& secondIcon, const wxString& text,
-                              wxWindow* window, wxBitmapButton* button, BtnComponentRect& parts, bool iconFirst,
-                              bool useThemeFont)
+                              wxWindow* window, wxBitmapButton* button, BtnComponentRect& parts,
+                              bool iconFirst, bool useThemeFont)
 {
     constexpr int MinWidthWithIcon = 100;
     if (useThemeFont)

@@ -136,8 +136,8 @@ int VyrHelper::GetWidth(const wxWindow* window, const wxString& text, const wxFo
     return width;
 }
 
-wxString VyrHelper::TruncateLongName(const wxString& text, TruncateType type, const wxWindow* window, int width,
-                                     const wxDC* dc, const wxFont* font)
+wxString VyrHelper::TruncateLongName(const wxString& text, TruncateType type, const wxWindow* window,
+                                     int width, const wxDC* dc, const wxFont* font)
 {
     const auto isTooWide = [&](const wxString& candidate) {
         if (window)

@@ -47,7 +47,8 @@ bool CXmlNodeHelper::Update(wxXmlNode* pNode, const std::map<Text, Text>& values
 
 void CXmlNodeHelper::Read(const wxXmlNode* pNode, std::map<CStdString, CStdString>& values)
 {
-    for (const wxXmlAttribute* attribute = pNode->GetAttributes(); attribute; attribute = attribute->GetNext())
+    for (const wxXmlAttribute* attribute = pNode->GetAttributes(); attribute;
+         attribute = attribute->GetNext())
         values.emplace(attribute->GetName(), attribute->GetValue());
 }
 
@@ -75,7 +76,8 @@ void CXmlNodeHelper::GetSubNodesAsProperty(const wxXmlNode* pNode, std::map<Text
 wxXmlNode* CXmlNodeHelper::Find(const wxXmlNode* pNode, const wxString& name, bool recursive)
 {
     wxXmlNode* found = FirstElementFrom(pNode->GetChildren(), name);
-    for (const wxXmlNode* child = pNode->GetChildren(); recursive && child && !found; child = child->GetNext())
+    for (const wxXmlNode* child = pNode->GetChildren(); recursive && child && !found;
+         child = child->GetNext())
         found = Find(child, name, true);
     return found;
 }

@@ -107,7 +107,8 @@ bool ZAZE_SavvyThread::GetOutOfWaitByCreatorsRequest(int slot)
     return true;
 }
 
-ZAZE_SavvyThread::WaitResult ZAZE_SavvyThread::WaitUntilTimeOutOrCreatorsRequest(unsigned long timeout, int slot)
+ZAZE_SavvyThread::WaitResult ZAZE_SavvyThread::WaitUntilTimeOutOrCreatorsRequest(unsigned long timeout,
+                                                                                 int slot)
 {
     std::unique_lock lock(m_mutex);
     if (m_isStopped)

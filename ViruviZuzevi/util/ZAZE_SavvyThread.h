@@ -43,8 +43,8 @@ public:
     /// Whether Entry() has returned.
     bool HasEnded() const { return m_death; }
 
-    /// For the owner: wakes the worker. False when the slot is bad or has never been waited on; the request is
-    /// then reported by the worker's next wait that times out, or by a first wait without a time-out.
+    /// For the owner: wakes the worker. False when the slot is bad or has never been waited on; the request
+    /// is then reported by the worker's next wait that times out, or by a first wait without a time-out.
     bool GetOutOfWaitByCreatorsRequest(int slot = 0);
     /// For the worker: idles until it is woken or stopped, or the milliseconds are over.
     WaitResult WaitUntilTimeOutOrCreatorsRequest(unsigned long timeout, int slot = 0);

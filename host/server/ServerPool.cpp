@@ -4,6 +4,7 @@
 #include "server/Monitors.h"
 #include "server/WebPages.h"
 
+#include <orvane/appdata/AppsUtils.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
@@ -102,8 +103,13 @@ void ServerPool::RemoveSession(ZAZE_DataSource* source)
 
 void ServerPool::SwitchSession(ZAZE_DataSource* source)
 {
-    if (HalvoServer* server = HalvoServer::Of(source))
-        m_current = server;
+    HalvoServer* server = HalvoServer::Of(source);
+    if (!server)
+        return;
+
+    m_current = server;
+    const bool isInkjet = server->HasCapability("HighSpeedInkjet");
+    AppsUtils::GetInstance()->SetServerType(isInkjet ? ServerType::HighSpeedInkjet : ServerType::CutSheet);
 }
 
 Session* ServerPool::GetCurrentSession()

@@ -1,5 +1,6 @@
 #include "support/Environment.h"
 
+#include "support/Desktop.h"
 #include "support/Display.h"
 
 #include <orvane/framework/Files.h>
@@ -75,6 +76,7 @@ class FreshStart : public testing::EmptyTestEventListener
         test::NoteProgress();
         fs::remove_all(test::Home());
         fs::create_directory(test::Home());
+        test::ResetDesktop();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "server/ServerPool.h"
 #include "shell/MainFrame.h"
+#include "support/Desktop.h"
 #include "support/Dialogs.h"
 #include "support/Environment.h"
 #include "support/Input.h"

@@ -1,14 +1,8 @@
 #include <orvane/appdata/PreferencesManager.h>
 
 #include <orvane/appdata/JsonFile.h>
-#include <orvane/framework/Files.h>
+#include <orvane/colour/MonitorProfile.h>
 #include <orvane/framework/Installation.h>
-
-#include <lcms2.h>
-
-#include <memory>
-
-namespace fs = std::filesystem;
 
 namespace
 {
@@ -25,28 +19,6 @@ JsonFile Open()
     return JsonFile(Installation::UserConfigDir() / "preferences.json");
 }
 
-std::string StandardProfileBytes()
-{
-    const std::unique_ptr<void, decltype(&cmsCloseProfile)> profile(cmsCreate_sRGBProfile(), cmsCloseProfile);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile.get(), nullptr, &size);
-    std::string bytes(size, '\0');
-    cmsSaveProfileToMem(profile.get(), bytes.data(), &size);
-    return bytes;
-}
-
-/// The file is made when it is first asked for.
-wxString StandardMonitorProfile()
-{
-    const fs::path path = Installation::UserDataDir() / "sRGB.icc";
-    if (std::error_code error; !fs::exists(path, error))
-    {
-        fs::create_directories(path.parent_path(), error);
-        WriteWholeFile(path, StandardProfileBytes());
-    }
-    return wxString::FromUTF8(path.string());
-}
-
 } // namespace
 
 PreferencesManager* PreferencesManager::GetInstance()
@@ -61,7 +33,7 @@ Preferences PreferencesManager::GetCurrentPreferences() const
     Preferences preferences;
     ForEachField(preferences, [&](const char* key, auto& value) { file.Read(key, value); });
     if (preferences.monitorProfilePath.empty())
-        preferences.monitorProfilePath = StandardMonitorProfile();
+        preferences.monitorProfilePath = wxString::FromUTF8(DefaultMonitorProfile().string());
     return preferences;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvane/accessibility/AUTLTabCtrlT.h>
+
 #include <wx/bitmap.h>
 #include <wx/notebook.h>
 
@@ -30,7 +32,7 @@ struct CNNotebookCustomInfo
 
 /// A notebook with tabs at the top that it draws itself. It sends the toolkit's notebook events, and a page
 /// change can be vetoed. Create() follows construction, so that a subclass's hooks apply.
-class CNOwnerDrawNotebook : public wxNotebookBase
+class CNOwnerDrawNotebook : public AUTLTabCtrlT<CNOwnerDrawNotebook, wxNotebookBase>
 {
 public:
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvane/accessibility/AUTLListBoxT.h>
+
 #include <wx/bitmap.h>
 #include <wx/vlbox.h>
 
@@ -37,7 +39,7 @@ private:
 };
 
 /// A themed list box whose rows hold pictures and texts, each following the one before.
-class wxVListBoxExtended : public wxVListBox
+class wxVListBoxExtended : public AUTLListBoxT<wxVListBoxExtended, wxVListBox>
 {
 public:
     enum ColumnType

@@ -1,0 +1,37 @@
+#include "support/Desktop.h"
+
+#include "support/Windows.h"
+#include "util/OnlineHelpLauncher.h"
+
+#include <orvane/appdata/UrlOpener.h>
+
+namespace
+{
+
+std::vector<wxString> g_urls;
+size_t g_urlsGiven = 0;
+
+} // namespace
+
+const std::vector<wxString>& test::OpenedUrls()
+{
+    return g_urls;
+}
+
+wxString test::NextOpenedUrl()
+{
+    EXPECT_TRUE(WaitUntil([] { return g_urlsGiven < g_urls.size(); })) << "No URL was opened";
+    return g_urlsGiven < g_urls.size() ? g_urls[g_urlsGiven++] : wxString();
+}
+
+void test::ResetDesktop()
+{
+    g_urls.clear();
+    g_urlsGiven = 0;
+    SetUrlOpener([](const wxString& url) {
+        g_urls.push_back(url);
+        return true;
+    });
+    AppsUtils::GetInstance()->SetConnectivityProbe([] { return true; });
+    OnlineHelpLauncher::ForgetInternetStatus();
+}
