@@ -2,8 +2,6 @@
 
 #include <orvane/appdata/AppsUtils.h>
 
-#include <wx/intl.h>
-
 namespace
 {
 
@@ -17,12 +15,6 @@ wxString LanguageCode(const wxString& locale)
 }
 
 } // namespace
-
-wxString CurrentLocaleName()
-{
-    const wxLocale* locale = wxGetLocale();
-    return locale ? locale->GetCanonicalName() : wxString();
-}
 
 wxString GetConfigureURL(const wxString& address, const wxString& locale)
 {

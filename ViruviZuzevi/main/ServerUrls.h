@@ -4,9 +4,6 @@
 
 #include <wx/string.h>
 
-/// The canonical name of the toolkit's current locale; empty without one.
-wxString CurrentLocaleName();
-
 wxString GetConfigureURL(const wxString& address, const wxString& locale);
 wxString GetInitialSetupURL(const wxString& address, const wxString& locale);
 wxString GetBackupAndRestoreURL(const wxString& address, const wxString& locale);

@@ -6,6 +6,7 @@
 #include "main/HalvoInitialSetupDlg.h"
 #include "main/HtmlDialog.h"
 #include "main/ServerUrls.h"
+#include "util/LocaleUtils.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/UrlOpener.h>

@@ -108,7 +108,7 @@ void ServerPool::SwitchSession(ZAZE_DataSource* source)
         return;
 
     m_current = server;
-    const bool isInkjet = server->HasCapability("HighSpeedInkjet");
+    const bool isInkjet = server->Has("HighSpeedInkjet");
     AppsUtils::GetInstance()->SetServerType(isInkjet ? ServerType::HighSpeedInkjet : ServerType::CutSheet);
 }
 

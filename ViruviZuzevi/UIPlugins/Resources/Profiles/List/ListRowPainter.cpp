@@ -2,6 +2,7 @@
 
 #include "UIPlugins/Resources/Profiles/List/ListDrawing.h"
 #include "UIPlugins/Resources/Profiles/List/ProfilesQelListMainWindow.h"
+#include "util/LocaleUtils.h"
 
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/ui/Text.h>
@@ -28,12 +29,6 @@ bool IsSwatch(int image)
 {
     return image == ListImage::RoundSwatch || image == ListImage::SquareSwatch ||
            image == ListImage::LockedSwatch;
-}
-
-wxString CurrentLocaleName()
-{
-    const wxLocale* locale = wxGetLocale();
-    return locale ? locale->GetCanonicalName() : wxString();
 }
 
 } // namespace
