@@ -1,0 +1,73 @@
+#include "support/Fixtures.h"
+
+using testing::HasSubstr;
+
+namespace
+{
+
+class ShellWindow : public test::AppTest
+{
+protected:
+    wxMenuItem& Item(const wxString& menu, const wxString& label)
+    {
+        wxMenuBar& bar = *Window().GetMenuBar();
+        wxMenuItem* item = bar.FindItem(bar.FindMenuItem(menu, label));
+        if (!item)
+            throw std::runtime_error("No menu item " + label.utf8_string());
+        return *item;
+    }
+
+    void Pick(const wxString& menu, const wxString& label)
+    {
+        const wxMenuItem& item = Item(menu, label);
+        EXPECT_TRUE(item.IsEnabled()) << label;
+        item.GetMenu()->SendEvent(item.GetId());
+        WaitForIdle();
+    }
+};
+
+TEST_F(ShellWindow, ServerListAndUserLevelConnect)
+{
+    SideList& servers = Shell().ServerList();
+    test::real::Click(servers, {60, servers.GetClientSize().y / 2});
+    WaitForIdle();
+    ASSERT_EQ(Server().Name(), SampleServer::Monochrome);
+    EXPECT_TRUE(Item("Commands", "Configure...").IsEnabled());
+
+    test::PressKey(Shell().Tree(), WXK_DOWN);
+    WaitForIdle();
+    EXPECT_EQ(Shell().Center().CurrentPage(), Shell().Center().FindPage("Server Configuration"));
+
+    test::Choose(test::Find<wxChoice>(&Window()), "Guest");
+    WaitForIdle();
+    EXPECT_EQ(Server().UserLevel(), UserLevel::Guest);
+    EXPECT_EQ(Shell().Tree().Rows().size(), 2U);
+    EXPECT_FALSE(Item("Commands", "Configure...").IsEnabled());
+    EXPECT_FALSE(Item("Commands", "PS Test Page").IsEnabled());
+}
+
+TEST_F(ShellWindow, SimulatorRefusesAChangeAndDropsTheConnection)
+{
+    Connect();
+    Pick("Simulator", "Refuse the Next Change");
+    test::ExpectMessage("\"PS Test Page\" could not be carried out");
+    Pick("Commands", "PS Test Page");
+    EXPECT_TRUE(Server().Jobs().empty());
+
+    Pick("Simulator", "Drop the Connection");
+    EXPECT_THAT(test::TextOf(&Window()), HasSubstr("The connection to Aurora was lost."));
+    EXPECT_TRUE(Shell().Tree().Rows().empty());
+    test::Screenshot(&Window(), "shell-offline");
+
+    test::Click(&Window(), "Connect");
+    WaitForIdle();
+    Pick("Commands", "PS Test Page");
+    test::ExpectDialog([](wxDialog& jobs) {
+        EXPECT_EQ(test::Find<wxListBox>(&jobs).GetCount(), 1U);
+        test::Screenshot(&jobs, "shell-printed-pages");
+        jobs.EndModal(wxID_OK);
+    });
+    Pick("Simulator", "Printed Pages...");
+}
+
+} // namespace
