@@ -4,9 +4,10 @@
 
 #include <orvane/appdata/PreferencesManager.h>
 
-#include <wx/choicdlg.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/textdlg.h>
 
 namespace
@@ -210,9 +211,15 @@ void MainFrame::ShowPrintedPages()
         lines.Insert(Describe(job), 0);
 
     if (lines.empty())
-        wxMessageBox(_("The server has printed nothing yet."), _("Printed Pages"), wxOK, this);
-    else
-        wxSingleChoiceDialog(this, _("The newest page comes first."), _("Printed Pages"), lines,
-                             static_cast<void**>(nullptr), wxCHOICEDLG_STYLE & ~wxCANCEL)
-            .ShowModal();
+        lines.Add(_("The server has printed nothing yet."));
+
+    wxDialog dialog(this, wxID_ANY, _("Printed Pages"), wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    auto* list =
+        new wxListBox(&dialog, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(560, 260)), lines, wxLB_HSCROLL);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(list, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(16)));
+    sizer->Add(dialog.CreateButtonSizer(wxOK), wxSizerFlags().Expand().Border(wxBOTTOM, FromDIP(16)));
+    dialog.SetSizerAndFit(sizer);
+    dialog.ShowModal();
 }

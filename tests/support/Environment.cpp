@@ -37,11 +37,14 @@ void OnAssertion(const wxString& file, int line, const wxString& function, const
         << "Toolkit assertion in " << (function + ": " + condition + " " + message).utf8_string();
 }
 
-void OnGlibMessage(const char* domain, GLogLevelFlags level, const char* message, void*)
+GLogWriterOutput OnGlibMessage(GLogLevelFlags level, const GLogField* fields, gsize count, void*)
 {
     if (level & G_LOG_LEVEL_CRITICAL)
-        ADD_FAILURE() << (domain ? domain : "GLib") << " critical: " << message;
-    g_log_default_handler(domain, level, message, nullptr);
+    {
+        g_autofree char* text = g_log_writer_format_fields(level, fields, count, FALSE);
+        ADD_FAILURE() << text;
+    }
+    return g_log_writer_default(level, fields, count, nullptr);
 }
 
 /// Keeps the tests away from the user's files, desktop and language.
@@ -87,7 +90,7 @@ int test::RunAll()
     IsolateProcess();
     std::signal(SIGALRM, OnHang);
     wxSetAssertHandler(OnAssertion);
-    g_log_set_default_handler(OnGlibMessage, nullptr);
+    g_log_set_writer_func(OnGlibMessage, nullptr, nullptr);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
 
     const int status = RUN_ALL_TESTS();

@@ -61,9 +61,9 @@ TEST_F(ShellWindow, SimulatorRefusesAChangeAndDropsTheConnection)
 
     test::Click(&Window(), "Connect");
     WaitForIdle();
-    Pick("Commands", "PS Test Page");
+    ASSERT_TRUE(Server().Print("TestPage"));
     test::ExpectDialog([](wxDialog& jobs) {
-        EXPECT_EQ(test::Find<wxListBox>(&jobs).GetCount(), 1U);
+        EXPECT_EQ(test::Find<wxListBox>(&jobs).GetString(0), "TestPage");
         test::Screenshot(&jobs, "shell-printed-pages");
         jobs.EndModal(wxID_OK);
     });
