@@ -2,6 +2,21 @@
 
 #include "main/DCManager.h"
 #include "main/Requests.h"
+#include "util/ContextualHelp.h"
+
+#include <orvane/framework/Installation.h>
+
+namespace
+{
+
+void InitializeHelp()
+{
+    ContextualHelp& help = ContextualHelp::Instance();
+    help.SetModule("VyrHelp");
+    help.InitHelp(wxString::FromUTF8(Installation::DataDir() / "help/Documentation/en/"));
+}
+
+} // namespace
 
 extern "C" {
 
@@ -9,6 +24,7 @@ long APF_Plugin_Initialize(ZAZE_PluginInfo* info, PLUGINMEMBLOCK*)
 {
     RegisterRequestHandlers(*info);
     DCManager::Instance().SetAPFPluginInfo(info);
+    InitializeHelp();
     return 0;
 }
 

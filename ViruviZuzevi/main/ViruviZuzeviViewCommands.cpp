@@ -2,6 +2,7 @@
 
 #include "main/ViruviZuzeviView.h"
 
+#include "controls/TimerMessageBox.h"
 #include "main/HalvoGroupDialog.h"
 #include "main/HostRequests.h"
 #include "main/TabPolicy.h"
@@ -137,7 +138,11 @@ void ViruviZuzeviView::OnShowPrintPageMsgBox(wxCommandEvent& event)
     if (m_printingMessageBox)
         m_printingMessageBox->Destroy();
 
-    ShowInfo(this, event.GetString(), _("Print"));
+    wxWindow* parent = m_printingMessageParent ? m_printingMessageParent.get() : this;
+    auto* box = new TimerMessageBox(parent, wxID_ANY, _("Print"), wxDefaultPosition, wxDefaultSize,
+                                    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    m_printingMessageBox = box;
+    box->Start(event.GetString(), event.GetInt());
 }
 
 void ViruviZuzeviView::RunDiagnostic()
