@@ -61,7 +61,7 @@ public:
     wxString GetProfileNameFromID(enumProfileType type, const wxString& id) const override;
     wxString GetProfileIdFromName(enumProfileType type, const wxString& description) const override;
     enumProfileType GetProfileTypeFromStrType(const wxString& strType) const override;
-    bool IsProfileDescUnique(const wxString& description, stProfile** holder) const override;
+    bool IsProfileDescUnique(const wxString& description, stProfile** holder = nullptr) const override;
     wxString GetDefaultProfile(enumProfileType type, const wxString& colorants) const override;
     bool CanProfileDelete(const stProfile* profile) const override;
     bool CanProfileExport(const stProfile* profile) const override;
