@@ -49,7 +49,8 @@ public:
     void ReadTrail(const char* name)
     {
         if (!std::ranges::equal(Take(TrailTag.size(), "trail string"), TrailTag))
-            Refuse(DSET_BAD_DATA, "dset_memLoad: Trail string doesn't match. Possible file corruption\n");
+            Refuse(DSET_BAD_DATA, "%s",
+                   "dset_memLoad: Trail string doesn't match. Possible file corruption\n");
         if (!m_rest.empty())
             ctrace(CVL_TRACE_ERROR,
                    "dset_memLoad: Warning: Extra data in file. Possible dataset curruption\n");

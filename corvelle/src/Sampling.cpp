@@ -75,11 +75,6 @@ int16_t WithChannels(const s_color_dataset& dset, Sample&& sample)
     });
 }
 
-std::span<float> CurveOf(float* table, const CurveSize& size, std::size_t curve)
-{
-    return {table + curve * size.numElements, static_cast<std::size_t>(size.numElements)};
-}
-
 } // namespace
 
 int corvelle::SampleChannel(const Channel& points, int channel, std::span<float> samples)

@@ -2,11 +2,20 @@
 
 #include "Channels.h"
 
+#include <corvelle/custom_curves.h>
+
 namespace corvelle
 {
 
 /// How finely the library samples a curve for its own use.
 inline constexpr int CurveSamples = 256;
+
+/// One curve of a sample table.
+template <typename Float>
+std::span<Float> CurveOf(Float* table, const CurveSize& size, std::size_t curve)
+{
+    return View(table + curve * size.numElements, size.numElements);
+}
 
 /// Fills `samples` with the spline through a channel's points, and gives a CVL_ code.
 int SampleChannel(const Channel& points, int channel, std::span<float> samples);

@@ -1,0 +1,198 @@
+#include "Support.h"
+#include "fuzz/Targets.h"
+
+#include <bit>
+#include <cstring>
+
+using namespace test;
+using namespace testing;
+
+namespace
+{
+
+/// Builds a blob by hand, and remembers where its lengths and counts stand.
+struct Image
+{
+    std::string bytes = "CorvelleDataSet\n";
+    std::vector<std::size_t> counts;
+
+    Image& Words(std::initializer_list<uint32_t> words)
+    {
+        for (const uint32_t word : words)
+            for (const int shift : {24, 16, 8, 0})
+                bytes += static_cast<char>(word >> shift);
+        return *this;
+    }
+
+    Image& Count(uint32_t count)
+    {
+        counts.push_back(bytes.size());
+        return Words({count});
+    }
+
+    Image& Text(const std::string& text)
+    {
+        Count(text.size()).bytes += text;
+        return *this;
+    }
+
+    Image& Array(const Floats& values)
+    {
+        Count(values.size());
+        for (const float value : values)
+            Words({std::bit_cast<uint32_t>(value)});
+        return *this;
+    }
+};
+
+int Load(const std::string& blob, Object& object)
+{
+    const std::vector<char> exact(blob.begin(), blob.end()); // So that the sanitizer sees a read beyond it.
+    return DSETAPI_MemBlobToDObj(exact.data(), exact.size(), &object.handle);
+}
+
+struct SixChannels : Test
+{
+    void SetUp() override
+    {
+        ASSERT_EQ(DSETAPI_SetDObjData(four, &settings), DSET_OK);
+        ASSERT_EQ(DSETAPI_ChangeNumChannels(object, 6), DSET_OK);
+        DSETAPI_AddSinglePoint(object, 0, nullptr, 0.3f, 0.4f, Tol);
+        orange = object.Points(0);
+        ASSERT_EQ(DSETAPI_SetDObjSeparationNames(object, names.data(), 6), DSET_OK);
+        ASSERT_EQ(DSETAPI_DObjSetPresetName(object, "Warm"), DSET_OK);
+        ASSERT_EQ(DSETAPI_SetChannelState(object, 4, 0), DSET_OK);
+        ASSERT_EQ(DSETAPI_SetDObjData(object, &settings), DSET_OK);
+    }
+
+    Image HandBuilt() const
+    {
+        Floats points = orange;
+        for (const Floats& channel :
+             {four.Points(3), four.Points(0), Object(1).Points(0), four.Points(2), four.Points(1)})
+            points.insert(points.end(), channel.begin(), channel.end());
+
+        Image image;
+        image.Words({0, 0, 0}).Text(std::string("200307180128012982") + '\0').Words({6}).Text("Warm");
+        image.Words({9}).Text("").Text("").Words({6, 11, 2, 0, 0, 0}).Count(6);
+        for (int i = 0; i < 6; ++i)
+            image.Text("PLATE_" + std::to_string(i) + '=' + names[i]);
+        image.Text("").Words({1, 1}).Array({1, 1, 1, 1, 1, 1}).Array({1, 1, 1, 1, 0, 1});
+        image.Count(1).Words({1, 10, 0}).Array({0, 0, 40, 0.25f, 0, 0, 55, 50, 50, 50});
+        image.Count(6).Words({6, 5, 5, 5, 5, 5, 0}).Array(points).Count(0).Count(0).bytes += "QELA";
+        return image;
+    }
+
+    const RasterData settings{0, 40, 0, 0, 25, 0, 60, 50, 50, 50};
+    const std::vector<const char*> names{"Orange", "Black", "Cyan", "Green", "Yellow", "Magenta"};
+    Object four{4};
+    Object object{4};
+    Floats orange;
+};
+
+TEST_F(SixChannels, FileAndBlobHoldTheHandBuiltImageAndReadBackEqual)
+{
+    const TempFile file;
+    ASSERT_EQ(DSETAPI_DObjToFile(object, file.Path()), DSET_OK);
+    EXPECT_EQ(BlobOf(object), HandBuilt().bytes);
+    EXPECT_EQ(ReadFile(file.Path()), HandBuilt().bytes);
+
+    Object fromFile;
+    Object fromBlob;
+    ASSERT_EQ(DSETAPI_FileToDObj(file.Path(), &fromFile.handle), DSET_OK);
+    ASSERT_EQ(Load(BlobOf(object), fromBlob), DSET_OK);
+    for (const Object* read : {&fromFile, &fromBlob})
+    {
+        int sameName = 0;
+        int sameCurves = 0;
+        EXPECT_EQ(DSETAPI_DObjPresetCompare(object, *read, &sameName, &sameCurves), DSET_OK);
+        EXPECT_TRUE(sameName && sameCurves);
+        EXPECT_THAT(read->Names(), ElementsAreArray(names));
+        EXPECT_STREQ((*read)->comments, "");
+        EXPECT_EQ(BlobOf(Object(*read)), HandBuilt().bytes);
+    }
+}
+
+TEST_F(SixChannels, EveryTruncationAndOversizedCountIsRefused)
+{
+    const Image image = HandBuilt();
+    Object read;
+    TraceOf([&] {
+        for (std::size_t length = 0; length < image.bytes.size(); ++length)
+            EXPECT_EQ(Load(image.bytes.substr(0, length), read), length < 16 ? DSET_ERROR : DSET_BAD_DATA)
+                << length;
+    });
+    for (const std::size_t position : image.counts)
+        for (const char* count : {"\xFF\xFF\xFF\xFF", "\x40\x00\x00\x01", "\x00\x00\x10\x00"})
+        {
+            const std::string blob = std::string(image.bytes).replace(position, 4, count, 4);
+            EXPECT_THAT(TraceOf([&] { EXPECT_EQ(Load(blob, read), DSET_BAD_DATA); }),
+                        HasSubstr("Couldn't read"));
+        }
+}
+
+TEST_F(SixChannels, DamageIsNamedAndExtraBytesAreTolerated)
+{
+    const std::string good = HandBuilt().bytes;
+    const std::tuple<std::string, int, const char*> cases[] = {
+        {Replaced(good, "Corv", "Curv"), DSET_BAD_DATA, "found \"CurvelleDataSet\n\""},
+        {std::string(good).replace(54, 1, "\7"), DSET_BAD_DATA, "invalid datatype"},
+        {Replaced(good, "QELA", "QELB"), DSET_BAD_DATA, "Trail string doesn't match"},
+        {good + "x", DSET_OK, "Possible dataset curruption"},
+        {std::string(good).replace(31, 1, "\26abc"), DSET_OK, "datetime: abc2003071801280129\n"},
+    };
+    for (const auto& [blob, result, message] : cases)
+    {
+        Object read;
+        EXPECT_THAT(TraceOf([&] { EXPECT_EQ(Load(blob, read), result); }), HasSubstr(message));
+    }
+}
+
+TEST(Format, AFreshObjectWritesABlobThatDoesNotLoad)
+{
+    Object fresh;
+    Object read;
+    ASSERT_EQ(DSETAPI_DObjCreate(&fresh.handle), DSET_OK);
+    EXPECT_EQ(Load(BlobOf(fresh), read), DSET_FAILED);
+    EXPECT_EQ(read.handle, nullptr);
+}
+
+TEST(Format, FailedWritesAreReported)
+{
+    const Object object(4);
+    dsetinfo info{};
+    const TempFile file("old");
+    EXPECT_EQ(DSETAPI_DObjToFile(object, "/dev/full"), DSET_FAILED);
+    EXPECT_EQ(dset_fileSave(object, &info, "/nowhere/set", 1), DSET_ERROR);
+
+    DSETAPI_DObjSetPresetName(object, std::string(513, 'x').c_str());
+    EXPECT_EQ(dset_fileSave(object, &info, file.Path(), 1), DSET_FAILED);
+    EXPECT_EQ(DSETAPI_DObjToFile(object, file.Path()), DSET_FAILED);
+    EXPECT_EQ(ReadFile(file.Path()), "old");
+}
+
+TEST(Format, AnObjectFileHoldsAtMost65535Bytes)
+{
+    for (const auto& [size, result] : {std::pair{0, DSET_FAILED}, {65535, DSET_OK}, {65536, DSET_FAILED}})
+    {
+        std::string blob = BlobOf(Object(4));
+        blob.resize(size);
+        Object read;
+        EXPECT_EQ(DSETAPI_FileToDObj(TempFile(blob).Path(), &read.handle), result);
+        EXPECT_NE(read.handle, nullptr);
+    }
+}
+
+TEST(Fuzzing, KeptInputsAndSamplesAreSurvivedByEveryReader)
+{
+    for (const std::string& folder : {SamplePath(""), std::string(SOURCE_DIR "/tests/corvelle/fuzz/inputs")})
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+        {
+            const std::string text = ReadFile(entry);
+            const std::vector<uint8_t> input(text.begin(), text.end());
+            for (const auto target : {fuzz::Blob, fuzz::CurveText, fuzz::CurveFile})
+                target(input);
+        }
+}
+
+} // namespace

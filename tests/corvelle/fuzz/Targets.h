@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+/// What the fuzzers run (see scripts/fuzz.sh), and the tests replay. Each feeds one reader an input, uses
+/// what it accepted, and aborts when a promise of the library is broken.
+namespace fuzz
+{
+
+using Input = std::span<const std::uint8_t>;
+
+/// The data-set reader.
+void Blob(Input input);
+/// The import of a keyword-and-table file.
+void CurveText(Input input);
+/// The loader of curve arrays.
+void CurveFile(Input input);
+
+} // namespace fuzz
