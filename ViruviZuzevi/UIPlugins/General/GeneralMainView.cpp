@@ -1,0 +1,129 @@
+#include "UIPlugins/General/GeneralMainView.h"
+
+#include "main/ViruviZuzeviView.h"
+
+#include <orvane/appdata/ResourceService.h>
+#include <orvane/appdata/Themer.h>
+#include <orvane/managers/GeneralInfoManager.h>
+#include <orvane/ui/QelStaticBitmap.h>
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace
+{
+
+/// Its integer is the setup state.
+wxDEFINE_EVENT(wxEVT_SETUPNOTIFICATION_UPDATE, wxCommandEvent);
+constexpr int SetupIncomplete = 0;
+
+constexpr int ConfigureButtonId = 401;
+constexpr int Padding = 10;
+constexpr int RightMargin = 20;
+
+} // namespace
+
+GeneralMainView::GeneralMainView(const TabRows& rows, Session* session, wxWindow* parent, int id)
+    : AbstractMainView(rows, session, parent, id)
+{
+    // The view's own colour shows only in the gap, as the line above the footer.
+    SetBackgroundColour(GetTheme().line);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(CreateNoteBook(), wxSizerFlags(1).Expand());
+    column->Add(CreateFooter(), wxSizerFlags().Expand().Border(wxTOP, 1));
+    SetSizer(column);
+    SetHalvoIntialSetupNotificationOFF();
+
+    Bind(wxEVT_SETUPNOTIFICATION_UPDATE, &GeneralMainView::OnUpdateSetupNotification, this, FrameEventId);
+}
+
+GeneralMainView::~GeneralMainView()
+{
+    if (m_pGeneralInfoManager)
+        m_pGeneralInfoManager->WithdrawCallBacks(this);
+}
+
+wxWindow* GeneralMainView::CreateFooter()
+{
+    const Theme& theme = GetTheme("FooterView");
+    auto* footer = new wxPanel(this);
+    footer->SetBackgroundColour(theme.background);
+    footer->SetForegroundColour(theme.text);
+
+    m_pSetupIcon = new QelStaticBitmap(footer, wxID_ANY, GetBundleResource("setup_incomplete_24.png"));
+    m_pFooterText = new wxStaticText(footer, wxID_ANY, {});
+    m_pFooterText->SetForegroundColour(GetTheme().text);
+    m_pConfigureButton = new wxButton(footer, ConfigureButtonId, _("Configure"));
+    m_pConfigureButton->Disable();
+    m_pConfigureButton->Bind(wxEVT_BUTTON, &GeneralMainView::OnLaunchConfig, this);
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    row->Add(m_pSetupIcon, wxSizerFlags().CentreVertical());
+    row->Add(m_pFooterText, wxSizerFlags().CentreVertical().Border(wxLEFT | wxRIGHT, FromDIP(Padding)));
+    row->Add(m_pConfigureButton, wxSizerFlags().Border(wxTOP | wxBOTTOM, FromDIP(Padding)));
+    row->AddSpacer(FromDIP(RightMargin));
+    footer->SetSizer(row);
+    return footer;
+}
+
+long GeneralMainView::Populate()
+{
+    if (m_pGeneralInfoManager)
+        return 0;
+    m_pGeneralInfoManager = m_session->Get<GeneralInfoManager>();
+    if (!m_pGeneralInfoManager)
+        return 0;
+
+    wxString status;
+    if (m_pGeneralInfoManager->GetHalvoInitialSetupStatus(status) == 0 && status == "ON" &&
+        m_pGeneralInfoManager->CanShowHalvoInitialSetupWarning())
+    {
+        m_bSetupNotificationOn = true;
+        SetHalvoIntialSetupNotificationON();
+        m_pGeneralInfoManager->SetEventsCallBack(UpdateSetupNotification, this, false);
+    }
+    m_pConfigureButton->Enable(m_pGeneralInfoManager->CanLaunchConfigure());
+    return 0;
+}
+
+void GeneralMainView::SetHalvoIntialSetupNotificationON()
+{
+    ShowFooterText(_("Setup is not complete, click configure to optimize the Halvo controller."), true);
+}
+
+void GeneralMainView::SetHalvoIntialSetupNotificationOFF()
+{
+    ShowFooterText(_("You can use this module to configure and setup printers and their controllers."), false);
+}
+
+void GeneralMainView::ShowFooterText(const wxString& text, bool warning)
+{
+    m_pSetupIcon->Show(warning);
+    m_pFooterText->SetFont(warning ? GetTheme().headingFont.Bold() : GetTheme().textFont);
+    m_pFooterText->SetLabel(text);
+    m_pFooterText->GetParent()->Layout();
+    Layout();
+}
+
+void GeneralMainView::UpdateSetupNotification(void* view, void* setupState)
+{
+    QueueFrameEvent(static_cast<GeneralMainView*>(view), wxEVT_SETUPNOTIFICATION_UPDATE,
+                    *static_cast<const int32_t*>(setupState));
+}
+
+void GeneralMainView::OnUpdateSetupNotification(wxCommandEvent& event)
+{
+    m_bSetupNotificationOn = event.GetInt() == SetupIncomplete;
+    if (m_bSetupNotificationOn)
+        SetHalvoIntialSetupNotificationON();
+    else
+        SetHalvoIntialSetupNotificationOFF();
+}
+
+void GeneralMainView::OnLaunchConfig(wxCommandEvent&)
+{
+    if (ViruviZuzeviView* window = ViruviZuzeviView::Current())
+        window->LaunchConfigure();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "main/AbstractMainView.h"
+#include "main/GeneralTabRoles.h"
+
+class GeneralInfoManager;
+class QelStaticBitmap;
+class wxButton;
+class wxStaticText;
+
+/// The General tab: its pages, over a footer that offers Configure and warns of an incomplete setup.
+class GeneralMainView : public AbstractMainView, public SetupNoteHolder
+{
+public:
+    GeneralMainView(const TabRows& rows, Session* session, wxWindow* parent, int id);
+    ~GeneralMainView() override;
+
+    /// Asks about the setup and the right to configure, the first time only.
+    long Populate() override;
+
+    bool IsSetupNotificationOn() const override { return m_bSetupNotificationOn; }
+    /// These two change the footer only, not IsSetupNotificationOn().
+    void SetHalvoIntialSetupNotificationON();
+    void SetHalvoIntialSetupNotificationOFF() override;
+
+private:
+    wxWindow* CreateFooter();
+    void ShowFooterText(const wxString& text, bool warning);
+
+    /// Called by the manager, on its thread.
+    static void UpdateSetupNotification(void* view, void* setupState);
+    void OnUpdateSetupNotification(wxCommandEvent& event);
+    void OnLaunchConfig(wxCommandEvent& event);
+
+    wxStaticText* m_pFooterText = nullptr;
+    QelStaticBitmap* m_pSetupIcon = nullptr;
+    wxButton* m_pConfigureButton = nullptr;
+    bool m_bSetupNotificationOn = false;
+    GeneralInfoManager* m_pGeneralInfoManager = nullptr;
+};

@@ -1,0 +1,161 @@
+#include "UIPlugins/General/Info/GeneralInfoPreviewPane.h"
+
+#include "controls/LinkTexts.h"
+#include "util/VyrHelper.h"
+
+#include <orvane/appdata/ResourceService.h>
+#include <orvane/ui/Bitmaps.h>
+
+#include <wx/image.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr auto DefaultSupportEmail = "support@halvo.example";
+
+const wxSize PictureBox(195, 270);
+const wxSize LogoBox(195, 120);
+constexpr int ContentWidth = 205;
+constexpr int SupportTextWidth = 200;
+constexpr int OptionTextWidth = 180;
+constexpr int SmallestListHeight = 30;
+constexpr int LineGap = 5;
+constexpr int Gap = 10;
+
+/// Below this factor, simply dropping pixels would show.
+constexpr float SmoothScalingBelow = 0.75F;
+
+float ScaleFactor(const wxSize& size, const wxSize& box)
+{
+    return std::min({1.0F, static_cast<float>(box.x) / size.x, static_cast<float>(box.y) / size.y});
+}
+
+} // namespace
+
+wxSize FitIntoBox(const wxSize& size, const wxSize& box)
+{
+    const float factor = ScaleFactor(size, box);
+    return {std::max(1, static_cast<int>(size.x * factor)), std::max(1, static_cast<int>(size.y * factor))};
+}
+
+wxBitmap GetScaledBitmap(const wxBitmap& bitmap, const wxSize& box)
+{
+    const wxSize size = FitIntoBox(bitmap.GetSize(), box);
+    if (size == bitmap.GetSize())
+        return bitmap;
+    const bool smooth = ScaleFactor(bitmap.GetSize(), box) < SmoothScalingBelow;
+    return bitmap.ConvertToImage().Scale(size.x, size.y, smooth ? wxIMAGE_QUALITY_HIGH : wxIMAGE_QUALITY_NORMAL);
+}
+
+GeneralInfoPreviewPane::GeneralInfoPreviewPane(wxWindow* parent, const wxString& title)
+    : InfoCard(parent, GetTheme())
+{
+    const Theme& theme = GetTheme();
+    const auto centred = wxSizerFlags().CentreHorizontal().Border(wxTOP, FromDIP(LineGap));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->SetMinSize(FromDIP(ContentWidth), 0);
+
+    m_pPicture = new wxStaticBitmap(this, wxID_ANY, wxBitmapBundle());
+    column->Add(m_pPicture, centred);
+    column->AddSpacer(FromDIP(Gap));
+    column->Add(NewPlainText(this, title, theme.headingFont, theme.text),
+                wxSizerFlags().Border(wxTOP | wxBOTTOM, FromDIP(Gap)));
+
+    m_pOptionsPanel = new ScrolledArea(this);
+    m_pOptionsPanel->SetMinSize(FromDIP(wxSize(ContentWidth, SmallestListHeight)));
+    m_pOptionsPanel->SetSizer(new wxBoxSizer(wxVERTICAL));
+    column->Add(m_pOptionsPanel, wxSizerFlags(1).Expand());
+
+    m_pLogo = new wxStaticBitmap(this, wxID_ANY, wxBitmapBundle());
+    column->Add(m_pLogo, wxSizerFlags().CentreHorizontal().Border(wxALL, FromDIP(LineGap)));
+    column->Add(CreateOnlineSupportRow(), centred);
+    m_pSupportText = new CustomStaticToolTipText(this, wxID_ANY, _("Support: "));
+    m_pSupportText->SetFont(theme.textFont);
+    column->Add(m_pSupportText, centred);
+
+    auto* padded = new wxBoxSizer(wxVERTICAL);
+    padded->Add(column, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(Padding)));
+    SetSizer(padded);
+}
+
+wxSizer* GeneralInfoPreviewPane::CreateOnlineSupportRow()
+{
+    const Theme& theme = GetTheme();
+    m_pOnlineSupportText = NewPlainText(this, _("Online Support"), theme.textFont, theme.text);
+    m_pSupportLink = new CustomLinkText(this, wxID_ANY, _("Click here"), {});
+    ShowSupportEmail(DefaultSupportEmail);
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_pOnlineSupportText);
+    row->Add(m_pSupportLink, wxSizerFlags().Border(wxLEFT, FromDIP(LineGap)));
+    return row;
+}
+
+void GeneralInfoPreviewPane::UpdatePanel(const PreviewData& data, bool listOnly)
+{
+    if (!listOnly)
+    {
+        m_pPicture->SetBitmap(LoadPicture(data.picturePath, "printer_216.png", PictureBox));
+        m_pLogo->SetBitmap(LoadPicture(data.logoPath, "halvo_logo_26.png", LogoBox));
+        ShowSupportText(data.supportText);
+        ShowSupportEmail(data.supportEmail);
+    }
+    ShowOptions(data.options);
+    Layout();
+}
+
+/// The default picture also stands in for a file that cannot be loaded.
+wxBitmapBundle GeneralInfoPreviewPane::LoadPicture(const wxString& path, const wxString& defaultName,
+                                                   const wxSize& box) const
+{
+    const wxBitmap loaded = path.empty() ? wxBitmap() : CULoadBitmapFile(path);
+    if (loaded.IsOk() && !path.Lower().EndsWith(".svg"))
+        return GetScaledBitmap(loaded, box);
+
+    // A drawing is drawn at the size at which it is shown, and so stays sharp.
+    const wxBitmapBundle drawing =
+        loaded.IsOk() ? wxBitmapBundle::FromSVGFile(path, loaded.GetSize()) : GetBundleResource(defaultName);
+    const wxSize size = FitIntoBox(drawing.GetDefaultSize(), box);
+    return wxBitmapBundle::FromBitmaps(drawing.GetBitmap(size), drawing.GetBitmap(size * 2));
+}
+
+void GeneralInfoPreviewPane::ShowSupportText(const wxString& contact)
+{
+    if (contact.empty())
+    {
+        m_pSupportText->Hide();
+        return;
+    }
+    const wxString text = _("Support: ") + contact;
+    m_pSupportText->SetToolTipString(text);
+    m_pSupportText->SetLabelText(
+        VyrHelper::TruncateLongName(text, TruncateType::End, this, FromDIP(SupportTextWidth)));
+}
+
+void GeneralInfoPreviewPane::ShowSupportEmail(const wxString& address)
+{
+    if (address.empty())
+    {
+        m_pOnlineSupportText->Hide();
+        m_pSupportLink->Hide();
+        return;
+    }
+    m_pSupportLink->SetURL("mailto:" + address);
+    m_pSupportLink->SetToolTipString(address);
+}
+
+void GeneralInfoPreviewPane::ShowOptions(const wxArrayString& options)
+{
+    wxSizer& list = *m_pOptionsPanel->GetSizer();
+    list.Clear(true);
+    for (const wxString& option : options)
+    {
+        list.Add(NewBulletLine(m_pOptionsPanel, option, FromDIP(OptionTextWidth)),
+                 wxSizerFlags().Border(wxBOTTOM, FromDIP(LineGap)));
+    }
+    m_pOptionsPanel->LayoutContent();
+}

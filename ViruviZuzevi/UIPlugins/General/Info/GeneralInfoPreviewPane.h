@@ -1,0 +1,38 @@
+#pragma once
+
+#include "UIPlugins/General/Info/InfoCard.h"
+
+#include <orvane/managers/GeneralInfoManager.h>
+
+class CustomLinkText;
+class CustomStaticToolTipText;
+class wxStaticBitmap;
+
+/// `size`, made smaller if it must be to fit into `box`. It keeps its shape, and at least a pixel each way.
+wxSize FitIntoBox(const wxSize& size, const wxSize& box);
+/// The bitmap at the size that FitIntoBox() gives.
+wxBitmap GetScaledBitmap(const wxBitmap& bitmap, const wxSize& box);
+
+/// The card at the right of General Info: the printer's picture and options, and how to get support.
+class GeneralInfoPreviewPane : public InfoCard
+{
+public:
+    GeneralInfoPreviewPane(wxWindow* parent, const wxString& title);
+
+    /// With `listOnly`, pictures and support lines stay as they are. A line that was once empty stays hidden.
+    void UpdatePanel(const PreviewData& data, bool listOnly);
+
+private:
+    wxSizer* CreateOnlineSupportRow();
+    wxBitmapBundle LoadPicture(const wxString& path, const wxString& defaultName, const wxSize& box) const;
+    void ShowSupportText(const wxString& contact);
+    void ShowSupportEmail(const wxString& address);
+    void ShowOptions(const wxArrayString& options);
+
+    wxStaticBitmap* m_pPicture = nullptr;
+    ScrolledArea* m_pOptionsPanel = nullptr;
+    wxStaticBitmap* m_pLogo = nullptr;
+    wxStaticText* m_pOnlineSupportText = nullptr;
+    CustomLinkText* m_pSupportLink = nullptr;
+    CustomStaticToolTipText* m_pSupportText = nullptr;
+};

@@ -1,0 +1,71 @@
+#include "UIPlugins/General/Info/InfoCard.h"
+
+#include "util/VyrHelper.h"
+
+#include <orvane/appdata/ResourceService.h>
+#include <orvane/ui/CUPaintDC.h>
+
+#include <wx/dcclient.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+
+namespace
+{
+
+constexpr int CornerRadius = 8;
+constexpr int ScrollStep = 20;
+constexpr int BulletGap = 5;
+
+} // namespace
+
+InfoCard::InfoCard(wxWindow* parent, const Theme& theme)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+              wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)
+{
+    SetBackgroundColour(theme.background);
+    SetForegroundColour(theme.text);
+    Bind(wxEVT_PAINT, &InfoCard::OnPaint, this);
+}
+
+void InfoCard::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    CUPaintDC::Fill(dc, GetClientRect(), GetTheme().background);
+    dc.SetPen(GetTheme().line);
+    dc.SetBrush(GetBackgroundColour());
+    dc.DrawRoundedRectangle(GetClientRect(), FromDIP(CornerRadius));
+}
+
+ScrolledArea::ScrolledArea(wxWindow* parent) : wxScrolledWindow(parent)
+{
+    SetBackgroundColour(parent->GetBackgroundColour());
+    SetForegroundColour(parent->GetForegroundColour());
+    SetScrollRate(FromDIP(ScrollStep), FromDIP(ScrollStep));
+}
+
+void ScrolledArea::LayoutContent()
+{
+    FitInside();
+    Layout();
+}
+
+wxStaticText* NewPlainText(wxWindow* parent, const wxString& text, const wxFont& font, const wxColour& colour)
+{
+    auto* label = new wxStaticText(parent, wxID_ANY, {});
+    label->SetFont(font);
+    label->SetForegroundColour(colour);
+    label->SetLabelText(text);
+    return label;
+}
+
+wxSizer* NewBulletLine(wxWindow* parent, const wxString& text, int width)
+{
+    auto* bullet = new wxStaticBitmap(parent, wxID_ANY, GetBundleResource("bullet_16.png"));
+    wxStaticText* label = NewPlainText(parent, {}, GetTheme().textFont, parent->GetForegroundColour());
+    label->SetLabelText(VyrHelper::WrapString(text, label, width));
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(bullet);
+    row->Add(label, wxSizerFlags().Border(wxLEFT, parent->FromDIP(BulletGap)));
+    return row;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// How the figures of a server's description are put into words.
+
+#include <wx/datetime.h>
+
+#include <optional>
+
+/// Kilobytes in MB, GB or TB with one decimal. `trim` leaves out the blank before the unit.
+wxString GetDiskUsageSizeStr(long long kilobytes, bool trim = false);
+
+/// How much of the disk bar is filled, in per cent. A very small use is drawn larger, to stay visible.
+int DiskUsagePercent(long long total, long long available);
+
+struct ExpiryStatus
+{
+    wxString text;
+    bool highlighted = false;
+};
+
+/// What to say of a package that expires on `expiry` ("%Y%m%d"); nothing when that is no date.
+std::optional<ExpiryStatus> DescribeExpiry(const wxString& expiry, const wxDateTime& serverTime);
+
+/// The server's own page for its option packages, in the user's language.
+wxString PackagesPageUrl(const wxString& address, long systemVersion);
