@@ -10,6 +10,7 @@ public:
 };
 
 using ColorSetupMainView = PlainMainView;
+using HalvoUpdatesMainView = PlainMainView;
 using LogsnReportsMainView = PlainMainView;
 /// The main view of a server group.
 using KandrelMainView = PlainMainView;

@@ -1,5 +1,8 @@
 #include "main/Pages.h"
 
+#include "UIPlugins/General/GeneralMainView.h"
+#include "UIPlugins/General/Info/GeneralInfoView.h"
+#include "UIPlugins/General/Updates/UpdatesViews.h"
 #include "main/MainViews.h"
 #include "main/UnavailableView.h"
 
@@ -8,12 +11,16 @@ AbstractMainView* MakeMainView(long tab, const TabRows& subTabs, Session* sessio
     const int id = static_cast<int>(tab);
     switch (id)
     {
+    case MainTab::General:
+        return new GeneralMainView(subTabs, session, book, id);
     case MainTab::ColorSetup:
         return new ColorSetupMainView(subTabs, session, book, id);
     case MainTab::Resources:
         return new ResourcesMainView(subTabs, session, book, id);
     case MainTab::Logs:
         return new LogsnReportsMainView(subTabs, session, book, id);
+    case MainTab::HalvoUpdates:
+        return new HalvoUpdatesMainView(subTabs, session, book, id);
     default:
         break;
     }
@@ -26,8 +33,16 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
     const int id = static_cast<int>(row.subTabId);
     switch (id)
     {
+    case SubTab::GeneralInfo:
+        return new GeneralInfoView(row.viewState, session, book, id);
     case SubTab::KandrelTools:
         return nullptr;
+    case SubTab::Updates:
+        return new DCHalvoUpdatesView(row.viewState, session, book, id);
+    case SubTab::Patches:
+        return new DCHalvoPatchesView(row.viewState, session, book, id);
+    case SubTab::History:
+        return new DCHalvoUpdatesHistoryView(row.viewState, session, book, id);
     default:
         break;
     }

@@ -6,13 +6,12 @@
 #include "main/HalvoInitialSetupDlg.h"
 #include "main/HtmlDialog.h"
 #include "main/ServerUrls.h"
+#include "util/LaunchURL.h"
 #include "util/LocaleUtils.h"
 #include "util/Modal.h"
 
-#include <orvane/appdata/UrlOpener.h>
 #include <orvane/managers/GeneralInfoManager.h>
 
-#include <wx/app.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
 
@@ -20,12 +19,6 @@ namespace
 {
 
 constexpr long FirstVersionWithNewConfigure = 12;
-
-void LaunchURL(const wxString& url)
-{
-    if (!OpenUrl(url))
-        ShowError(nullptr, _("Failed to open the URL."), wxTheApp->GetAppDisplayName());
-}
 
 /// Later versions of macOS cannot show the configure page inside a dialog.
 bool ConfigurePageNeedsBrowser()

@@ -36,6 +36,11 @@ wxString CurrentLocaleName()
     return locale ? locale->GetCanonicalName() : wxString();
 }
 
+wxString CurrentLanguageCode()
+{
+    return CurrentLocaleName().BeforeFirst('_');
+}
+
 bool IsDirectoryExists(const wxString& path, wxString& language)
 {
     if (const wxString code = language.BeforeFirst('_'); code != "zh" && code != "pt")

@@ -6,6 +6,8 @@
 
 /// The current locale's short name, such as "pt_BR"; empty without a locale.
 wxString CurrentLocaleName();
+/// Its language alone, such as "pt".
+wxString CurrentLanguageCode();
 
 /// Whether the documentation tree, given by a path through its folder "en", has a folder for the language.
 /// `language`, a locale name, is left holding that folder's name.

@@ -1,6 +1,6 @@
 #include "UIPlugins/General/Info/ConsumableRules.h"
 
-#include "util/Locales.h"
+#include "util/LocaleUtils.h"
 
 #include <wx/translation.h>
 

@@ -1,6 +1,6 @@
 #include "UIPlugins/General/Info/ServerInfoRules.h"
 
-#include "util/Locales.h"
+#include "util/LocaleUtils.h"
 #include "util/OnlineHelpLauncher.h"
 
 #include <wx/intl.h>
