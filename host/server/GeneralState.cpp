@@ -91,7 +91,7 @@ void PublishUpdate(HalvoServer& server)
 {
     server.Edit(GeneralDocument::Updates, [&](Json::Value& updates) {
         auto [update, number] = NewPackage(updates, "Improves the stability of the server's interface.");
-        const wxString version = wxString::Format("%ld.%d", server.Number("SystemVersion"), number);
+        const wxString version = wxString::Format("%ld.%d", server.Number("HalvoSystemVersion"), number);
         update["Name"] = JsonOf("Server Interface " + version);
         update["Version"] = JsonOf(version);
         updates["Updates"].append(update);

@@ -95,7 +95,8 @@ void GeneralMainView::SetHalvoIntialSetupNotificationON()
 
 void GeneralMainView::SetHalvoIntialSetupNotificationOFF()
 {
-    ShowFooterText(_("You can use this module to configure and setup printers and their controllers."), false);
+    ShowFooterText(_("You can use this module to configure and setup printers and their controllers."),
+                   false);
 }
 
 void GeneralMainView::ShowFooterText(const wxString& text, bool warning)

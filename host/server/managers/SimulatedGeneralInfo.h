@@ -13,7 +13,7 @@ public:
 
     wxString GetServerName() const override { return m_server.Name(); }
     wxString GetDeviceName() const override { return m_server.DataSource().getDeviceName(); }
-    long GetSystemVersion() const override { return m_server.Number("SystemVersion"); }
+    long GetSystemVersion() const override { return m_server.Number("HalvoSystemVersion"); }
     long GetServerLocale(wxString& locale) const override { return ReadText("Locale", locale); }
     void GetGeneralInfo(GeneralInfo*& info) override;
     long GetAttributeValue(const wxString& key, wxString& value) const override;

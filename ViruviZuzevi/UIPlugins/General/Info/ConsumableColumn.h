@@ -16,7 +16,7 @@ public:
     {
         wxString heading;
         /// The field by which a bar is known again in the next list.
-        wxString stTonerData::* identity;
+        wxString stTonerData::*identity;
         bool showsPercentages;
         std::function<bool()> isRedCustom;
     };

@@ -31,17 +31,16 @@ struct NamedColours
 };
 
 /// The first word that a name contains decides.
-constexpr NamedColours ColoursByWord[] = {
-    {"Cyan", "rgb(0, 175, 235)", "rgb(0, 200, 200)"},
-    {"Magenta", "rgb(243, 0, 136)", "rgb(200, 0, 200)"},
-    {"Yellow", "rgb(254, 241, 79)", "rgb(200, 200, 0)"},
-    {"Black", "rgb(150, 150, 150)", "rgb(0, 0, 0)"},
-    {"Red", "rgb(150, 150, 150)", "rgb(255, 0, 0)"},
-    {"Blue", "rgb(150, 150, 150)", "rgb(0, 0, 255)"},
-    {"Green", "rgb(150, 150, 150)", "rgb(0, 255, 0)"},
-    {"Orange", "rgb(255, 165, 0)", "rgb(255, 140, 0)"},
-    {"Clear_TONER", "rgb(255, 255, 255)", "rgb(200, 200, 200)"},
-    {"White", "rgb(255, 255, 255)", "rgb(200, 200, 200)"}};
+constexpr NamedColours ColoursByWord[] = {{"Cyan", "rgb(0, 175, 235)", "rgb(0, 200, 200)"},
+                                          {"Magenta", "rgb(243, 0, 136)", "rgb(200, 0, 200)"},
+                                          {"Yellow", "rgb(254, 241, 79)", "rgb(200, 200, 0)"},
+                                          {"Black", "rgb(150, 150, 150)", "rgb(0, 0, 0)"},
+                                          {"Red", "rgb(150, 150, 150)", "rgb(255, 0, 0)"},
+                                          {"Blue", "rgb(150, 150, 150)", "rgb(0, 0, 255)"},
+                                          {"Green", "rgb(150, 150, 150)", "rgb(0, 255, 0)"},
+                                          {"Orange", "rgb(255, 165, 0)", "rgb(255, 140, 0)"},
+                                          {"Clear_TONER", "rgb(255, 255, 255)", "rgb(200, 200, 200)"},
+                                          {"White", "rgb(255, 255, 255)", "rgb(200, 200, 200)"}};
 constexpr NamedColours CustomRed = {{}, "rgb(245, 132, 12)", "rgb(249, 66, 5)"};
 constexpr NamedColours Unnamed = {{}, "rgb(255, 200, 179)", "rgb(129, 36, 1)"};
 

@@ -18,12 +18,14 @@ constexpr int OthersShare = 4;
 
 ConsumablesPanel::ConsumablesPanel(wxWindow* parent, const Session& session)
     : InfoCard(parent, GetTheme("HeaderView")), m_manager(session.Get<GeneralInfoManager>()),
-      m_tonerLevelEnabled(session.GetServerFeatureList() && session.GetServerFeatureList()->IsTonerLevelEnabled())
+      m_tonerLevelEnabled(session.GetServerFeatureList() &&
+                          session.GetServerFeatureList()->IsTonerLevelEnabled())
 {
     const auto isRedCustom = [this] { return IsRedCustom(); };
-    m_colorants =
-        new ConsumableColumn(this, {GetLabelString(), &stTonerData::attribute, m_tonerLevelEnabled, isRedCustom});
-    m_others = new ConsumableColumn(this, {_("Other"), &stTonerData::displayName, m_tonerLevelEnabled, isRedCustom});
+    m_colorants = new ConsumableColumn(
+        this, {GetLabelString(), &stTonerData::attribute, m_tonerLevelEnabled, isRedCustom});
+    m_others =
+        new ConsumableColumn(this, {_("Other"), &stTonerData::displayName, m_tonerLevelEnabled, isRedCustom});
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(m_colorants, wxSizerFlags(ColorantsShare).Expand().Border(wxALL, FromDIP(Padding)));

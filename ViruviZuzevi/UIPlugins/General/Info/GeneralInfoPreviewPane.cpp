@@ -1,6 +1,5 @@
 #include "UIPlugins/General/Info/GeneralInfoPreviewPane.h"
 
-#include "controls/LinkTexts.h"
 #include "util/VyrHelper.h"
 
 #include <orvane/appdata/ResourceService.h>
@@ -48,7 +47,8 @@ wxBitmap GetScaledBitmap(const wxBitmap& bitmap, const wxSize& box)
     if (size == bitmap.GetSize())
         return bitmap;
     const bool smooth = ScaleFactor(bitmap.GetSize(), box) < SmoothScalingBelow;
-    return bitmap.ConvertToImage().Scale(size.x, size.y, smooth ? wxIMAGE_QUALITY_HIGH : wxIMAGE_QUALITY_NORMAL);
+    return bitmap.ConvertToImage().Scale(size.x, size.y,
+                                         smooth ? wxIMAGE_QUALITY_HIGH : wxIMAGE_QUALITY_NORMAL);
 }
 
 GeneralInfoPreviewPane::GeneralInfoPreviewPane(wxWindow* parent, const wxString& title)

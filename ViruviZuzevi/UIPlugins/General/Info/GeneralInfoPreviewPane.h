@@ -1,11 +1,10 @@
 #pragma once
 
 #include "UIPlugins/General/Info/InfoCard.h"
+#include "controls/LinkTexts.h"
 
 #include <orvane/managers/GeneralInfoManager.h>
 
-class CustomLinkText;
-class CustomStaticToolTipText;
 class wxStaticBitmap;
 
 /// `size`, made smaller if it must be to fit into `box`. It keeps its shape, and at least a pixel each way.

@@ -82,7 +82,8 @@ void GeneralInfoView::SubscribeToMonitors(ZAZE_DataSource& source)
 {
     m_generalSubscription.emplace(this, wxEVT_DC_SERVERINFO_GENERAL_EVENT, source.getSession(), &source);
     SubscribeToServerInfoGeneralEvents(&*m_generalSubscription);
-    m_consumableSubscription.emplace(this, wxEVT_DC_SERVERINFO_CONSUMABLE_EVENT, source.getSession(), &source);
+    m_consumableSubscription.emplace(this, wxEVT_DC_SERVERINFO_CONSUMABLE_EVENT, source.getSession(),
+                                     &source);
     SubscribeToServerInfoConsumableEvents(&*m_consumableSubscription);
 
     RequestInitialState(Monitor::Consumables, *m_consumableSubscription);

@@ -63,7 +63,8 @@ wxSizer* HalvoInfoPanel::CreateDiskRow()
                                        .border = theme.accent,
                                        .text = theme.text,
                                        .progress = {}};
-    m_pDiskBar = new CNProgressBarEx(look, this, wxID_ANY, {}, 0, wxDefaultPosition, FromDIP(EmptyDiskBarSize));
+    m_pDiskBar =
+        new CNProgressBarEx(look, this, wxID_ANY, {}, 0, wxDefaultPosition, FromDIP(EmptyDiskBarSize));
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticBitmap(this, wxID_ANY, GetBundleResource("harddrive_48.png")));
@@ -87,7 +88,8 @@ wxSizer* HalvoInfoPanel::CreateJobSpaceColumn()
 
     auto* breakdown = new wxBoxSizer(wxHORIZONTAL);
     m_pHeldValue = addFigure(*breakdown, wxVERTICAL, hasWorkflowProduct ? _("Inbox:") : _("Held:"), apart);
-    m_pPrintedValue = addFigure(*breakdown, wxVERTICAL, hasWorkflowProduct ? _("Outbox:") : _("Printed:"), apart);
+    m_pPrintedValue =
+        addFigure(*breakdown, wxVERTICAL, hasWorkflowProduct ? _("Outbox:") : _("Printed:"), apart);
     m_pArchivedValue = addFigure(*breakdown, wxVERTICAL, _("Archived on Server:"));
     column->Add(breakdown, wxSizerFlags().Border(wxTOP | wxBOTTOM, FromDIP(Gap)));
 
@@ -131,8 +133,8 @@ void HalvoInfoPanel::UpdateDiskUsageBreakDownPanel(const SRVINFO_General& record
 
 void HalvoInfoPanel::UpdateDiskUsagePanel(const SRVINFO_General& record)
 {
-    const wxString text = _("Capacity: ") + GetDiskUsageSizeStr(record.m_diskSpaceTotal) + "  " + _("Free: ") +
-                          GetDiskUsageSizeStr(record.m_diskSpaceAvail);
+    const wxString text = _("Capacity: ") + GetDiskUsageSizeStr(record.m_diskSpaceTotal) + "  " +
+                          _("Free: ") + GetDiskUsageSizeStr(record.m_diskSpaceAvail);
     m_pDiskBar->SetMinSize(m_pDiskBar->GetTextExtent(text) + FromDIP(wxSize(DiskBarPadding, DiskBarPadding)));
     m_pDiskBar->UpdateProgress(text, 0);
 }

@@ -31,6 +31,7 @@ public:
 };
 
 /// A static text that shows `text` as it is, ampersands included.
-wxStaticText* NewPlainText(wxWindow* parent, const wxString& text, const wxFont& font, const wxColour& colour);
+wxStaticText* NewPlainText(wxWindow* parent, const wxString& text, const wxFont& font,
+                           const wxColour& colour);
 /// A bullet before `text`, which is wrapped at `width` pixels.
 wxSizer* NewBulletLine(wxWindow* parent, const wxString& text, int width);

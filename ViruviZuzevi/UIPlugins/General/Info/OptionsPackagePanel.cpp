@@ -41,7 +41,8 @@ wxSizer* OptionsPackagePanel::CreatePackagesControls(bool canManage)
                  wxSizerFlags().CentreVertical());
     heading->AddStretchSpacer();
     if (canManage)
-        heading->Add(new wxButton(this, ManageButtonId, _("Manage")), wxSizerFlags().Border(wxLEFT, FromDIP(Gap)));
+        heading->Add(new wxButton(this, ManageButtonId, _("Manage")),
+                     wxSizerFlags().Border(wxLEFT, FromDIP(Gap)));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(heading, wxSizerFlags().Expand().Border(wxBOTTOM, FromDIP(Gap)));

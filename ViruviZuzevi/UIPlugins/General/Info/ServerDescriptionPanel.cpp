@@ -16,7 +16,8 @@ constexpr int PackagesShare = 4;
 } // namespace
 
 ServerDescriptionPanel::ServerDescriptionPanel(wxWindow* parent, Session* session)
-    : InfoCard(parent, GetTheme("HeaderView")), m_pSession(session), m_pHalvoInfoPanel(new HalvoInfoPanel(this)),
+    : InfoCard(parent, GetTheme("HeaderView")), m_pSession(session),
+      m_pHalvoInfoPanel(new HalvoInfoPanel(this)),
       m_pOptionsPackagePanel(new OptionsPackagePanel(this, *session))
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);

@@ -65,7 +65,8 @@ std::optional<ExpiryStatus> DescribeExpiry(const wxString& expiry, const wxDateT
 
 wxString PackagesPageUrl(const wxString& address, long systemVersion)
 {
-    const wxString language =
-        systemVersion < FirstVersionWithRegions ? CurrentLanguageCode() : OnlineHelpLauncher::GetLocaleForOnlineHelp();
+    const wxString language = systemVersion < FirstVersionWithRegions
+                                  ? CurrentLanguageCode()
+                                  : OnlineHelpLauncher::GetLocaleForOnlineHelp();
     return "http://" + address + ":8090/?lang=" + language;
 }

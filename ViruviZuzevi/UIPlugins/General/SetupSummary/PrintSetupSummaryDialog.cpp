@@ -24,7 +24,8 @@ constexpr int PanelWidth = 300;
 
 } // namespace
 
-PrintSetupSummaryDialog::PrintSetupSummaryDialog(wxWindow* parent, int id, const wxString& title, Session* session)
+PrintSetupSummaryDialog::PrintSetupSummaryDialog(wxWindow* parent, int id, const wxString& title,
+                                                 Session* session)
     : wxDialog(parent, id, title), m_pSession(session)
 {
     SetBackgroundColour(GetTheme("Dialog").background);
@@ -49,7 +50,8 @@ wxWindow* PrintSetupSummaryDialog::CreatePrinterPanel()
     auto* panel = new wxPanel(this);
     panel->SetBackgroundColour(GetTheme().background);
     auto* heading = new wxStaticText(panel, wxID_ANY, _("Select Printer"));
-    auto* server = new wxRadioButton(panel, ServerRadioId, _("Halvo"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    auto* server =
+        new wxRadioButton(panel, ServerRadioId, _("Halvo"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     server->SetValue(true);
 
     const ServerFeatureList* features = m_pSession->GetServerFeatureList();
@@ -81,8 +83,10 @@ void PrintSetupSummaryDialog::OnButtonDefine(wxCommandEvent&)
     JPXmlHelper helper;
     helper.SetKeyAndValues(m_jobKeys, m_jobValues, {}, PrintJobConfiguration(source));
 
-    const JobPropertiesRequest request{
-        .parent = this, .title = _("Job Properties"), .uiType = JobPropertiesUI::PrintJob, .runningDialog = this};
+    const JobPropertiesRequest request{.parent = this,
+                                       .title = _("Job Properties"),
+                                       .uiType = JobPropertiesUI::PrintJob,
+                                       .runningDialog = this};
     if (EditJobProperties(source, request, helper, m_xmlStream) == wxID_OK)
         helper.UpdateKeyAndValues(m_jobKeys, m_jobValues);
 }

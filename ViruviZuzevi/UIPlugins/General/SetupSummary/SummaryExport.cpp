@@ -42,7 +42,8 @@ bool WriteLines(const SetupSummaryManager& manager, const wxString& path)
 
 std::optional<SummaryFile> ChooseSummaryFile(wxWindow* parent)
 {
-    wxFileDialog dialog(parent, _("Save As"), {}, {}, _("Text Documents(*.txt)|*.txt|Adobe PDF Files(*.pdf)|*.pdf"),
+    wxFileDialog dialog(parent, _("Save As"), {}, {},
+                        _("Text Documents(*.txt)|*.txt|Adobe PDF Files(*.pdf)|*.pdf"),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialog.SetFilterIndex(SetupSummaryManager::Pdf);
     // Given to the constructor, the name would get the extension of the first filter.
@@ -50,7 +51,8 @@ std::optional<SummaryFile> ChooseSummaryFile(wxWindow* parent)
     if (RunModal(dialog) != wxID_OK)
         return std::nullopt;
 
-    // GTK does not make the extension follow the filter, so it may not have asked about the file that is meant.
+    // GTK does not make the extension follow the filter, so it may not have asked about the file that is
+    // meant.
     SummaryFile file{dialog.GetPath(), dialog.GetFilterIndex()};
     const wxString typedPath = std::exchange(file.path, WithExtensionOfFormat(file));
     if (file.path != typedPath && wxFileExists(file.path))
@@ -78,12 +80,14 @@ void SaveSummary(wxWindow* parent, const SetupSummaryManager& manager, const Sum
 {
     const wxFileName name(file.path);
     if (file.path.empty() || name.GetFullPath().length() > LongestPath)
-        return Complain(parent, wxString::Format(_("%s\nThe above file name is invalid."), name.GetFullName()));
+        return Complain(parent,
+                        wxString::Format(_("%s\nThe above file name is invalid."), name.GetFullName()));
     if (!VyrHelper::VyrIsDirWritable(name.GetPath(wxPATH_GET_VOLUME)))
         return Complain(parent, _("Access is denied."));
 
-    const bool saved = file.format == SetupSummaryManager::Text ? ExportSummaryAsText(manager, file.path)
-                                                                : manager.ExportSummary(file.path, file.format) == 0;
+    const bool saved = file.format == SetupSummaryManager::Text
+                           ? ExportSummaryAsText(manager, file.path)
+                           : manager.ExportSummary(file.path, file.format) == 0;
     if (!saved)
         Complain(parent, wxString::Format(_("%s\nThe file could not be saved."), name.GetFullName()));
 }
@@ -92,7 +96,8 @@ bool ExportSummaryAsText(const SetupSummaryManager& manager, const wxString& pat
 {
     const std::filesystem::path target = path.utf8_string();
     const std::filesystem::path draft = DraftPathBeside(target);
-    if (WriteLines(manager, wxString::FromUTF8(draft.string())) && std::rename(draft.c_str(), target.c_str()) == 0)
+    if (WriteLines(manager, wxString::FromUTF8(draft.string())) &&
+        std::rename(draft.c_str(), target.c_str()) == 0)
         return true;
 
     std::remove(draft.c_str());

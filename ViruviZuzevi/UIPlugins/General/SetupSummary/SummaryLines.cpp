@@ -26,7 +26,8 @@ void VisitChildren(const stNodeInfo& parent, int level, bool completeSummary,
 
 } // namespace
 
-void RecurseNodes(const stNodeInfo& root, bool completeSummary, const std::function<void(const SummaryLine&)>& visit)
+void RecurseNodes(const stNodeInfo& root, bool completeSummary,
+                  const std::function<void(const SummaryLine&)>& visit)
 {
     VisitChildren(root, 0, completeSummary, visit);
 }

@@ -15,6 +15,7 @@ wxString UpdatesHeaderText(const CountTexts& texts, int count, unsigned long las
     // Converted, 0 would be a day in 1979.
     wxDateTime time;
     if (lastCheck != 0 && time.SetFromDOS(lastCheck).IsValid())
-        text << ' ' << wxString::Format(_("Last checked for updates %s %s"), time.FormatDate(), time.FormatTime());
+        text << ' '
+             << wxString::Format(_("Last checked for updates %s %s"), time.FormatDate(), time.FormatTime());
     return text;
 }

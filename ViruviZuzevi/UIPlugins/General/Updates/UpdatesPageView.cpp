@@ -24,7 +24,8 @@ Function FindInLibrary(const char* symbol)
 
 } // namespace
 
-UpdatesPageView::UpdatesPageView(const Kind& kind, enumViewState state, Session* session, wxWindow* parent, int id)
+UpdatesPageView::UpdatesPageView(const Kind& kind, enumViewState state, Session* session, wxWindow* parent,
+                                 int id)
     : AbstractFeatureView(state, session, parent, id), m_kind(kind),
       m_address(session->GetApfDataSource()->getIPstr())
 {
@@ -76,7 +77,8 @@ void UpdatesPageView::CreateHeaderPanel(wxSizer& sizer)
     m_pToolBar->SetName(GetName());
     SetHalvoUpdatesCount(UnknownCount);
     m_pToolBar->AddDummyButton();
-    m_pRefreshButton = m_pToolBar->AddButton(m_kind.refreshButtonId, _("Refresh"), "Refresh", enumButtonType::Refresh);
+    m_pRefreshButton =
+        m_pToolBar->AddButton(m_kind.refreshButtonId, _("Refresh"), "Refresh", enumButtonType::Refresh);
     m_pToolBar->Realize();
     sizer.Add(m_pToolBar, wxSizerFlags().Expand());
 }
@@ -105,7 +107,8 @@ long UpdatesPageView::Populate()
 
 void UpdatesPageView::OnRefreshButton(wxCommandEvent&)
 {
-    if (!m_pUpdatesManager || m_pUpdatesManager->IsDataRefreshInProgress() || !m_pUpdatesManager->CanRefreshData(0))
+    if (!m_pUpdatesManager || m_pUpdatesManager->IsDataRefreshInProgress() ||
+        !m_pUpdatesManager->CanRefreshData(0))
         return;
 
     Disable();

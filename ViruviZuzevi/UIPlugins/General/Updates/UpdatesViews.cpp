@@ -19,13 +19,14 @@ const wxEventTypeTag<wxCommandEvent> wxEVT_HALVOUPDATER_UPDATE_HALVOAPI(1001);
 } // namespace
 
 DCHalvoUpdatesView::DCHalvoUpdatesView(enumViewState state, Session* session, wxWindow* parent, int id)
-    : UpdatesPageView({.refreshButtonId = 3400,
-                       .factorySymbol = "GetHUUpdatesView",
-                       .cleanUpSymbol = "ClearHalvoAPIView",
-                       .count = &HalvoUpdatesManager::GetAvailableNextAPICount,
-                       .countTexts = {wxTRANSLATE("No updates available."), wxTRANSLATE("%d Update available."),
-                                      wxTRANSLATE("%d Updates available.")}},
-                      state, session, parent, id)
+    : UpdatesPageView(
+          {.refreshButtonId = 3400,
+           .factorySymbol = "GetHUUpdatesView",
+           .cleanUpSymbol = "ClearHalvoAPIView",
+           .count = &HalvoUpdatesManager::GetAvailableNextAPICount,
+           .countTexts = {wxTRANSLATE("No updates available."), wxTRANSLATE("%d Update available."),
+                          wxTRANSLATE("%d Updates available.")}},
+          state, session, parent, id)
 {
     Bind(wxEVT_HALVOUPDATER_REFRESHHEADER, &DCHalvoUpdatesView::OnHalvoUpdaterRefreshHeader, this);
     Bind(wxEVT_HALVOUPDATER_UPDATE_HALVOAPI, &DCHalvoUpdatesView::UpdateHalvoAPI, this);
@@ -53,13 +54,14 @@ void DCHalvoUpdatesView::UpdateHalvoAPI(wxCommandEvent&)
 }
 
 DCHalvoPatchesView::DCHalvoPatchesView(enumViewState state, Session* session, wxWindow* parent, int id)
-    : UpdatesPageView({.refreshButtonId = 3402,
-                       .factorySymbol = "GetHUPatchesView",
-                       .cleanUpSymbol = "ClearPatchesView",
-                       .count = &HalvoUpdatesManager::GetAvailablePatchesCount,
-                       .countTexts = {wxTRANSLATE("No patches available."), wxTRANSLATE("%d Patch available."),
-                                      wxTRANSLATE("%d Patches available.")}},
-                      state, session, parent, id)
+    : UpdatesPageView(
+          {.refreshButtonId = 3402,
+           .factorySymbol = "GetHUPatchesView",
+           .cleanUpSymbol = "ClearPatchesView",
+           .count = &HalvoUpdatesManager::GetAvailablePatchesCount,
+           .countTexts = {wxTRANSLATE("No patches available."), wxTRANSLATE("%d Patch available."),
+                          wxTRANSLATE("%d Patches available.")}},
+          state, session, parent, id)
 {
 }
 
@@ -91,7 +93,8 @@ void DCHalvoPatchesView::StartUpdateOnUpdatesPage()
         QueueFrameEvent(updates, wxEVT_HALVOUPDATER_UPDATE_HALVOAPI);
 }
 
-DCHalvoUpdatesHistoryView::DCHalvoUpdatesHistoryView(enumViewState state, Session* session, wxWindow* parent, int id)
+DCHalvoUpdatesHistoryView::DCHalvoUpdatesHistoryView(enumViewState state, Session* session, wxWindow* parent,
+                                                     int id)
     : UpdatesPageView({.refreshButtonId = 3401,
                        .factorySymbol = "GetHUHistoryView",
                        .cleanUpSymbol = "ClearHistoryView",

@@ -1,0 +1,212 @@
+#include "UIPlugins/General/GeneralMainView.h"
+#include "UIPlugins/General/Info/ConsumablesPanel.h"
+#include "UIPlugins/General/Info/GeneralInfoPreviewPane.h"
+#include "UIPlugins/General/Info/GeneralInfoView.h"
+#include "server/GeneralState.h"
+#include "support/Desktop.h"
+#include "support/Fixtures.h"
+
+#include <orvane/appdata/Settings.h>
+#include <orvane/ui/CNProgressBar.h>
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace
+{
+
+constexpr long long Gigabyte = 1024 * 1024;
+constexpr auto Warning = "Setup is not complete, click configure to optimize the Halvo controller.";
+constexpr auto Hint = "You can use this module to configure and setup printers and their controllers.";
+
+class GeneralInfoPage : public test::AppTest
+{
+protected:
+    GeneralMainView& Tab() { return test::Find<GeneralMainView>(&Window()); }
+    GeneralInfoView& Page() { return test::Find<GeneralInfoView>(&Window()); }
+    std::vector<CNProgressBar*> Bars()
+    {
+        return test::FindAll<CNProgressBar>(&test::Find<ConsumablesPanel>(&Page()));
+    }
+    int DiskPercent() { return test::Find<CNProgressBarEx>(&Page()).GetRegionAttributes().at(0).percent; }
+
+    /// The tab's texts, once everything has arrived.
+    std::string Text()
+    {
+        WaitForIdle();
+        return test::TextOf(&Tab());
+    }
+
+    void ReportToners(const std::string& json)
+    {
+        Server().Edit(GeneralDocument::Consumables, [&](Json::Value& consumables) {
+            consumables["Devices"][0]["Toners"] = *ParseJson(json);
+        });
+        WaitForIdle();
+    }
+
+    void Describe(const std::string& name, const Json::Value& value)
+    {
+        Server(SampleServer::Color).Edit(GeneralDocument::Description, [&](Json::Value& description) {
+            description[name] = value;
+        });
+    }
+
+    wxColour ColourAtStartOf(wxWindow* bar)
+    {
+        test::WaitUntilDrawn(bar);
+        const wxImage image = test::Capture(bar);
+        const int y = image.GetHeight() / 2;
+        return {image.GetRed(5, y), image.GetGreen(5, y), image.GetBlue(5, y)};
+    }
+};
+
+TEST_F(GeneralInfoPage, ShowsWhatTheServerReports)
+{
+    Connect(SampleServer::Older);
+
+    const std::string text = Text();
+    for (const char* expected :
+         {"Cobalt", " (Halvo C500 Color Printer - V 11.4)", "192.0.2.30", "Halvo System 11", "8.0 GB",
+          "Capacity: 500.0 GB  Free: 310.0 GB", "Jobs: \n146.9 GB", "Held:\n36.3 GB", "Printed:\n58.4 GB",
+          "Archived on Server:\n52.2 GB", "System: \n40.6 GB", "Graphic Arts Package\nImposition\nExpires on",
+          "Hot Folders\nExpired", "Printer Installed Options\nDuplex unit\nStapler", "Support: +1 555 0142",
+          "Toner Levels\nCyan:\n48%\nMagenta:\n76%\nYellow:\n59%\nBlack:\n22%\nOther\nStaples:\n90%",
+          Warning})
+        EXPECT_THAT(text, HasSubstr(expected));
+    EXPECT_EQ(DiskPercent(), 38);
+    EXPECT_EQ(Bars().size(), 6U) << "Only the first of the three devices is shown.";
+    EXPECT_EQ(test::Find(&Tab(), Warning).GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(test::Find(&Page(), "Expired").GetForegroundColour(), GetTheme().alertText);
+    EXPECT_EQ(test::Find<wxStaticBitmap>(&test::Find<GeneralInfoPreviewPane>(&Page())).GetSize(),
+              wxSize(195, 195));
+    test::Screenshot(&Window(), "general-info-setup-incomplete");
+}
+
+TEST_F(GeneralInfoPage, FollowsTheServerAlsoAfterReconnecting)
+{
+    HalvoServer& server = Connect(SampleServer::Older);
+    for (const int level : {7, 31})
+    {
+        const std::vector<CNProgressBar*> bars = Bars();
+        SetConsumableLevel(server, "Cyan", level);
+        SetFreeDiskSpace(server, level * 5 * Gigabyte);
+        SetSetupComplete(server, true);
+        EXPECT_THAT(Text(),
+                    AllOf(HasSubstr("Cyan:\n" + std::to_string(level) + '%'),
+                          HasSubstr("Free: " + std::to_string(level * 5) + ".0 GB"), HasSubstr(Hint)));
+        EXPECT_EQ(Bars(), bars);
+        EXPECT_EQ(bars[0]->GetValue(), level);
+        EXPECT_EQ(DiskPercent(), 100 - level);
+
+        SRVINFO_General record;
+        Page().GetServerInfoGeneral(record);
+        EXPECT_EQ(record.m_diskSpaceAvail, level * 5 * Gigabyte);
+        EXPECT_LT((record.m_serverTime - wxDateTime::Now()).Abs(), wxTimeSpan::Day());
+
+        SetSetupComplete(server, false);
+        EXPECT_THAT(Text(), HasSubstr(Warning));
+
+        SetConsumableLevel(server, "Black", level); // still on its way as the page goes
+        DropConnection();
+        Connect(SampleServer::Older);
+    }
+}
+
+TEST_F(GeneralInfoPage, SpecialityTonersHaveTheirOwnNameAndColour)
+{
+    Connect();
+    EXPECT_THAT(Text(), AllOf(HasSubstr("Red:\n55%\nGold:\n18%"), HasSubstr("Press Installed Options"),
+                              HasSubstr("Punch & fold unit")));
+    EXPECT_EQ(ColourAtStartOf(Bars()[5]), wxColour("#C9A227"));
+    test::Screenshot(&Window(), "general-info");
+
+    ReportToners(R"([{"Attribute": "ATTR_VPMCV13", "Percentage": -3}])");
+    EXPECT_THAT(Text(), HasSubstr("Clear:\n100%\nGold:\nDisabled\n"));
+}
+
+TEST_F(GeneralInfoPage, ColumnsFollowTheListOfConsumables)
+{
+    Connect(SampleServer::Monochrome);
+    test::Screenshot(&Window(), "general-info-monochrome");
+
+    ReportToners(R"([{"Attribute": "ATTR_VPMCV9", "Percentage": 5}, {"nameLcl": "Drum", "Percentage": 6}])");
+    EXPECT_THAT(Text(), HasSubstr("Black:\n5%\nOther\nDrum:\n6%")) << "not under the earlier name, Staples";
+
+    ReportToners(R"([{"Attribute": "ATTR_VPMCV9", "Percentage": 4}])");
+    EXPECT_THAT(Text(), AllOf(HasSubstr("Black:\n4%"), Not(HasSubstr("Other"))));
+
+    ReportToners("[]");
+    EXPECT_THAT(Text(), AllOf(Not(HasSubstr("Consumables")), Not(HasSubstr("Black:"))));
+
+    const auto noColorants = R"([{"nameLcl": "Drum", "Percentage": 3}])";
+    ReportToners(noColorants);
+    ReportToners(noColorants);
+    EXPECT_THAT(Text(), HasSubstr("Consumables\nToner Levels\nBlack:\n4%\nNot available\nOther\nDrum:\n3%"));
+
+    ReportToners(R"([{"Attribute": "ATTR_VPMCV6", "Percentage": 2}])");
+    ReportToners(noColorants);
+    EXPECT_THAT(Text(), HasSubstr("Toner Levels\nCyan:\n2%\nOther"));
+}
+
+TEST_F(GeneralInfoPage, WordingFollowsTheKindOfServer)
+{
+    Settings::Update([](HostSettings& settings) { settings.zentracInstalled = true; });
+    HalvoServer& server = Server(SampleServer::Color);
+    server.SetCapability("VyrViruviZuzeviUseDryInkLevels", true);
+    server.SetCapability("CustomRedDryInk", true);
+    server.SetCapability("TonerLevels", false);
+    for (const char* name : {"System", "SupportText", "SupportEmail", "Packages"})
+        Describe(name, {});
+    Describe("Picture", "no-such-picture.png");
+    Connect();
+
+    EXPECT_THAT(Text(), AllOf(HasSubstr("Inbox:\n36.3 GB\nOutbox:\n58.4 GB"), HasSubstr("No packages are"),
+                              HasSubstr("Dry Ink Levels\nCyan:\nMagenta:"), HasSubstr("Custom Red:"),
+                              Not(HasSubstr("Halvo System:")), Not(HasSubstr("Support"))));
+    EXPECT_EQ(Bars()[0]->GetValue(), 100);
+}
+
+TEST_F(GeneralInfoPage, LinksOpenTheirPages)
+{
+    Connect();
+    test::Click(&Page(), "Manage");
+    EXPECT_EQ(test::NextOpenedUrl(), "http://192.0.2.10:8090/?lang=en-us");
+    test::Click(&Page(), "Click here");
+    EXPECT_EQ(test::NextOpenedUrl(), "mailto:support@halvo.example");
+
+    Connect(SampleServer::Older);
+    test::Click(&Page(), "Manage");
+    EXPECT_EQ(test::NextOpenedUrl(), "http://192.0.2.30:8090/?lang=en");
+}
+
+TEST_F(GeneralInfoPage, OperatorMayNeitherManageNorConfigure)
+{
+    Connect(SampleServer::Color, UserLevel::Operator);
+    EXPECT_THAT(Text(), Not(HasSubstr("Manage")));
+    EXPECT_FALSE(test::Find<wxButton>(&Tab(), "Configure").IsEnabled());
+}
+
+TEST_F(GeneralInfoPage, ConfigureCompletesTheSetupUnlessTheServerRefuses)
+{
+    HalvoServer& server = Server(SampleServer::Color);
+    SetSetupComplete(server, false);
+    ASSERT_TRUE(
+        server.Edit(GeneralDocument::Setup, [](Json::Value& setup) { setup["ShowWarning"] = false; }));
+    Connect();
+    EXPECT_THAT(Text(), HasSubstr(Hint)) << "The warning is switched off.";
+
+    test::ExpectDialog([&](wxDialog& dialog) {
+        test::Click(&dialog, "The initial setup is complete");
+        test::Screenshot(&dialog, "configure");
+        server.GetFaults().RefuseNextChange();
+        test::ExpectMessage("could not be saved");
+        test::Click(&dialog, "OK");
+        test::Click(&dialog, "OK");
+    });
+    test::Click(&Tab(), "Configure");
+    EXPECT_TRUE(server.Data().Get(GeneralDocument::Setup)["Complete"].asBool());
+}
+
+} // namespace
