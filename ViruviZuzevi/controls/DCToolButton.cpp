@@ -131,23 +131,23 @@ void DCToolButton::ShowBorder(bool right, bool left)
 
 void DCToolButton::SetCheckBox(wxCheckBox* checkBox)
 {
-    Embed(checkBox, 0);
+    Embed(checkBox);
 }
 
 void DCToolButton::SetComboBox(wxControl* comboBox)
 {
-    Embed(comboBox, Gap);
+    Embed(comboBox);
 }
 
 void DCToolButton::SetWindow(wxWindow* window)
 {
-    Embed(window, 0);
+    Embed(window);
 }
 
-void DCToolButton::Embed(wxWindow* window, int rightBorder)
+void DCToolButton::Embed(wxWindow* window)
 {
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(window, wxSizerFlags().CentreVertical().Border(wxRIGHT, rightBorder));
+    sizer->Add(window, wxSizerFlags().CentreVertical().Border(wxRIGHT, Gap));
     SetSizer(sizer);
     m_embeddedWidth = sizer->GetMinSize().x;
     SetAcceptsFocus(false); // The keyboard belongs to the embedded control.

@@ -86,7 +86,7 @@ private:
     void SendCommand();
     void SetLook(enumImageType look);
     void FitToContent();
-    void Embed(wxWindow* window, int rightBorder);
+    void Embed(wxWindow* window);
     void DrawSideLines(wxDC& dc) const;
     void DrawContent(wxDC& dc) const;
     const wxBitmap& Bitmap(enumImageType state) const;

@@ -1,0 +1,183 @@
+#include "controls/DCToolBar.h"
+#include "support/Fixtures.h"
+
+#include <orvane/appdata/Analytics.h>
+#include <orvane/framework/Files.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace
+{
+
+enum Command
+{
+    New = 401,
+    Import,
+    Delete,
+    Refresh,
+    NewFromFile
+};
+
+constexpr int Wide = 900;
+
+class ToolBar : public test::GuiTest
+{
+protected:
+    ToolBar()
+    {
+        m_page->SetName("Fonts");
+        m_page->Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+            m_commands.push_back(event.GetId());
+            m_lastText = event.GetString();
+        });
+        m_bar->SetHeader("Fonts", "(Total: 3)");
+        m_bar->AddDummyButton();
+        m_bar->AddButton(New, "New", "New", enumButtonType::New)->SetAsDropDown();
+        m_bar->AddButton(Import, "Import & Check  ", "Import", enumButtonType::Import);
+        m_bar->AddButton(Delete, "Delete", "Delete", enumButtonType::Delete)->Disable();
+        m_bar->AddButton(Refresh, "Refresh", "Refresh", enumButtonType::Refresh);
+        m_bar->Realize();
+
+        m_page->SetSizer(new wxBoxSizer(wxVERTICAL));
+        m_page->GetSizer()->Add(m_bar, wxSizerFlags().Expand());
+        ShowAlone(m_page, {Wide, 200});
+    }
+
+    DCToolButton& Button(int id) { return dynamic_cast<DCToolButton&>(*m_bar->FindWindow(id)); }
+
+    /// Makes the window just too narrow for a button and those after it.
+    void NarrowTo(int id)
+    {
+        test::Resize(Frame(), {Wide, 200});
+        const int spacerWidth = Button(New).GetPosition().x - Button(New).GetPrevSibling()->GetPosition().x;
+        test::Resize(Frame(), {Button(id).GetRect().GetRight() - spacerWidth + 20, 200});
+    }
+
+    std::vector<int> ShownCommands()
+    {
+        std::vector<int> ids;
+        for (const DCToolButton* button : test::FindAll<DCToolButton>(m_bar))
+        {
+            if (button->GetId() > 0)
+                ids.push_back(button->GetId());
+        }
+        std::ranges::sort(ids);
+        return ids;
+    }
+
+    wxPanel* m_page = new wxPanel(&Frame());
+    DCToolBar* m_bar = new DCToolBar(m_page);
+    std::vector<int> m_commands;
+    wxString m_lastText;
+};
+
+} // namespace
+
+TEST_F(ToolBar, ButtonsGiveWayFromTheRightAndComeBack)
+{
+    EXPECT_THAT(ShownCommands(), ElementsAre(New, Import, Delete, Refresh));
+    EXPECT_GT(Button(Refresh).GetRect().GetRight(), Wide - 15) << "The spacer pushes the buttons to the right.";
+    test::Screenshot(m_bar, "tool-bar");
+
+    NarrowTo(Delete);
+    EXPECT_THAT(ShownCommands(), ElementsAre(DCToolBar::ChevronId, New, Import));
+    EXPECT_LE(Button(Import).GetRect().GetRight(), Button(DCToolBar::ChevronId).GetPosition().x);
+    test::Screenshot(m_bar, "tool-bar-narrow");
+
+    test::Resize(Frame(), {Wide, 200});
+    EXPECT_THAT(ShownCommands(), ElementsAre(New, Import, Delete, Refresh));
+}
+
+TEST_F(ToolBar, ChevronMenuMirrorsTheHiddenButtons)
+{
+    m_bar->SetSubMenuCallBack([](int id, wxMenu* menu) { return id == New && menu->Append(NewFromFile, "From File"); });
+    NarrowTo(New);
+    m_bar->FillChevronMenu();
+    Button(Refresh).Disable();
+
+    std::vector<wxString> entries;
+    for (const wxMenuItem* item : m_bar->FillChevronMenu().GetMenuItems())
+    {
+        entries.push_back(item->GetItemLabelText().Trim() + (item->IsEnabled() ? "" : " (grey)"));
+        if (item->IsSubMenu())
+            entries.back() << " > " << item->GetSubMenu()->GetMenuItemCount();
+    }
+    EXPECT_THAT(entries, ElementsAre("New > 1", "Import & Check", "Delete (grey)", "Refresh (grey)"));
+}
+
+TEST_F(ToolBar, ChoosingFromTheChevronRunsTheButtonsCommand)
+{
+    NarrowTo(Delete);
+    m_bar->FillChevronMenu().Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent&) {
+        m_bar->CallAfter([] {
+            test::real::PressKey(WXK_END);
+            test::real::PressKey(WXK_RETURN);
+        });
+    });
+    test::real::Click(Button(DCToolBar::ChevronId), {5, 5});
+    ASSERT_TRUE(test::WaitUntil([this] { return !m_commands.empty(); }));
+    EXPECT_THAT(m_commands, ElementsAre(Refresh));
+}
+
+TEST_F(ToolBar, AButtonThatItsOwnerHidStaysHiddenWhenTheBarWidens)
+{
+    NarrowTo(Delete);
+    Button(Refresh).Hide();
+    test::Resize(Frame(), {Wide, 200});
+    EXPECT_THAT(ShownCommands(), ElementsAre(New, Import, Delete));
+}
+
+TEST_F(ToolBar, AClickIsReportedAndQueuedUnlessTheButtonIsDisabled)
+{
+    test::ClickAt(Button(Delete), {5, 5});
+    test::Click(Button(Import));
+    EXPECT_THAT(m_commands, IsEmpty());
+    test::Pump();
+    EXPECT_THAT(m_commands, ElementsAre(Import));
+    EXPECT_EQ(m_lastText, "Import & Check");
+
+    m_page->Disable();
+    test::ClickAt(Button(Refresh), {5, 5});
+    m_page->Enable();
+    test::PressKey(Button(New), WXK_SPACE);
+    test::Pump();
+    EXPECT_THAT(m_commands, ElementsAre(Import, New));
+
+    const std::string journal = ReadWholeFile(Analytics::JournalFile()).value_or("");
+    EXPECT_THAT(journal, HasSubstr("Delete\tFonts"));
+    EXPECT_THAT(journal, HasSubstr("Import\tFonts"));
+}
+
+TEST_F(ToolBar, EmbeddedControlsAndPushButtonsAreNotClipped)
+{
+    auto* bar = new DCToolBar(m_page);
+    bar->SetHeader("Control Bars", {});
+    const wxButton* left = bar->AddNormalButtonLeft(wxID_ANY, "Set Defaults...", "Defaults");
+    const wxButton* right = bar->AddNormalButton(wxID_ANY, "Apply");
+
+    auto* withCheck = new DCToolButton(bar);
+    auto* check = new wxCheckBox(withCheck, wxID_ANY, {});
+    withCheck->SetText("Print by default ");
+    withCheck->SetCheckBox(check);
+    auto* withCombo = new DCToolButton(bar);
+    auto* combo = new wxChoice(withCombo, wxID_ANY, wxDefaultPosition, {130, -1});
+    withCombo->SetComboBox(combo);
+    auto* fixed = new DCToolButton(bar, wxID_ANY, wxDefaultPosition, {140, 30});
+    fixed->SetText("Fixed");
+    for (DCToolButton* button : {withCheck, withCombo, fixed})
+        bar->AddButton(button);
+    bar->Realize();
+    m_page->GetSizer()->Add(bar, wxSizerFlags().Expand());
+    m_page->Layout();
+    test::WaitUntilDrawn(bar);
+
+    EXPECT_EQ(fixed->GetSize().x, 140);
+    for (const wxWindow* control : std::initializer_list<const wxWindow*>{left, right, check, combo})
+    {
+        EXPECT_TRUE(control->GetParent()->GetClientRect().Contains(control->GetRect()));
+        EXPECT_GE(control->GetSize().y, control->GetBestSize().y);
+    }
+    test::Screenshot(m_page, "tool-bar-controls");
+}
