@@ -30,7 +30,8 @@ void CNTreeListBoxItem::SetParentItem(size_t index, const wxString& text, const 
     m_parentFonts[index] = font;
 }
 
-CNTreeListBox::CNTreeListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+CNTreeListBox::CNTreeListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                             long style)
     : AUTLListBoxT(parent, id, pos, size, style)
 {
     // Rows change their heights, so scrolling redraws them all instead of moving what is on the screen.
@@ -154,7 +155,9 @@ void CNTreeListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const
 
     const Theme& theme = GetTheme("ListControl");
     dc.SetFont(GetFont());
-    dc.SetTextForeground(!IsEnabled() ? theme.disabledText : IsSelected(row) ? theme.selectedText : theme.text);
+    dc.SetTextForeground(!IsEnabled()      ? theme.disabledText
+                         : IsSelected(row) ? theme.selectedText
+                                           : theme.text);
     for (const wxString& line : item->m_parentTexts)
     {
         dc.DrawText(line, pen);
@@ -164,7 +167,8 @@ void CNTreeListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const
         DrawChildLines(dc, *item, rect, pen);
 }
 
-void CNTreeListBox::DrawChildLines(wxDC& dc, const CNTreeListBoxItem& item, const wxRect& row, wxPoint pen) const
+void CNTreeListBox::DrawChildLines(wxDC& dc, const CNTreeListBoxItem& item, const wxRect& row,
+                                   wxPoint pen) const
 {
     CUPaintDC::Fill(dc, {row.x, pen.y + SeparatorGap, row.width, 1}, GetTheme("ListControl").line);
 

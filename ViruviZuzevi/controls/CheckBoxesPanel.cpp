@@ -28,7 +28,8 @@ CheckBoxesPanel::CheckBoxesPanel(wxWindow* parent, const wxArrayString& labels, 
     {
         const unsigned category = CategoryAt(m_checkBoxes.size());
         const bool fixedId = mode == PreselectMode && category == PreselectedCategory;
-        m_checkBoxes.push_back(new AUTLCheckBox(this, fixedId ? static_cast<wxWindowID>(category) : wxID_ANY, label));
+        m_checkBoxes.push_back(
+            new AUTLCheckBox(this, fixedId ? static_cast<wxWindowID>(category) : wxID_ANY, label));
         sizer->Add(m_checkBoxes.back(), wxSizerFlags().Border(wxLEFT, FromDIP(Margin)));
         if (category == AnnotatedCategory)
             sizer->Add(CreateNote(), wxSizerFlags().Border(wxLEFT, FromDIP(Margin + NoteIndent)));

@@ -93,7 +93,8 @@ void CustomSlider::SetValue(int value)
 void CustomSlider::SetThumbPos(int x)
 {
     m_thumbX = ClampToChannel(x);
-    m_value = static_cast<int>(m_min + Scale(m_thumbX - m_channel.x, m_channel.width, std::int64_t{m_max} - m_min));
+    m_value =
+        static_cast<int>(m_min + Scale(m_thumbX - m_channel.x, m_channel.width, std::int64_t{m_max} - m_min));
     Refresh();
     NotifyValueChanged();
 }
@@ -110,8 +111,8 @@ void CustomSlider::NotifyValueChanged()
 
 void CustomSlider::UpdateThumbRect()
 {
-    m_thumbX = m_channel.x +
-               static_cast<int>(Scale(std::int64_t{m_value} - m_min, std::int64_t{m_max} - m_min, m_channel.width));
+    m_thumbX = m_channel.x + static_cast<int>(Scale(std::int64_t{m_value} - m_min,
+                                                    std::int64_t{m_max} - m_min, m_channel.width));
 }
 
 int CustomSlider::ClampToChannel(int x) const
@@ -127,7 +128,8 @@ wxRect CustomSlider::GetThumbRect() const
 std::array<CustomSlider::Triangle, 2> CustomSlider::GetThumbs() const
 {
     const auto triangle = [this](int baseY, int apexY) {
-        return Triangle{{{m_thumbX - ThumbLength, baseY}, {m_thumbX + ThumbLength, baseY}, {m_thumbX, apexY}}};
+        return Triangle{
+            {{m_thumbX - ThumbLength, baseY}, {m_thumbX + ThumbLength, baseY}, {m_thumbX, apexY}}};
     };
     const int bottom = GetSize().y - 1;
     return {triangle(0, ThumbLength), triangle(bottom, bottom - ThumbLength)};
@@ -171,7 +173,8 @@ void CustomSlider::OnLeftDown(wxMouseEvent& event)
 
     m_dragging = IsPointInsideArrow(event.GetPosition());
     m_lastMouseX = event.GetX();
-    if (!m_dragging && GetClientRect().Contains(event.GetPosition()) && ClampToChannel(event.GetX()) == event.GetX())
+    if (!m_dragging && GetClientRect().Contains(event.GetPosition()) &&
+        ClampToChannel(event.GetX()) == event.GetX())
         SetThumbPos(event.GetX());
 }
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-/// The operator has moved a CustomSlider. It goes at once to the slider's parent; the integer is the value and
-/// the extra long the slider's id. The event's own id is 0.
+/// The operator has moved a CustomSlider. It goes at once to the slider's parent; the integer is the value
+/// and the extra long the slider's id. The event's own id is 0.
 wxDECLARE_EVENT(wxEVT_CUSTOMSLIDER, wxCommandEvent);
 
 /// A horizontal slider over a colour ramp. Its thumb is two triangles that point at the value.

@@ -33,13 +33,14 @@ wxUniChar DecimalSeparator()
 
 } // namespace
 
-// GTK's spin control keeps a number of its own and rewrites the text, so this one is a field beside two arrows.
+// GTK's spin control keeps a number of its own and rewrites the text, so this one is a field beside two
+// arrows.
 CustomSpinctrl::CustomSpinctrl(wxWindow* parent, wxWindowID id, long min, long max, const wxString& format,
                                const wxPoint& pos, const wxSize& size, int style)
     : wxPanel(parent, id, pos, wxDefaultSize, wxTAB_TRAVERSAL, "wxSpinCtrl"), m_displayFormat(format),
       m_field(new wxTextCtrl(this, wxID_ANY, {}, wxDefaultPosition, size)),
-      m_arrows(new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_HORIZONTAL)), m_min(min),
-      m_max(max), m_value(min - 1), m_wraps((style & wxSP_WRAP) != 0)
+      m_arrows(new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_HORIZONTAL)),
+      m_min(min), m_max(max), m_value(min - 1), m_wraps((style & wxSP_WRAP) != 0)
 {
     // The arrows' own number only tells the direction: every change of it is vetoed.
     m_arrows->SetRange(-1, 1);
@@ -200,7 +201,8 @@ bool CustomSpinctrl::IsWrongFormat(const wxString& text) const
 
 void CustomSpinctrl::GetSelection(const wxString& oldText, const wxString& newText, long& from, long& to)
 {
-    from = std::mismatch(oldText.begin(), oldText.end(), newText.begin(), newText.end()).first - oldText.begin();
+    from =
+        std::mismatch(oldText.begin(), oldText.end(), newText.begin(), newText.end()).first - oldText.begin();
     to = std::max(from, from + static_cast<long>(oldText.length()) - static_cast<long>(newText.length()) + 1);
 }
 

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-/// A number field with arrows. It stores a whole number of small units and shows it divided by a power of ten.
-/// An edit that does not leave a complete number in the range is undone at once. The owner gets one wxEVT_TEXT
-/// with the control's id for each change that the operator makes.
+/// A number field with arrows. It stores a whole number of small units and shows it divided by a power of
+/// ten. An edit that does not leave a complete number in the range is undone at once. The owner gets one
+/// wxEVT_TEXT with the control's id for each change that the operator makes.
 class CustomSpinctrl : public wxPanel
 {
 public:

@@ -20,7 +20,8 @@ wxString Wildcard(const wxArrayString& titlesAndPatterns)
 bool ConfirmReplace(wxWindow* parent, const wxString& path)
 {
     const wxString name = wxFileName(path).GetFullName();
-    return Confirm(parent, wxString::Format(_("\"%s\" already exists. Do you want to replace it?"), name), _("Save Image"));
+    return Confirm(parent, wxString::Format(_("\"%s\" already exists. Do you want to replace it?"), name),
+                   _("Save Image"));
 }
 
 } // namespace
@@ -52,7 +53,8 @@ wxArrayString OpenSavePanel::showOpenPanel()
         types.push_back(selectFormatForOpen(static_cast<int>(item)));
     }
 
-    wxFileDialog dialog(m_parent, openMenuName, {}, {}, types.empty() ? selectFormatForOpen(0) : Wildcard(types),
+    wxFileDialog dialog(m_parent, openMenuName, {}, {},
+                        types.empty() ? selectFormatForOpen(0) : Wildcard(types),
                         wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
     wxArrayString paths;
     if (RunModal(dialog) == wxID_OK)
@@ -69,7 +71,8 @@ std::optional<wxString> OpenSavePanel::showSavePanel()
         types.push_back("*." + extension);
     }
 
-    wxFileDialog dialog(m_parent, _("Save Image"), {}, {}, Wildcard(types), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(m_parent, _("Save Image"), {}, {}, Wildcard(types),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (RunModal(dialog) != wxID_OK)
         return std::nullopt;
 

@@ -149,7 +149,8 @@ long PairControl::HitTest(const wxPoint& point, int& flags, long* column) const
 
     flags = wxLIST_HITTEST_ONITEMLABEL;
     const std::vector<wxRect> cells = LayOutColumns(GetItemRect(row));
-    const auto hit = std::ranges::find_if(cells, [&](const wxRect& cell) { return point.x <= cell.GetRight(); });
+    const auto hit =
+        std::ranges::find_if(cells, [&](const wxRect& cell) { return point.x <= cell.GetRight(); });
     if (column && hit != cells.end())
         *column = hit - cells.begin();
     return row;
@@ -167,13 +168,15 @@ std::vector<wxRect> PairControl::LayOutColumns(const wxRect& row) const
     int weights = 0;
     for (const Column& column : m_columns)
         weights += column.weight;
-    const int widthOfUnit = weights > 0 ? std::max(row.width - CellGap * (GetColumnCount() - 1), 0) / weights : 0;
+    const int widthOfUnit =
+        weights > 0 ? std::max(row.width - CellGap * (GetColumnCount() - 1), 0) / weights : 0;
 
     std::vector<wxRect> cells;
     int x = row.x + CellGap;
     for (const Column& column : m_columns)
     {
-        const int width = column.type == ImageColumn ? GetImageSize().x + ImageGap : widthOfUnit * column.weight;
+        const int width =
+            column.type == ImageColumn ? GetImageSize().x + ImageGap : widthOfUnit * column.weight;
         cells.emplace_back(x, row.y, width, row.height);
         x += width;
     }
@@ -201,8 +204,10 @@ void PairControl::OnDrawSeparator(wxDC& dc, wxRect& rect, size_t row) const
     const PairControlItem* item = GetItemAt(static_cast<int>(row));
     if (!item)
         return;
-    const bool second = item->GetType() == PairControlItem::SingleCell || item->GetType() == PairControlItem::GroupEnd;
-    CUPaintDC::Fill(dc, {rect.x, rect.GetBottom(), rect.width, 1}, second ? m_secondLineColour : m_firstLineColour);
+    const bool second =
+        item->GetType() == PairControlItem::SingleCell || item->GetType() == PairControlItem::GroupEnd;
+    CUPaintDC::Fill(dc, {rect.x, rect.GetBottom(), rect.width, 1},
+                    second ? m_secondLineColour : m_firstLineColour);
 }
 
 void PairControl::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const

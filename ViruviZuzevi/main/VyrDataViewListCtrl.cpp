@@ -23,8 +23,9 @@ std::set<void*> IdsOf(const Items& items)
 
 } // namespace
 
-VyrDataViewListCtrl::VyrDataViewListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                                         long style, const wxValidator& validator, const wxString& name)
+VyrDataViewListCtrl::VyrDataViewListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                         const wxSize& size, long style, const wxValidator& validator,
+                                         const wxString& name)
     : wxDataViewListCtrl(parent, id, pos, size, style, validator), m_label(name),
       m_automation(std::make_unique<ListCtrlAutomation>(this))
 {

@@ -2,6 +2,7 @@
 
 #include "shell/Desktop.h"
 
+#include <orvane/accessibility/AtkAdapter.h>
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
 
@@ -51,6 +52,7 @@ wxString PictureOf(const stDCFeatureViewInfo& tab)
 MainFrame::MainFrame(std::unique_ptr<DeviceCenter> center)
     : wxFrame(nullptr, wxID_ANY, "Orvane", wxDefaultPosition, InitialSize()), m_center(std::move(center))
 {
+    InstallAccessibilityAdapter(*this);
     CreateMenus();
     wxWindow* sideBar = CreateSideBar();
     m_book = new wxSimplebook(this);

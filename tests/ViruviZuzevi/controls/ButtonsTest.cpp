@@ -36,7 +36,8 @@ TEST_F(Buttons, ACollapseArrowTogglesItsSectionAndLeavesTheWheelToTheOwner)
     button->SetState(eExpanded);
     test::Screenshot(button, "collapse-button");
     test::real::Click(arrow, {4, 4});
-    EXPECT_THAT(clicks, ElementsAre(Pair(Section, eExpanded), Pair(Section, eCollapsed), Pair(Section, eCollapsed)));
+    EXPECT_THAT(clicks,
+                ElementsAre(Pair(Section, eExpanded), Pair(Section, eCollapsed), Pair(Section, eCollapsed)));
 
     test::SendMouse(arrow, wxEVT_MOUSEWHEEL, {4, 4});
     test::SendMouse(*button, wxEVT_MOUSEWHEEL, {200, 10});
@@ -54,7 +55,8 @@ TEST_F(Buttons, AnImageTextButtonPlacesItsIconAndPostsItsText)
     EXPECT_EQ(test::Capture(button).GetRed(192, 15), 255);
 
     wxString clicked;
-    Frame().Bind(cnEVENT_IMAGETEXTBUTTONCLICK, [&](wxCommandEvent& event) { clicked = event.GetString(); }, wxID_ADD);
+    Frame().Bind(
+        cnEVENT_IMAGETEXTBUTTONCLICK, [&](wxCommandEvent& event) { clicked = event.GetString(); }, wxID_ADD);
     test::Click(*button);
     test::Pump();
     EXPECT_EQ(clicked, "Add");

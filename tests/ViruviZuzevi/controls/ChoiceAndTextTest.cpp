@@ -62,7 +62,8 @@ TEST_F(ChoiceAndText, ReturnChoosesInAnOpenComboBoxAndConfirmsInAClosedOne)
     combo->EnableTooltip(true);
     std::vector<wxString> events;
     m_page->Bind(wxEVT_COMBOBOX, [&](wxCommandEvent& event) { events.push_back(event.GetString()); });
-    m_page->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { events.emplace_back("OK"); }, wxID_OK);
+    m_page->Bind(
+        wxEVT_BUTTON, [&](wxCommandEvent&) { events.emplace_back("OK"); }, wxID_OK);
 
     test::real::Focus(*combo);
     combo->Popup();

@@ -121,7 +121,8 @@ TEST_F(PairList, EachTextColumnStartsAfterTheOneBefore)
     for (int weight : {5, 1, 1, 2})
     {
         m_list->AddColumnType(PairControl::TextColumn, weight);
-        item->AddColumnValue("iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii", wxNullFont, PairControlItem::AlignLeft);
+        item->AddColumnValue("iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii", wxNullFont,
+                             PairControlItem::AlignLeft);
     }
     m_list->AddItem(std::move(item));
 
@@ -164,7 +165,8 @@ TEST_F(TreeList, AClickOnTheToggleGrowsThatRowAlsoAfterScrolling)
     }
     ShowAlone(list, {360, 320});
     std::vector<int> toggles;
-    Frame().Bind(wxEVT_MENU, [&](wxCommandEvent& event) { toggles.push_back(event.GetInt()); }, 606);
+    Frame().Bind(
+        wxEVT_MENU, [&](wxCommandEvent& event) { toggles.push_back(event.GetInt()); }, 606);
     const int line = list->GetTextExtent("|_").y + 2;
     const int collapsed = 2 * line + 18;
 

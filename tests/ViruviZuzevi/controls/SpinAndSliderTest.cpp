@@ -48,7 +48,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Separators, SpinInLocale,
-                         testing::Values(std::pair(wxLANGUAGE_ENGLISH_US, '.'), std::pair(wxLANGUAGE_GERMAN, ',')));
+                         testing::Values(std::pair(wxLANGUAGE_ENGLISH_US, '.'),
+                                         std::pair(wxLANGUAGE_GERMAN, ',')));
 
 class Slider : public test::GuiTest
 {
@@ -112,7 +113,8 @@ TEST_F(Spin, UndoesWhatIsNoNumberOfItsShapeAndRange)
 {
     CustomSpinctrl& spin = MakeSpin();
     spin.SetValue(15);
-    for (const char* typed : {"", "12", "12.", "12.55", "-1.5", "1000.1", "1e1", "+7", "nan", "inf", "1e300", "1.5.5"})
+    for (const char* typed :
+         {"", "12", "12.", "12.55", "-1.5", "1000.1", "1e1", "+7", "nan", "inf", "1e300", "1.5.5"})
     {
         test::Type(test::Find<wxTextCtrl>(&spin), typed);
         EXPECT_EQ(test::Find<wxTextCtrl>(&spin).GetValue(), "1.5") << typed;

@@ -78,7 +78,8 @@ protected:
 TEST_F(ToolBar, ButtonsGiveWayFromTheRightAndComeBack)
 {
     EXPECT_THAT(ShownCommands(), ElementsAre(New, Import, Delete, Refresh));
-    EXPECT_GT(Button(Refresh).GetRect().GetRight(), Wide - 15) << "The spacer pushes the buttons to the right.";
+    EXPECT_GT(Button(Refresh).GetRect().GetRight(), Wide - 15)
+        << "The spacer pushes the buttons to the right.";
     test::Screenshot(m_bar, "tool-bar");
 
     NarrowTo(Delete);
@@ -92,7 +93,8 @@ TEST_F(ToolBar, ButtonsGiveWayFromTheRightAndComeBack)
 
 TEST_F(ToolBar, ChevronMenuMirrorsTheHiddenButtons)
 {
-    m_bar->SetSubMenuCallBack([](int id, wxMenu* menu) { return id == New && menu->Append(NewFromFile, "From File"); });
+    m_bar->SetSubMenuCallBack(
+        [](int id, wxMenu* menu) { return id == New && menu->Append(NewFromFile, "From File"); });
     NarrowTo(New);
     m_bar->FillChevronMenu();
     Button(Refresh).Disable();

@@ -30,7 +30,10 @@ protected:
             m_list->AppendItem(wxVector<wxVariant>(1, wxVariant(name)));
     }
 
-    void ClickRow(int row) { test::real::Click(*m_list, {40, m_list->GetItemRect(m_list->RowToItem(row)).y + 10}); }
+    void ClickRow(int row)
+    {
+        test::real::Click(*m_list, {40, m_list->GetItemRect(m_list->RowToItem(row)).y + 10});
+    }
 
     template <class Answer>
     Answer Get(Key key, const wxAny& param = {})
@@ -38,8 +41,8 @@ protected:
         return QueryAutomation(*m_list, key, param).As<Answer>();
     }
 
-    VyrDataViewListCtrl* m_list = new VyrDataViewListCtrl(&Frame(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                                          wxDV_MULTIPLE, wxDefaultValidator, "Traces");
+    VyrDataViewListCtrl* m_list = new VyrDataViewListCtrl(
+        &Frame(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxDV_MULTIPLE, wxDefaultValidator, "Traces");
 };
 
 } // namespace

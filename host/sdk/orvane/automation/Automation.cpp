@@ -11,7 +11,10 @@ const wxEventType QueryEventType = wxNewEventType();
 
 struct QueryEvent : wxEvent
 {
-    QueryEvent(const wxAny& key, const wxAny& param) : wxEvent(wxID_ANY, QueryEventType), key(key), param(param) {}
+    QueryEvent(const wxAny& key, const wxAny& param)
+        : wxEvent(wxID_ANY, QueryEventType), key(key), param(param)
+    {
+    }
     wxEvent* Clone() const override { return new QueryEvent(*this); }
 
     wxAny key;

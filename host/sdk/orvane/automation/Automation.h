@@ -76,7 +76,8 @@ private:
     const Automation& m_adapter;
 };
 
-/// The control for an adapter; it belongs to the host and lives as long as the adapter. Null for an unknown kind.
+/// The control for an adapter; it belongs to the host and lives as long as the adapter. Null for an unknown
+/// kind.
 AutomationControl* GetAutomationControl(int kind, Automation* adapter);
 
 /// For test tools: asks a window. The answer is empty if the window is not automated.
