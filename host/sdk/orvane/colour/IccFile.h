@@ -7,7 +7,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 /// An ICC profile in memory, for the host's own use: plug-ins go through LmICC.h.
 class IccFile
@@ -32,18 +31,19 @@ public:
     bool IsUsable() const;
 
     /// A text without a locale counts as "en_US".
-    LocaleDescriptions Descriptions() const;
-    wxString Copyright() const;
+    const LocaleDescriptions& Descriptions() const { return m_descriptions; }
+    const wxString& Copyright() const { return m_copyright; }
     wxArrayString Colorants() const;
     /// The profiles that a device link was made from, in order.
-    wxArrayString SequenceNames() const;
+    const wxArrayString& SequenceNames() const { return m_sequenceNames; }
 
-    /// Before version 4 there is room for one description only: the English one.
-    bool SetDescriptions(const LocaleDescriptions& descriptions);
-    /// Empty on failure.
-    std::string Save() const;
+    /// The file with these descriptions; empty on failure. Before version 4 there is room for the English
+    /// one only. Little CMS cannot replace the tag a second time, so this uses the object up.
+    std::string SaveAs(const LocaleDescriptions& descriptions) &&;
 
 private:
     std::unique_ptr<void, int (*)(void*)> m_handle;
-    wxString m_plainDescription; ///< of the older tag type, which Little CMS reads only the ASCII half of
+    LocaleDescriptions m_descriptions;
+    wxString m_copyright;
+    wxArrayString m_sequenceNames;
 };

@@ -13,8 +13,7 @@ std::filesystem::path DefaultMonitorProfile()
     if (std::filesystem::exists(path, error))
         return path;
 
-    IccFile profile(cmsCreate_sRGBProfile());
-    profile.SetDescriptions({{"en_US", "Default Monitor (sRGB)"}});
+    const std::string bytes = IccFile(cmsCreate_sRGBProfile()).SaveAs({{"en_US", "Default Monitor (sRGB)"}});
     std::filesystem::create_directories(path.parent_path(), error);
-    return WriteWholeFile(path, profile.Save()) ? path : std::filesystem::path();
+    return WriteWholeFile(path, bytes) ? path : std::filesystem::path();
 }

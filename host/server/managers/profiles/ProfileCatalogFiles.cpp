@@ -241,6 +241,6 @@ std::optional<std::string> ReadProfileFile(const Store& store, const ProfileEntr
     if (file->Descriptions() == entry.Descriptions())
         return bytes;
 
-    std::string renamed = file->SetDescriptions(entry.Descriptions()) ? file->Save() : std::string();
+    std::string renamed = std::move(*file).SaveAs(entry.Descriptions());
     return renamed.empty() ? std::nullopt : std::optional(std::move(renamed));
 }

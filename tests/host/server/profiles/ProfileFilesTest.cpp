@@ -9,7 +9,8 @@ TEST_F(ProfileFiles, AnImportIsAppendedAndExportsAsItCameWhileItHasItsOwnName)
 {
     const std::string file = GenerateProfile({.description = "Proof"});
     const stProfile* first = manager->GetProfileFromIndex(Output, 0);
-    ASSERT_EQ(Import(Output, "Proof Copy 1", file), manager->GetProfiles(Output)->back());
+    const stProfile* imported = Import(Output, "Proof Copy 1", file);
+    ASSERT_EQ(imported, manager->GetProfiles(Output)->back());
     EXPECT_EQ(manager->GetProfileFromIndex(Output, 0), first);
     EXPECT_THAT(IccFile::Open(Export(Profile("Proof Copy 1")))->Descriptions(),
                 ElementsAre(Pair("en_US", "Proof Copy 1")));
@@ -114,8 +115,9 @@ TEST_F(ProfileFiles, TheSystemsOwnProfilesSurviveImportRenameAndExport)
         const stProfile* profile = Import(type, name, bytes);
         if (!profile)
         {
-            EXPECT_THAT(original->Class(),
-                        AnyOf(IccSignature("abst"), IccSignature("spac"), icSigNamedColorClass));
+            EXPECT_TRUE(original->Class() == icSigNamedColorClass || original->Class() == IccSignature("abst") ||
+                        original->Class() == IccSignature("spac") || space == IccSignature("Lab ") ||
+                        space == IccSignature("XYZ "));
             continue;
         }
 

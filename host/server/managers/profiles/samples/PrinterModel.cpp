@@ -14,13 +14,13 @@ using Triple = std::array<double, 3>;
 
 /// The share of red, green and blue light that a solid of each ink lets through.
 const std::map<wxString, Triple> Filters = {
-    {"Cyan", {0.004, 0.330, 0.740}},  {"Magenta", {0.720, 0.018, 0.190}}, {"Yellow", {1.000, 0.900, 0.020}},
-    {"Black", {0.018, 0.018, 0.018}}, {"Orange", {0.980, 0.220, 0.010}},  {"Green", {0.010, 0.420, 0.150}},
-    {"Violet", {0.130, 0.035, 0.380}}};
+    {"Cyan", {0.053, 0.330, 0.722}},  {"Magenta", {0.527, 0.081, 0.235}}, {"Yellow", {0.937, 0.829, 0.107}},
+    {"Black", {0.018, 0.018, 0.018}}, {"Orange", {0.722, 0.235, 0.025}},  {"Green", {0.054, 0.364, 0.226}},
+    {"Violet", {0.092, 0.036, 0.316}}};
 constexpr Triple UnknownInk = {0.5, 0.5, 0.5};
 
 /// X, Y and Z, over the paper's, from the three bands.
-constexpr Triple BandWeights[] = {{0.52, 0.32, 0.16}, {0.26, 0.68, 0.06}, {0.00, 0.09, 0.91}};
+constexpr Triple BandWeights[] = {{0.721, 0.172, 0.107}, {0.287, 0.710, 0.003}, {0, 0, 1}};
 /// Light that the surface reflects before any ink can take it.
 constexpr double Flare = 0.009;
 

@@ -205,10 +205,6 @@ std::string GenerateProfile(const ProfileRecipe& recipe)
     const bool version4 = !recipe.descriptions.empty();
     cmsSetProfileVersion(file.Handle(), version4 ? 4.3 : 2.4);
 
-    // What Little CMS wrote for itself has the types of the newest version, whichever the file is.
-    for (const cmsTagSignature tag : {cmsSigProfileDescriptionTag, cmsSigChromaticityTag})
-        cmsWriteTag(file.Handle(), tag, nullptr);
-    file.SetDescriptions(version4 ? recipe.descriptions : LocaleDescriptions{{"en_US", recipe.description}});
     cmsWriteTag(file.Handle(), cmsSigCopyrightTag, MakeText("Sample profile, free of copyright").get());
 
     if (recipe.device == ProfileRecipe::CmykPrinter)
@@ -224,5 +220,5 @@ std::string GenerateProfile(const ProfileRecipe& recipe)
         const char emptyData[12] = "data";
         cmsWriteRawTag(file.Handle(), cmsTagSignature(icSigPressRgbTag), emptyData, sizeof emptyData);
     }
-    return file.Save();
+    return std::move(file).SaveAs(version4 ? recipe.descriptions : LocaleDescriptions{{"en_US", recipe.description}});
 }

@@ -1,0 +1,175 @@
+#include <orvane/colour/IccText.h>
+
+#include <orvane/colour/LmICC.h>
+
+#include <algorithm>
+
+namespace IccText
+{
+namespace
+{
+
+constexpr auto DefaultLocale = "en_US";
+
+// Every tag starts with its type and a reserved number.
+constexpr size_t ContentStart = 2 * NumberSize;
+
+/// Then: an ASCII text.
+constexpr icSignature AsciiType = IccSignature("text");
+/// Then: a counted ASCII text, a language, a counted UTF-16 text, and a fixed field for a third form.
+constexpr icSignature PlainType = IccSignature("desc");
+constexpr size_t ThirdFormSize = 70;
+/// Then: the number and the size of the records; the records, each a language and a country of two letters
+/// and the size and offset of its text; the UTF-16 texts.
+constexpr icSignature LocalisedType = IccSignature("mluc");
+constexpr size_t RecordsStart = ContentStart + 2 * NumberSize;
+constexpr size_t RecordSize = 3 * NumberSize;
+constexpr size_t CodeSize = 2;
+
+/// As much of that stretch as there is.
+std::string_view Stretch(std::string_view bytes, size_t offset, size_t size = std::string_view::npos)
+{
+    return bytes.substr(std::min(offset, bytes.size()), size);
+}
+
+std::string Numbers(std::initializer_list<size_t> numbers)
+{
+    std::string bytes;
+    for (const size_t number : numbers)
+    {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>(number >> shift);
+    }
+    return bytes;
+}
+
+/// Empty when the bytes are not UTF-16.
+wxString FromUtf16(std::string_view bytes)
+{
+    const std::string whole = std::string(bytes.substr(0, bytes.size() / 2 * 2)) + std::string(2, '\0');
+    return wxString(whole.data(), wxMBConvUTF16BE());
+}
+
+std::string ToUtf16(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.mb_str(wxMBConvUTF16BE());
+    return {bytes.data(), bytes.length()};
+}
+
+wxString ReadPlain(std::string_view tag)
+{
+    const size_t asciiStart = ContentStart + NumberSize;
+    const size_t asciiSize = NumberAt(tag, ContentStart);
+    const wxString ascii = FromBytes(Stretch(tag, asciiStart, asciiSize));
+
+    // Many writers leave rubbish in the UTF-16 half, so it counts only where the ASCII half has lost something.
+    const size_t countAt = asciiStart + asciiSize + NumberSize;
+    const wxString unicode = FromUtf16(Stretch(tag, countAt + NumberSize, size_t(2) * NumberAt(tag, countAt)));
+    return ascii.Contains("?") && !unicode.empty() ? unicode : ascii;
+}
+
+/// Empty when the code is not two letters.
+wxString ReadCode(std::string_view code)
+{
+    const auto isLetter = [](char letter) { return (letter | 0x20) >= 'a' && (letter | 0x20) <= 'z'; };
+    return std::ranges::all_of(code, isLetter) ? wxString::FromAscii(code.data(), code.size()) : wxString();
+}
+
+std::string WriteCode(const wxString& code)
+{
+    std::string bytes = code.utf8_string();
+    bytes.resize(CodeSize);
+    return bytes;
+}
+
+LocaleDescriptions ReadLocalised(std::string_view tag)
+{
+    LocaleDescriptions texts;
+    const size_t end = std::min(tag.size(), RecordsStart + NumberAt(tag, ContentStart) * RecordSize);
+    for (size_t record = RecordsStart; record + RecordSize <= end; record += RecordSize)
+    {
+        const wxString language = ReadCode(tag.substr(record, CodeSize));
+        const wxString country = ReadCode(tag.substr(record + CodeSize, CodeSize));
+        const auto text = Stretch(tag, NumberAt(tag, record + 2 * NumberSize), NumberAt(tag, record + NumberSize));
+        texts.emplace(language.empty() ? wxString(DefaultLocale) : language + "_" + country, FromUtf16(text));
+    }
+    return texts;
+}
+
+} // namespace
+
+uint32_t NumberAt(std::string_view bytes, size_t offset)
+{
+    uint32_t number = 0;
+    if (offset + NumberSize <= bytes.size())
+    {
+        for (const unsigned char byte : bytes.substr(offset, NumberSize))
+            number = number << 8 | byte;
+    }
+    return number;
+}
+
+wxString FromBytes(std::string_view bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\0'));
+    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    return text.empty() ? wxString(bytes.data(), wxConvISO8859_1, bytes.size()) : text;
+}
+
+LocaleDescriptions Read(std::string_view tag)
+{
+    switch (NumberAt(tag, 0))
+    {
+    case AsciiType:
+        return {{DefaultLocale, FromBytes(Stretch(tag, ContentStart))}};
+    case PlainType:
+        return {{DefaultLocale, ReadPlain(tag)}};
+    case LocalisedType:
+        return ReadLocalised(tag);
+    default:
+        return {};
+    }
+}
+
+wxArrayString ReadEmbedded(std::string_view tag)
+{
+    // Writers disagree on the padding between them, so they are found by how they start.
+    wxArrayString texts;
+    for (size_t at = ContentStart; at + ContentStart <= tag.size(); ++at)
+    {
+        const icSignature type = NumberAt(tag, at);
+        if ((type == PlainType || type == LocalisedType) && NumberAt(tag, at + NumberSize) == 0)
+            texts.push_back(English(Read(tag.substr(at))));
+    }
+    return texts;
+}
+
+wxString English(const LocaleDescriptions& texts)
+{
+    return texts.empty() ? wxString() : FindDescription(texts, DefaultLocale)->second;
+}
+
+std::string WritePlain(const wxString& text)
+{
+    const std::string ascii = text.ToAscii('?').data() + std::string(1, '\0');
+    const std::string unicode = ToUtf16(text) + std::string(2, '\0');
+    return Numbers({PlainType, 0, ascii.size()}) + ascii + Numbers({0, unicode.size() / 2}) + unicode +
+           std::string(ThirdFormSize, '\0');
+}
+
+std::string WriteLocalised(const LocaleDescriptions& texts)
+{
+    std::string tag = Numbers({LocalisedType, 0, texts.size(), RecordSize});
+    const size_t poolStart = RecordsStart + texts.size() * RecordSize;
+    std::string pool;
+    for (const auto& [locale, text] : texts)
+    {
+        const std::string bytes = ToUtf16(text);
+        tag += WriteCode(locale.BeforeFirst('_')) + WriteCode(locale.AfterFirst('_')) +
+               Numbers({bytes.size(), poolStart + pool.size()});
+        pool += bytes;
+    }
+    return tag + pool;
+}
+
+} // namespace IccText
