@@ -39,7 +39,8 @@ wxArrayString ReadSequenceNames(std::string_view sequenceTag, std::string_view i
     const wxArrayString descriptions = ReadEmbedded(identitiesTag);
     wxArrayString names;
     for (size_t i = 0; i < devices.size() / 2; ++i)
-        names.push_back(i < descriptions.size() && !descriptions[i].empty() ? descriptions[i] : devices[2 * i + 1]);
+        names.push_back(i < descriptions.size() && !descriptions[i].empty() ? descriptions[i]
+                                                                            : devices[2 * i + 1]);
     return names;
 }
 
@@ -64,7 +65,8 @@ std::optional<IccFile> IccFile::Open(std::string_view bytes)
     IccFile file(handle);
     file.m_descriptions = Read((*tags)[cmsSigProfileDescriptionTag]);
     file.m_copyright = English(Read((*tags)[cmsSigCopyrightTag]));
-    file.m_sequenceNames = ReadSequenceNames((*tags)[cmsSigProfileSequenceDescTag], (*tags)[cmsSigProfileSequenceIdTag]);
+    file.m_sequenceNames =
+        ReadSequenceNames((*tags)[cmsSigProfileSequenceDescTag], (*tags)[cmsSigProfileSequenceIdTag]);
     return file;
 }
 

@@ -62,9 +62,11 @@ wxString ReadPlain(std::string_view tag)
     const size_t asciiSize = NumberAt(tag, ContentStart);
     const wxString ascii = FromBytes(Stretch(tag, asciiStart, asciiSize));
 
-    // Many writers leave rubbish in the UTF-16 half, so it counts only where the ASCII half has lost something.
+    // Many writers leave rubbish in the UTF-16 half, so it counts only where the ASCII half has lost
+    // something.
     const size_t countAt = asciiStart + asciiSize + NumberSize;
-    const wxString unicode = FromUtf16(Stretch(tag, countAt + NumberSize, size_t(2) * NumberAt(tag, countAt)));
+    const wxString unicode =
+        FromUtf16(Stretch(tag, countAt + NumberSize, size_t(2) * NumberAt(tag, countAt)));
     return ascii.Contains("?") && !unicode.empty() ? unicode : ascii;
 }
 
@@ -90,7 +92,8 @@ LocaleDescriptions ReadLocalised(std::string_view tag)
     {
         const wxString language = ReadCode(tag.substr(record, CodeSize));
         const wxString country = ReadCode(tag.substr(record + CodeSize, CodeSize));
-        const auto text = Stretch(tag, NumberAt(tag, record + 2 * NumberSize), NumberAt(tag, record + NumberSize));
+        const auto text =
+            Stretch(tag, NumberAt(tag, record + 2 * NumberSize), NumberAt(tag, record + NumberSize));
         texts.emplace(language.empty() ? wxString(DefaultLocale) : language + "_" + country, FromUtf16(text));
     }
     return texts;

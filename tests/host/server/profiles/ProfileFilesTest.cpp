@@ -115,7 +115,8 @@ TEST_F(ProfileFiles, TheSystemsOwnProfilesSurviveImportRenameAndExport)
         const stProfile* profile = Import(type, name, bytes);
         if (!profile)
         {
-            EXPECT_TRUE(original->Class() == icSigNamedColorClass || original->Class() == IccSignature("abst") ||
+            EXPECT_TRUE(original->Class() == icSigNamedColorClass ||
+                        original->Class() == IccSignature("abst") ||
                         original->Class() == IccSignature("spac") || space == IccSignature("Lab ") ||
                         space == IccSignature("XYZ "));
             continue;

@@ -71,7 +71,7 @@ ProfileSettingsDialog::ProfileSettingsDialog(const ProfilesManager* manager, stP
 
 wxString ProfileSettingsDialog::GetProfileDescription() const
 {
-    return m_description ? m_description->GetValue() : wxString();
+    return m_description ? m_description->GetValue().Left(LongestDescription) : wxString();
 }
 
 void ProfileSettingsDialog::GetMapDescriptions(LocaleDescriptions& descriptions) const
@@ -108,7 +108,6 @@ void ProfileSettingsDialog::AddDescriptionField(wxFlexGridSizer& form)
 {
     m_description =
         new wxTextCtrl(this, wxID_ANY, {}, wxDefaultPosition, {FromDIP(DescriptionWidth), wxDefaultCoord});
-    m_description->SetMaxLength(LongestDescription);
     m_description->Enable(!m_profile.IsLocked());
     m_description->Bind(wxEVT_TEXT, &ProfileSettingsDialog::OnDescriptionChanged, this);
     AddFormRow(form, _("Profile Description:"), m_description);
@@ -212,6 +211,16 @@ wxChoice* ProfileSettingsDialog::NewChoice(wxWindow* parent, const wxArrayString
 void ProfileSettingsDialog::OnDescriptionChanged(wxCommandEvent&)
 {
     m_ok->Enable(!GetProfileDescription().Strip(wxString::both).empty());
+
+    // The toolkit's own limit would refuse a long paste whole, and a field cannot change inside its event.
+    if (m_description->GetValue().length() > LongestDescription)
+    {
+        CallAfter([this] {
+            const long caret = m_description->GetInsertionPoint();
+            m_description->ChangeValue(GetProfileDescription());
+            m_description->SetInsertionPoint(std::min<long>(caret, LongestDescription));
+        });
+    }
 }
 
 void ProfileSettingsDialog::OnCalibrationChange(wxCommandEvent&)

@@ -220,5 +220,6 @@ std::string GenerateProfile(const ProfileRecipe& recipe)
         const char emptyData[12] = "data";
         cmsWriteRawTag(file.Handle(), cmsTagSignature(icSigPressRgbTag), emptyData, sizeof emptyData);
     }
-    return std::move(file).SaveAs(version4 ? recipe.descriptions : LocaleDescriptions{{"en_US", recipe.description}});
+    return std::move(file).SaveAs(version4 ? recipe.descriptions
+                                           : LocaleDescriptions{{"en_US", recipe.description}});
 }

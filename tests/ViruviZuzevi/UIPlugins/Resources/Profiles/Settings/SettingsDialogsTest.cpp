@@ -35,7 +35,8 @@ protected:
     ProfileSettingsDialog SettingsOf(const wxString& description)
     {
         stProfile* profile = Profile(description);
-        return {&Manager(), profile, TypeOfStrType(profile->strType), &Window(), wxID_ANY, "Profile Settings"};
+        return {&Manager(), profile,  TypeOfStrType(profile->strType),
+                &Window(),  wxID_ANY, "Profile Settings"};
     }
 
     DeviceLinkProfileSettingsDialog LinkSettingsOf(const wxString& description)
@@ -125,6 +126,7 @@ TEST_F(SettingsDialogs, ADescriptionMustBeThereAndIsCutAtAHundredCharacters)
         Type(Find<wxTextCtrl>(&dialog), "  ");
         EXPECT_FALSE(Find<wxButton>(&dialog, "OK").IsEnabled());
         Type(Find<wxTextCtrl>(&dialog), wxString(L'ü', 120));
+        EXPECT_TRUE(WaitUntil([&] { return Find<wxTextCtrl>(&dialog).GetValue().length() == 100; }));
     });
     EXPECT_EQ(dialog.GetProfileDescription(), wxString(L'ü', 100));
     EXPECT_EQ(dialog.GetLabelSelection(), "");
@@ -164,11 +166,12 @@ TEST_F(SettingsDialogs, ALinkOffersTheProfilesThatFitAndNotesAnUnassignedSide)
         const auto choices = FindAll<wxChoice>(&dialog);
         EXPECT_THAT(choices[0]->GetStrings(), ElementsAre("Unassigned", StandardRGB, WideRGB, StudioRGB));
         EXPECT_THAT(choices[1]->GetStrings(), AllOf(Contains(Plain), Not(Contains(SixColor))));
-        EXPECT_THAT(TextOf(&dialog), AllOf(HasSubstr("RGB Source Profile:"), Not(HasSubstr("left unassigned"))));
+        EXPECT_THAT(TextOf(&dialog),
+                    AllOf(HasSubstr("RGB Source Profile:"), Not(HasSubstr("If the RGB Source"))));
 
         const int height = dialog.GetSize().y;
         Choose(*choices[0], "Unassigned");
-        EXPECT_THAT(TextOf(&dialog), HasSubstr("left unassigned"));
+        EXPECT_THAT(TextOf(&dialog), HasSubstr("If the RGB Source"));
         EXPECT_GT(dialog.GetSize().y, height);
 
         Type(Find<wxTextCtrl>(&dialog), " ");
@@ -183,7 +186,8 @@ TEST_F(SettingsDialogs, ALinkOffersTheProfilesThatFitAndNotesAnUnassignedSide)
 
 TEST_F(SettingsDialogs, ALinkWarnsOfAnOutputProfileThatWasDeleted)
 {
-    Manager().DeleteProfile(enumProfileType::Output, Manager().GetProfileIndexFromName(enumProfileType::Output, Gloss));
+    Manager().DeleteProfile(enumProfileType::Output,
+                            Manager().GetProfileIndexFromName(enumProfileType::Output, Gloss));
     auto dialog = LinkSettingsOf(PhotoLink);
     Run(dialog, "device-link-settings-missing", [&] {
         ExpectMessage("Output Profile \"Gloss Brochure\" cannot be found.");
@@ -191,7 +195,10 @@ TEST_F(SettingsDialogs, ALinkWarnsOfAnOutputProfileThatWasDeleted)
     });
 
     DeviceLinkErrorDlg question(&Window(), wxID_ANY, "RGB Source Profiles", "Profile Manager");
-    EXPECT_EQ(Run(question, "device-link-in-use", [&] { EXPECT_EQ(question.GetDefaultItem(), nullptr); }, "No"), wxID_CANCEL);
+    EXPECT_EQ(
+        Run(
+            question, "device-link-in-use", [&] { EXPECT_EQ(question.GetDefaultItem(), nullptr); }, "No"),
+        wxID_CANCEL);
 }
 
 TEST_F(SettingsDialogs, TheChooserAlwaysGivesProfilesOrCannotBeConfirmed)
@@ -200,7 +207,8 @@ TEST_F(SettingsDialogs, TheChooserAlwaysGivesProfilesOrCannotBeConfirmed)
     Run(dialog, "select-profile", [&] {
         Choose(*FindAll<wxChoice>(&dialog)[1], Recycled);
         // The rows of the manager's list move while the dialog is open.
-        Manager().DeleteProfile(enumProfileType::Output, Manager().GetProfileIndexFromName(enumProfileType::Output, Gloss));
+        Manager().DeleteProfile(enumProfileType::Output,
+                                Manager().GetProfileIndexFromName(enumProfileType::Output, Gloss));
     });
     EXPECT_EQ(dialog.GetSourceProfile(), Profile(Newsprint));
     EXPECT_EQ(dialog.GetOutputProfile(), Profile(Recycled));
@@ -241,7 +249,9 @@ TEST_F(SettingsDialogs, APaperSimulationPrintHasNoPagesToChooseAndMayHaveNoPaper
 {
     Server().Edit("paper", [](Json::Value& paper) { paper["trays"].clear(); });
     TestPrintDlg dialog(&Window(), wxID_ANY, "Print test page", &Manager(), true);
-    Run(dialog, "test-print-paper-simulation", [&] { EXPECT_THAT(FindAll<wxCheckBox>(&dialog), IsEmpty()); }, "Print");
+    Run(
+        dialog, "test-print-paper-simulation", [&] { EXPECT_THAT(FindAll<wxCheckBox>(&dialog), IsEmpty()); },
+        "Print");
     EXPECT_EQ(dialog.GetPaperSize(), "SIZE_A4");
     EXPECT_EQ(dialog.GetPaperSource(), "");
     EXPECT_TRUE(dialog.IsComparisonPageTobePrinted());
