@@ -80,7 +80,7 @@ protected:
             Runs, [&] { list->SortItems(CompareData, 1); }, shuffle);
     }
 
-    /// Up to the last selection event.
+    /// Until the parent has had every selection event and the rows are repainted.
     template <class List>
     double TimeSelectAll()
     {
@@ -92,6 +92,7 @@ protected:
         const auto selectAll = [&] {
             list->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
             wxTheApp->ProcessPendingEvents();
+            Frame().Update();
             EXPECT_EQ(std::exchange(heard, 0), ManyRows);
         };
         const auto deselect = [&] {
@@ -140,7 +141,7 @@ TEST_F(ListBenchmark, Sort)
 
 TEST_F(ListBenchmark, SelectAll)
 {
-    bench::Report("Select 20,000 rows", TimeSelectAll<ProfilesListCtrl>(), TimeSelectAll<wxListCtrl>(), 1);
+    bench::Report("Select 20,000 rows, with events and repaint", TimeSelectAll<ProfilesListCtrl>(), TimeSelectAll<wxListCtrl>(), 1);
 }
 
 TEST_F(ListBenchmark, Scroll)

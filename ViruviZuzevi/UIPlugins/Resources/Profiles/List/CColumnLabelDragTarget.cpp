@@ -52,6 +52,12 @@ bool CColumnLabelDragTarget::Aim(wxPoint pointer)
     return GetLabelRect(pointer).Intersects(m_ColumnRect);
 }
 
+void CColumnLabelDragTarget::OnEnter(wxPoint pointer)
+{
+    DAD_OutDebug(wxString::Format("<OnEnter> x=%d y=%d", pointer.x, pointer.y));
+    OnDragOver(pointer);
+}
+
 void CColumnLabelDragTarget::OnDragOver(wxPoint pointer)
 {
     DAD_OutDebug(wxString::Format("<OnDragOver> x=%d y=%d", pointer.x, pointer.y));

@@ -22,6 +22,7 @@ public:
     CColumnLabelDragTarget(const std::vector<int>& widths, wxSize headerSize, int scrollOffset,
                            wxPoint start);
 
+    void OnEnter(wxPoint pointer);
     void OnDragOver(wxPoint pointer);
     void OnLeave();
     void OnDropText(wxPoint pointer);

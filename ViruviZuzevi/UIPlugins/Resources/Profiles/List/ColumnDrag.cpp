@@ -164,7 +164,9 @@ private:
         const bool outside = !m_header->GetClientRect().Contains(pointer);
         if (outside != wasOutside)
             m_header->SetCursor(outside ? NoDropCursor() : m_oldCursor);
-        if (!outside)
+        if (!outside && wasOutside)
+            m_target.OnEnter(pointer);
+        else if (!outside)
             m_target.OnDragOver(pointer);
         else if (!wasOutside)
             m_target.OnLeave();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UIPlugins/Resources/Profiles/List/ListConstants.h"
+#include "util/Utility.h"
 
 #include <orvane/ui/IDataZqListCtrl.h>
 
@@ -10,7 +11,7 @@
 #define RETURN_ON_ERROR(operation)                                                                           \
     do                                                                                                       \
     {                                                                                                        \
-        if (const long status = (operation); status < 0)                                                     \
+        if (const long status = qelTrace("qel _RETURN_ON_ERROR", (operation), __FILE__, __LINE__); status < 0)                                                     \
             return status;                                                                                   \
     } while (false)
 

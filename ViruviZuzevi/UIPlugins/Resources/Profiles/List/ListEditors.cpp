@@ -57,7 +57,6 @@ void ProfilesQelListInplaceHelper::Attach(wxWindow& window, wxTextEntry& entry)
 
     window.Bind(wxEVT_CHAR, [this](wxKeyEvent& event) { OnChar(event); });
     window.Bind(wxEVT_KEY_UP, [this](wxKeyEvent& event) { OnKeyUp(event); });
-    window.Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { OnKillFocus(event); });
     // Escape is the editor's before it is the Cancel button of a dialog around the list.
     window.Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_ESCAPE)
@@ -171,6 +170,7 @@ ProfilesQelListTextCtrl::ProfilesQelListTextCtrl(ProfilesQelListMainWindow* owne
            wxTE_PROCESS_ENTER | wxBORDER_SIMPLE);
     GTKApplyCssStyle(CompactField);
     Attach(*this, *this);
+    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { OnKillFocus(event); });
     Bind(wxEVT_KEY_DOWN, &ProfilesQelListTextCtrl::OnKeyDown, this);
 }
 

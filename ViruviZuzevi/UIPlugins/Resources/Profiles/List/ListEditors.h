@@ -5,8 +5,7 @@
 
 class ProfilesQelListMainWindow;
 
-/// What makes a field the editor of a cell: Return and leaving the field accept, Escape cancels. The editor
-/// destroys itself afterwards.
+/// What makes a field the editor of a cell: Return accepts, Escape cancels, and it destroys itself afterwards.
 class ProfilesQelListInplaceHelper
 {
 public:
@@ -26,6 +25,8 @@ protected:
     const wxString& GetStartValue() const { return m_startValue; }
     /// Lays the newly created field over the cell and takes over its keys.
     void Attach(wxWindow& window, wxTextEntry& entry);
+    /// Accepts. For a field that has no pop-up to lose the focus to.
+    void OnKillFocus(wxFocusEvent& event);
 
 private:
     /// The parent's handlers may show a dialog, and so let idle time destroy windows, or destroy the list.
@@ -37,7 +38,6 @@ private:
     void Finish();
     void OnChar(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
-    void OnKillFocus(wxFocusEvent& event);
 
     ProfilesQelListMainWindow& m_owner;
     wxWindow* m_window = nullptr;
@@ -49,7 +49,7 @@ private:
     bool m_notifying = false;
 };
 
-/// Edits a cell as free text.
+/// Edits a cell as free text. Leaving the field accepts too.
 class ProfilesQelListTextCtrl : public wxTextCtrl, public ProfilesQelListInplaceHelper
 {
 public:

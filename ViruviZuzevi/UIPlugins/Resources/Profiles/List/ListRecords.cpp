@@ -22,11 +22,6 @@ wxSize Padded(wxSize size, int padding)
 
 } // namespace
 
-ProfilesQelListItemData::ProfilesQelListItemData(bool hasRect)
-    : m_rect(hasRect ? std::make_unique<wxRect>() : nullptr)
-{
-}
-
 void ProfilesQelListItemData::SetItem(const wxListItem& item)
 {
     if (item.GetMask() & wxLIST_MASK_TEXT)
@@ -97,7 +92,7 @@ ProfilesQelListLineData::ProfilesQelListLineData(long mode, size_t columns) : m_
         m_cells.resize(columns);
         return;
     }
-    m_cells.emplace_back(true);
+    m_cells.emplace_back(wxRect());
     m_geometry = std::make_unique<GeometryInfo>();
 }
 

@@ -9,8 +9,9 @@
 class ProfilesQelListItemData
 {
 public:
+    ProfilesQelListItemData() = default;
     /// Only the cells of the icon layouts have a rectangle.
-    explicit ProfilesQelListItemData(bool hasRect = false);
+    explicit ProfilesQelListItemData(const wxRect& rect) : m_rect(std::make_unique<wxRect>(rect)) {}
 
     /// Takes what the item's mask names, and its attributes.
     void SetItem(const wxListItem& item);

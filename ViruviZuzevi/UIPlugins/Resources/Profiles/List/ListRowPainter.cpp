@@ -8,9 +8,11 @@
 #include <orvane/ui/Text.h>
 
 #include <wx/dc.h>
+#include <wx/graphics.h>
 #include <wx/intl.h>
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -21,6 +23,8 @@ constexpr int TextMargin = 8;
 /// Puts a text that stands alone in its cell under the column's title.
 constexpr int TextInset = 3;
 
+constexpr size_t MostRememberedExtents = 4096;
+
 /// From the corner of the cell.
 const wxRect RoundSwatchRect(3, 3, 18, 18);
 const wxRect SquareSwatchRect(3, 4, 16, 16);
@@ -29,6 +33,16 @@ bool IsSwatch(int image)
 {
     return image == ListImage::RoundSwatch || image == ListImage::SquareSwatch ||
            image == ListImage::LockedSwatch;
+}
+
+// The device context's own DrawText() measures the text once more, which doubles its cost.
+void DrawLineOfText(wxDC& dc, const wxString& text, wxPoint corner)
+{
+    wxGraphicsContext* graphics = dc.GetGraphicsContext();
+    if (graphics && dc.GetLayoutDirection() != wxLayout_RightToLeft)
+        graphics->DrawText(text, corner.x, corner.y);
+    else
+        dc.DrawText(text, corner);
 }
 
 } // namespace
@@ -52,8 +66,8 @@ int PercentBarWidth(const wxString& text, int width)
     return static_cast<int>(width * std::min(percent, LongestBar) / 100);
 }
 
-ListRowPainter::ListRowPainter(wxDC& dc, const ProfilesQelListMainWindow& rows, Look look)
-    : m_dc(dc), m_rows(rows), m_look(std::move(look)), m_lock(GetBitmapResource("lock2_24.png")),
+ListRowPainter::ListRowPainter(wxDC& dc, const ProfilesQelListMainWindow& rows, Look look, TextExtents& extents)
+    : m_dc(dc), m_rows(rows), m_look(std::move(look)), m_extents(extents), m_lock(GetBitmapResource("lock2_24.png")),
       m_textHeightAdjustment(TextHeightAdjustment(CurrentLocaleName()))
 {
     m_dc.SetFont(m_look.font);
@@ -92,7 +106,9 @@ void ListRowPainter::Draw(const ProfilesQelListLineData& line, bool highlighted)
 void ListRowPainter::DrawInReportMode(const ProfilesQelListLineData& line, const wxRect& rect,
                                       bool highlighted)
 {
-    wxRect cellRect(rect.x + 1, rect.y, 0, rect.height);
+    wxRect cellRect(rect.x + 1, rect.y, rect.width, rect.height);
+    if (highlighted)
+        FillSolidRect(&m_dc, cellRect, m_look.selectedFill);
     for (int col = 0; const ProfilesQelListItemData& cell : line.GetCells())
     {
         const ProfilesQelListHeaderData& header = m_rows.GetColumnHeader(col++);
@@ -105,7 +121,7 @@ void ListRowPainter::DrawInReportMode(const ProfilesQelListLineData& line, const
 void ListRowPainter::DrawCell(const ProfilesQelListItemData& cell, int format, const wxRect& rect,
                               bool highlighted)
 {
-    if (const wxColour fill = SetAttributes(cell.GetAttr(), highlighted); fill.IsOk())
+    if (const wxColour fill = SetAttributes(cell.GetAttr(), highlighted); fill.IsOk() && !highlighted)
         FillSolidRect(&m_dc, rect, fill);
 
     wxRect textArea(rect.x, rect.y, rect.width - TextMargin, rect.height);
@@ -146,17 +162,36 @@ void ListRowPainter::DrawSwatch(const ProfilesQelListItemData& cell, wxPoint cor
         m_dc.DrawBitmap(m_lock, corner, true);
 }
 
+// Measuring a text costs as much as drawing it, and one paint mostly shows the texts of the last.
+wxSize ListRowPainter::MeasureText(const wxString& text)
+{
+    if (!m_dc.GetFont().IsSameAs(m_look.font))
+        return m_dc.GetTextExtent(text);
+    if (m_extents.size() >= MostRememberedExtents)
+        m_extents.clear();
+
+    const auto [entry, isNew] = m_extents.try_emplace(text.ToStdWstring());
+    if (isNew)
+        entry->second = m_dc.GetTextExtent(text);
+    return entry->second;
+}
+
 void ListRowPainter::DrawTextFormatted(const wxString& text, int format, const wxRect& area)
 {
-    const wxSize extent = m_dc.GetTextExtent(text) + wxSize(0, m_textHeightAdjustment);
+    const wxSize extent = MeasureText(text) + wxSize(0, m_textHeightAdjustment);
     const wxRect rect(area.x, area.y + area.height / 2 - (extent.y + 1) / 2, area.width, extent.y);
-    const wxDCClipper clipper(m_dc, rect);
+
+    // Only a text of several lines can reach beyond its cell.
+    std::optional<wxDCClipper> clipper;
+    if (rect.height > area.height)
+        clipper.emplace(m_dc, area);
+
     if (format == ListFormatPercentBar)
         DrawPercentBar(text, rect);
     else if (extent.x <= rect.width)
-        m_dc.DrawText(text, rect.x + IndentForFormat(format, rect.width - extent.x), rect.y);
+        DrawLineOfText(m_dc, text, {rect.x + IndentForFormat(format, rect.width - extent.x), rect.y});
     else
-        m_dc.DrawText(GetTruncateText(m_dc, text, rect), rect.GetPosition());
+        DrawLineOfText(m_dc, GetTruncateText(m_dc, text, rect), rect.GetPosition());
 }
 
 void ListRowPainter::DrawPercentBar(const wxString& text, const wxRect& area)
@@ -165,6 +200,6 @@ void ListRowPainter::DrawPercentBar(const wxString& text, const wxRect& area)
     wxRect bar = wxRect(outline).Deflate(1);
     FillSolidRect(&m_dc, outline, wxGREY_PEN->GetColour());
     FillSolidRect(&m_dc, bar, *wxWHITE);
-    bar.width = PercentBarWidth(text, bar.width);
+    bar.width = std::min(PercentBarWidth(text, bar.width), area.GetRight() + 1 - bar.x);
     FillSolidRect(&m_dc, bar, *wxBLUE);
 }

@@ -4,9 +4,13 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 
+#include <string>
+#include <unordered_map>
+
 class ProfilesQelListItemData;
 class ProfilesQelListLineData;
 class ProfilesQelListMainWindow;
+class wxDC;
 class wxItemAttr;
 
 /// Draws the rows of one paint.
@@ -21,7 +25,11 @@ public:
         wxColour selectedFill;
     };
 
-    ListRowPainter(wxDC& dc, const ProfilesQelListMainWindow& rows, Look look);
+    /// The sizes of texts in the look's font.
+    using TextExtents = std::unordered_map<std::wstring, wxSize>;
+
+    /// `extents` is for the next painter with the same font to use again.
+    ListRowPainter(wxDC& dc, const ProfilesQelListMainWindow& rows, Look look, TextExtents& extents);
 
     void DrawInReportMode(const ProfilesQelListLineData& line, const wxRect& rect, bool highlighted);
     /// An item of the icon layouts.
@@ -32,12 +40,14 @@ private:
     wxColour SetAttributes(const wxItemAttr* attr, bool highlighted);
     void DrawCell(const ProfilesQelListItemData& cell, int format, const wxRect& rect, bool highlighted);
     void DrawSwatch(const ProfilesQelListItemData& cell, wxPoint corner);
+    wxSize MeasureText(const wxString& text);
     void DrawTextFormatted(const wxString& text, int format, const wxRect& area);
     void DrawPercentBar(const wxString& text, const wxRect& area);
 
     wxDC& m_dc;
     const ProfilesQelListMainWindow& m_rows;
     const Look m_look;
+    TextExtents& m_extents;
     const wxBitmap m_lock;
     const int m_textHeightAdjustment;
 };

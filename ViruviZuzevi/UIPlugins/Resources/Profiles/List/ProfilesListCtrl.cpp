@@ -1,6 +1,5 @@
 #include "UIPlugins/Resources/Profiles/List/ProfilesListCtrl.h"
 
-#include "UIPlugins/Resources/Profiles/List/ListMouseEvents.h"
 #include "UIPlugins/Resources/Profiles/List/ProfilesQelListHeaderWindow.h"
 #include "UIPlugins/Resources/Profiles/List/ProfilesQelListMainWindow.h"
 
@@ -22,6 +21,24 @@ int SortIndicator(int shown, bool ascending, bool toggle)
 
 } // namespace
 
+// A list event that is skipped, or not named here, travels on to the parent.
+// clang-format off
+wxBEGIN_EVENT_TABLE(ProfilesListCtrl, wxControl)
+    EVT_LEFT_DOWN(ProfilesListCtrl::OnListLButtonDown)
+    EVT_MOUSE_EVENTS(ProfilesListCtrl::OnMouseDown)
+    EVT_LIST_ITEM_SELECTED(wxID_ANY, ProfilesListCtrl::OnListItemSelectionChanged)
+    EVT_LIST_ITEM_DESELECTED(wxID_ANY, ProfilesListCtrl::OnListItemSelectionChanged)
+    EVT_LIST_ITEM_FOCUSED(wxID_ANY, ProfilesListCtrl::OnListItemSelectionChanged)
+    EVT_LIST_ITEM_RIGHT_CLICK(wxID_ANY, ProfilesListCtrl::OnListItemRClick)
+    EVT_LIST_ITEM_ACTIVATED(wxID_ANY, ProfilesListCtrl::OnListItemActivated)
+    EVT_LIST_BEGIN_DRAG(wxID_ANY, ProfilesListCtrl::OnListItemBeginDrag)
+    EVT_LIST_COL_CLICK(wxID_ANY, ProfilesListCtrl::OnListColClick)
+    EVT_LIST_COL_END_DRAG(wxID_ANY, ProfilesListCtrl::OnListColEndDrag)
+    EVT_LIST_CACHE_HINT(wxID_ANY, ProfilesListCtrl::OnListCacheHint)
+    EVT_MENU_RANGE(DeleteColumnCommand, LastHeaderCommand, ProfilesListCtrl::OnHeaderPopupCommand)
+wxEND_EVENT_TABLE();
+// clang-format on
+
 ProfilesListCtrl::ProfilesListCtrl(wxWindow* parent, int id, const ProfilesCZqListCtrlHeaderInfo* headerInfo,
                                    wxImageList* headerImages, const wxPoint& pos, const wxSize& size,
                                    long style)
@@ -32,38 +49,14 @@ ProfilesListCtrl::ProfilesListCtrl(wxWindow* parent, int id, const ProfilesCZqLi
         SetImageList(headerImages, HeaderImageList);
         GetHeaderWnd()->SetFitCallback([this](long col) { autoAdjustColWidth(col); });
     }
-    BindEvents();
+    // The wheel goes to the parent with the other mouse events, and not a second time.
+    Unbind(wxEVT_MOUSEWHEEL, &ProfilesListCtrl::OnMouse, static_cast<ProfilesQelProfilesListCtrl*>(this));
 }
 
 ProfilesListCtrl::ProfilesListCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
                                    long style)
     : ProfilesListCtrl(parent, id, nullptr, nullptr, pos, size, style)
 {
-}
-
-// A list event that is skipped, or not named here, travels on to the parent.
-void ProfilesListCtrl::BindEvents()
-{
-    const std::pair<wxEventTypeTag<wxListEvent>, enumZqListCtrlUIEventTypes> notices[] = {
-        {wxEVT_LIST_ITEM_SELECTED, ZqListEvent_SelectionChanged},
-        {wxEVT_LIST_ITEM_DESELECTED, ZqListEvent_SelectionChanged},
-        {wxEVT_LIST_ITEM_FOCUSED, ZqListEvent_SelectionChanged},
-        {wxEVT_LIST_ITEM_ACTIVATED, ZqListEvent_Activated},
-        {wxEVT_LIST_BEGIN_DRAG, ZqListEvent_BeginDrag}};
-    for (const auto& entry : notices)
-        Bind(entry.first,
-             [this, notice = entry.second](wxListEvent& event) { NotifyOrResend(notice, event); });
-
-    Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &ProfilesListCtrl::OnListItemRClick, this);
-    Bind(wxEVT_LIST_COL_CLICK, &ProfilesListCtrl::OnListColClick, this);
-    Bind(wxEVT_LIST_COL_END_DRAG, &ProfilesListCtrl::OnListColEndDrag, this);
-    Bind(wxEVT_LIST_CACHE_HINT, &ProfilesListCtrl::OnListCacheHint, this);
-    Bind(wxEVT_MENU, &ProfilesListCtrl::OnHeaderPopupCommand, this, DeleteColumnCommand, LastHeaderCommand);
-
-    // The wheel goes to the parent with the other mouse events, and not a second time.
-    Unbind(wxEVT_MOUSEWHEEL, &ProfilesListCtrl::OnMouse, static_cast<ProfilesQelProfilesListCtrl*>(this));
-    BindMouseEvents(*this, [this](wxMouseEvent& event) { OnMouseDown(event); });
-    Bind(wxEVT_LEFT_DOWN, &ProfilesListCtrl::OnListLButtonDown, this);
 }
 
 bool ProfilesListCtrl::SendToParent(wxEvent& event)
@@ -90,6 +83,21 @@ void ProfilesListCtrl::OnListLButtonDown(wxMouseEvent& event)
 void ProfilesListCtrl::OnMouseDown(wxMouseEvent& event)
 {
     event.Skip(!SendToParent(event));
+}
+
+void ProfilesListCtrl::OnListItemSelectionChanged(wxListEvent& event)
+{
+    NotifyOrResend(ZqListEvent_SelectionChanged, event);
+}
+
+void ProfilesListCtrl::OnListItemActivated(wxListEvent& event)
+{
+    NotifyOrResend(ZqListEvent_Activated, event);
+}
+
+void ProfilesListCtrl::OnListItemBeginDrag(wxListEvent& event)
+{
+    NotifyOrResend(ZqListEvent_BeginDrag, event);
 }
 
 void ProfilesListCtrl::OnListItemRClick(wxListEvent& event)

@@ -128,11 +128,13 @@ private:
         long flags = 0;
     };
 
-    void BindEvents();
     bool SendToParent(wxEvent& event);
     void NotifyOrResend(enumZqListCtrlUIEventTypes notice, wxListEvent& event);
     void OnListLButtonDown(wxMouseEvent& event);
     void OnMouseDown(wxMouseEvent& event);
+    void OnListItemSelectionChanged(wxListEvent& event);
+    void OnListItemActivated(wxListEvent& event);
+    void OnListItemBeginDrag(wxListEvent& event);
     void OnListItemRClick(wxListEvent& event);
     void OnListColClick(wxListEvent& event);
     void OnListColEndDrag(wxListEvent& event);
@@ -159,4 +161,6 @@ private:
     wxImageList* m_headerImages = nullptr;
     bool m_columnDragEnabled = false;
     wxEventType m_removalNotice = wxEVT_NULL;
+
+    wxDECLARE_EVENT_TABLE();
 };

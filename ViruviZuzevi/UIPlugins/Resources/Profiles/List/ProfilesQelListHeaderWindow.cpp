@@ -1,7 +1,6 @@
 #include "UIPlugins/Resources/Profiles/List/ProfilesQelListHeaderWindow.h"
 
 #include "UIPlugins/Resources/Profiles/List/ListDrawing.h"
-#include "UIPlugins/Resources/Profiles/List/ListMouseEvents.h"
 #include "UIPlugins/Resources/Profiles/List/ProfilesCZqListCtrlHeaderInfo.h"
 #include "UIPlugins/Resources/Profiles/List/ProfilesQelListMainWindow.h"
 
@@ -32,6 +31,15 @@ constexpr int NarrowestImageGap = 5;
 
 } // namespace
 
+// clang-format off
+wxBEGIN_EVENT_TABLE(ProfilesQelListHeaderWindow, wxWindow)
+    EVT_PAINT(ProfilesQelListHeaderWindow::OnPaint)
+    EVT_MOUSE_EVENTS(ProfilesQelListHeaderWindow::OnMouse)
+    EVT_MOUSE_CAPTURE_LOST(ProfilesQelListHeaderWindow::OnCaptureLost)
+    EVT_SET_FOCUS(ProfilesQelListHeaderWindow::OnSetFocus)
+wxEND_EVENT_TABLE();
+// clang-format on
+
 ProfilesQelListHeaderWindow::ProfilesQelListHeaderWindow(wxWindow* parent, int id,
                                                          ProfilesQelListMainWindow* owner, const wxPoint& pos,
                                                          const wxSize& size, long style, const wxString& name)
@@ -44,11 +52,6 @@ ProfilesQelListHeaderWindow::ProfilesQelListHeaderWindow(wxWindow* parent, int i
     SetOwnBackgroundColour(GetTheme("ListControl").headerBackground);
     if (!m_hasFont)
         SetOwnFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-
-    Bind(wxEVT_PAINT, &ProfilesQelListHeaderWindow::OnPaint, this);
-    BindMouseEvents(*this, [this](wxMouseEvent& event) { OnMouse(event); });
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { EndResize(); });
-    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { m_owner->SetFocus(); });
 }
 
 ProfilesQelListHeaderWindow::~ProfilesQelListHeaderWindow()
@@ -249,6 +252,16 @@ void ProfilesQelListHeaderWindow::EndResize()
     if (HasCapture())
         ReleaseMouse();
     DrawCurrent();
+}
+
+void ProfilesQelListHeaderWindow::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    EndResize();
+}
+
+void ProfilesQelListHeaderWindow::OnSetFocus(wxFocusEvent&)
+{
+    m_owner->SetFocus();
 }
 
 int ProfilesQelListHeaderWindow::GetNarrowestDrag() const

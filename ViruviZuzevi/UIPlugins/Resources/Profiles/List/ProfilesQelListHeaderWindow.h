@@ -64,6 +64,8 @@ private:
     void BeginResize(const wxMouseEvent& event);
     void ContinueResize(const wxMouseEvent& event);
     void EndResize();
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
     int GetNarrowestDrag() const;
     void DrawCurrent();
     bool SendListEvent(wxEventType type, const wxPoint& pos);
@@ -81,6 +83,8 @@ private:
     int m_column = NoColumn;
     /// The logical x of the dragged divider.
     int m_currentX = 0;
+
+    wxDECLARE_EVENT_TABLE();
 };
 
 /// The same as the header's own operations, for those who hold it as a plain window.

@@ -41,11 +41,24 @@ int PositionToShow(int start, int end, int position, int unit, int extent)
 
 } // namespace
 
+// clang-format off
+wxBEGIN_EVENT_TABLE(ProfilesQelListMainWindow, wxScrolledCanvas)
+    EVT_PAINT(ProfilesQelListMainWindow::OnPaint)
+    EVT_MOUSE_EVENTS(ProfilesQelListMainWindow::OnMouse)
+    EVT_MOUSE_CAPTURE_LOST(ProfilesQelListMainWindow::OnCaptureLost)
+    EVT_KEY_DOWN(ProfilesQelListMainWindow::OnKeyDown)
+    EVT_CHAR(ProfilesQelListMainWindow::OnChar)
+    EVT_SET_FOCUS(ProfilesQelListMainWindow::OnFocusChange)
+    EVT_KILL_FOCUS(ProfilesQelListMainWindow::OnFocusChange)
+    EVT_TIMER(wxID_ANY, ProfilesQelListMainWindow::OnRenameTimer)
+wxEND_EVENT_TABLE();
+// clang-format on
+
 ProfilesQelListMainWindow::ProfilesQelListMainWindow(ProfilesQelProfilesListCtrl* list, int id,
                                                      const wxPoint& pos, const wxSize& size, long style,
                                                      const wxString& name)
     : wxScrolledCanvas(list, id, pos, size, style | wxHSCROLL | wxVSCROLL | wxWANTS_CHARS, name),
-      m_list(*list), m_unfocusedFill(GetTheme("ListControl").unfocusedSelection),
+      m_list(*list), m_notifier(*list, m_lines), m_unfocusedFill(GetTheme("ListControl").unfocusedSelection),
       m_unfocusedText(GetTheme("ListControl").unfocusedSelectedText)
 {
     const wxVisualAttributes defaults = ProfilesQelProfilesListCtrl::GetClassDefaultAttributes();
@@ -56,10 +69,6 @@ ProfilesQelListMainWindow::ProfilesQelListMainWindow(ProfilesQelProfilesListCtrl
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetScrollbars(0, 0, 0, 0, 0, 0);
     DisableKeyboardScrolling();
-
-    Bind(wxEVT_PAINT, &ProfilesQelListMainWindow::OnPaint, this);
-    Bind(wxEVT_TIMER, &ProfilesQelListMainWindow::OnRenameTimer, this);
-    BindInput();
 }
 
 // The list is going too, so it is not told that its rows are.
@@ -85,6 +94,7 @@ bool ProfilesQelListMainWindow::SetFont(const wxFont& font)
     if (!wxScrolledCanvas::SetFont(font))
         return false;
     m_lineHeight = 0;
+    m_textExtents.clear();
     MarkColumnWidthsStale();
     SetDirty();
     return true;

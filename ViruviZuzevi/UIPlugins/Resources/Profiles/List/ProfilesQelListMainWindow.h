@@ -1,6 +1,8 @@
 #pragma once
 
+#include "UIPlugins/Resources/Profiles/List/ListNotifier.h"
 #include "UIPlugins/Resources/Profiles/List/ListRecords.h"
+#include "UIPlugins/Resources/Profiles/List/ListRowPainter.h"
 
 #include <wx/scrolwin.h>
 #include <wx/timer.h>
@@ -189,6 +191,7 @@ private:
     void RefreshBand(int top, int bottom);
 
     // Rows and columns
+    std::vector<ProfilesQelListLineData>& ChangeLines();
     void CacheLineData(long n) const;
     void DoDeleteAllItems();
     void RenumberRows(const RowMap& newIndex);
@@ -199,8 +202,7 @@ private:
     int GetWidestCell(int col);
 
     // Selection
-    void DescribeRow(wxListEvent& event, wxEventType type, long row) const;
-    void SendNotify(long line, wxEventType type, int code = 0, const wxPoint& point = wxDefaultPosition);
+    void SendNotify(long line, wxEventType type, int code = 0, const wxPoint& point = {});
     bool StoreHighlight(long line, bool on);
     void SetHighlighted(long line, bool on, int code = 0);
     void DeselectAllBut(long line, int code = 0);
@@ -211,7 +213,6 @@ private:
     void SetItemStateAll(long state, long mask);
 
     // Mouse and keyboard
-    void BindInput();
     bool OfferToList(wxEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnMouseOverRow(wxMouseEvent& event, long row, int flags);
@@ -224,6 +225,7 @@ private:
     void SelectAlone(long row, int code);
     void BeginDrag(const wxMouseEvent& event);
     void EndPress();
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
     bool NavigateByTab(const wxKeyEvent& event);
@@ -239,7 +241,9 @@ private:
     void OnRenameTimer(wxTimerEvent& event);
 
     ProfilesQelProfilesListCtrl& m_list;
+    /// Change their cells and their order through ChangeLines() only.
     std::vector<ProfilesQelListLineData> m_lines;
+    ListNotifier m_notifier;
     std::vector<Column> m_columns;
     /// A virtual list keeps one flag for each row, and the row that was asked for last.
     std::vector<bool> m_virtualSelection;
@@ -267,4 +271,7 @@ private:
     wxColour m_unfocusedFill;
     wxColour m_unfocusedText;
     std::optional<int> m_resizeGuide;
+    ListRowPainter::TextExtents m_textExtents;
+
+    wxDECLARE_EVENT_TABLE();
 };

@@ -1,6 +1,5 @@
 #include "UIPlugins/Resources/Profiles/List/ProfilesQelListMainWindow.h"
 
-#include "UIPlugins/Resources/Profiles/List/ListMouseEvents.h"
 #include "UIPlugins/Resources/Profiles/List/ProfilesQelProfilesListCtrl.h"
 
 #include <wx/weakref.h>
@@ -29,16 +28,6 @@ bool EndsPress(const wxMouseEvent& event)
 }
 
 } // namespace
-
-void ProfilesQelListMainWindow::BindInput()
-{
-    BindMouseEvents(*this, [this](wxMouseEvent& event) { OnMouse(event); });
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_click.rowToSelectAlone = NoRow; });
-    Bind(wxEVT_KEY_DOWN, &ProfilesQelListMainWindow::OnKeyDown, this);
-    Bind(wxEVT_CHAR, &ProfilesQelListMainWindow::OnChar, this);
-    Bind(wxEVT_SET_FOCUS, &ProfilesQelListMainWindow::OnFocusChange, this);
-    Bind(wxEVT_KILL_FOCUS, &ProfilesQelListMainWindow::OnFocusChange, this);
-}
 
 // True when the event needs nothing more: a handler has consumed it, or has destroyed the list.
 bool ProfilesQelListMainWindow::OfferToList(wxEvent& event)
@@ -209,6 +198,11 @@ void ProfilesQelListMainWindow::EndPress()
 {
     if (HasCapture())
         ReleaseMouse();
+}
+
+void ProfilesQelListMainWindow::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    m_click.rowToSelectAlone = NoRow;
 }
 
 void ProfilesQelListMainWindow::OnKeyDown(wxKeyEvent& event)

@@ -24,6 +24,12 @@ const ProfilesQelListLineData& ProfilesQelListMainWindow::GetLine(long n) const
     return *m_cachedLine;
 }
 
+std::vector<ProfilesQelListLineData>& ProfilesQelListMainWindow::ChangeLines()
+{
+    m_notifier.KeepCells();
+    return m_lines;
+}
+
 void ProfilesQelListMainWindow::CacheLineData(long n) const
 {
     ProfilesQelListLineData line(GetMode(), m_columns.size());
@@ -47,7 +53,7 @@ void ProfilesQelListMainWindow::SetItem(const wxListItem& item)
     if (!HasRow(item.GetId()))
         return;
     if (!IsVirtual())
-        m_lines[item.GetId()].SetItem(item.GetColumn(), item);
+        ChangeLines()[item.GetId()].SetItem(item.GetColumn(), item);
     if (HasColumn(item.GetColumn()))
         m_columns[item.GetColumn()].widthInfo.needsUpdate = true;
 
@@ -82,7 +88,7 @@ long ProfilesQelListMainWindow::InsertItem(long count, wxListItem* items)
     ProfilesQelListLineData line(GetMode(), m_columns.size());
     for (const wxListItem& item : std::span(items, count))
         line.SetItem(item.GetColumn(), item);
-    m_lines.insert(m_lines.begin() + index, std::move(line));
+    ChangeLines().insert(m_lines.begin() + index, std::move(line));
 
     if (m_current >= index)
         ++m_current;
@@ -98,7 +104,7 @@ void ProfilesQelListMainWindow::DeleteItem(long index)
     if (IsVirtual())
         m_virtualSelection.erase(m_virtualSelection.begin() + index);
     else
-        m_lines.erase(m_lines.begin() + index);
+        ChangeLines().erase(m_lines.begin() + index);
 
     if (m_current == index)
         m_renameTimer.Stop();
@@ -116,7 +122,7 @@ void ProfilesQelListMainWindow::DoDeleteAllItems()
     wxListEvent event = MakeListEvent(wxEVT_LIST_DELETE_ALL_ITEMS, NoRow);
     ProcessListEvent(event);
 
-    m_lines.clear();
+    ChangeLines().clear();
     m_virtualSelection.clear();
     m_selectedCount = 0;
     m_current = NoRow;
@@ -183,7 +189,7 @@ void ProfilesQelListMainWindow::SortItems(ListCompareFunction compare, long data
     std::vector<ProfilesQelListLineData> sorted;
     sorted.reserve(keys.size());
     for (const Key& key : keys)
-        sorted.push_back(std::move(m_lines[key.row]));
+        sorted.push_back(std::move(ChangeLines()[key.row]));
     m_lines = std::move(sorted);
 
     m_renameTimer.Stop();
@@ -264,7 +270,7 @@ long ProfilesQelListMainWindow::InsertColumn(long col, const wxListItem& item)
     AbandonEditing();
     const int index = HasColumn(col) ? static_cast<int>(col) : GetColumnCount();
     m_columns.insert(m_columns.begin() + index, {ProfilesQelListHeaderData(WithHeaderWidth(item)), {}});
-    for (ProfilesQelListLineData& line : m_lines)
+    for (ProfilesQelListLineData& line : ChangeLines())
         line.InsertCell(index);
     return index;
 }
@@ -274,7 +280,7 @@ void ProfilesQelListMainWindow::DeleteColumn(int col)
     wxCHECK_RET(HasColumn(col), "invalid column index in DeleteColumn()");
     AbandonEditing();
     m_columns.erase(m_columns.begin() + col);
-    for (ProfilesQelListLineData& line : m_lines)
+    for (ProfilesQelListLineData& line : ChangeLines())
         line.DeleteCell(col);
     SetDirty();
 }

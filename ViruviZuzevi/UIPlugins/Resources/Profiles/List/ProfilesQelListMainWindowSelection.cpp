@@ -2,24 +2,11 @@
 
 #include "UIPlugins/Resources/Profiles/List/ProfilesQelProfilesListCtrl.h"
 
-#include <utility>
-
-void ProfilesQelListMainWindow::DescribeRow(wxListEvent& event, wxEventType type, long row) const
-{
-    event.SetEventType(type);
-    event.SetId(m_list.GetId());
-    event.SetEventObject(&m_list);
-    event.SetIndex(row);
-    event.m_item.SetId(row);
-    if (!IsVirtual() && HasRow(row) && type != wxEVT_LIST_DELETE_ITEM)
-        m_lines[row].GetItem(0, event.m_item);
-}
-
 wxListEvent ProfilesQelListMainWindow::MakeListEvent(wxEventType type, long row) const
 {
-    wxListEvent event;
-    DescribeRow(event, type, row);
-    if (IsVirtual() && HasRow(row))
+    wxListEvent event(type);
+    AddressListEvent(event, m_list, row);
+    if (HasRow(row))
         GetLine(row).GetItem(0, event.m_item);
     return event;
 }
@@ -32,12 +19,7 @@ bool ProfilesQelListMainWindow::ProcessListEvent(wxListEvent& event) const
 
 void ProfilesQelListMainWindow::SendNotify(long line, wxEventType type, int code, const wxPoint& point)
 {
-    auto event = std::make_unique<wxListEvent>();
-    DescribeRow(*event, type, line);
-    event->SetInt(code);
-    if (point != wxDefaultPosition)
-        event->SetPoint(point);
-    wxQueueEvent(m_list.GetEventHandler(), event.release());
+    m_notifier.Post(type, line, code, point);
 }
 
 bool ProfilesQelListMainWindow::IsHighlighted(long line) const

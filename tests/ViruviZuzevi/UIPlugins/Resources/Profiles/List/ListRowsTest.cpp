@@ -38,12 +38,36 @@ TEST_F(ListRows, RowEventsWaitForTheEventLoopAndCarryTheRow)
         wxEVT_LIST_ITEM_SELECTED, [&](wxListEvent& event) { events.push_back(event); }, ListId);
 
     Select({4});
+    List().DeleteItem(0);
+    Select({1});
+    List().SetItemText(1, "changed");
+    Select({0});
     EXPECT_TRUE(events.empty());
     test::Pump();
-    ASSERT_EQ(events.size(), 1U);
-    EXPECT_EQ(events[0].GetText(), "a4");
+    ASSERT_EQ(events.size(), 3U);
+    EXPECT_EQ(events[0].GetText(), "a4") << "as the row was then";
     EXPECT_EQ(events[0].GetData(), 4U);
-    EXPECT_EQ(events[0].GetEventObject(), &List());
+    EXPECT_EQ(events[1].GetText(), "a2");
+    EXPECT_EQ(events[2].GetText(), "a1");
+    EXPECT_EQ(events[2].GetEventObject(), &List());
+}
+
+TEST_F(ListRows, AHandlerMayRunTheEventLoopAndDestroyTheList)
+{
+    MakeList(6);
+    Rows heard;
+    Page().Bind(wxEVT_LIST_ITEM_SELECTED,
+                [&](wxListEvent& event)
+                {
+                    heard.push_back(event.GetIndex());
+                    if (event.GetIndex() == 1)
+                        test::Pump();
+                    else
+                        List().Destroy();
+                });
+    Select({1, 2, 3});
+    test::Pump();
+    EXPECT_EQ(heard, (Rows{1, 2}));
 }
 
 TEST_F(ListRows, SelectionSnapshotRestoresTheState)
