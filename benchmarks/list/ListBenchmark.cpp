@@ -16,6 +16,8 @@ constexpr int ManyRows = 20'000;
 constexpr int FewRows = 200;
 constexpr int Columns = 6;
 constexpr int Runs = 5;
+/// For work of a few milliseconds, which one interruption would spoil.
+constexpr int ShortRuns = 20;
 
 int CompareData(long a, long b, long direction)
 {
@@ -99,7 +101,7 @@ protected:
             list->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
             test::WaitUntilDrawn(list.get());
         };
-        return bench::BestOf(Runs, selectAll, deselect);
+        return bench::BestOf(ShortRuns, selectAll, deselect);
     }
 
     /// The time of one scroll with its repaint, from the middle of the list.
@@ -119,7 +121,7 @@ protected:
                 window.Update();
             }
         };
-        return bench::BestOf(2 * Runs, scroll) / Steps;
+        return bench::BestOf(ShortRuns, scroll) / Steps;
     }
 
 private:
@@ -141,7 +143,8 @@ TEST_F(ListBenchmark, Sort)
 
 TEST_F(ListBenchmark, SelectAll)
 {
-    bench::Report("Select 20,000 rows, with events and repaint", TimeSelectAll<ProfilesListCtrl>(), TimeSelectAll<wxListCtrl>(), 1);
+    bench::Report("Select 20,000 rows, with events and repaint", TimeSelectAll<ProfilesListCtrl>(),
+                  TimeSelectAll<wxListCtrl>(), 1);
 }
 
 TEST_F(ListBenchmark, Scroll)

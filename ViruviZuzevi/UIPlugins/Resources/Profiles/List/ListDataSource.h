@@ -11,7 +11,8 @@
 #define RETURN_ON_ERROR(operation)                                                                           \
     do                                                                                                       \
     {                                                                                                        \
-        if (const long status = qelTrace("qel _RETURN_ON_ERROR", (operation), __FILE__, __LINE__); status < 0)                                                     \
+        if (const long status = qelTrace("qel _RETURN_ON_ERROR", (operation), __FILE__, __LINE__);           \
+            status < 0)                                                                                      \
             return status;                                                                                   \
     } while (false)
 

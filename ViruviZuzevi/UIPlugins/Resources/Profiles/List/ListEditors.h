@@ -5,7 +5,8 @@
 
 class ProfilesQelListMainWindow;
 
-/// What makes a field the editor of a cell: Return accepts, Escape cancels, and it destroys itself afterwards.
+/// What makes a field the editor of a cell: Return accepts, Escape cancels, and it destroys itself
+/// afterwards.
 class ProfilesQelListInplaceHelper
 {
 public:

@@ -11,7 +11,10 @@
 class ListNotifier : public wxEvtHandler
 {
 public:
-    ListNotifier(wxWindow& list, const std::vector<ProfilesQelListLineData>& lines) : m_list(list), m_lines(lines) {}
+    ListNotifier(wxWindow& list, const std::vector<ProfilesQelListLineData>& lines)
+        : m_list(list), m_lines(lines)
+    {
+    }
 
     /// The event's item will be the row's first cell as it is now, and its integer `code`.
     void Post(wxEventType type, long row, int code, wxPoint point);

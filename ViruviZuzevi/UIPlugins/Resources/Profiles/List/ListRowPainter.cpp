@@ -66,8 +66,10 @@ int PercentBarWidth(const wxString& text, int width)
     return static_cast<int>(width * std::min(percent, LongestBar) / 100);
 }
 
-ListRowPainter::ListRowPainter(wxDC& dc, const ProfilesQelListMainWindow& rows, Look look, TextExtents& extents)
-    : m_dc(dc), m_rows(rows), m_look(std::move(look)), m_extents(extents), m_lock(GetBitmapResource("lock2_24.png")),
+ListRowPainter::ListRowPainter(wxDC& dc, const ProfilesQelListMainWindow& rows, Look look,
+                               TextExtents& extents)
+    : m_dc(dc), m_rows(rows), m_look(std::move(look)), m_extents(extents),
+      m_lock(GetBitmapResource("lock2_24.png")),
       m_textHeightAdjustment(TextHeightAdjustment(CurrentLocaleName()))
 {
     m_dc.SetFont(m_look.font);

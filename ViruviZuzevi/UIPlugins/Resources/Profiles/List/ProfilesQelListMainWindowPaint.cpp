@@ -43,7 +43,8 @@ void ProfilesQelListMainWindow::PaintRows(wxDC& dc)
         {.font = GetFont(),
          .text = theme.text,
          .selectedText = m_hasFocus ? theme.selectedText : m_unfocusedText,
-         .selectedFill = m_hasFocus || m_specialSelection ? theme.selection : m_unfocusedFill}, m_textExtents);
+         .selectedFill = m_hasFocus || m_specialSelection ? theme.selection : m_unfocusedFill},
+        m_textExtents);
     if (!InReportView())
     {
         for (long line = 0; line < GetItemCount(); ++line)

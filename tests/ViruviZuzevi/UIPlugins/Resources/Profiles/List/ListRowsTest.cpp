@@ -56,15 +56,13 @@ TEST_F(ListRows, AHandlerMayRunTheEventLoopAndDestroyTheList)
 {
     MakeList(6);
     Rows heard;
-    Page().Bind(wxEVT_LIST_ITEM_SELECTED,
-                [&](wxListEvent& event)
-                {
-                    heard.push_back(event.GetIndex());
-                    if (event.GetIndex() == 1)
-                        test::Pump();
-                    else
-                        List().Destroy();
-                });
+    Page().Bind(wxEVT_LIST_ITEM_SELECTED, [&](wxListEvent& event) {
+        heard.push_back(event.GetIndex());
+        if (event.GetIndex() == 1)
+            test::Pump();
+        else
+            List().Destroy();
+    });
     Select({1, 2, 3});
     test::Pump();
     EXPECT_EQ(heard, (Rows{1, 2}));
