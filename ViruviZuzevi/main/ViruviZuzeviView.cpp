@@ -3,6 +3,7 @@
 #include "main/ViruviZuzeviView.h"
 
 #include "main/DCManager.h"
+#include "main/Disconnected/CDisconnectView.h"
 #include "main/HostRequests.h"
 #include "main/PageBook.h"
 #include "main/TabPolicy.h"
@@ -96,8 +97,19 @@ ViruviZuzeviView* ViruviZuzeviView::Current()
     return viewManager ? viewManager->GetViruviZuzeviView() : nullptr;
 }
 
+void ViruviZuzeviView::SetDisconnectView(CDisconnectView* page)
+{
+    m_disconnectView = page;
+    GetSizer()->Add(page, wxSizerFlags(1).Expand());
+    page->Show(!m_book->IsShown());
+    Layout();
+}
+
 void ViruviZuzeviView::ProcessDataSourceEvent(unsigned char state)
 {
+    if (m_disconnectView)
+        m_disconnectView->ProcessDataSourceEvent(state);
+
     if (state & DataSourceState::Connected)
         Connect();
     else if (state & DataSourceState::Disconnecting)
@@ -109,6 +121,9 @@ void ViruviZuzeviView::ProcessDataSourceEvent(unsigned char state)
         m_mayClearPages = true;
         m_connected = false;
     }
+
+    if (m_disconnectView)
+        m_disconnectView->Show(!m_book->IsShown());
     Layout();
     Refresh();
 }

@@ -9,6 +9,7 @@
 
 #include <future>
 
+class CDisconnectView;
 class VirtualPrinterManager;
 
 /// The five lists in which job defaults travel. Keys and values are parallel.
@@ -46,6 +47,8 @@ public:
     /// `state` has the bits of DataSourceState.
     void ProcessDataSourceEvent(unsigned char state);
     void ProcessDSMgrChangeEvent() { NotifyFeatureFlagsToMainFrame(); }
+    /// Has `page`, a child of this window, follow the connection and stand in for the tabs while there is none.
+    void SetDisconnectView(CDisconnectView* page);
     void StartDataCollection();
     void StopDataCollection();
     void DC_InitializeDCFeatureFlags() { InitializeSession(); }
@@ -164,6 +167,7 @@ private:
 
     Session* const m_session;
     wxSimplebook* m_book;
+    CDisconnectView* m_disconnectView = nullptr;
 
     bool m_connected = false;
     bool m_stopped = false;

@@ -2,6 +2,7 @@
 
 #include "server/GeneralState.h"
 #include "server/Monitors.h"
+#include "server/PublicInfo.h"
 #include "server/managers/SimulatedBackupHandler.h"
 #include "server/managers/SimulatedCalibrator.h"
 #include "server/managers/SimulatedGeneralInfo.h"
@@ -48,6 +49,8 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
 void ServeHostRequests(ZAZE_Session& host)
 {
     host.Serve("SrvInfo_Monitor_GetInitialState", ReportInitialState);
+    host.Serve("JOB_GetInfo", ReportPublicInfo);
+    host.Serve("FEAT_IsZentrac", ReportIsZentrac);
 }
 
 void AddGeneratedSamples(Store& store)

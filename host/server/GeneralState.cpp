@@ -1,5 +1,7 @@
 #include "server/GeneralState.h"
 
+#include <orvane/framework/Installation.h>
+
 #include <algorithm>
 
 namespace
@@ -62,6 +64,13 @@ std::pair<Json::Value, int> NewPackage(Json::Value& updates, const char* descrip
 }
 
 } // namespace
+
+wxString PicturePath(const Json::Value& name)
+{
+    if (name.isNull())
+        return {};
+    return wxString::FromUTF8((Installation::DataDir() / "pictures" / name.asString()).string());
+}
 
 wxDateTime ServerTime(const HalvoServer& server)
 {

@@ -17,6 +17,8 @@ constexpr auto Updates = "updates";
 constexpr auto JobProperties = "job-properties"; ///< those that the server offers
 } // namespace GeneralDocument
 
+/// Where the picture is that a description names; empty when it names none.
+wxString PicturePath(const Json::Value& name);
 /// What the server's clock shows.
 wxDateTime ServerTime(const HalvoServer& server);
 

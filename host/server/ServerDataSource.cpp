@@ -1,5 +1,7 @@
 #include "server/ServerDataSource.h"
 
+#include "server/GeneralState.h"
+
 #include <random>
 
 namespace
@@ -39,4 +41,14 @@ wxArrayString ServerDataSource::getDeviceGroup() const
     for (const Json::Value& name : m_server.Capability("DeviceGroup"))
         devices.Add(TextOf(name));
     return devices;
+}
+
+std::string ServerDataSource::getSupportContact() const
+{
+    return m_server.Data().Get(GeneralDocument::Description)["SupportText"].asString();
+}
+
+std::string ServerDataSource::getSupportEmail() const
+{
+    return m_server.Data().Get(GeneralDocument::Description)["SupportEmail"].asString();
 }

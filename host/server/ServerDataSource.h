@@ -15,8 +15,8 @@ public:
     wxString getIPstr() const override { return m_server.Text("Address"); }
     wxString getNamestr() const override { return m_server.Name(); }
     wxString getDeviceName() const override { return m_server.Text("DeviceName"); }
-    std::string getSupportContact() const override { return m_server.Text("SupportContact").utf8_string(); }
-    std::string getSupportEmail() const override { return m_server.Text("SupportEmail").utf8_string(); }
+    std::string getSupportContact() const override;
+    std::string getSupportEmail() const override;
     wxString getLoginUserName() const override;
     wxString getLoginPassword() const override { return m_password; }
     unsigned char getState() const override { return m_server.State(); }

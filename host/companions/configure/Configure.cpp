@@ -9,6 +9,8 @@
 namespace
 {
 
+/// The id by which the device center finds the dialog, to end it when the server goes.
+constexpr int DialogId = 4038;
 constexpr int Margin = 16;
 constexpr int Gap = 8;
 constexpr int FieldWidth = 260;
@@ -17,7 +19,7 @@ class ConfigureDialog : public wxDialog
 {
 public:
     explicit ConfigureDialog(HalvoServer& server)
-        : wxDialog(wxTheApp->GetTopWindow(), wxID_ANY, wxString::Format(_("Configure %s"), server.Name())),
+        : wxDialog(wxTheApp->GetTopWindow(), DialogId, wxString::Format(_("Configure %s"), server.Name())),
           m_server(server)
     {
         SetBackgroundColour(GetTheme("Dialog").background);

@@ -2,8 +2,6 @@
 
 #include "server/GeneralState.h"
 
-#include <orvane/framework/Installation.h>
-
 #include <wx/translation.h>
 
 #include <algorithm>
@@ -14,13 +12,6 @@ namespace
 constexpr long Failed = -1;
 /// The level of a toner that is not in the printer.
 constexpr int32_t NotLoaded = -1;
-
-wxString PicturePath(const Json::Value& name)
-{
-    if (name.isNull())
-        return {};
-    return wxString::FromUTF8((Installation::DataDir() / "pictures" / name.asString()).string());
-}
 
 PreviewData ReadPreview(const Json::Value& description)
 {
