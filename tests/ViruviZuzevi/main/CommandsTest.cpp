@@ -6,7 +6,7 @@
 #include "main/HtmlDialog.h"
 #include "main/ServerUrls.h"
 #include "server/GeneralState.h"
-#include "support/Urls.h"
+#include "support/Desktop.h"
 
 #include <orvane/appdata/UrlOpener.h>
 #include <orvane/ui/CNHtmlCtrl.h>
