@@ -74,6 +74,7 @@ TEST_F(Requests, CatalogueRequestsAreForwardedWithTheirSession)
     const auto manage = Send("DC_ManageMedia", {{"ParentHandle", static_cast<wxWindow*>(&Window())}, {"DialogID", 4039L}});
     ASSERT_TRUE(manage.Output<wxDialog*>("pDlg"));
     EXPECT_EQ(manage.Output<wxDialog*>("pDlg")->GetId(), 4039);
+    delete manage.Output<wxDialog*>("pDlg");
 
     std::vector<long> fromTray;
     Host().Serve("PAPERCATALOG_AddNewPCEntry", [&](ZAZE_ReqObj& request) {

@@ -39,7 +39,8 @@ CNHtmlCtrl::CNHtmlCtrl(wxWindow* parent, int id) : wxHtmlWindow(parent, id)
 bool CNHtmlCtrl::LoadPage(const wxString& url)
 {
     wxURI target(url);
-    target.Resolve(wxURI(m_url));
+    if (const wxURI current(m_url); !current.IsReference())
+        target.Resolve(current);
     m_url = target.BuildURI();
 
     const std::optional<wxString> page = Fetch(m_url);
