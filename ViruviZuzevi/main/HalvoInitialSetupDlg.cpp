@@ -1,6 +1,7 @@
 #include "main/HalvoInitialSetupDlg.h"
 
 #include "controls/AccessibleControls.h"
+#include "controls/DialogLayout.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -20,8 +21,6 @@ enum ControlId
     TextId
 };
 
-constexpr int Margin = 16;
-constexpr int Gap = 8;
 constexpr int ChoiceWidth = 250;
 
 } // namespace
@@ -49,14 +48,13 @@ void HalvoInitialSetupDlg::CreateDefaultView()
         _("Select the Setup Wizard for quick setup, or Configure for access to all setup options."));
     text->Wrap(FromDIP(2 * ChoiceWidth));
 
-    const auto row = wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(Margin));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->AddSpacer(FromDIP(Margin));
-    sizer->Add(text, row);
-    sizer->Add(CreateChoices(), row);
-    sizer->Add(new wxStaticLine(this), row);
-    sizer->Add(CreateFooter(), row);
-    SetSizerAndFit(sizer);
+    auto* content = new wxBoxSizer(wxVERTICAL);
+    content->Add(text);
+    content->Add(CreateChoices(), wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, FromDIP(DialogSpacing::Margin)));
+    content->Add(new wxStaticLine(this), wxSizerFlags().Expand());
+
+    auto* doNotShowAgain = new AUTLCheckBox(this, DoNotShowAgainId, _("Do not show again"));
+    LayOutDialog(*this, content, doNotShowAgain, {new wxButton(this, CloseId, _("Close"))});
     CentreOnScreen();
 }
 
@@ -68,17 +66,7 @@ wxSizer* HalvoInitialSetupDlg::CreateChoices()
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(wizard, wxSizerFlags(1));
-    row->AddSpacer(FromDIP(Gap));
+    row->AddSpacer(FromDIP(DialogSpacing::Gap));
     row->Add(new wxButton(this, ConfigureId, _("Configure"), wxDefaultPosition, size), wxSizerFlags(1));
-    return row;
-}
-
-wxSizer* HalvoInitialSetupDlg::CreateFooter()
-{
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new AUTLCheckBox(this, DoNotShowAgainId, _("Do not show again")),
-             wxSizerFlags().CenterVertical());
-    row->AddStretchSpacer();
-    row->Add(new wxButton(this, CloseId, _("Close")));
     return row;
 }

@@ -23,7 +23,6 @@ public:
 
 private:
     wxSizer* CreateChoices();
-    wxSizer* CreateFooter();
 
     bool m_doNotShowAgain = false;
 };
