@@ -1,6 +1,8 @@
 #include "util/MessageDialog.h"
 
-#include <wx/artprov.h>
+#include <orvane/appdata/ResourceService.h>
+#include <orvane/appdata/Themer.h>
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -11,9 +13,17 @@ namespace
 
 constexpr int Margin = 16;
 constexpr int Gap = 8;
-constexpr int IconSize = 32;
 constexpr int LeastTextWidth = 260;
 constexpr int GreatestTextWidth = 460;
+
+wxString PictureOf(long icon)
+{
+    if (icon & wxICON_ERROR)
+        return "message_error_32.png";
+    if (icon & wxICON_WARNING)
+        return "message_warning_32.png";
+    return icon & wxICON_QUESTION ? "message_question_32.png" : "message_info_32.png";
+}
 
 } // namespace
 
@@ -21,6 +31,7 @@ MessageDialog::MessageDialog(wxWindow* parent, const wxString& text, const wxStr
     : wxMessageDialogBase(parent, text, caption, style)
 {
     Create(GetParentForModalDialog(parent, 0), wxID_ANY, caption);
+    SetBackgroundColour(GetTheme("Dialog").background);
 }
 
 int MessageDialog::ShowModal()
@@ -36,8 +47,7 @@ void MessageDialog::CreateControls()
     auto* content = new wxBoxSizer(wxHORIZONTAL);
     if (const long icon = GetEffectiveIcon(); icon != wxICON_NONE)
     {
-        const wxBitmapBundle picture = wxArtProvider::GetBitmapBundle(
-            wxArtProvider::GetMessageBoxIconId(icon), wxART_MESSAGE_BOX, {IconSize, IconSize});
+        const wxBitmapBundle picture = GetBundleResource(PictureOf(icon));
         content->Add(new wxStaticBitmap(this, wxID_ANY, picture),
                      wxSizerFlags().Border(wxRIGHT, FromDIP(Margin)));
     }

@@ -27,7 +27,8 @@ const wxColour NameColour(65, 102, 139);
 const wxColour StatusColour(141, 114, 237);
 const wxColour BoxTitleColour(255, 202, 176);
 const wxColour GaugeBorderColour(174, 174, 174);
-const CNProgressBar_ProgressCustomInfo GaugeColours{{7, 84, 11}, {197, 240, 255}};
+const wxColour UsedSpaceColour(7, 84, 11);
+const wxColour FreeSpaceColour(197, 240, 255);
 constexpr int LightestBackdrop = 176;
 constexpr int DarkestBackdrop = 45;
 
@@ -129,7 +130,7 @@ wxSizer* CDisconnectView::CreateGeneralBox()
 
     auto* disk = new wxBoxSizer(wxHORIZONTAL);
     disk->Add(new wxStaticBitmap(this, wxID_ANY, GetBundleResource("harddrive_48.png")), wxSizerFlags().Center());
-    m_diskGauge = new CNProgressBarEx({QelFont_Default(), DisconnectedPageColour, GaugeBorderColour, {}, GaugeColours},
+    m_diskGauge = new CNProgressBarEx({QelFont_Default(), FreeSpaceColour, GaugeBorderColour, {}, {UsedSpaceColour, UsedSpaceColour}},
                                       this, wxID_ANY);
     m_diskGauge->SetMinSize(
         {FromDIP(GaugeSize.x), std::max(FromDIP(GaugeSize.y), m_diskGauge->GetBestSize().y)});

@@ -13,6 +13,7 @@
 namespace
 {
 
+constexpr int ListMargin = 8;
 constexpr int NameColumnWidth = 220;
 constexpr int ColumnWidth = 120;
 
@@ -28,7 +29,7 @@ void RecordListView::CreateDefaultView()
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_header, wxSizerFlags().Expand());
-    sizer->Add(m_list, wxSizerFlags(1).Expand());
+    sizer->Add(m_list, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, FromDIP(ListMargin)));
     SetSizer(sizer);
 }
 
