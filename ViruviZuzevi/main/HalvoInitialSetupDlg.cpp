@@ -50,7 +50,8 @@ void HalvoInitialSetupDlg::CreateDefaultView()
 
     auto* content = new wxBoxSizer(wxVERTICAL);
     content->Add(text);
-    content->Add(CreateChoices(), wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, FromDIP(DialogSpacing::Margin)));
+    content->Add(CreateChoices(),
+                 wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, FromDIP(DialogSpacing::Margin)));
     content->Add(new wxStaticLine(this), wxSizerFlags().Expand());
 
     auto* doNotShowAgain = new AUTLCheckBox(this, DoNotShowAgainId, _("Do not show again"));

@@ -47,7 +47,8 @@ public:
     /// `state` has the bits of DataSourceState.
     void ProcessDataSourceEvent(unsigned char state);
     void ProcessDSMgrChangeEvent() { NotifyFeatureFlagsToMainFrame(); }
-    /// Has `page`, a child of this window, follow the connection and stand in for the tabs while there is none.
+    /// Has `page`, a child of this window, follow the connection and stand in for the tabs while there is
+    /// none.
     void SetDisconnectView(CDisconnectView* page);
     void StartDataCollection();
     void StopDataCollection();

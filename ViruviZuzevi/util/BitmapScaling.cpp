@@ -29,5 +29,6 @@ wxBitmap GetScaledBitmap(const wxBitmap& bitmap, const wxSize& box)
     if (size == bitmap.GetSize())
         return bitmap;
     const bool smooth = ScaleFactor(bitmap.GetSize(), box) < SmoothScalingBelow;
-    return bitmap.ConvertToImage().Scale(size.x, size.y, smooth ? wxIMAGE_QUALITY_HIGH : wxIMAGE_QUALITY_NORMAL);
+    return bitmap.ConvertToImage().Scale(size.x, size.y,
+                                         smooth ? wxIMAGE_QUALITY_HIGH : wxIMAGE_QUALITY_NORMAL);
 }

@@ -70,7 +70,8 @@ TEST_F(Reconnecting, LeavesNothingBehind)
     RunCycles(180);
 
     bench::Report("Memory after 200 connections, against 20", ResidentMegabytes(), memory, 1.1, "MB");
-    bench::Report("Windows after 200 connections, against 20", CountWindows(wxTopLevelWindows), windows, 1, "windows");
+    bench::Report("Windows after 200 connections, against 20", CountWindows(wxTopLevelWindows), windows, 1,
+                  "windows");
 }
 
 } // namespace

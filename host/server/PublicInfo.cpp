@@ -25,8 +25,8 @@ long ReportPublicInfo(ZAZE_ReqObj& request)
 
     const Json::Value description = server->Data().Get(GeneralDocument::Description);
     const Json::Value disk = server->Data().Get(GeneralDocument::Disk);
-    *info = {TextOf(description["System"]), server->DataSource().getDeviceName(), disk["DiskSpaceAvail"].asInt64(),
-             disk["DiskSpaceTotal"].asInt64()};
+    *info = {TextOf(description["System"]), server->DataSource().getDeviceName(),
+             disk["DiskSpaceAvail"].asInt64(), disk["DiskSpaceTotal"].asInt64()};
     packages->clear();
     for (const Json::Value& package : description["Packages"])
         packages->push_back(TextOf(package["Name"]));

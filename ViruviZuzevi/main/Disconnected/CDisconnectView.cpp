@@ -59,7 +59,8 @@ wxBitmap LoadInto(const wxString& path, const wxSize& box)
 
 CDisconnectView::CDisconnectView(ZAZE_DataSource* pDataSource, bool bCreate, wxWindow* parent, int id)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
-      m_dataSource(pDataSource), m_serverListEvents(this, wxEVT_DISCVIEW_SERVERLIST_EVENT, pDataSource->getSession())
+      m_dataSource(pDataSource),
+      m_serverListEvents(this, wxEVT_DISCVIEW_SERVERLIST_EVENT, pDataSource->getSession())
 {
     SetBackgroundColour(DisconnectedPageColour);
     Bind(wxEVT_SIZE, &CDisconnectView::OnSize, this);
@@ -108,8 +109,8 @@ bool CDisconnectView::UpdateDiskSpaceInfo()
     ZAZE_ReqObj request = NewRequest(*m_dataSource);
     request.SetInputParam("CDisconnectViewDS", m_dataSource);
     request.SetInputParam("ServerInfoGeneral", &record);
-    if (!m_summary || request.SendRequest("DC_GetServerGeneralInfo", "0") != 0 || record.m_diskSpaceTotal <= 0 ||
-        record.m_diskSpaceAvail < 0)
+    if (!m_summary || request.SendRequest("DC_GetServerGeneralInfo", "0") != 0 ||
+        record.m_diskSpaceTotal <= 0 || record.m_diskSpaceAvail < 0)
         return false;
 
     m_summary->info.diskSpaceAvail = record.m_diskSpaceAvail;
@@ -131,7 +132,8 @@ void CDisconnectView::StartCollection()
 {
     if (m_collector && !m_collector->HasEnded())
         return;
-    m_collector.reset(new CDisconnectViewThread(m_dataSource, this, m_selectionSeen ? LaterCollectionDelayMs : 0));
+    m_collector.reset(
+        new CDisconnectViewThread(m_dataSource, this, m_selectionSeen ? LaterCollectionDelayMs : 0));
     m_collector->Run();
 }
 
@@ -185,14 +187,16 @@ void CDisconnectView::ShowPackages()
     Layout();
     const int width = m_packages->GetSize().x - FromDIP(BulletRoom);
     const auto newText = [this](const wxString& text, int wrapWidth) {
-        return NewText(this, VyrHelper::WrapString(text, this, wrapWidth), QelFont_Default(), DisconnectedPageColour);
+        return NewText(this, VyrHelper::WrapString(text, this, wrapWidth), QelFont_Default(),
+                       DisconnectedPageColour);
     };
 
     for (const wxString& package : m_summary->packages)
     {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(new wxStaticBitmap(this, wxID_ANY, GetBundleResource("bullet_16.png")));
-        row->Add(newText(package, std::max(width, FromDIP(BulletRoom))), wxSizerFlags().Border(wxLEFT, FromDIP(Gap)));
+        row->Add(newText(package, std::max(width, FromDIP(BulletRoom))),
+                 wxSizerFlags().Border(wxLEFT, FromDIP(Gap)));
         m_packages->Add(row, wxSizerFlags().Border(wxTOP, FromDIP(Gap)));
     }
     if (m_summary->packages.empty())

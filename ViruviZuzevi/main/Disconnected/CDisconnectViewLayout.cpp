@@ -50,7 +50,8 @@ wxColour BackdropBottomColour(int height)
 {
     const int steps = std::max(1, wxSystemSettings::GetMetric(wxSYS_SCREEN_X));
     const int step = height > steps ? steps : steps - height;
-    const auto grey = static_cast<unsigned char>((LightestBackdrop * (steps - step) + DarkestBackdrop * step) / steps);
+    const auto grey =
+        static_cast<unsigned char>((LightestBackdrop * (steps - step) + DarkestBackdrop * step) / steps);
     return {grey, grey, grey};
 }
 
@@ -63,7 +64,8 @@ void CDisconnectView::CreateDefaultView()
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->AddSpacer(FromDIP(Gap));
-    sizer->Add(CreateHeader(), wxSizerFlags().Expand().Border(wxTOP | wxLEFT | wxRIGHT, FromDIP(ContentMargin)));
+    sizer->Add(CreateHeader(),
+               wxSizerFlags().Expand().Border(wxTOP | wxLEFT | wxRIGHT, FromDIP(ContentMargin)));
     sizer->AddSpacer(FromDIP(2 * Gap));
 
     auto* body = new wxGridSizer(1, 3, 0, FromDIP(2 * BoxGap));
@@ -76,7 +78,8 @@ void CDisconnectView::CreateDefaultView()
     sizer->Add(body, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, FromDIP(ContentMargin)));
 
     m_connect = new wxButton(this, ConnectId, _("Connect"));
-    m_connect->SetMinSize({FromDIP(ConnectSize.x), std::max(FromDIP(ConnectSize.y), m_connect->GetBestSize().y)});
+    m_connect->SetMinSize(
+        {FromDIP(ConnectSize.x), std::max(FromDIP(ConnectSize.y), m_connect->GetBestSize().y)});
     m_connect->Bind(wxEVT_BUTTON, &CDisconnectView::OnConnect, this);
     sizer->AddSpacer(FromDIP(Gap));
     sizer->Add(m_connect, wxSizerFlags().Right().Border(wxBOTTOM | wxRIGHT, FromDIP(FooterMargin)));
@@ -129,9 +132,11 @@ wxSizer* CDisconnectView::CreateGeneralBox()
         box->Add(NewText(this, _("Hard Drive:"), QelFont_DefaultBold(), DisconnectedPageColour), indented));
 
     auto* disk = new wxBoxSizer(wxHORIZONTAL);
-    disk->Add(new wxStaticBitmap(this, wxID_ANY, GetBundleResource("harddrive_48.png")), wxSizerFlags().Center());
-    m_diskGauge = new CNProgressBarEx({QelFont_Default(), FreeSpaceColour, GaugeBorderColour, {}, {UsedSpaceColour, UsedSpaceColour}},
-                                      this, wxID_ANY);
+    disk->Add(new wxStaticBitmap(this, wxID_ANY, GetBundleResource("harddrive_48.png")),
+              wxSizerFlags().Center());
+    m_diskGauge = new CNProgressBarEx(
+        {QelFont_Default(), FreeSpaceColour, GaugeBorderColour, {}, {UsedSpaceColour, UsedSpaceColour}}, this,
+        wxID_ANY);
     m_diskGauge->SetMinSize(
         {FromDIP(GaugeSize.x), std::max(FromDIP(GaugeSize.y), m_diskGauge->GetBestSize().y)});
     disk->Add(m_diskGauge, wxSizerFlags(1).Center().Border(wxLEFT, FromDIP(Gap)));

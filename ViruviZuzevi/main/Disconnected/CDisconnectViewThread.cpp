@@ -4,9 +4,10 @@
 
 #include <orvane/framework/DataSource.h>
 
-CDisconnectViewThread::CDisconnectViewThread(ZAZE_DataSource* pDataSource, CDisconnectView* pView, int delayMs)
-    : ZAZE_SavvyThread("JC:DisconnectView " + pDataSource->getNamestr()), m_dataSource(pDataSource), m_view(pView),
-      m_delayMs(delayMs)
+CDisconnectViewThread::CDisconnectViewThread(ZAZE_DataSource* pDataSource, CDisconnectView* pView,
+                                             int delayMs)
+    : ZAZE_SavvyThread("JC:DisconnectView " + pDataSource->getNamestr()), m_dataSource(pDataSource),
+      m_view(pView), m_delayMs(delayMs)
 {
     Create();
 }

@@ -34,7 +34,8 @@ CJobStatusPanel::CJobStatusPanel(wxWindow* parent)
 
     auto* grid = new wxFlexGridSizer(2, FromDIP(RowGap), FromDIP(Gap));
     grid->AddGrowableCol(1);
-    for (const wxString& label : {_("Printing:"), _("Waiting to Print:"), _("Processing:"), _("Waiting to Process:")})
+    for (const wxString& label :
+         {_("Printing:"), _("Waiting to Print:"), _("Processing:"), _("Waiting to Process:")})
         AddTextItem(this, *grid, label, CardColour);
     grid->AddSpacer(FromDIP(Gap));
     grid->AddSpacer(FromDIP(Gap));

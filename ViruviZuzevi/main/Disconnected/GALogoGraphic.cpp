@@ -59,7 +59,8 @@ void GALogoGraphic::OnPaint(wxPaintEvent&)
     }
     top += FromDIP(Gap);
     dc.SetTextForeground(*wxBLACK);
-    for (const auto& [label, contact] : {std::pair(_("Support: "), m_support), std::pair(_("E-mail: "), m_email)})
+    for (const auto& [label, contact] :
+         {std::pair(_("Support: "), m_support), std::pair(_("E-mail: "), m_email)})
     {
         if (!contact.empty())
             dc.DrawText(label + contact, nextPlace(dc.GetTextExtent(label + contact)));

@@ -27,7 +27,8 @@ wxStaticText* AddTextItem(wxWindow* parent, wxSizer& sizer, const wxString& labe
     return value;
 }
 
-wxStaticText* AddTextItemHorizontal(wxWindow* parent, wxSizer& sizer, const wxString& label, wxSizerItem*& row)
+wxStaticText* AddTextItemHorizontal(wxWindow* parent, wxSizer& sizer, const wxString& label,
+                                    wxSizerItem*& row)
 {
     auto* line = new wxBoxSizer(wxHORIZONTAL);
     row = sizer.Add(line, wxSizerFlags().Border(wxLEFT | wxTOP, parent->FromDIP(Indent)));

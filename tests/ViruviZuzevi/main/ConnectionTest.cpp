@@ -84,7 +84,8 @@ TEST_F(Connection, WorkThatIsBusyKeepsThePages)
 
     std::vector<unsigned char> heard;
     auto& calibrator = Server().Get<CalibratorManager>();
-    EXPECT_TRUE(pagesSurvive([&] { calibrator.BeginWork([&](unsigned char state) { heard.push_back(state); }); }));
+    EXPECT_TRUE(
+        pagesSurvive([&] { calibrator.BeginWork([&](unsigned char state) { heard.push_back(state); }); }));
     EXPECT_THAT(heard, ElementsAre(DataSourceState::Disconnecting));
     calibrator.EndWork();
 
@@ -100,7 +101,8 @@ TEST_F(Connection, WorkThatIsBusyKeepsThePages)
     isOpen = 0;
     EXPECT_FALSE(pagesSurvive([] {}));
 
-    Host().Serve("VDP_BackupActive", [](ZAZE_ReqObj& request) { return request.SetOutputParam("BackupActive", 1); });
+    Host().Serve("VDP_BackupActive",
+                 [](ZAZE_ReqObj& request) { return request.SetOutputParam("BackupActive", 1); });
     EXPECT_TRUE(pagesSurvive([] {}));
     Host().Serve("IE_IsModalDlgOpen", [](ZAZE_ReqObj&) { return ZAZE_ReqObj::Failed; });
 }
@@ -120,7 +122,8 @@ TEST_F(Connection, AnotherServerBringsItsOwnTabsDataAndCommands)
 
     Connect(SampleServer::Monochrome);
 
-    EXPECT_THAT(told, ElementsAre("PAPERCATALOG_SetDataSrc Basalt", "VDP_SetDataSrc Basalt", "IE_SetDataSrc Basalt"));
+    EXPECT_THAT(
+        told, ElementsAre("PAPERCATALOG_SetDataSrc Basalt", "VDP_SetDataSrc Basalt", "IE_SetDataSrc Basalt"));
     EXPECT_FALSE(Shell().Center().Offers("ColorManagement"));
     EXPECT_TRUE(Shell().Center().Offers("Calibrate"));
     EXPECT_EQ(View().GetFeatureViewParent(SubTab::ColorManagement), nullptr);
@@ -132,7 +135,8 @@ TEST_F(Connection, AnotherServerBringsItsOwnTabsDataAndCommands)
 TEST_F(Connection, StatesOfAnotherServerAndARepeatedConnectionChangeNothing)
 {
     const wxWeakRef<ProbePage> page = &OpenProbePage();
-    for (const auto state : {DataSourceState::Connected, DataSourceState::Disconnecting, DataSourceState::Disconnected})
+    for (const auto state :
+         {DataSourceState::Connected, DataSourceState::Disconnecting, DataSourceState::Disconnected})
     {
         Server(SampleServer::Older).SetState(state);
         WaitForIdle();

@@ -48,7 +48,8 @@ TEST_F(FrameControls, CollapsingHidesOnlyTheTitleOfAHorizontalBar)
 TEST_F(FrameControls, ATitleBarPassesOnOnlyItsOwnButtons)
 {
     std::vector<std::pair<int, int>> clicks;
-    Frame().Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) { clicks.emplace_back(event.GetId(), event.GetInt()); });
+    Frame().Bind(wxEVT_BUTTON,
+                 [&](wxCommandEvent& event) { clicks.emplace_back(event.GetId(), event.GetInt()); });
     auto* bar = new CWndAreaTitleBar("Area", &Frame(), 50, TitleBarStyle::Horizontal);
     bar->AddButton(7, true, GetBitmapResource("help_16.png"), GetBitmapResource("bullet_16.png"));
 
@@ -89,15 +90,19 @@ TEST_F(FrameControls, AMessageBoxAnswersWithItsButtonAndNeverAgreesByBeingClosed
 {
     const auto answer = [&](long style, const std::function<void(wxDialog&)>& operate) {
         test::ExpectDialog<MessageDialog>(operate);
-        return ShowMessage(&Frame(), "Black & white? The change applies to every job that is waiting to be printed, "
-                                     "and cannot be undone.", "Question", style);
+        return ShowMessage(&Frame(),
+                           "Black & white? The change applies to every job that is waiting to be printed, "
+                           "and cannot be undone.",
+                           "Question", style);
     };
     const auto close = [](wxDialog& dialog) { dialog.Close(); };
 
-    EXPECT_EQ(answer(wxYES_NO | wxCANCEL, [](wxDialog& dialog) {
-        test::Screenshot(&dialog, "frame-message");
-        test::Click(*dialog.FindWindow(wxID_YES));
-    }), wxID_YES);
+    EXPECT_EQ(answer(wxYES_NO | wxCANCEL,
+                     [](wxDialog& dialog) {
+                         test::Screenshot(&dialog, "frame-message");
+                         test::Click(*dialog.FindWindow(wxID_YES));
+                     }),
+              wxID_YES);
     EXPECT_EQ(answer(wxYES_NO, close), wxID_NO);
     EXPECT_EQ(answer(wxOK | wxCANCEL, close), wxID_CANCEL);
     EXPECT_EQ(answer(wxOK | wxICON_ERROR, close), wxID_OK);

@@ -37,8 +37,9 @@ protected:
     ProbePage& OpenProbePage()
     {
         Host().Serve("VDP_Create", [](ZAZE_ReqObj& request) {
-            AbstractFeatureView* page = new ProbePage(ViewState::Show, request.Input<Session*>("Session"),
-                                                      request.Input<wxWindow*>("Parent"), SubTab::VdpResources);
+            AbstractFeatureView* page =
+                new ProbePage(ViewState::Show, request.Input<Session*>("Session"),
+                              request.Input<wxWindow*>("Parent"), SubTab::VdpResources);
             return request.SetOutputParam("View", page);
         });
         Connect();

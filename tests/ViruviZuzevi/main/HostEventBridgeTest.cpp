@@ -20,13 +20,14 @@ protected:
     }
 
     /// Raises a host event, and gives the event that reaches a window subscribed with `subscribe`.
-    std::unique_ptr<wxCommandEvent> Deliver(long (*subscribe)(ZAZEToUIInfo*), const wxString& name, const Fill& fill,
-                                            ZAZE_DataSource* filter = nullptr)
+    std::unique_ptr<wxCommandEvent> Deliver(long (*subscribe)(ZAZEToUIInfo*), const wxString& name,
+                                            const Fill& fill, ZAZE_DataSource* filter = nullptr)
     {
         std::unique_ptr<wxCommandEvent> received;
         wxWindow window(&Frame(), wxID_ANY);
-        window.Bind(wxEVT_DC_DSMGR_EVENT,
-                    [&](wxCommandEvent& event) { received.reset(static_cast<wxCommandEvent*>(event.Clone())); });
+        window.Bind(wxEVT_DC_DSMGR_EVENT, [&](wxCommandEvent& event) {
+            received.reset(static_cast<wxCommandEvent*>(event.Clone()));
+        });
         ZAZEToUIInfo info(&window, wxEVT_DC_DSMGR_EVENT, &m_host, filter);
         subscribe(&info);
 
@@ -60,7 +61,8 @@ protected:
 TEST_F(HostEventBridge, TextsAreComparedExactlyAndAStateNeedsItsServer)
 {
     const auto reason = [&](const wxString& text) {
-        return Read<CDSMgr_EventData>(SubscribeToDSMgrEvents, "DSMGR_event", With({{"Reason", text}}))->m_reason;
+        return Read<CDSMgr_EventData>(SubscribeToDSMgrEvents, "DSMGR_event", With({{"Reason", text}}))
+            ->m_reason;
     };
     EXPECT_EQ(reason("removed"), CDSMgr_EventData::Removed);
     EXPECT_EQ(reason("Removed"), CDSMgr_EventData::Unknown);
@@ -87,10 +89,12 @@ TEST_F(HostEventBridge, MonthsCountFromZeroAndImpossibleDatesAreInvalid)
 {
     const auto time = [&](long year, long month, long day, long hour) {
         const Fill date = With({{"year", year}, {"month", month}, {"day", day}, {"hour", hour}});
-        return Read<SRVINFO_General>(SubscribeToServerInfoGeneralEvents, "SrvInfoMonitor_General", date)->m_serverTime;
+        return Read<SRVINFO_General>(SubscribeToServerInfoGeneralEvents, "SrvInfoMonitor_General", date)
+            ->m_serverTime;
     };
     EXPECT_TRUE(time(2021, 0, 5, 14) == wxDateTime(5, wxDateTime::Jan, 2021, 14));
-    for (const wxDateTime& date : {time(0, 0, 5, 0), time(2021, 12, 5, 0), time(2021, 1, 29, 0), time(2021, 0, 5, 24)})
+    for (const wxDateTime& date :
+         {time(0, 0, 5, 0), time(2021, 12, 5, 0), time(2021, 1, 29, 0), time(2021, 0, 5, 24)})
         EXPECT_FALSE(date.IsValid());
 }
 
@@ -101,7 +105,8 @@ TEST_F(HostEventBridge, ConsumablesAreReadByDeviceAndNeverBorrowValues)
             event.AddInputItem("Trays");
             Set(event, {{"Device", 2L}, {"tray_0", 3L}});
             event.AddInputItem("Tray_0_0");
-            Set(event, {{"Percentage", 250L}, {"Empty", 5L}, {"media_desc_locl_tray_media_size", wxString("A4")}});
+            Set(event,
+                {{"Percentage", 250L}, {"Empty", 5L}, {"media_desc_locl_tray_media_size", wxString("A4")}});
             event.AddInputItem("Tray_0_2");
             Set(event, {{"Percentage", -3L}});
             event.AddInputItem("Toners");
@@ -114,7 +119,8 @@ TEST_F(HostEventBridge, ConsumablesAreReadByDeviceAndNeverBorrowValues)
     EXPECT_TRUE(record->m_trays[1].empty());
     const auto& trays = record->m_trays[0];
     ASSERT_EQ(trays.size(), 3U);
-    EXPECT_EQ(std::tuple(trays[0].m_percentage, trays[1].m_percentage, trays[2].m_percentage), std::tuple(250, 0, -3));
+    EXPECT_EQ(std::tuple(trays[0].m_percentage, trays[1].m_percentage, trays[2].m_percentage),
+              std::tuple(250, 0, -3));
     EXPECT_TRUE(trays[0].m_empty && !trays[1].m_empty);
     EXPECT_EQ(trays[0].m_mediaLocl.m_size, "A4");
     EXPECT_EQ(trays[0].m_media.m_size + trays[2].m_mediaLocl.m_size, "");
@@ -124,22 +130,23 @@ TEST_F(HostEventBridge, ConsumablesAreReadByDeviceAndNeverBorrowValues)
 TEST_F(HostEventBridge, ErrorsAreReportedWhenAnyDeviceHasSome)
 {
     const auto errors = [&](std::vector<long> countByDevice) {
-        return Read<SRVINFO_Error>(SubscribeToServerInfoErrorEvents, "SrvInfoMonitor_Error", [&](ZAZE_ReqObj& event) {
-            event.AddInputGroup("errors");
-            event.SetInputGroupParam("lpDataSource", m_first);
-            long id = 0;
-            for (const long count : countByDevice)
-            {
-                event.AddInputGroup("dev");
-                event.SetInputGroupParam("index", 0);
-                for (long error = 0; error < count; ++error)
-                {
-                    event.AddInputItem("errordetail");
-                    event.SetInputParam("id", ++id);
-                }
-                event.SelectInputParentGroup();
-            }
-        });
+        return Read<SRVINFO_Error>(SubscribeToServerInfoErrorEvents, "SrvInfoMonitor_Error",
+                                   [&](ZAZE_ReqObj& event) {
+                                       event.AddInputGroup("errors");
+                                       event.SetInputGroupParam("lpDataSource", m_first);
+                                       long id = 0;
+                                       for (const long count : countByDevice)
+                                       {
+                                           event.AddInputGroup("dev");
+                                           event.SetInputGroupParam("index", 0);
+                                           for (long error = 0; error < count; ++error)
+                                           {
+                                               event.AddInputItem("errordetail");
+                                               event.SetInputParam("id", ++id);
+                                           }
+                                           event.SelectInputParentGroup();
+                                       }
+                                   });
     };
     EXPECT_FALSE(errors({}));
     EXPECT_FALSE(errors({0, 0}));
@@ -160,15 +167,24 @@ TEST_F(HostEventBridge, NoPayloadUpsetsAParser)
         {SubscribeToServerInfoConsumableEvents, "SrvInfoMonitor_Consumable"},
         {SubscribeToServerInfoErrorEvents, "SrvInfoMonitor_Error"},
         {SubscribeToServerInfoChangeConditionEvents, "SrvInfoMonitor_ChangeCondition"}};
-    const RequestData::Value values[] = {0L, 1L, 2L, 2024L, -1L, LONG_MIN, long{INT_MAX}, 1LL << 60,
-                                         wxString(L'\u20AC', 2000), static_cast<void*>(m_first)};
+    const RequestData::Value values[] = {0L,
+                                         1L,
+                                         2L,
+                                         2024L,
+                                         -1L,
+                                         LONG_MIN,
+                                         long{INT_MAX},
+                                         1LL << 60,
+                                         wxString(L'\u20AC', 2000),
+                                         static_cast<void*>(m_first)};
 
     std::mt19937 random(1);
     const auto scramble = [&](ZAZE_ReqObj& event) {
         for (const char* item : {"Trays", "Tray_0_0", "Toners", "Toner_0_0", "errordetail"})
         {
-            for (const char* name : {"year", "month", "day", "hour", "second", "Device", "tray_0", "toner_0", "name",
-                                     "strtext", "Percentage", "lpDataSource", "NewState", "condition", "extra"})
+            for (const char* name :
+                 {"year", "month", "day", "hour", "second", "Device", "tray_0", "toner_0", "name", "strtext",
+                  "Percentage", "lpDataSource", "NewState", "condition", "extra"})
                 Set(event, {{name, values[random() % std::size(values)]}});
             event.AddInputItem(item);
         }

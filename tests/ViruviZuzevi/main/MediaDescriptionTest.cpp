@@ -53,8 +53,9 @@ TEST(MediaDescription, APaperTravelsThroughARequest)
 
 TEST(MediaDescription, WeightsAreReadFromTheirTexts)
 {
-    const std::pair<const char*, int> cases[] = {{"80", 80},   {"80 gsm", 80}, {"90-100", 90},    {"90-100 gsm", 90},
-                                                 {"heavy", 0}, {"12abc", 0},   {"12abc def", 12}, {"70_x", 70}};
+    const std::pair<const char*, int> cases[] = {{"80", 80},         {"80 gsm", 80}, {"90-100", 90},
+                                                 {"90-100 gsm", 90}, {"heavy", 0},   {"12abc", 0},
+                                                 {"12abc def", 12},  {"70_x", 70}};
     for (const auto& [text, weight] : cases)
     {
         MediaDescription media;
@@ -85,8 +86,8 @@ TEST(MediaDescription, CustomSizesAreNamedAndParsed)
 
 TEST(MediaDescription, PackedTextsAreSplitByTheirNumberOfPieces)
 {
-    const std::pair<const char*, const char*> cases[] = {{"", "no |||"},          {"a", "no ||a|"},
-                                                         {"a,b", "yes |||"},      {"a, b ,c", "yes a||b|c"},
+    const std::pair<const char*, const char*> cases[] = {{"", "no |||"},           {"a", "no ||a|"},
+                                                         {"a,b", "yes |||"},       {"a, b ,c", "yes a||b|c"},
                                                          {"a,b,c,", "yes a|b|c|"}, {"a,b,c,d,e", "yes |||"}};
     for (const auto& [packed, expected] : cases)
     {

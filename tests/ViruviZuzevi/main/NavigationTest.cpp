@@ -27,7 +27,8 @@ protected:
 
     long Refresh(long subTab, long initManager)
     {
-        const auto request = Send("DC_RefreshFeatureView", {{"FeatureId", subTab}, {"InitManager", initManager}});
+        const auto request =
+            Send("DC_RefreshFeatureView", {{"FeatureId", subTab}, {"InitManager", initManager}});
         return request.Output<long>("retValue");
     }
 };
@@ -35,18 +36,21 @@ protected:
 TEST_F(Navigation, AnAdministratorCanOpenEveryPageOfTheColourServer)
 {
     Connect();
-    EXPECT_THAT(TreeRows(true), ElementsAre("General", "Color Setup", "Resources", "Workflows", "Logs", "Halvo Updates"));
+    EXPECT_THAT(TreeRows(true),
+                ElementsAre("General", "Color Setup", "Resources", "Workflows", "Logs", "Halvo Updates"));
     EXPECT_TRUE(View().IsFeatureViewShown(SubTab::GeneralInfo));
 
     for (const wxString& name : TreeRows(false))
     {
         const auto& page = OpenPage<AbstractFeatureView>(name);
-        EXPECT_TRUE(page.IsInitialized() && page.IsEnabled() && page.IsShownOnScreen() && !page.IsReadOnly()) << name;
+        EXPECT_TRUE(page.IsInitialized() && page.IsEnabled() && page.IsShownOnScreen() && !page.IsReadOnly())
+            << name;
     }
 
     EXPECT_THAT(test::TextOf(OpenPage("Job Log")), HasSubstr("not available yet"));
     test::Screenshot(&Window(), "frame-unavailable");
-    EXPECT_EQ(test::Find<wxDataViewListCtrl>(OpenPage("Paper Catalog")).GetTextValue(0, 0), "Office Plain 80");
+    EXPECT_EQ(test::Find<wxDataViewListCtrl>(OpenPage("Paper Catalog")).GetTextValue(0, 0),
+              "Office Plain 80");
     test::Screenshot(&Window(), "frame-paper-catalog");
 }
 
@@ -60,7 +64,8 @@ TEST_F(Navigation, LowerLevelsAndTheMonochromeServerGetLess)
     Connect(SampleServer::Color, UserLevel::Guest);
     EXPECT_THAT(TreeRows(false), ElementsAre("General Info"));
     EXPECT_TRUE(View().GetFeatureView(SubTab::GeneralInfo)->IsReadOnly());
-    for (const char* command : {"Calibrate", "Logs", "PaperCatalog", "Configure", "ColorManagement", "BackupRestore"})
+    for (const char* command :
+         {"Calibrate", "Logs", "PaperCatalog", "Configure", "ColorManagement", "BackupRestore"})
         EXPECT_FALSE(Shell().Center().Offers(command)) << command;
 
     Connect(SampleServer::Monochrome);
@@ -171,7 +176,8 @@ TEST_F(Navigation, AFrameworkEventReachesThePageOfItsManager)
     WaitForIdle();
 
     EXPECT_EQ(page.fills, fills + 1);
-    EXPECT_EQ(Server().GetManager(ManagerId::VdpResources)->GetState(), FeatureManagerAbstract::NotInitialized);
+    EXPECT_EQ(Server().GetManager(ManagerId::VdpResources)->GetState(),
+              FeatureManagerAbstract::NotInitialized);
 }
 
 TEST_F(Navigation, RowsWithoutAPageAreSkippedAndTheCatalogueTakesTheServersName)

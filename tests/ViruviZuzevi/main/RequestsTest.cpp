@@ -8,12 +8,26 @@ namespace
 
 using Requests = FrameTest;
 
-const char* const RequestsAfterCreation[] = {
-    "DC_ForcedToSwitchToDC", "DC_FeatureCommand", "DC_BackupAndRestore", "DC_SetPreferences", "HowTo_UrlString",
-    "DC_RefreshFeatureView", "DC_IsFeatureViewShown", "DC_ServerSwitch", "DC_GetFeatureView",
-    "DC_GetServerGeneralInfo", "DC_ApplicationTerminated", "DC_InitializeDCFeatureFlags",
-    "CloseDlgOnServerDisconnect", "DC_AddNewPC", "DC_ManageMedia", "DC_ManageEnabled", "DC_FillSpecialTonersInfo",
-    "DC_GetTabInfo", "DC_DefineJobDefaults", "DC_GetJobDefaults"};
+const char* const RequestsAfterCreation[] = {"DC_ForcedToSwitchToDC",
+                                             "DC_FeatureCommand",
+                                             "DC_BackupAndRestore",
+                                             "DC_SetPreferences",
+                                             "HowTo_UrlString",
+                                             "DC_RefreshFeatureView",
+                                             "DC_IsFeatureViewShown",
+                                             "DC_ServerSwitch",
+                                             "DC_GetFeatureView",
+                                             "DC_GetServerGeneralInfo",
+                                             "DC_ApplicationTerminated",
+                                             "DC_InitializeDCFeatureFlags",
+                                             "CloseDlgOnServerDisconnect",
+                                             "DC_AddNewPC",
+                                             "DC_ManageMedia",
+                                             "DC_ManageEnabled",
+                                             "DC_FillSpecialTonersInfo",
+                                             "DC_GetTabInfo",
+                                             "DC_DefineJobDefaults",
+                                             "DC_GetJobDefaults"};
 
 TEST_F(Requests, EveryRequestSurvivesMissingInputsInEveryState)
 {
@@ -41,8 +55,11 @@ TEST_F(Requests, QueriesAnswerFromTheServer)
     EXPECT_EQ(mainView->GetId(), MainTab::Resources);
 
     std::vector<wxString> keys, values, locked, impositionKeys, impositionValues;
-    Send("DC_GetJobDefaults", {{"KeyList", &keys}, {"ValueList", &values}, {"LockedKeyList", &locked},
-                               {"ImpKeyList", &impositionKeys}, {"ImpValueList", &impositionValues}});
+    Send("DC_GetJobDefaults", {{"KeyList", &keys},
+                               {"ValueList", &values},
+                               {"LockedKeyList", &locked},
+                               {"ImpKeyList", &impositionKeys},
+                               {"ImpValueList", &impositionValues}});
     ASSERT_EQ(keys.size(), values.size());
     EXPECT_EQ(keys.at(0) + "=" + values.at(0), "Copies=1") << "The queue's own settings are left out.";
     EXPECT_THAT(locked, ElementsAre("Resolution"));
@@ -71,7 +88,8 @@ TEST_F(Requests, CatalogueRequestsAreForwardedWithTheirSession)
     Connect();
     Send("DC_ManageEnabled");
     EXPECT_EQ(m_result, 1);
-    const auto manage = Send("DC_ManageMedia", {{"ParentHandle", static_cast<wxWindow*>(&Window())}, {"DialogID", 4039L}});
+    const auto manage =
+        Send("DC_ManageMedia", {{"ParentHandle", static_cast<wxWindow*>(&Window())}, {"DialogID", 4039L}});
     ASSERT_TRUE(manage.Output<wxDialog*>("pDlg"));
     EXPECT_EQ(manage.Output<wxDialog*>("pDlg")->GetId(), 4039);
     delete manage.Output<wxDialog*>("pDlg");

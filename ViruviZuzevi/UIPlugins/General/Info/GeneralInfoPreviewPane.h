@@ -7,11 +7,6 @@
 
 class wxStaticBitmap;
 
-/// `size`, made smaller if it must be to fit into `box`. It keeps its shape, and at least a pixel each way.
-wxSize FitIntoBox(const wxSize& size, const wxSize& box);
-/// The bitmap at the size that FitIntoBox() gives.
-wxBitmap GetScaledBitmap(const wxBitmap& bitmap, const wxSize& box);
-
 /// The card at the right of General Info: the printer's picture and options, and how to get support.
 class GeneralInfoPreviewPane : public InfoCard
 {

@@ -2,6 +2,7 @@
 
 #include "UIPlugins/General/Info/ServerInfoRules.h"
 #include "main/ServerInfoRecords.h"
+#include "util/DiskUsage.h"
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/ResourceService.h>

@@ -2,6 +2,8 @@
 #include "UIPlugins/General/Info/GeneralInfoPreviewPane.h"
 #include "UIPlugins/General/Info/ServerInfoRules.h"
 #include "support/Fixtures.h"
+#include "util/BitmapScaling.h"
+#include "util/DiskUsage.h"
 
 #include <climits>
 
