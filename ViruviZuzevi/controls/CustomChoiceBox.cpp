@@ -1,10 +1,6 @@
 #include "controls/CustomChoiceBox.h"
 
-void UpdateToolTip(wxWindow& window, const wxString& text)
-{
-    if (window.GetToolTipText() != text)
-        window.SetToolTip(text);
-}
+#include "controls/ToolTipWidgets.h"
 
 CustomChoiceBox::CustomChoiceBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
 {

@@ -20,6 +20,3 @@ public:
 private:
     bool m_tooltip = false;
 };
-
-/// Makes `text` the window's tooltip; an unchanged one is left alone, since setting it makes it flicker.
-void UpdateToolTip(wxWindow& window, const wxString& text);

@@ -1,7 +1,7 @@
 #include "controls/CustomComboBox.h"
 
-#include "controls/CustomChoiceBox.h"
 #include "controls/Drawing.h"
+#include "controls/ToolTipWidgets.h"
 #include "util/VyrHelper.h"
 
 #include <algorithm>

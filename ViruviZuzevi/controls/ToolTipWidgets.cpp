@@ -2,10 +2,15 @@
 
 #include <orvane/appdata/PreferencesManager.h>
 
-void OfferToolTip(wxWindow& window, const wxString& text)
+void UpdateToolTip(wxWindow& window, const wxString& text)
 {
-    if (text.empty() || !CurrentPreferences().showToolTips)
+    if (text.empty())
         window.UnsetToolTip();
     else if (window.GetToolTipText() != text)
         window.SetToolTip(text);
+}
+
+void OfferToolTip(wxWindow& window, const wxString& text)
+{
+    UpdateToolTip(window, CurrentPreferences().showToolTips ? text : wxString());
 }

@@ -5,6 +5,8 @@
 #include <wx/generic/statbmpg.h>
 #include <wx/generic/stattextg.h>
 
+/// Makes `text` the window's tool tip. An unchanged one is left alone, since setting it makes it flicker.
+void UpdateToolTip(wxWindow& window, const wxString& text);
 /// Makes `text` the window's tool tip if the user wants tool tips, and takes the tip away otherwise.
 void OfferToolTip(wxWindow& window, const wxString& text);
 

@@ -4,11 +4,29 @@
 
 #include <orvane/framework/Files.h>
 
+#include <glib.h>
+
 #include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace
+{
+
+/// Handles events as they come, for a moment: the other program may be waiting for one answer after another.
+void ServeBriefly()
+{
+    constexpr unsigned MomentMs = 20;
+    bool over = false;
+    g_timeout_add_once(
+        MomentMs, [](void* flag) { *static_cast<bool*>(flag) = true; }, &over);
+    while (!over)
+        g_main_context_iteration(nullptr, TRUE);
+}
+
+} // namespace
 
 pid_t test::StartProcess(const std::vector<std::string>& command, const std::filesystem::path& output,
                          const std::filesystem::path& errors)
@@ -37,7 +55,11 @@ test::ProcessResult test::RunProcess(const std::vector<std::string>& command)
     const pid_t child = StartProcess(command, folder.Path() / "output", folder.Path() / "errors");
 
     int status = 0;
-    if (!WaitUntil([&] { return waitpid(child, &status, WNOHANG) != 0; }))
+    const auto hasEnded = [&] {
+        ServeBriefly();
+        return waitpid(child, &status, WNOHANG) != 0;
+    };
+    if (!WaitUntil(hasEnded))
     {
         ADD_FAILURE() << command.front() << " did not end.";
         kill(child, SIGKILL);

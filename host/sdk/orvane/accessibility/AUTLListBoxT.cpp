@@ -59,11 +59,9 @@ bool ListBoxAnswers::HasElement(const AccessibleDescriptor& element) const
 void ListBoxAnswers::ElementGetAllAttributeNames(wxMacAccGetNamesEvent& event) const
 {
     if (event.GetDescriptor().kind == ListKind)
-        event.AppendNames({AX::Enabled, AX::Focused, AX::Orientation, AX::Children, AX::SelectedChildren,
-                           AX::VisibleChildren});
+        ListGetAllAttributeNames(event);
     else
-        event.AppendNames({AX::Enabled, AX::Selected, AX::Value});
-    event.AppendNames({AX::Window, AX::TopLevelUIElement});
+        RowGetAllAttributeNames(event);
 }
 
 void ListBoxAnswers::ElementGetNamedAttribute(wxMacAccNamedAttrEvent& event) const
@@ -72,6 +70,12 @@ void ListBoxAnswers::ElementGetNamedAttribute(wxMacAccNamedAttrEvent& event) con
         ListGetNamedAttribute(event);
     else
         RowGetNamedAttribute(event, event.GetDescriptor().first);
+}
+
+void ListBoxAnswers::ListGetAllAttributeNames(wxMacAccGetNamesEvent& event)
+{
+    event.AppendNames({AX::Enabled, AX::Focused, AX::Orientation, AX::Children, AX::SelectedChildren,
+                       AX::VisibleChildren, AX::Window, AX::TopLevelUIElement});
 }
 
 void ListBoxAnswers::ListGetNamedAttribute(wxMacAccNamedAttrEvent& event) const
@@ -89,6 +93,11 @@ void ListBoxAnswers::ListGetNamedAttribute(wxMacAccNamedAttrEvent& event) const
             AddChildWindows(array, m_box);
             AddRows(array, false);
         });
+}
+
+void ListBoxAnswers::RowGetAllAttributeNames(wxMacAccGetNamesEvent& event)
+{
+    event.AppendNames({AX::Enabled, AX::Selected, AX::Value, AX::Window, AX::TopLevelUIElement});
 }
 
 void ListBoxAnswers::RowGetNamedAttribute(wxMacAccNamedAttrEvent& event, int row) const

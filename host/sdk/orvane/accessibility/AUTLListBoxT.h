@@ -22,6 +22,8 @@ private:
     void ElementGetAllAttributeNames(wxMacAccGetNamesEvent& event) const override;
     void ElementGetNamedAttribute(wxMacAccNamedAttrEvent& event) const override;
 
+    static void ListGetAllAttributeNames(wxMacAccGetNamesEvent& event);
+    static void RowGetAllAttributeNames(wxMacAccGetNamesEvent& event);
     void ListGetNamedAttribute(wxMacAccNamedAttrEvent& event) const;
     void RowGetNamedAttribute(wxMacAccNamedAttrEvent& event, int row) const;
     wxArrayInt GetSelections() const;

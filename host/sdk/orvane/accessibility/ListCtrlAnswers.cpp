@@ -69,20 +69,13 @@ void ListCtrlAnswers::ElementGetAllAttributeNames(wxMacAccGetNamesEvent& event) 
     switch (element.kind)
     {
     case OutlineKind:
-        return event.AppendNames({AX::Enabled, AX::Focused, AX::Size, AX::Position, AX::Children, AX::Rows,
-                                  AX::SelectedRows, AX::VisibleRows, AX::Header, AX::Columns,
-                                  AX::SelectedColumns, AX::VisibleColumns, AX::Window,
-                                  AX::TopLevelUIElement});
+        return OutlineGetAllAttributeNames(event);
     case RowKind:
-        return event.AppendNames({AX::Subrole, AX::Index, AX::Selected, AX::Position, AX::Size, AX::Children,
-                                  AX::VisibleChildren, AX::Window, AX::TopLevelUIElement, AX::Value});
+        return RowGetAllAttributeNames(event);
     case ColumnKind:
-        return event.AppendNames({AX::Index, AX::Selected, AX::Position, AX::Size, AX::Header, AX::Rows,
-                                  AX::VisibleRows, AX::Window, AX::TopLevelUIElement, AX::Role,
-                                  AX::RoleDescription});
+        return ColGetAllAttributeNames(event);
     case HeaderButtonKind:
-        return event.AppendNames(
-            {AX::Enabled, AX::Index, AX::Position, AX::Size, AX::Title, AX::Window, AX::TopLevelUIElement});
+        return ButtonGetAllAttributeNames(event);
     default:
         return ItemGetAllAttributeNames(event, element.first, element.second);
     }
@@ -108,6 +101,13 @@ void ListCtrlAnswers::ElementGetNamedAttribute(wxMacAccNamedAttrEvent& event) co
 
 // The elements' attributes
 
+void ListCtrlAnswers::OutlineGetAllAttributeNames(wxMacAccGetNamesEvent& event)
+{
+    event.AppendNames({AX::Enabled, AX::Focused, AX::Size, AX::Position, AX::Children, AX::Rows,
+                       AX::SelectedRows, AX::VisibleRows, AX::Header, AX::Columns, AX::SelectedColumns,
+                       AX::VisibleColumns, AX::Window, AX::TopLevelUIElement});
+}
+
 void ListCtrlAnswers::OutlineGetNamedAttribute(wxMacAccNamedAttrEvent& event) const
 {
     const auto allColumns = [this](auto& array) { AddColumnItems(array, false, false); };
@@ -127,6 +127,12 @@ void ListCtrlAnswers::OutlineGetNamedAttribute(wxMacAccNamedAttrEvent& event) co
                   [this](auto& array) { AddColumnItems(array, GetVisibleColumns(), false, false); });
 }
 
+void ListCtrlAnswers::RowGetAllAttributeNames(wxMacAccGetNamesEvent& event)
+{
+    event.AppendNames({AX::Subrole, AX::Index, AX::Selected, AX::Position, AX::Size, AX::Children,
+                       AX::VisibleChildren, AX::Window, AX::TopLevelUIElement, AX::Value});
+}
+
 void ListCtrlAnswers::RowGetNamedAttribute(wxMacAccNamedAttrEvent& event, int row) const
 {
     const wxArrayInt allColumns = AllIndexes(std::max(GetColumnCount(), 1));
@@ -142,6 +148,12 @@ void ListCtrlAnswers::RowGetNamedAttribute(wxMacAccNamedAttrEvent& event, int ro
         .Elements(AX::VisibleChildren, [&](auto& array) { AddRowSubItems(array, GetVisibleColumns(), row); });
 }
 
+void ListCtrlAnswers::ColGetAllAttributeNames(wxMacAccGetNamesEvent& event)
+{
+    event.AppendNames({AX::Index, AX::Selected, AX::Position, AX::Size, AX::Header, AX::Rows, AX::VisibleRows,
+                       AX::Window, AX::TopLevelUIElement, AX::Role, AX::RoleDescription});
+}
+
 void ListCtrlAnswers::ColGetNamedAttribute(wxMacAccNamedAttrEvent& event, int column) const
 {
     Reply(event)
@@ -151,6 +163,12 @@ void ListCtrlAnswers::ColGetNamedAttribute(wxMacAccNamedAttrEvent& event, int co
         .Nothing(AX::Rows)
         .Nothing(AX::VisibleRows)
         .TopLevelOf(m_control);
+}
+
+void ListCtrlAnswers::ButtonGetAllAttributeNames(wxMacAccGetNamesEvent& event)
+{
+    event.AppendNames(
+        {AX::Enabled, AX::Index, AX::Position, AX::Size, AX::Title, AX::Window, AX::TopLevelUIElement});
 }
 
 void ListCtrlAnswers::ButtonGetNamedAttribute(wxMacAccNamedAttrEvent& event, int column) const

@@ -58,6 +58,10 @@ private:
     AccessibleElement GetRowParent(bool update) const override;
     void Reannounce() const override;
 
+    static void OutlineGetAllAttributeNames(wxMacAccGetNamesEvent& event);
+    static void RowGetAllAttributeNames(wxMacAccGetNamesEvent& event);
+    static void ColGetAllAttributeNames(wxMacAccGetNamesEvent& event);
+    static void ButtonGetAllAttributeNames(wxMacAccGetNamesEvent& event);
     void ItemGetAllAttributeNames(wxMacAccGetNamesEvent& event, int row, int column) const;
     void OutlineGetNamedAttribute(wxMacAccNamedAttrEvent& event) const;
     void RowGetNamedAttribute(wxMacAccNamedAttrEvent& event, int row) const;

@@ -99,6 +99,8 @@ protected:
     wxPanel* m_page = nullptr;
 };
 
+using BusInApplication = test::AppTest;
+
 } // namespace
 
 TEST_F(Bus, AClientFindsTheControlsAndPressesThem)
@@ -148,7 +150,7 @@ TEST_F(Bus, AClientReadsRowsAndCellsWhereTheyAreAfterScrolling)
     list->InsertColumn(1, "Size", wxLIST_FORMAT_LEFT, 120);
     auto* box = Add(new wxVListBoxExtended(m_page, wxID_ANY), 1);
     box->AddColumnType(wxVListBoxExtended::TextColumn);
-    for (int row = 0; row < 60; ++row)
+    for (int row = 0; row < 24; ++row)
     {
         list->InsertItem(row, wxString::Format("Font %d", row));
         list->SetItem(row, 1, wxString::Format("%d kB", row));
@@ -156,22 +158,36 @@ TEST_F(Bus, AClientReadsRowsAndCellsWhereTheyAreAfterScrolling)
         item.AddColumnValue(wxString::Format("Group %d", row));
         box->AddItem(item);
     }
-    ShowAlone(m_page);
+    ShowAlone(m_page, {400, 260});
     EXPECT_FALSE(Seen().Find("table cell", "0 kB").isNull());
 
-    list->EnsureVisible(50);
-    box->SetSelection(50);
+    list->EnsureVisible(20);
+    box->SetSelection(20);
     test::WaitUntilDrawn(m_page);
     const Seen scrolled;
     EXPECT_TRUE(scrolled.Find("table cell", "0 kB").isNull());
     EXPECT_FALSE(scrolled.Find("push button", "Size").isNull());
-    EXPECT_TRUE(scrolled.Is("selected", "list item", "Group 50"));
-    EXPECT_EQ(scrolled.RectOf("list item", "Group 50").GetTopLeft(),
-              box->ClientToScreen(box->GetItemRect(50).GetTopLeft()));
+    EXPECT_TRUE(scrolled.Is("selected", "list item", "Group 20"));
+    EXPECT_EQ(scrolled.RectOf("list item", "Group 20").GetTopLeft(),
+              box->ClientToScreen(box->GetItemRect(20).GetTopLeft()));
 
     // A click where the client says that a cell is must land on that cell.
-    const wxRect cell = scrolled.RectOf("table cell", "49 kB");
+    const wxRect cell = scrolled.RectOf("table cell", "19 kB");
     EXPECT_EQ(cell.x, list->GetScreenPosition().x + 200);
     test::real::Click(*list, list->ScreenToClient(cell.GetTopLeft() + cell.GetSize() / 2));
-    EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 49);
+    EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 19);
+}
+
+TEST_F(BusInApplication, AClientWalksAPageAndPressesItsToolButton)
+{
+    Connect();
+    auto& refresh = test::Find<DCToolButton>(OpenPage("Updates"), "Refresh");
+    bool pressed = false;
+    refresh.GetParent()->Bind(
+        wxEVT_MENU, [&](wxCommandEvent&) { pressed = true; }, refresh.GetId());
+    test::WaitUntilDrawn(&refresh);
+
+    EXPECT_EQ(Seen().RectOf("push button", "Refresh"), refresh.GetScreenRect());
+    RunClient({"press", "Refresh"});
+    EXPECT_TRUE(test::WaitUntil([&] { return pressed; }));
 }
