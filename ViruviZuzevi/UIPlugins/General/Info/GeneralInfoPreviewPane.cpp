@@ -97,7 +97,9 @@ wxBitmapBundle GeneralInfoPreviewPane::LoadPicture(const wxString& path, const w
     const wxBitmapBundle drawing =
         loaded.IsOk() ? wxBitmapBundle::FromSVGFile(path, loaded.GetSize()) : GetBundleResource(defaultName);
     const wxSize size = FitIntoBox(drawing.GetDefaultSize(), box);
-    return wxBitmapBundle::FromBitmaps(drawing.GetBitmap(size), drawing.GetBitmap(size * 2));
+    // As an image it loses the scale factor that would have it shown at the drawing's own size.
+    const auto render = [&](int scale) { return wxBitmap(drawing.GetBitmap(size * scale).ConvertToImage()); };
+    return wxBitmapBundle::FromBitmaps(render(1), render(2));
 }
 
 void GeneralInfoPreviewPane::ShowSupportText(const wxString& contact)

@@ -32,7 +32,8 @@ HalvoInfoPanel::HalvoInfoPanel(wxWindow* parent) : ScrolledArea(parent)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(CreateIdentityGrid());
-    column->Add(CreateDiskRow(), wxSizerFlags().Expand().Border(wxTOP, FromDIP(Gap)));
+    column->AddSpacer(FromDIP(Gap));
+    column->Add(CreateDiskRow(), wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, FromDIP(RowGap)));
     column->Add(CreateJobSpaceColumn(), wxSizerFlags().Border(wxLEFT, FromDIP(DiskIconWidth + Gap)));
     SetSizer(column);
 }

@@ -9,6 +9,8 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -65,7 +67,8 @@ wxSizer* NewBulletLine(wxWindow* parent, const wxString& text, int width)
     label->SetLabelText(VyrHelper::WrapString(text, label, width));
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(bullet);
+    const int dropToFirstLine = std::max(0, label->GetCharHeight() - bullet->GetSize().y + 1) / 2;
+    row->Add(bullet, wxSizerFlags().Border(wxTOP, dropToFirstLine));
     row->Add(label, wxSizerFlags().Border(wxLEFT, parent->FromDIP(BulletGap)));
     return row;
 }

@@ -1,6 +1,7 @@
 #include "UIPlugins/General/SetupSummary/PrintSetupSummaryDialog.h"
 
 #include "UIPlugins/Workflows/VirtualPrinters/JobPropertiesRequest.h"
+#include "controls/DialogLayout.h"
 
 #include <orvane/appdata/Themer.h>
 #include <orvane/framework/Session.h>
@@ -17,8 +18,8 @@ namespace
 constexpr int ServerRadioId = 602;
 constexpr int DefineButtonId = 605;
 
-constexpr int Margin = 16;
-constexpr int Gap = 8;
+using DialogSpacing::Gap;
+using DialogSpacing::Margin;
 constexpr int PropertiesIndent = 26; ///< under the radio button's text
 constexpr int PanelWidth = 300;
 
@@ -28,20 +29,13 @@ PrintSetupSummaryDialog::PrintSetupSummaryDialog(wxWindow* parent, int id, const
                                                  Session* session)
     : wxDialog(parent, id, title), m_pSession(session)
 {
-    SetBackgroundColour(GetTheme("Dialog").background);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(CreatePrinterPanel(), wxSizerFlags().Expand().Border(wxALL, FromDIP(Margin)));
+    auto* content = new wxBoxSizer(wxVERTICAL);
+    content->Add(CreatePrinterPanel(), wxSizerFlags().Expand());
 
+    auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
     auto* print = new wxButton(this, wxID_OK, _("Print"));
     print->SetDefault();
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(print);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->Realize();
-    column->Add(buttons, wxSizerFlags().Expand().Border(wxBOTTOM, FromDIP(Margin)));
-
-    SetSizerAndFit(column);
-    CentreOnParent();
+    LayOutDialog(*this, content, nullptr, {cancel, print});
     Bind(wxEVT_BUTTON, &PrintSetupSummaryDialog::OnButtonDefine, this, DefineButtonId);
 }
 
