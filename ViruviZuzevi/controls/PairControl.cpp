@@ -163,14 +163,17 @@ wxSize PairControl::GetImageSize() const
     return SizeOf(m_images.empty() ? wxNullBitmap : m_images.front());
 }
 
-std::vector<wxRect> PairControl::LayOutColumns(const wxRect& row) const
+int PairControl::WidthOfUnit(const wxRect& row) const
 {
     int weights = 0;
     for (const Column& column : m_columns)
         weights += column.weight;
-    const int widthOfUnit =
-        weights > 0 ? std::max(row.width - CellGap * (GetColumnCount() - 1), 0) / weights : 0;
+    return weights > 0 ? std::max(row.width - CellGap * (GetColumnCount() - 1), 0) / weights : 0;
+}
 
+std::vector<wxRect> PairControl::LayOutColumns(const wxRect& row) const
+{
+    const int widthOfUnit = WidthOfUnit(row);
     std::vector<wxRect> cells;
     int x = row.x + CellGap;
     for (const Column& column : m_columns)

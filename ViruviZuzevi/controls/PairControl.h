@@ -111,17 +111,21 @@ protected:
     void OnDrawSeparator(wxDC& dc, wxRect& rect, size_t row) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const override;
 
-private:
     struct Column
     {
         unsigned type;
         int weight;
     };
 
-    /// Where each column lies in a row.
-    std::vector<wxRect> LayOutColumns(const wxRect& row) const;
+    const std::vector<Column>& Columns() const { return m_columns; }
+    /// The pixels that a text column gets for each unit of its weight; 0 when there are no weights.
+    int WidthOfUnit(const wxRect& row) const;
     wxSize GetImageSize() const;
     void DrawImageCell(wxDC& dc, const wxRect& cell, const PairControlItem& item, int column) const;
+
+private:
+    /// Where each column lies in a row.
+    std::vector<wxRect> LayOutColumns(const wxRect& row) const;
 
     std::vector<wxBitmap> m_images;
     std::vector<std::unique_ptr<PairControlItem>> m_items;

@@ -2,6 +2,7 @@
 
 #include "UIPlugins/General/GeneralMainView.h"
 #include "UIPlugins/General/Info/GeneralInfoView.h"
+#include "UIPlugins/General/SetupSummary/SetupSummaryView.h"
 #include "UIPlugins/General/Updates/UpdatesViews.h"
 #include "main/MainViews.h"
 #include "main/UnavailableView.h"
@@ -35,6 +36,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
     {
     case SubTab::GeneralInfo:
         return new GeneralInfoView(row.viewState, session, book, id);
+    case SubTab::ServerConfiguration:
+        return new SetupSummaryView(row.viewState, session, book, id);
     case SubTab::KandrelTools:
         return nullptr;
     case SubTab::Updates:

@@ -32,10 +32,10 @@ PrintSetupSummaryDialog::PrintSetupSummaryDialog(wxWindow* parent, int id, const
     auto* content = new wxBoxSizer(wxVERTICAL);
     content->Add(CreatePrinterPanel(), wxSizerFlags().Expand());
 
-    auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
     auto* print = new wxButton(this, wxID_OK, _("Print"));
     print->SetDefault();
-    LayOutDialog(*this, content, nullptr, {cancel, print});
+    LayOutDialog(*this, content, nullptr, {print, new wxButton(this, wxID_CANCEL, _("Cancel"))});
+    CentreOnParent();
     Bind(wxEVT_BUTTON, &PrintSetupSummaryDialog::OnButtonDefine, this, DefineButtonId);
 }
 

@@ -30,8 +30,9 @@ TEST(JPXml, EmptyDocumentHasOnlyWhatIsAlwaysThere)
 TEST(JPXml, FullDocumentKeepsItsOrderAndEscapesValues)
 {
     JPXmlHelper helper;
-    helper.SetKeyAndValues({"Notes"}, {"a&b <c> \"d\"\t\r\n"}, {"Notes"},
-                           {9175553, 999, "ip", "tmp", "user", "word", "en", "enc", "id", "A-B", "label", "scope"});
+    helper.SetKeyAndValues(
+        {"Notes"}, {"a&b <c> \"d\"\t\r\n"}, {"Notes"},
+        {9175553, 999, "ip", "tmp", "user", "word", "en", "enc", "id", "A-B", "label", "scope"});
     helper.SetImposeKeyAndValues({"Rows"}, {"2"});
     helper.SetPPDFileName("press.ppd");
     helper.SetVirtualPrinterName("VP1");
@@ -39,7 +40,9 @@ TEST(JPXml, FullDocumentKeepsItsOrderAndEscapesValues)
 
     wxString xml;
     helper.GetXMLStream(xml);
-    EXPECT_EQ(xml.AfterFirst('\n').utf8_string(), R"(<JPData version="2.0">
+    EXPECT_EQ(
+        xml.AfterFirst('\n').utf8_string(),
+        R"(<JPData version="2.0">
 <ListOfJobs>
 <JobProperties PPDFileName="press.ppd" Flags="0">
 <KeyValue key="Notes" value="a&amp;b &lt;c> &quot;d&quot;&#9;&#13;&#10;" />
@@ -49,8 +52,8 @@ TEST(JPXml, FullDocumentKeepsItsOrderAndEscapesValues)
 </ImposeProperties>
 </ListOfJobs>
 <Configuration Flags="9175553" MaxNumCopies="999" DefaultTabSel="FPColor" WindowCaption="A-B-VP1" )"
-              R"(MainWindowLabel="label" ServerIPAddress="ip" DeviceName="" TemporaryPath="tmp" UserID="user" )"
-              R"(Pswd="word" Locale="en" Encoding="enc" AppSessionID="id" UIScope="scope" />
+        R"(MainWindowLabel="label" ServerIPAddress="ip" DeviceName="" TemporaryPath="tmp" UserID="user" )"
+        R"(Pswd="word" Locale="en" Encoding="enc" AppSessionID="id" UIScope="scope" />
 <ListOfLockedVPkeys>
 <KeyValue value="Notes" />
 </ListOfLockedVPkeys>
@@ -92,8 +95,9 @@ protected:
         m_helper = {};
         m_helper.SetKeyAndValues(m_keys, m_values, m_locked, PrintJobConfiguration(Server().DataSource()));
         const int result = EditJobProperties(
-            Server().DataSource(), {.parent = &Window(), .title = "Title", .uiType = JobPropertiesUI::VirtualPrinter},
-            m_helper, m_xml);
+            Server().DataSource(),
+            {.parent = &Window(), .title = "Title", .uiType = JobPropertiesUI::VirtualPrinter}, m_helper,
+            m_xml);
         m_helper.UpdateKeyAndValues(m_keys, m_values);
         m_helper.GetLockedKeys(m_locked);
         return result;
@@ -129,7 +133,8 @@ TEST_F(JobPropertiesWindow, OnlyWhatTheOperatorChangesIsChanged)
 TEST_F(JobPropertiesWindow, AnswerThatIsNotOkOrDoesNotParseChangesNothing)
 {
     Connect();
-    const std::pair<const char*, const char*> answers[] = {{"ok", "<JPData/>"}, {"OK", ""}, {"OK", "<JPData>"}};
+    const std::pair<const char*, const char*> answers[] = {
+        {"ok", "<JPData/>"}, {"OK", ""}, {"OK", "<JPData>"}};
     for (const auto& answer : answers)
     {
         Host().Serve("JP2_OpenUI", [answer](ZAZE_ReqObj& request) {
