@@ -27,6 +27,8 @@ SideList::SideList(wxWindow* parent, const wxString& name, std::function<void(lo
       m_onPick(std::move(onPick))
 {
     SetBackgroundColour(Look().background);
+    // Without a font of its own, the list has the toolkit build a tree view whenever it measures a row.
+    SetFont(Look().textFont);
     Bind(wxEVT_LEFT_DOWN, &SideList::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &SideList::OnLeftDown, this);
     Bind(wxEVT_KEY_DOWN, &SideList::OnKeyDown, this);
