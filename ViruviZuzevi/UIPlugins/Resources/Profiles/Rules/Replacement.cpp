@@ -1,0 +1,154 @@
+#include "UIPlugins/Resources/Profiles/Rules/Replacement.h"
+
+#include "UIPlugins/Resources/Profiles/Rules/Descriptions.h"
+
+#include <algorithm>
+
+Replacement::Replacement(ProfilesManager& manager, enumProfileType kind, stProfile& old, stProfile& successor)
+    : m_manager(manager), m_kind(kind), m_old(old), m_successor(successor)
+{
+}
+
+Replacement::~Replacement()
+{
+    std::for_each(m_undo.rbegin(), m_undo.rend(), [](const auto& undo) { undo(); });
+}
+
+bool Replacement::ModifySettings()
+{
+    if (!MoveDefault())
+        return false;
+    if (m_kind == enumProfileType::DeviceLink)
+        return MovePair();
+    return MoveLabel() && CopyCalibration() && MoveMediaTypes();
+}
+
+bool Replacement::MoveDeviceLinks()
+{
+    const wxArrayString links = m_manager.GetIndexDeviceLinkAssociated(m_kind, m_old.id);
+    return std::all_of(links.begin(), links.end(), [this](const wxString& link) {
+        return Did(m_manager.UpdateDeviceLinkProfile(m_kind, link, m_successor.id),
+                   [this, link] { m_manager.UpdateDeviceLinkProfile(m_kind, link, m_old.id); });
+    });
+}
+
+bool Replacement::MoveLabel()
+{
+    return OldLabel().empty() || GiveLabelTo(m_successor.id, OldLabel());
+}
+
+bool Replacement::DeleteOld()
+{
+    if (m_old.GetColorants() == m_successor.GetColorants() && !MoveDefault())
+        return false;
+
+    // Whether these had to go first is for the deletion to say.
+    if (!OldLabel().empty())
+        GiveLabelTo(m_old.id, {});
+    if (!OldMediaTypes().empty())
+        GiveMediaTypesTo(m_old.id, {});
+
+    if (m_manager.DeleteProfile(m_kind, m_manager.GetProfileIndexFromID(m_kind, m_old.id)) != 0)
+        return false;
+    m_undo.clear();
+    return true;
+}
+
+bool Replacement::MoveDefault()
+{
+    if (!m_old.isDefault)
+        return true;
+
+    const stProfile* before =
+        m_manager.GetProfileFromID(m_kind, m_manager.GetDefaultProfile(m_kind, m_successor.GetColorants()));
+    return Did(m_manager.SetDefaultProfile(m_kind, &m_successor), [this, before] {
+        if (before)
+            m_manager.SetDefaultProfile(m_kind, before);
+    });
+}
+
+bool Replacement::MovePair()
+{
+    const LinkPair pair = PairOf(m_manager, m_old);
+    return Did(m_manager.UpdateDeviceLinkProfile(m_successor.id, pair.source, pair.output),
+               [this] { m_manager.UpdateDeviceLinkProfile(m_successor.id, wxString(), wxString()); });
+}
+
+bool Replacement::CopyCalibration()
+{
+    if (m_kind != enumProfileType::Output || !CanSetCalibration(m_manager))
+        return true;
+    const wxArrayString names = m_manager.GetCalibration(m_old.id);
+    return names.empty() || m_manager.SetCalibration(m_successor.id, names) == 0;
+}
+
+bool Replacement::MoveMediaTypes()
+{
+    const wxArrayString names = OldMediaTypes();
+    return names.empty() || GiveMediaTypesTo(m_successor.id, names);
+}
+
+bool Replacement::GiveLabelTo(const wxString& id, const wxString& label)
+{
+    // The arguments may be evaluated in any order, so the old state is read first.
+    const wxString before = OldLabel();
+    return Did(m_manager.UpdateLabelInDriver(m_kind, id, label),
+               [this, before] { m_manager.UpdateLabelInDriver(m_kind, m_old.id, before); });
+}
+
+bool Replacement::GiveMediaTypesTo(const wxString& id, const wxArrayString& names)
+{
+    const wxArrayString before = OldMediaTypes();
+    return Did(m_manager.UpdateMultiAssociation(id, names),
+               [this, before] { m_manager.UpdateMultiAssociation(m_old.id, before); });
+}
+
+wxString Replacement::OldLabel() const
+{
+    return m_manager.IsTarvo3Server() ? wxString() : m_old.labelInDriver;
+}
+
+wxArrayString Replacement::OldMediaTypes() const
+{
+    wxArrayString names;
+    wxString text;
+    if (m_kind == enumProfileType::Output && m_manager.IsOutputMultiAssociated())
+        m_manager.GetMultiAssociationForProfile(m_old.id, names, text);
+    return names;
+}
+
+bool Replacement::Did(long status, std::function<void()> undo)
+{
+    if (status == 0)
+        m_undo.push_back(std::move(undo));
+    return status == 0;
+}
+
+bool RenameTemporary(ProfilesManager& manager, enumProfileType kind, const stProfile& profile,
+                     const wxString& temporary, const wxString& wanted)
+{
+    const long row = manager.GetProfileIndexFromID(kind, profile.id);
+    if (!profile.IsVersion4() || profile.icc4Descriptions.empty())
+        return manager.RenameProfile(kind, row, wanted) == 0;
+
+    const DescriptionLists lists(Substituted(profile.icc4Descriptions, temporary, wanted));
+    return manager.RenameProfile2(kind, row, lists.locales, lists.descriptions) == 0;
+}
+
+bool CanSetCalibration(const ProfilesManager& manager)
+{
+    return manager.IsCalibrationEnabled() &&
+           (!manager.IsNonHalvoCalibration() || manager.IsKvrsCalibrationSupported());
+}
+
+enumProfileType SourceKindOf(const ProfilesManager& manager, const stProfile& link)
+{
+    return manager.IsRGBSourceColorSpaceForDeviceLink(link.id) ? enumProfileType::RGBSource
+                                                               : enumProfileType::CMYKSource;
+}
+
+LinkPair PairOf(const ProfilesManager& manager, const stProfile& link)
+{
+    return {manager.GetProfileNameFromID(SourceKindOf(manager, link), link.deviceLinkSourceId),
+            manager.GetProfileNameFromID(enumProfileType::Output, link.deviceLinkOutputId)};
+}
