@@ -90,7 +90,6 @@ bool Replacement::MoveMediaTypes()
 
 bool Replacement::GiveLabelTo(const wxString& id, const wxString& label)
 {
-    // The arguments may be evaluated in any order, so the old state is read first.
     const wxString before = OldLabel();
     return Did(m_manager.UpdateLabelInDriver(m_kind, id, label),
                [this, before] { m_manager.UpdateLabelInDriver(m_kind, m_old.id, before); });

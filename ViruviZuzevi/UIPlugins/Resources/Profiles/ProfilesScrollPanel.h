@@ -1,0 +1,268 @@
+#pragma once
+
+#include "UIPlugins/Resources/Profiles/Dialogs/OverwriteQuestion.h"
+#include "UIPlugins/Resources/Profiles/ProfileDrop.h"
+#include "UIPlugins/Resources/Profiles/Rules/ProfileKinds.h"
+#include "UIPlugins/Resources/Profiles/Rules/SelectionRules.h"
+
+#include <orvane/framework/Session.h>
+#include <wx/listbase.h>
+#include <wx/menu.h>
+#include <wx/scrolwin.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CollapseButton;
+class ProfilesListCtrl;
+class ProfilesView;
+class Replacement;
+struct LinkPair;
+
+/// The selection has changed. The panel queues it to itself.
+inline const wxEventTypeTag<wxCommandEvent> wxEVT_UPDATE_ACTIONS(10000);
+
+/// The profiles of one kind: a title that opens and closes a list.
+struct stProfileScrollItem
+{
+    enumProfileType kind;
+    wxString title;
+    CollapseButton* button;
+    ProfilesListCtrl* list;
+    std::vector<ProfileColumn> columns;
+    bool open = false;
+};
+
+/// The server's profiles, in one list for each kind, and the work flows that change them.
+///
+/// Row i of a list shows the manager's profile i of that kind, and cells are written from the manager's
+/// records, never from what was asked of it. Changes made elsewhere keep arriving while a dialog is open, so a
+/// work flow holds on to records, which outlive their profiles, and looks up the row again after each dialog.
+///
+/// Each section below is implemented in the file ProfilesScrollPanel<Section>.cpp.
+class ProfilesScrollPanel : public wxScrolledWindow
+{
+public:
+    static constexpr int FirstButtonId = 400;
+    static constexpr int FirstListId = 500;
+
+    /// The commands of the context menu.
+    enum MenuId
+    {
+        ExportId = 211,
+        DeleteId = 212,
+        EditId = 213,
+        SettingsId = 214,
+        InspectId = 215,
+        ProfileEditorId = 217,
+        CompareId = 218,
+        EditWithId = 219
+    };
+
+    /// What the save work flows answer besides wxID_ABORT. Anything but `Saved` means that nothing was.
+    static constexpr int Saved = 1;
+    static constexpr int NotSaved = 0;
+
+    explicit ProfilesScrollPanel(ProfilesView* view, int id = wxID_ANY);
+    ~ProfilesScrollPanel() override;
+
+    /// Replaces the groups with those of this server, opens the first and selects its first row.
+    void Populate(Session* session, ProfilesManager* manager);
+
+    const std::vector<stProfileScrollItem>& GetGroups() const { return m_groups; }
+    /// Null when the server has no such kind.
+    ProfilesListCtrl* GetListCtrl(enumProfileType kind) const;
+    int GetProfilesCount() const;
+    /// The height of all titles and open lists.
+    int CalculateVitualHeight() const;
+
+    // Selection
+
+    /// In the order of the groups and their rows.
+    std::vector<ListedProfile> GetSelectedProfiles() const;
+    /// The name of the first selected profile of a kind; empty for none.
+    wxString GetListSelection(enumProfileType kind) const;
+    std::unique_ptr<wxMenu> CreateContextMenu() const;
+
+    // Events
+
+    /// Shows a change that was made elsewhere.
+    void ApplyChange(ProfileChangeNotice notice);
+
+    // DragDrop
+
+    /// Has the files imported once the toolkit's drop handler has returned.
+    void SendImportEvent(const ProfileDragData& drop);
+    /// Exports the selected profiles to temporary files, in place of those of the last drag.
+    wxArrayString ExportForDrag();
+
+    // Import
+
+    /// Imports a file, after a question if its description is taken. False unless it was imported.
+    bool ImportProfileWorkflow(enumProfileType kind, const wxString& description, const wxString& path);
+
+    // Export
+
+    /// Asks for a folder, with this message, and exports the selected profiles into it.
+    void ExportWorkflow(const wxString& message);
+    /// False when the server went meanwhile. Files that fail are reported and passed over.
+    bool ExportSelectedProfile(const wxString& folder);
+    /// A temporary copy of the selected profile, which lasts until the next call; empty on failure.
+    wxString GetKVRSExportedProfileViewPath();
+
+    // Delete
+
+    void DeleteSelectedProfile();
+    /// Handlers for renaming in place. The lists are made without label editing, so they are not bound.
+    void OnStartLabelEdit(wxListEvent& event);
+    void OnEndLabelEdit(wxListEvent& event);
+
+    // Settings
+
+    /// Runs the settings dialog of the first selected profile.
+    void OnSettings();
+
+    // Save
+
+    /// Opens the curve editor on the first selected profile.
+    void EditProfile();
+    /// The same with the profiling suite's editor.
+    void KVRSEditProfile();
+    /// Asks where edited curves are to go and saves them. With `Saved`, `*saved` is the profile that has them.
+    int SaveColorEditor(stProfile* profile, const s_color_dataset* dataSet, stProfile** saved);
+    /// Asks under which description a profile is to be saved. With `Saved` the caller goes on and saves: into
+    /// `copy` if one was made, which is null otherwise.
+    int SaveLockedProfileWorkflow(stProfile* profile, stProfile*& copy);
+    /// The same for a paper white, which always goes into a copy. Answers wxID_OK or wxID_ABORT.
+    int SaveLockedPaperSimProfileWorkflow(stProfile* profile, stProfile*& copy);
+
+protected:
+    /// A list may be taller than the panel; its focused row is scrolled into view instead.
+    bool ShouldScrollToChildOnFocus(wxWindow*) override { return false; }
+
+private:
+    void Initialize();
+    void AddGroup(enumProfileType kind);
+    const stProfileScrollItem* FindGroup(enumProfileType kind) const;
+    void ExpandCollapse(size_t group, bool open);
+    int GetListCtrlHeight(const stProfileScrollItem& group) const;
+    int HeightOf(const stProfileScrollItem& group) const;
+    std::vector<int> ComputeListCtrlSize() const;
+    void UpdateLayout();
+    void FitColumns();
+    void OnSize(wxSizeEvent& event);
+    void OnButtonEvent(wxCommandEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnListItemFocused(wxListEvent& event);
+    void OnColBeginDrag(wxListEvent& event);
+    /// False when the server went while the message was open.
+    bool ReportError(const wxString& message);
+
+    // Rows. A list, row or column that does not exist is passed over.
+
+    /// -1 once the profile has gone.
+    long RowOf(const ListedProfile& profile) const;
+    wxString CellText(stProfile& profile, ProfileColumn column) const;
+    wxString LinkCellText(enumProfileType kind, const wxString& id) const;
+    void InsertRow(const stProfileScrollItem& group, long row, stProfile& profile);
+    void AddProfileToList(enumProfileType kind, long row);
+    void DeleteProfileFromList(enumProfileType kind, long row, const wxString& id);
+    void SetCell(enumProfileType kind, long row, ProfileColumn column, const wxString& text);
+    void RefreshCell(enumProfileType kind, long row, ProfileColumn column);
+    void RefreshColumn(enumProfileType kind, ProfileColumn column);
+    void RefreshRows(enumProfileType kind);
+    void SetProfileIcon(enumProfileType kind, long row);
+    void SetLinkSide(const wxArrayString& links, enumProfileType kind, const wxString& id);
+    void UpdateDeviceLinkAfterInsert(const ListedProfile& profile);
+    void UpdateDeviceLinkAfterRename(const ListedProfile& profile);
+    void UpdateDeviceLinkAfterDelete(enumProfileType kind, const wxString& id);
+
+    // Selection
+
+    void BindSelectionEvents();
+    std::optional<ListedProfile> FirstSelected() const;
+    void SelectOnly(enumProfileType kind, long row);
+    void SetSpecialSelection(bool on);
+    void QueueUpdateActions();
+    void UpdateActions();
+    void UpdateDetailsPanel(stProfile* profile);
+    void OnListSelectionChanged(wxListEvent& event);
+    void OnListItemRClick(wxListEvent& event);
+    void OnKVRSInpectMenu(wxCommandEvent& event);
+    void OnKVRSCompareProfilesMenu(wxCommandEvent& event);
+
+    // Events
+
+    void RenameProfileEvent(enumProfileType kind, long row);
+    void DefaultProfileEvent(enumProfileType kind, long first, long second);
+    void AppearInDriverEvent(enumProfileType kind, long first, long second);
+
+    // DragDrop
+
+    void OnProfileDrop(wxThreadEvent& event);
+    void OnListItemBeginDrag(wxListEvent& event);
+    void RemoveDragFiles();
+
+    // Import
+
+    struct ImportFile;
+    stProfile* ImportProfile(const ImportFile& file, const wxString& description);
+    bool ReplaceProfile(ImportFile file, const DescriptionChoice& choice);
+    /// Deletes `old` if `moveSettings` succeeds, and shows the outcome. False when `old` is still there.
+    bool Replace(stProfile& old, const ListedProfile& successor,
+                 const std::function<bool(Replacement&)>& moveSettings);
+    /// Gives the successor the description of the profile that it has replaced. False after a message.
+    bool FinishReplacement(const ListedProfile& successor, const wxString& temporary, const wxString& wanted);
+
+    // Export
+
+    bool ExportOne(const stProfile& profile, const wxString& folder);
+    /// The file may have been moved by whoever received it.
+    static void RemoveTemporaryFile(const wxString& path);
+
+    // Delete
+
+    Answer DeleteWithCalibration(const ListedProfile& profile);
+    Answer DeleteDefaultProfileWorkflow(const ListedProfile& profile);
+    Answer DeleteOne(const ListedProfile& profile);
+    Answer ReportFailedDelete();
+    void SelectAfterDelete(enumProfileType kind, long row);
+
+    // Settings
+
+    struct ProfileSettings;
+    struct LinkSettings;
+    void SettingsWorkflow(const ListedProfile& profile, bool justImported);
+    void ProfileSettingsWorkflow(const ListedProfile& profile);
+    void DeviceLinkSettingsWorkflow(const ListedProfile& link, bool justImported);
+    DescriptionChoice OverWriteDeviceLink(const ListedProfile& profile, const wxString& description);
+    Answer CheckDescription(const ListedProfile& profile, ProfileSettings& settings);
+    Answer CheckLabel(const ListedProfile& profile, const ProfileSettings& settings);
+    Answer CheckMediaTypes(const ListedProfile& profile, const ProfileSettings& settings);
+    Answer CheckPair(const ListedProfile& link, const LinkSettings& settings);
+    bool SetPair(const ListedProfile& link, const LinkPair& pair);
+    Answer AskToReassign(const wxString& what, const stProfile& profile);
+    void ApplySettings(const ListedProfile& profile, const ProfileSettings& settings);
+    void ApplyOutputSettings(const stProfile& profile, const ProfileSettings& settings);
+    void ApplySettings(const ListedProfile& link, const LinkSettings& settings);
+    bool DeleteReplaced(const ListedProfile& successor, const DescriptionChoice& choice, const wxString& label);
+
+    // Save
+
+    void RunColorEditor(const ListedProfile& profile);
+    int SaveAsWorkflow(const ListedProfile& profile, int dialogId, bool allowInPlace, stProfile*& copy);
+    stProfile* CreateNewProfile(const ListedProfile& source, const wxString& description);
+    stProfile* OverwriteExistingProfileWorkflow(const ListedProfile& source, const DescriptionChoice& choice);
+
+    ProfilesView& m_view;
+    Session* m_session = nullptr;
+    ProfilesManager* m_manager = nullptr;
+    ColumnFeatures m_features;
+    std::vector<stProfileScrollItem> m_groups;
+    /// Until the operator sizes a column, the columns share the panel's width.
+    bool m_fitColumns = true;
+    bool m_updateQueued = false;
+    wxArrayString m_dragFiles;
+    wxString m_suiteViewFile;
+};

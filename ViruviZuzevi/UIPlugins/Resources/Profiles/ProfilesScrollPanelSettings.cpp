@@ -1,0 +1,269 @@
+// The settings dialogs: checking their entries against the other profiles, and applying them.
+// A change that the server refuses is not reported; its cell goes on showing what the server holds.
+
+#include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
+#include "UIPlugins/Resources/Profiles/Rules/Descriptions.h"
+#include "UIPlugins/Resources/Profiles/Rules/Replacement.h"
+#include "UIPlugins/Resources/Profiles/Settings/DeviceLinkErrorDlg.h"
+#include "UIPlugins/Resources/Profiles/Settings/DeviceLinkProfileSettingsDialog.h"
+#include "UIPlugins/Resources/Profiles/Settings/ProfileSettingsDialog.h"
+#include "util/Modal.h"
+
+/// What was entered for a source or output profile.
+struct ProfilesScrollPanel::ProfileSettings
+{
+    ProfileSettings(ProfileSettingsDialog& dialog, const stProfile& profile);
+
+    /// As typed; for version 4, that of the interface's locale.
+    wxString description;
+    LocaleDescriptions descriptions;
+    wxString label;
+    wxArrayString calibrations;
+    wxString pressColorMode;
+    wxArrayString mediaTypes;
+    DescriptionChoice choice;
+};
+
+/// What was entered for a device link.
+struct ProfilesScrollPanel::LinkSettings
+{
+    LinkPair pair;
+    DescriptionChoice choice;
+};
+
+namespace
+{
+
+const wxSize OutputDialogSize(500, 500);
+
+/// Shows a dialog, with its entries kept, until `check` accepts them. False when it is given up.
+bool RunUntilAccepted(wxDialog& dialog, const std::function<Answer()>& check)
+{
+    dialog.Centre();
+    while (RunModal(dialog) == wxID_OK)
+    {
+        if (const Answer answer = check(); answer != Answer::Declined)
+            return answer == Answer::Accepted;
+    }
+    return false;
+}
+
+/// The first profile of the kind, other than this one, that `matches`.
+stProfile* FindOther(const ProfilesManager& manager, const ListedProfile& profile,
+                     const std::function<bool(const stProfile&)>& matches)
+{
+    for (long row = 0; stProfile* other = manager.GetProfileFromIndex(profile.kind, row); ++row)
+    {
+        if (other->id != profile.record->id && matches(*other))
+            return other;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ProfilesScrollPanel::ProfileSettings::ProfileSettings(ProfileSettingsDialog& dialog, const stProfile& profile)
+    : label(dialog.GetLabelSelection()), calibrations(dialog.GetCalibrationSelection()),
+      pressColorMode(dialog.GetPressColorModeSelection())
+{
+    dialog.GetMediaSettings(mediaTypes);
+    if (!profile.IsVersion4())
+    {
+        description = dialog.GetProfileDescription();
+        return;
+    }
+
+    dialog.GetMapDescriptions(descriptions);
+    if (const auto local = descriptions.find(InterfaceLocale()); local != descriptions.end())
+        description = local->second;
+    descriptions = Substituted(descriptions, {}, description);
+}
+
+void ProfilesScrollPanel::OnSettings()
+{
+    for (const ListedProfile& profile : GetSelectedProfiles())
+    {
+        if (!GetTitleFromProfileType(profile.kind).empty())
+            return SettingsWorkflow(profile, false);
+    }
+}
+
+void ProfilesScrollPanel::SettingsWorkflow(const ListedProfile& profile, bool justImported)
+{
+    if (profile.kind == enumProfileType::DeviceLink)
+        DeviceLinkSettingsWorkflow(profile, justImported);
+    else
+        ProfileSettingsWorkflow(profile);
+}
+
+/// For source and output profiles of every version.
+void ProfilesScrollPanel::ProfileSettingsWorkflow(const ListedProfile& profile)
+{
+    const bool output = profile.kind == enumProfileType::Output;
+    ProfileSettingsDialog dialog(m_manager, profile.record, profile.kind, this, DialogId::Level1,
+                                 output ? _("Output Profile Settings") : _("Profile Settings"), wxDefaultPosition,
+                                 output && !profile.record->IsVersion4() ? FromDIP(OutputDialogSize) : wxDefaultSize);
+
+    std::optional<ProfileSettings> settings;
+    const bool accepted = RunUntilAccepted(dialog, [&] {
+        if (RowOf(profile) < 0)
+            return Answer::Aborted;
+        settings.emplace(dialog, *profile.record);
+        Answer answer = CheckDescription(profile, *settings);
+        if (answer == Answer::Accepted)
+            answer = CheckLabel(profile, *settings);
+        return answer == Answer::Accepted ? CheckMediaTypes(profile, *settings) : answer;
+    });
+    if (accepted && RowOf(profile) >= 0)
+        ApplySettings(profile, *settings);
+}
+
+void ProfilesScrollPanel::DeviceLinkSettingsWorkflow(const ListedProfile& link, bool justImported)
+{
+    DeviceLinkProfileSettingsDialog dialog(m_manager, link.record, justImported, this, DialogId::Level1,
+                                           _("Device Link Profile Settings"));
+    LinkSettings settings;
+    const bool accepted = RunUntilAccepted(dialog, [&] {
+        if (RowOf(link) < 0)
+            return Answer::Aborted;
+        settings = {{dialog.GetSourceString(), dialog.GetOutputString()},
+                    OverWriteDeviceLink(link, dialog.GetProfileDescription())};
+        return settings.choice.answer == Answer::Accepted ? CheckPair(link, settings) : settings.choice.answer;
+    });
+    if (accepted && RowOf(link) >= 0)
+        ApplySettings(link, settings);
+}
+
+/// Asks what to do if another profile has the description that this one, of any kind, is to get.
+DescriptionChoice ProfilesScrollPanel::OverWriteDeviceLink(const ListedProfile& profile, const wxString& description)
+{
+    if (description == profile.record->GetDisplayName())
+        return {Answer::Accepted, description};
+    return ResolveDescription({.parent = this,
+                               .dialogId = DialogId::Level2,
+                               .manager = *m_manager,
+                               .kind = profile.kind,
+                               .ownId = profile.record->id},
+                              description);
+}
+
+Answer ProfilesScrollPanel::CheckDescription(const ListedProfile& profile, ProfileSettings& settings)
+{
+    settings.choice = OverWriteDeviceLink(profile, settings.description);
+    const stProfile* replaced = settings.choice.replaced;
+    // A label that must have a holder can go with its profile only if the edited one takes it.
+    if (!replaced || m_manager->IsSetAssocToNoneAllowedForProfId(profile.kind, replaced->id) ||
+        replaced->labelInDriver.IsSameAs(settings.label, false))
+        return settings.choice.answer;
+
+    const wxString message = wxString::Format(_("\"%s\" cannot be overwritten."), settings.choice.description);
+    return ReportError(message) ? Answer::Declined : Answer::Aborted;
+}
+
+Answer ProfilesScrollPanel::CheckLabel(const ListedProfile& profile, const ProfileSettings& settings)
+{
+    const auto holdsLabel = [&](const stProfile& other) { return other.labelInDriver == settings.label; };
+    if (settings.label.empty() || !FindOther(*m_manager, profile, holdsLabel))
+        return Answer::Accepted;
+    return AskToReassign(settings.label, *profile.record);
+}
+
+Answer ProfilesScrollPanel::CheckMediaTypes(const ListedProfile& profile, const ProfileSettings& settings)
+{
+    wxString inUse;
+    if (profile.kind != enumProfileType::Output || !m_features.mediaTypes ||
+        !m_manager->IsMediaSettingsExist(profile.record->id, settings.mediaTypes, inUse))
+        return Answer::Accepted;
+    return AskToReassign(inUse, *profile.record);
+}
+
+Answer ProfilesScrollPanel::AskToReassign(const wxString& what, const stProfile& profile)
+{
+    const wxString question =
+        wxString::Format(_("%s is in use by another profile.\nPress OK to overwrite %s profile assignment to %s."),
+                         what, what, profile.GetDisplayName());
+    return AnswerOf(ShowMessage(this, question, ProfileManagerCaption(), wxOK | wxCANCEL | wxICON_INFORMATION));
+}
+
+/// No two links may join the same pair; with the operator's consent, this takes it from the one that does.
+Answer ProfilesScrollPanel::CheckPair(const ListedProfile& link, const LinkSettings& settings)
+{
+    if (settings.pair.source.empty() || settings.pair.output.empty())
+        return Answer::Accepted;
+    const auto joinsPair = [&](const stProfile& other) { return PairOf(*m_manager, other) == settings.pair; };
+    if (!FindOther(*m_manager, link, joinsPair))
+        return Answer::Accepted;
+
+    DeviceLinkErrorDlg question(this, DialogId::Level2,
+                                GetTitleFromProfileType(SourceKindOf(*m_manager, *link.record)),
+                                ProfileManagerCaption());
+    const Answer answer = AnswerOf(RunModal(question));
+    stProfile* holder = FindOther(*m_manager, link, joinsPair);
+    if (answer == Answer::Accepted && holder && RowOf(link) >= 0)
+        SetPair({link.kind, holder}, {});
+    return answer;
+}
+
+bool ProfilesScrollPanel::SetPair(const ListedProfile& link, const LinkPair& pair)
+{
+    if (m_manager->UpdateDeviceLinkProfile(link.record->id, pair.source, pair.output) != 0)
+        return false;
+    RefreshCell(link.kind, RowOf(link), ProfileColumn::SourceProfile);
+    RefreshCell(link.kind, RowOf(link), ProfileColumn::OutputProfile);
+    return true;
+}
+
+void ProfilesScrollPanel::ApplySettings(const ListedProfile& profile, const ProfileSettings& settings)
+{
+    const wxString& id = profile.record->id;
+    const wxString& description = settings.choice.description;
+    if (m_features.labels)
+        m_manager->UpdateLabelInDriver(profile.kind, id, settings.label);
+    if (profile.kind == enumProfileType::Output)
+        ApplyOutputSettings(*profile.record, settings);
+
+    if (DeleteReplaced(profile, settings.choice, settings.label))
+    {
+        if (profile.record->IsVersion4())
+            m_manager->AddICC4Desc(
+                profile.kind, id,
+                PrepareDescriptions(*m_manager, settings.descriptions, InterfaceLocale(), description, id));
+        else
+            m_manager->AddDesc(profile.kind, id, description);
+        UpdateDeviceLinkAfterRename(profile);
+    }
+    RefreshRows(profile.kind);
+}
+
+void ProfilesScrollPanel::ApplyOutputSettings(const stProfile& profile, const ProfileSettings& settings)
+{
+    if (CanSetCalibration(*m_manager) && !settings.calibrations.empty())
+        m_manager->SetCalibration(profile.id, settings.calibrations);
+    if (m_manager->IsPressColorModeSupported())
+        m_manager->SetPressColorMode(profile.id, settings.pressColorMode);
+    if (m_features.mediaTypes)
+        m_manager->UpdateMultiAssociation(profile.id, settings.mediaTypes);
+}
+
+void ProfilesScrollPanel::ApplySettings(const ListedProfile& link, const LinkSettings& settings)
+{
+    if (SetPair(link, settings.pair) && DeleteReplaced(link, settings.choice, {}))
+    {
+        m_manager->AddDesc(link.kind, link.record->id, settings.choice.description);
+        RefreshCell(link.kind, RowOf(link), ProfileColumn::Description);
+    }
+    UpdateActions();
+}
+
+/// Whether the chosen description is free now. `label` is the one that the successor was to take.
+bool ProfilesScrollPanel::DeleteReplaced(const ListedProfile& successor, const DescriptionChoice& choice,
+                                         const wxString& label)
+{
+    // Further questions were asked after the operator agreed, so the description may have changed hands.
+    stProfile* holder = FindOtherHolder(*m_manager, choice.description, successor.record->id);
+    if (!choice.replaced || !holder)
+        return true;
+    // If the label could not be taken over, it must not go down with its holder.
+    const bool keepsLabel = !label.empty() && holder->labelInDriver == label;
+    return holder == choice.replaced && !keepsLabel && Replace(*holder, successor, [](Replacement&) { return true; });
+}
