@@ -167,7 +167,7 @@ void ProfilesScrollPanel::ExpandCollapse(size_t group, bool open)
 {
     stProfileScrollItem& item = m_groups.at(group);
     item.open = open;
-    item.button->SetState(open ? eButtonState::Expanded : eButtonState::Collapsed);
+    item.button->SetState(open ? eExpanded : eCollapsed);
     item.list->Show(open);
     item.list->adjustSize();
 }

@@ -194,9 +194,16 @@ private:
 
     // Events
 
-    void RenameProfileEvent(enumProfileType kind, long row);
-    void DefaultProfileEvent(enumProfileType kind, long first, long second);
-    void AppearInDriverEvent(enumProfileType kind, long first, long second);
+    using Notice = ProfileChangeNotice;
+    void AddProfileEvent(enumProfileType kind, const Notice& notice);
+    void DeleteProfileEvent(enumProfileType kind, const Notice& notice);
+    void RenameProfileEvent(enumProfileType kind, const Notice& notice);
+    void DefaultProfileEvent(enumProfileType kind, const Notice& notice);
+    void OutputCalibrationEvent(enumProfileType kind, const Notice& notice);
+    void OutputPressColorModeEvent(enumProfileType kind, const Notice& notice);
+    void AppearInDriverEvent(enumProfileType kind, const Notice& notice);
+    void DeviceLinkSourceEvent(enumProfileType kind, const Notice& notice);
+    void DeviceLinkOutputEvent(enumProfileType kind, const Notice& notice);
 
     // DragDrop
 

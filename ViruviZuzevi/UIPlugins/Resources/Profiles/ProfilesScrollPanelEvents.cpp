@@ -2,90 +2,103 @@
 
 #include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
 
-namespace
-{
-
-enumProfileType KindOf(int32_t code)
-{
-    using enum ProfileChangeNotice::Code;
-    switch (code)
-    {
-    case RGBSourceAdded:
-    case RGBSourceDeleted:
-    case RGBSourceRenamed:
-    case RGBSourceDefaultChanged:
-    case RGBSourceLabelChanged:
-        return enumProfileType::RGBSource;
-    case CMYKSourceAdded:
-    case CMYKSourceDeleted:
-    case CMYKSourceRenamed:
-    case CMYKSourceDefaultChanged:
-    case CMYKSourceLabelChanged:
-        return enumProfileType::CMYKSource;
-    case DeviceLinkAdded:
-    case DeviceLinkDeleted:
-    case DeviceLinkRenamed:
-        return enumProfileType::DeviceLink;
-    case GraySourceDefaultChanged:
-        return enumProfileType::GraySource;
-    default:
-        return enumProfileType::Output;
-    }
-}
-
-} // namespace
+#include <algorithm>
 
 void ProfilesScrollPanel::ApplyChange(ProfileChangeNotice notice)
 {
-    if (!m_manager->AcceptChange(notice))
+    using enum enumProfileType;
+    using Panel = ProfilesScrollPanel;
+    struct Route
+    {
+        int32_t code;
+        enumProfileType kind;
+        void (Panel::*handler)(enumProfileType, const Notice&);
+    };
+    static constexpr Route routes[] = {
+        {Notice::RGBSourceAdded, RGBSource, &Panel::AddProfileEvent},
+        {Notice::CMYKSourceAdded, CMYKSource, &Panel::AddProfileEvent},
+        {Notice::OutputAdded, Output, &Panel::AddProfileEvent},
+        {Notice::DeviceLinkAdded, DeviceLink, &Panel::AddProfileEvent},
+        {Notice::RGBSourceDeleted, RGBSource, &Panel::DeleteProfileEvent},
+        {Notice::CMYKSourceDeleted, CMYKSource, &Panel::DeleteProfileEvent},
+        {Notice::OutputDeleted, Output, &Panel::DeleteProfileEvent},
+        {Notice::DeviceLinkDeleted, DeviceLink, &Panel::DeleteProfileEvent},
+        {Notice::RGBSourceRenamed, RGBSource, &Panel::RenameProfileEvent},
+        {Notice::CMYKSourceRenamed, CMYKSource, &Panel::RenameProfileEvent},
+        {Notice::OutputRenamed, Output, &Panel::RenameProfileEvent},
+        {Notice::DeviceLinkRenamed, DeviceLink, &Panel::RenameProfileEvent},
+        {Notice::RGBSourceDefaultChanged, RGBSource, &Panel::DefaultProfileEvent},
+        {Notice::CMYKSourceDefaultChanged, CMYKSource, &Panel::DefaultProfileEvent},
+        {Notice::GraySourceDefaultChanged, GraySource, &Panel::DefaultProfileEvent},
+        {Notice::OutputDefaultChanged, Output, &Panel::DefaultProfileEvent},
+        {Notice::CalibrationChanged, Output, &Panel::OutputCalibrationEvent},
+        {Notice::OutputCalibrationChanged, Output, &Panel::OutputCalibrationEvent},
+        {Notice::OutputPressColorModeChanged, Output, &Panel::OutputPressColorModeEvent},
+        {Notice::RGBSourceLabelChanged, RGBSource, &Panel::AppearInDriverEvent},
+        {Notice::CMYKSourceLabelChanged, CMYKSource, &Panel::AppearInDriverEvent},
+        {Notice::OutputLabelChanged, Output, &Panel::AppearInDriverEvent},
+        {Notice::DeviceLinkSourceChanged, DeviceLink, &Panel::DeviceLinkSourceEvent},
+        {Notice::DeviceLinkOutputChanged, DeviceLink, &Panel::DeviceLinkOutputEvent},
+    };
+
+    const auto route = std::ranges::find(routes, notice.code, &Route::code);
+    if (!m_manager->AcceptChange(notice) || route == std::end(routes))
         return;
-
-    using enum ProfileChangeNotice::Code;
-    const auto within = [&](int32_t first, int32_t last) { return notice.code >= first && notice.code <= last; };
-    const enumProfileType kind = KindOf(notice.code);
-    const long row = notice.value1;
-
-    if (within(RGBSourceAdded, DeviceLinkAdded))
-        AddProfileToList(kind, row);
-    else if (within(RGBSourceDeleted, DeviceLinkDeleted))
-        DeleteProfileFromList(kind, row, notice.text1);
-    else if (within(RGBSourceRenamed, DeviceLinkRenamed))
-        RenameProfileEvent(kind, row);
-    else if (within(RGBSourceDefaultChanged, CMYKSourceDefaultChanged) ||
-             notice.code == GraySourceDefaultChanged || notice.code == OutputDefaultChanged)
-        DefaultProfileEvent(kind, row, notice.value2);
-    else if (within(RGBSourceLabelChanged, OutputLabelChanged))
-        AppearInDriverEvent(kind, row, notice.value2);
-    else if (notice.code == CalibrationChanged)
-        RefreshColumn(kind, ProfileColumn::Calibration);
-    else if (notice.code == OutputCalibrationChanged)
-        RefreshCell(kind, row, ProfileColumn::Calibration);
-    else if (notice.code == OutputPressColorModeChanged)
-        RefreshCell(kind, row, ProfileColumn::ColorMode);
-    else if (notice.code == DeviceLinkSourceChanged)
-        RefreshCell(enumProfileType::DeviceLink, row, ProfileColumn::SourceProfile);
-    else if (notice.code == DeviceLinkOutputChanged)
-        RefreshCell(enumProfileType::DeviceLink, row, ProfileColumn::OutputProfile);
+    (this->*route->handler)(route->kind, notice);
     QueueUpdateActions();
 }
 
-void ProfilesScrollPanel::RenameProfileEvent(enumProfileType kind, long row)
+void ProfilesScrollPanel::AddProfileEvent(enumProfileType kind, const Notice& notice)
 {
-    RefreshCell(kind, row, ProfileColumn::Description);
-    if (stProfile* profile = m_manager->GetProfileFromIndex(kind, row))
+    AddProfileToList(kind, notice.value1);
+}
+
+void ProfilesScrollPanel::DeleteProfileEvent(enumProfileType kind, const Notice& notice)
+{
+    DeleteProfileFromList(kind, notice.value1, notice.text1);
+}
+
+void ProfilesScrollPanel::RenameProfileEvent(enumProfileType kind, const Notice& notice)
+{
+    RefreshCell(kind, notice.value1, ProfileColumn::Description);
+    if (stProfile* profile = m_manager->GetProfileFromIndex(kind, notice.value1))
         UpdateDeviceLinkAfterRename({kind, profile});
 }
 
-void ProfilesScrollPanel::DefaultProfileEvent(enumProfileType kind, long first, long second)
+void ProfilesScrollPanel::DefaultProfileEvent(enumProfileType kind, const Notice& notice)
 {
-    SetProfileIcon(kind, second);
-    SetProfileIcon(kind, first);
+    SetProfileIcon(kind, notice.value2);
+    SetProfileIcon(kind, notice.value1);
 }
 
-void ProfilesScrollPanel::AppearInDriverEvent(enumProfileType kind, long first, long second)
+void ProfilesScrollPanel::OutputCalibrationEvent(enumProfileType kind, const Notice& notice)
 {
-    RefreshCell(kind, second, ProfileColumn::LabelInDriver);
-    RefreshCell(kind, first, ProfileColumn::LabelInDriver);
-    if (first < 0 && second < 0)
+    // A calibration that has itself changed may be that of any profile, in any of its sets.
+    if (notice.code == Notice::CalibrationChanged)
+        RefreshColumn(kind, ProfileColumn::Calibration);
+    else
+        RefreshCell(kind, notice.value1, ProfileColumn::Calibration);
+}
+
+void ProfilesScrollPanel::OutputPressColorModeEvent(enumProfileType kind, const Notice& notice)
+{
+    RefreshCell(kind, notice.value1, ProfileColumn::ColorMode);
+}
+
+void ProfilesScrollPanel::AppearInDriverEvent(enumProfileType kind, const Notice& notice)
+{
+    RefreshCell(kind, notice.value2, ProfileColumn::LabelInDriver);
+    RefreshCell(kind, notice.value1, ProfileColumn::LabelInDriver);
+    if (notice.value1 < 0 && notice.value2 < 0)
         RefreshColumn(kind, ProfileColumn::MediaType);
+}
+
+void ProfilesScrollPanel::DeviceLinkSourceEvent(enumProfileType kind, const Notice& notice)
+{
+    RefreshCell(kind, notice.value1, ProfileColumn::SourceProfile);
+}
+
+void ProfilesScrollPanel::DeviceLinkOutputEvent(enumProfileType kind, const Notice& notice)
+{
+    RefreshCell(kind, notice.value1, ProfileColumn::OutputProfile);
 }

@@ -125,7 +125,8 @@ bool ProfilesScrollPanel::FinishReplacement(const ListedProfile& successor, cons
                                      wanted, temporary));
         return false;
     }
-    RenameProfileEvent(successor.kind, RowOf(successor));
+    RefreshCell(successor.kind, RowOf(successor), ProfileColumn::Description);
+    UpdateDeviceLinkAfterRename(successor);
     UpdateActions();
     return true;
 }

@@ -115,9 +115,12 @@ int ProfilesScrollPanel::SaveAsWorkflow(const ListedProfile& profile, int dialog
 
         copy = choice.replaced ? OverwriteExistingProfileWorkflow(profile, choice)
                                : CreateNewProfile(profile, choice.description);
-        if (!copy)
-            return ReportError(NotSavedMessage(choice.description)) ? NotSaved : wxID_ABORT;
-        return ServerHasGone() ? wxID_ABORT : Saved;
+        if (copy)
+            return ServerHasGone() ? wxID_ABORT : Saved;
+        if (!ReportError(NotSavedMessage(choice.description)))
+            return wxID_ABORT;
+        if (!choice.replaced)
+            return NotSaved;
     }
     return answer == Answer::Aborted ? wxID_ABORT : NotSaved;
 }

@@ -85,18 +85,12 @@ wxString ProfilesScrollPanel::GetListSelection(enumProfileType kind) const
     return found == selection.end() ? wxString() : found->record->GetDisplayName();
 }
 
-/// Opens the row's group too: the side panels and the tool bar are about to act on it.
 void ProfilesScrollPanel::SelectOnly(enumProfileType kind, long row)
 {
     const stProfileScrollItem* group = FindGroup(kind);
     if (!group || row < 0 || row >= group->list->GetItemCount())
         return;
 
-    if (!group->open)
-    {
-        ExpandCollapse(group - m_groups.data(), true);
-        UpdateLayout();
-    }
     for (const stProfileScrollItem& each : m_groups)
         DeselectAll(*each.list);
     group->list->SetSelection(CZqListSelection::Only(row));
@@ -178,9 +172,7 @@ std::unique_ptr<wxMenu> ProfilesScrollPanel::CreateContextMenu() const
 
 void ProfilesScrollPanel::OnListItemRClick(wxListEvent&)
 {
-    // The menu has a loop of its own, in which a disconnection must leave the page standing.
-    const ModalScope modal;
-    PopupMenu(CreateContextMenu().get());
+    RunPopupMenu(*this, *CreateContextMenu());
 }
 
 void ProfilesScrollPanel::OnKVRSInpectMenu(wxCommandEvent&)
