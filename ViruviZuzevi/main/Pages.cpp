@@ -4,6 +4,7 @@
 #include "UIPlugins/General/Info/GeneralInfoView.h"
 #include "UIPlugins/General/SetupSummary/SetupSummaryView.h"
 #include "UIPlugins/General/Updates/UpdatesViews.h"
+#include "UIPlugins/Resources/Profiles/ProfilesView.h"
 #include "main/MainViews.h"
 #include "main/UnavailableView.h"
 
@@ -38,6 +39,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new GeneralInfoView(row.viewState, session, book, id);
     case SubTab::ServerConfiguration:
         return new SetupSummaryView(row.viewState, session, book, id);
+    case SubTab::Profiles:
+        return new ProfilesView(row.viewState, session, book, id);
     case SubTab::KandrelTools:
         return nullptr;
     case SubTab::Updates:

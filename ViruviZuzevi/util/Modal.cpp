@@ -80,6 +80,12 @@ int RunModal(wxDialog& dialog)
     return g_runs.back().aborted || ServerHasGone() ? wxID_ABORT : result;
 }
 
+void RunPopupMenu(wxWindow& window, wxMenu& menu, const wxPoint& position)
+{
+    const ModalScope modal;
+    window.PopupMenu(&menu, position);
+}
+
 void AbortModal(wxDialog& dialog)
 {
     const auto run =

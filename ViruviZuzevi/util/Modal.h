@@ -30,6 +30,9 @@ bool ServerHasGone();
 /// Runs the dialog and gives its result, or wxID_ABORT when the server has gone meanwhile.
 int RunModal(wxDialog& dialog);
 
+/// Pops a menu up, at the pointer by default. The page stays alive for as long as the menu is open.
+void RunPopupMenu(wxWindow& window, wxMenu& menu, const wxPoint& position = wxDefaultPosition);
+
 /// Ends a dialog with wxID_ABORT if it is running, after the dialogs that were opened over it.
 void AbortModal(wxDialog& dialog);
 /// AbortModal() of everything that RunModal() is running.

@@ -2,6 +2,8 @@
 
 #include <orvane/managers/Profile.h>
 
+class wxWindow;
+
 /// The entry points of the colour-profiling suite's library, by the names that AppsUtils::GetKVRSSymbol()
 /// takes. `server` is the server's name. The suite is a product of its own: nothing links against it.
 namespace ProfilingSuite
@@ -17,5 +19,7 @@ using LaunchProfileInspector = void(const wxString& server, const wxString& addr
 /// Each profile is given by its id, or by the path of its file.
 using LaunchCompareProfileInspector = void(const wxString& server, const wxString& address,
                                            const wxString& first, const wxString& second);
+/// Makes a child of `parent` that recommends the suite with this text.
+using GetKVRSAwarenessButton = void(wxWindow** made, wxWindow* parent, const wxString& text);
 
 } // namespace ProfilingSuite
