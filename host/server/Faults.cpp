@@ -26,6 +26,14 @@ void Faults::RefuseNextChange(int skip)
 {
     const std::lock_guard lock(m_mutex);
     m_changesUntilRefusal = skip;
+    m_keepRefusing = false;
+}
+
+void Faults::RefuseAllChanges(int skip)
+{
+    const std::lock_guard lock(m_mutex);
+    m_changesUntilRefusal = skip;
+    m_keepRefusing = true;
 }
 
 void Faults::Refuse(const std::string& name)
@@ -55,6 +63,8 @@ bool Faults::Allows(const std::string& name)
     const std::lock_guard lock(m_mutex);
     m_log.push_back(name);
     const bool isDue = m_changesUntilRefusal >= 0 && m_changesUntilRefusal-- == 0;
+    if (isDue && m_keepRefusing)
+        m_changesUntilRefusal = 0;
     return !isDue && !m_refused.contains(name);
 }
 

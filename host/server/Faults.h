@@ -19,6 +19,8 @@ public:
 
     /// Refuses one change: the next, or the one after `skip` more.
     void RefuseNextChange(int skip = 0);
+    /// The same, and every change after that one, as a line that has gone dead does.
+    void RefuseAllChanges(int skip = 0);
     /// Refuses every change of that name.
     void Refuse(const std::string& name);
     /// Ends all faults.
@@ -37,6 +39,7 @@ private:
     std::chrono::milliseconds m_latency{0};
     bool m_held = false;
     int m_changesUntilRefusal = -1;
+    bool m_keepRefusing = false;
     std::set<std::string> m_refused;
     std::vector<std::string> m_log;
 };

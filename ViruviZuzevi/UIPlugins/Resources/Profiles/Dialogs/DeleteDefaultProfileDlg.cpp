@@ -27,8 +27,8 @@ DeleteDefaultProfileDlg::DeleteDefaultProfileDlg(wxWindow* parent, int id, const
     column->Add(new wxStaticText(this, wxID_ANY,
                                  wxControl::EscapeMnemonics(VyrHelper::WrapString(fact, this, FromDIP(TextWidth)))));
     column->Add(new wxStaticText(this, wxID_ANY, _("Select a replacement ") + kindName + ":"),
-                wxSizerFlags().Border(wxTOP, FromDIP(2 * Gap)));
-    column->Add(m_choice, wxSizerFlags().Expand().Border(wxTOP, FromDIP(Gap)));
+                wxSizerFlags().Border(wxTOP, FromDIP(DialogSpacing::Margin)));
+    column->Add(m_choice, wxSizerFlags().Expand().Border(wxTOP, FromDIP(DialogSpacing::Gap)));
     SetContent(BesideWarning(column), _("OK"));
 }
 

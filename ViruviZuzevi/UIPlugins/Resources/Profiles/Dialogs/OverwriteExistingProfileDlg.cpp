@@ -22,7 +22,7 @@ OverwriteExistingProfileDlg::OverwriteExistingProfileDlg(wxWindow* parent, int i
     m_entry->SetMinSize({FromDIP(EntryWidth), wxDefaultCoord});
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_message);
-    column->Add(m_entry, wxSizerFlags().Expand().Border(wxTOP, FromDIP(Gap)));
+    column->Add(m_entry, wxSizerFlags().Expand().Border(wxTOP, FromDIP(DialogSpacing::Gap)));
     SetContent(BesideWarning(column), _("OK"));
 
     Bind(wxEVT_TEXT, [this](wxCommandEvent&) { EnableOk(!m_entry->IsEmpty()); }, DescriptionId);

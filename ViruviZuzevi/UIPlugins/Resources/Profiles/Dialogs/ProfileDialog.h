@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/dialog.h>
+#include "controls/DialogLayout.h"
 
 class wxButton;
 
@@ -10,9 +10,8 @@ class ProfileDialog : public wxDialog
 protected:
     static constexpr int DescriptionId = 312;
     static constexpr int ProfilesId = 313;
-    static constexpr int Gap = 8;
 
-    ProfileDialog(wxWindow* parent, int id, const wxString& title);
+    ProfileDialog(wxWindow* parent, int id, const wxString& title) : wxDialog(parent, id, title) {}
 
     /// `content` with the warning icon at its left.
     wxSizer* BesideWarning(wxSizer* content);

@@ -42,11 +42,11 @@ SaveLockedProfileDlg::SaveLockedProfileDlg(wxWindow* parent, int id, const wxStr
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, _("Description:")),
-             wxSizerFlags().CentreVertical().Border(wxRIGHT, FromDIP(Gap)));
+             wxSizerFlags().CentreVertical().Border(wxRIGHT, FromDIP(DialogSpacing::Gap)));
     row->Add(m_entry, wxSizerFlags(1));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_list, wxSizerFlags(1).Expand());
-    column->Add(row, wxSizerFlags().Expand().Border(wxTOP, FromDIP(2 * Gap)));
+    column->Add(row, wxSizerFlags().Expand().Border(wxTOP, FromDIP(DialogSpacing::Margin)));
     SetContent(column, _("Save"));
 
     Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { OnListSelectionChanged(); }, ProfilesId);
