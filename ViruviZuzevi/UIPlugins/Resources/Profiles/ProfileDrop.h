@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <wx/dnd.h>
 #include <wx/event.h>
 

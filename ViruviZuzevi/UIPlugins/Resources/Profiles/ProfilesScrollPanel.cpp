@@ -54,8 +54,8 @@ int ButtonHeightOf(const stProfileScrollItem& group)
 } // namespace
 
 ProfilesScrollPanel::ProfilesScrollPanel(ProfilesView* view, int id)
-    : wxScrolledWindow(view, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL,
-                       "ProfilesScrollPanel"),
+    : wxScrolledWindow(view, id, wxDefaultPosition, wxDefaultSize,
+                       wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL, "ProfilesScrollPanel"),
       m_view(*view)
 {
     SetMinSize(FromDIP(SmallestPanel));
@@ -220,7 +220,9 @@ void ProfilesScrollPanel::UpdateLayout()
 /// Stretches the text columns of all lists alike, so that those of the widest list fill the panel.
 void ProfilesScrollPanel::FitColumns()
 {
-    const auto plainWidth = [this](ProfileColumn column) { return FromDIP(LookOf(column, m_features).width); };
+    const auto plainWidth = [this](ProfileColumn column) {
+        return FromDIP(LookOf(column, m_features).width);
+    };
     int widest = 1;
     for (const stProfileScrollItem& group : m_groups)
     {

@@ -37,8 +37,9 @@ struct stProfileScrollItem
 /// The server's profiles, in one list for each kind, and the work flows that change them.
 ///
 /// Row i of a list shows the manager's profile i of that kind, and cells are written from the manager's
-/// records, never from what was asked of it. Changes made elsewhere keep arriving while a dialog is open, so a
-/// work flow holds on to records, which outlive their profiles, and looks up the row again after each dialog.
+/// records, never from what was asked of it. Changes made elsewhere keep arriving while a dialog is open, so
+/// a work flow holds on to records, which outlive their profiles, and looks up the row again after each
+/// dialog.
 ///
 /// Each section below is implemented in the file ProfilesScrollPanel<Section>.cpp.
 class ProfilesScrollPanel : public wxScrolledWindow
@@ -129,7 +130,8 @@ public:
     void EditProfile();
     /// The same with the profiling suite's editor.
     void KVRSEditProfile();
-    /// Asks where edited curves are to go and saves them. With `Saved`, `*saved` is the profile that has them.
+    /// Asks where edited curves are to go and saves them. With `Saved`, `*saved` is the profile that has
+    /// them.
     int SaveColorEditor(stProfile* profile, const s_color_dataset* dataSet, stProfile** saved);
     /// Asks under which description a profile is to be saved. With `Saved` the caller goes on and saves: into
     /// `copy` if one was made, which is null otherwise.
@@ -253,7 +255,8 @@ private:
     void ApplySettings(const ListedProfile& profile, const ProfileSettings& settings);
     void ApplyOutputSettings(const stProfile& profile, const ProfileSettings& settings);
     void ApplySettings(const ListedProfile& link, const LinkSettings& settings);
-    bool DeleteReplaced(const ListedProfile& successor, const DescriptionChoice& choice, const wxString& label);
+    bool DeleteReplaced(const ListedProfile& successor, const DescriptionChoice& choice,
+                        const wxString& label);
 
     // Save
 

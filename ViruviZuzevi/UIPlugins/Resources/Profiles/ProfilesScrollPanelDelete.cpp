@@ -109,10 +109,10 @@ Answer ProfilesScrollPanel::DeleteWithCalibration(const ListedProfile& profile)
     if (!m_manager->IsNonHalvoCalibration())
     {
         const wxString question = wxString::Format(
-            _("Deleting the profile \"%s\" will also delete it's associated calibration setting:\"%s\"."), name,
-            CellText(*profile.record, ProfileColumn::Calibration));
-        const Answer answer = AnswerOf(
-            ShowMessage(this, Wrapped(this, question), ProfileManagerCaption(), wxOK | wxCANCEL | wxICON_WARNING));
+            _("Deleting the profile \"%s\" will also delete it's associated calibration setting:\"%s\"."),
+            name, CellText(*profile.record, ProfileColumn::Calibration));
+        const Answer answer = AnswerOf(ShowMessage(this, Wrapped(this, question), ProfileManagerCaption(),
+                                                   wxOK | wxCANCEL | wxICON_WARNING));
         if (answer != Answer::Accepted)
             return answer;
     }

@@ -40,12 +40,14 @@ void ProfilesScrollPanel::OnProfileDrop(wxThreadEvent& event)
     wxGetTopLevelParent(this)->Raise();
 
     const auto drop = event.GetPayload<ProfileDragData>();
-    const int group = GroupAt(ComputeListCtrlSize(), drop.y + ProfileDragData::HeaderAllowance - GetPosition().y);
+    const int group =
+        GroupAt(ComputeListCtrlSize(), drop.y + ProfileDragData::HeaderAllowance - GetPosition().y);
     const enumProfileType kind = group < 0 ? enumProfileType::None : m_groups[group].kind;
-    const DropFeatures server{
-        .pressRGB = m_session->GetServerFeatureList()->IsPressRGBServer(),
-        .nColorants = m_features.nColorants,
-        .isColorantSupported = [this](const wxString& names) { return m_manager->IsColorantSupported(names); }};
+    const DropFeatures server{.pressRGB = m_session->GetServerFeatureList()->IsPressRGBServer(),
+                              .nColorants = m_features.nColorants,
+                              .isColorantSupported = [this](const wxString& names) {
+                                  return m_manager->IsColorantSupported(names);
+                              }};
 
     for (const wxString& path : drop.files)
     {

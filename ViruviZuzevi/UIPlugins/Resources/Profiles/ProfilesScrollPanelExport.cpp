@@ -55,10 +55,11 @@ bool ProfilesScrollPanel::ExportOne(const stProfile& profile, const wxString& fo
 
     if (wxFileExists(path))
     {
-        const int answer = ShowMessage(this,
-                                       _("This folder already contains a file with the same name.\n\n"
-                                         "Would you like to replace the existing file with this one?"),
-                                       _("Confirm File Replace"), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION);
+        const int answer =
+            ShowMessage(this,
+                        _("This folder already contains a file with the same name.\n\n"
+                          "Would you like to replace the existing file with this one?"),
+                        _("Confirm File Replace"), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION);
         if (answer != wxID_YES)
             return answer != wxID_ABORT;
     }

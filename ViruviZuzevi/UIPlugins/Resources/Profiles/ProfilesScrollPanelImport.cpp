@@ -24,9 +24,12 @@ bool ProfilesScrollPanel::ImportProfileWorkflow(enumProfileType kind, const wxSt
     const auto local = file.descriptions.find(InterfaceLocale());
     const wxString wanted = local == file.descriptions.end() ? description : local->second;
 
-    const DescriptionChoice choice = ResolveDescription(
-        {.parent = this, .dialogId = DialogId::Level1, .manager = *m_manager, .kind = kind, .nameCopyAfterHolder = true},
-        wanted);
+    const DescriptionChoice choice = ResolveDescription({.parent = this,
+                                                         .dialogId = DialogId::Level1,
+                                                         .manager = *m_manager,
+                                                         .kind = kind,
+                                                         .nameCopyAfterHolder = true},
+                                                        wanted);
     if (choice.answer != Answer::Accepted)
         return false;
     if (choice.replaced)
@@ -59,10 +62,10 @@ stProfile* ProfilesScrollPanel::ImportProfile(const ImportFile& file, const wxSt
     const wxString name = wxFileName(file.path).GetFullName();
     const DescriptionLists lists(file.descriptions);
     stProfile* record = nullptr;
-    const long status =
-        file.descriptions.empty()
-            ? m_manager->ImportProfile(file.kind, description, name, file.path, &record)
-            : m_manager->ImportICCv4Profile(file.kind, name, lists.locales, lists.descriptions, file.path, &record);
+    const long status = file.descriptions.empty()
+                            ? m_manager->ImportProfile(file.kind, description, name, file.path, &record)
+                            : m_manager->ImportICCv4Profile(file.kind, name, lists.locales,
+                                                            lists.descriptions, file.path, &record);
     if (status != 0 || !record)
     {
         ReportError(_("Profile Not Imported"));
@@ -78,8 +81,9 @@ stProfile* ProfilesScrollPanel::ImportProfile(const ImportFile& file, const wxSt
 bool ProfilesScrollPanel::ReplaceProfile(ImportFile file, const DescriptionChoice& choice)
 {
     const wxString temporary = GetCopyDescription(*m_manager, choice.description);
-    file.descriptions = PrepareDescriptions(*m_manager, Substituted(file.descriptions, choice.description, temporary),
-                                            ShownLocale(file.descriptions), temporary);
+    file.descriptions =
+        PrepareDescriptions(*m_manager, Substituted(file.descriptions, choice.description, temporary),
+                            ShownLocale(file.descriptions), temporary);
     const ListedProfile successor{file.kind, ImportProfile(file, temporary)};
     if (!successor.record)
         return false;

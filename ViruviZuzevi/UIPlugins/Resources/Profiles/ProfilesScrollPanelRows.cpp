@@ -36,7 +36,8 @@ wxString ProfilesScrollPanel::CellText(stProfile& profile, ProfileColumn column)
         return LinkCellText(enumProfileType::Output, profile.deviceLinkOutputId);
     case ProfileColumn::Calibration:
         return CreateCalibString(m_manager->GetCalibration(profile.id));
-    case ProfileColumn::MediaType: {
+    case ProfileColumn::MediaType:
+    {
         wxArrayString names;
         wxString text;
         m_manager->GetMultiAssociationForProfile(profile.id, names, text);

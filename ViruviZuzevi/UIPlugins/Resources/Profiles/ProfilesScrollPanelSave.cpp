@@ -43,18 +43,18 @@ void ProfilesScrollPanel::EditProfile()
 }
 
 /// Throws when the profile's curves cannot be loaded.
-void ProfilesScrollPanel::RunColorEditor(const ListedProfile&)
-{
-}
+void ProfilesScrollPanel::RunColorEditor(const ListedProfile&) {}
 
 void ProfilesScrollPanel::KVRSEditProfile()
 {
     const wxBusyCursor busy;
     if (const auto profile = FirstSelected())
-        CallSuiteForServer<ProfilingSuite::LaunchProfileEditor>("LaunchProfileEditor", *m_manager, *profile->record);
+        CallSuiteForServer<ProfilingSuite::LaunchProfileEditor>("LaunchProfileEditor", *m_manager,
+                                                                *profile->record);
 }
 
-int ProfilesScrollPanel::SaveColorEditor(stProfile* profile, const s_color_dataset* dataSet, stProfile** saved)
+int ProfilesScrollPanel::SaveColorEditor(stProfile* profile, const s_color_dataset* dataSet,
+                                         stProfile** saved)
 {
     const bool output = profile->strType == ProfileTypeText::Output;
     if (!output && profile->strType != ProfileTypeText::Simulation)
@@ -84,7 +84,8 @@ int ProfilesScrollPanel::SaveLockedProfileWorkflow(stProfile* profile, stProfile
 
 int ProfilesScrollPanel::SaveLockedPaperSimProfileWorkflow(stProfile* profile, stProfile*& copy)
 {
-    return SaveAsWorkflow(Listed(profile), DialogId::Level4, false, copy) == wxID_ABORT ? wxID_ABORT : wxID_OK;
+    return SaveAsWorkflow(Listed(profile), DialogId::Level4, false, copy) == wxID_ABORT ? wxID_ABORT
+                                                                                        : wxID_OK;
 }
 
 int ProfilesScrollPanel::SaveAsWorkflow(const ListedProfile& profile, int dialogId, bool allowInPlace,
@@ -134,7 +135,8 @@ stProfile* ProfilesScrollPanel::CreateNewProfile(const ListedProfile& source, co
         record.IsVersion4()
             ? m_manager->CopyICC4Profile(
                   source.kind, description, record.id,
-                  PrepareDescriptions(*m_manager, record.icc4Descriptions, InterfaceLocale(), description), id)
+                  PrepareDescriptions(*m_manager, record.icc4Descriptions, InterfaceLocale(), description),
+                  id)
             : m_manager->CopyProfile(source.kind, description, description, record.id, id);
     if (status != 0)
         return nullptr;

@@ -100,9 +100,10 @@ void ProfilesScrollPanel::SettingsWorkflow(const ListedProfile& profile, bool ju
 void ProfilesScrollPanel::ProfileSettingsWorkflow(const ListedProfile& profile)
 {
     const bool output = profile.kind == enumProfileType::Output;
-    ProfileSettingsDialog dialog(m_manager, profile.record, profile.kind, this, DialogId::Level1,
-                                 output ? _("Output Profile Settings") : _("Profile Settings"), wxDefaultPosition,
-                                 output && !profile.record->IsVersion4() ? FromDIP(OutputDialogSize) : wxDefaultSize);
+    ProfileSettingsDialog dialog(
+        m_manager, profile.record, profile.kind, this, DialogId::Level1,
+        output ? _("Output Profile Settings") : _("Profile Settings"), wxDefaultPosition,
+        output && !profile.record->IsVersion4() ? FromDIP(OutputDialogSize) : wxDefaultSize);
 
     std::optional<ProfileSettings> settings;
     const bool accepted = RunUntilAccepted(dialog, [&] {
@@ -128,14 +129,16 @@ void ProfilesScrollPanel::DeviceLinkSettingsWorkflow(const ListedProfile& link, 
             return Answer::Aborted;
         settings = {{dialog.GetSourceString(), dialog.GetOutputString()},
                     OverWriteDeviceLink(link, dialog.GetProfileDescription())};
-        return settings.choice.answer == Answer::Accepted ? CheckPair(link, settings) : settings.choice.answer;
+        return settings.choice.answer == Answer::Accepted ? CheckPair(link, settings)
+                                                          : settings.choice.answer;
     });
     if (accepted && RowOf(link) >= 0)
         ApplySettings(link, settings);
 }
 
 /// Asks what to do if another profile has the description that this one, of any kind, is to get.
-DescriptionChoice ProfilesScrollPanel::OverWriteDeviceLink(const ListedProfile& profile, const wxString& description)
+DescriptionChoice ProfilesScrollPanel::OverWriteDeviceLink(const ListedProfile& profile,
+                                                           const wxString& description)
 {
     if (description == profile.record->GetDisplayName())
         return {Answer::Accepted, description};
@@ -156,7 +159,8 @@ Answer ProfilesScrollPanel::CheckDescription(const ListedProfile& profile, Profi
         replaced->labelInDriver.IsSameAs(settings.label, false))
         return settings.choice.answer;
 
-    const wxString message = wxString::Format(_("\"%s\" cannot be overwritten."), settings.choice.description);
+    const wxString message =
+        wxString::Format(_("\"%s\" cannot be overwritten."), settings.choice.description);
     return ReportError(message) ? Answer::Declined : Answer::Aborted;
 }
 
@@ -179,10 +183,11 @@ Answer ProfilesScrollPanel::CheckMediaTypes(const ListedProfile& profile, const 
 
 Answer ProfilesScrollPanel::AskToReassign(const wxString& what, const stProfile& profile)
 {
-    const wxString question =
-        wxString::Format(_("%s is in use by another profile.\nPress OK to overwrite %s profile assignment to %s."),
-                         what, what, profile.GetDisplayName());
-    return AnswerOf(ShowMessage(this, question, ProfileManagerCaption(), wxOK | wxCANCEL | wxICON_INFORMATION));
+    const wxString question = wxString::Format(
+        _("%s is in use by another profile.\nPress OK to overwrite %s profile assignment to %s."), what, what,
+        profile.GetDisplayName());
+    return AnswerOf(
+        ShowMessage(this, question, ProfileManagerCaption(), wxOK | wxCANCEL | wxICON_INFORMATION));
 }
 
 /// No two links may join the same pair; with the operator's consent, this takes it from the one that does.
@@ -265,5 +270,6 @@ bool ProfilesScrollPanel::DeleteReplaced(const ListedProfile& successor, const D
         return true;
     // If the label could not be taken over, it must not go down with its holder.
     const bool keepsLabel = !label.empty() && holder->labelInDriver == label;
-    return holder == choice.replaced && !keepsLabel && Replace(*holder, successor, [](Replacement&) { return true; });
+    return holder == choice.replaced && !keepsLabel &&
+           Replace(*holder, successor, [](Replacement&) { return true; });
 }

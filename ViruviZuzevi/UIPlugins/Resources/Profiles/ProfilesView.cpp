@@ -82,7 +82,8 @@ void ProfilesView::CreateToolBar()
     m_settingsButton = add(SettingsId, wxTRANSLATE("Settings"), enumButtonType::Settings);
     m_importButton = add(ImportId, wxTRANSLATE("Import"), enumButtonType::Import);
     m_exportButton = add(ExportId, wxTRANSLATE("Export"), enumButtonType::Export);
-    m_paperSimulationButton = add(PaperSimulationId, wxTRANSLATE("Paper Simulation"), enumButtonType::PaperSimulation);
+    m_paperSimulationButton =
+        add(PaperSimulationId, wxTRANSLATE("Paper Simulation"), enumButtonType::PaperSimulation);
     m_deleteButton = add(DeleteId, wxTRANSLATE("Delete"), enumButtonType::Delete);
 
     m_importButton->SetAsDropDown();

@@ -23,8 +23,11 @@ constexpr auto ProfileWildcard = ".icc,.icm|*.icc;*.icm;*.ICC;*.ICM";
 
 void ProfilesView::BindCommands()
 {
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_lists->OnSettings(); }, SettingsId);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_lists->ExportWorkflow(_("Select a destination")); }, ExportId);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_lists->OnSettings(); }, SettingsId);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_lists->ExportWorkflow(_("Select a destination")); },
+        ExportId);
     Bind(wxEVT_MENU, &ProfilesView::OnDelete, this, DeleteId);
     Bind(wxEVT_MENU, &ProfilesView::OnDelete, this, wxID_DELETE);
     Bind(wxEVT_MENU, &ProfilesView::OnImport, this, ImportId);
@@ -36,10 +39,12 @@ void ProfilesView::BindCommands()
 
     // For controls that the profiling suite may put into the footer.
     const auto editColorPreset = [this](wxCommandEvent&) { SwitchTo(SubTab::ColorManagement); };
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_manager->LaunchPralt(); }, LaunchSuiteId);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { m_manager->LaunchPralt(); }, LaunchSuiteId);
     Bind(wxEVT_BUTTON, editColorPreset, ColorPresetButtonId);
     Bind(wxEVT_CUSTOMSTATICTEXT, editColorPreset, ColorPresetLinkId);
-    Bind(wxEVT_CUSTOMSTATICTEXT, [this](wxCommandEvent&) { SwitchTo(SubTab::SpotColors); }, SpotColorLinkId);
+    Bind(
+        wxEVT_CUSTOMSTATICTEXT, [this](wxCommandEvent&) { SwitchTo(SubTab::SpotColors); }, SpotColorLinkId);
 }
 
 wxString ProfilesView::Os_GetColorDirectory()
@@ -94,7 +99,8 @@ void ProfilesView::OnMenuImport(wxCommandEvent& event)
         if (IsValidFile(file, kind, m_session->GetServerFeatureList()->IsPressRGBServer()))
             files.push_back(file);
         else if (ShowMessage(this,
-                             _("Could not import your profile(s) because you selected the wrong device class or type."),
+                             _("Could not import your profile(s) because you selected the wrong device class "
+                               "or type."),
                              wxTheApp->GetAppDisplayName()) == wxID_ABORT)
             return;
     }
@@ -127,9 +133,7 @@ void ProfilesView::OnDeviceLink(wxCommandEvent&)
     CallSuiteForServer<ProfilingSuite::LaunchDeviceLinker>("LaunchDeviceLinker", *m_manager);
 }
 
-void ProfilesView::OnPaperSimulation(wxCommandEvent&)
-{
-}
+void ProfilesView::OnPaperSimulation(wxCommandEvent&) {}
 
 void ProfilesView::SwitchTo(int subTab)
 {

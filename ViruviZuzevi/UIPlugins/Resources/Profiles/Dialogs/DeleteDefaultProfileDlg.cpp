@@ -24,8 +24,8 @@ DeleteDefaultProfileDlg::DeleteDefaultProfileDlg(wxWindow* parent, int id, const
     m_choice->SetMinSize({FromDIP(TextWidth), wxDefaultCoord});
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(new wxStaticText(this, wxID_ANY,
-                                 wxControl::EscapeMnemonics(VyrHelper::WrapString(fact, this, FromDIP(TextWidth)))));
+    column->Add(new wxStaticText(
+        this, wxID_ANY, wxControl::EscapeMnemonics(VyrHelper::WrapString(fact, this, FromDIP(TextWidth)))));
     column->Add(new wxStaticText(this, wxID_ANY, _("Select a replacement ") + kindName + ":"),
                 wxSizerFlags().Border(wxTOP, FromDIP(DialogSpacing::Margin)));
     column->Add(m_choice, wxSizerFlags().Expand().Border(wxTOP, FromDIP(DialogSpacing::Gap)));

@@ -25,17 +25,19 @@ OverwriteExistingProfileDlg::OverwriteExistingProfileDlg(wxWindow* parent, int i
     column->Add(m_entry, wxSizerFlags().Expand().Border(wxTOP, FromDIP(DialogSpacing::Gap)));
     SetContent(BesideWarning(column), _("OK"));
 
-    Bind(wxEVT_TEXT, [this](wxCommandEvent&) { EnableOk(!m_entry->IsEmpty()); }, DescriptionId);
+    Bind(
+        wxEVT_TEXT, [this](wxCommandEvent&) { EnableOk(!m_entry->IsEmpty()); }, DescriptionId);
 }
 
 void OverwriteExistingProfileDlg::SetProfileDescription(const wxString& existing, const wxString& proposed)
 {
-    const wxString fact = wxString::Format(
-        m_cannotOverwrite ? _("\"%s\" already exists and cannot be overwritten.") : _("\"%s\" already exists."),
-        existing);
-    const wxString request = m_cannotOverwrite
-                                 ? _("Type a new profile description:")
-                                 : _("Press OK to replace existing profile or type a new profile description:");
+    const wxString fact =
+        wxString::Format(m_cannotOverwrite ? _("\"%s\" already exists and cannot be overwritten.")
+                                           : _("\"%s\" already exists."),
+                         existing);
+    const wxString request =
+        m_cannotOverwrite ? _("Type a new profile description:")
+                          : _("Press OK to replace existing profile or type a new profile description:");
     const int width = FromDIP(MessageWidth);
     m_message->SetLabelText(VyrHelper::WrapString(fact, this, width) + '\n' +
                             VyrHelper::WrapString(request, this, width));

@@ -5,8 +5,8 @@
 class wxStaticText;
 class wxTextCtrl;
 
-/// Says that a description is taken, and collects the one to use: the same, to replace its holder, or another.
-/// What the text means is for the caller to decide; see ResolveDescription().
+/// Says that a description is taken, and collects the one to use: the same, to replace its holder, or
+/// another. What the text means is for the caller to decide; see ResolveDescription().
 class OverwriteExistingProfileDlg : public ProfileDialog
 {
 public:

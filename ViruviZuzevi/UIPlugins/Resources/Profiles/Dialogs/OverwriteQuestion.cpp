@@ -25,7 +25,8 @@ DescriptionChoice ResolveDescription(const OverwriteQuestion& question, wxString
         const wxString base = question.nameCopyAfterHolder ? holder->GetDisplayName() : description;
         OverwriteExistingProfileDlg dialog(question.parent, question.dialogId, ProfileManagerCaption(),
                                            !replaceable);
-        dialog.SetProfileDescription(description, replaceable ? wxString() : GetCopyDescription(manager, base));
+        dialog.SetProfileDescription(description,
+                                     replaceable ? wxString() : GetCopyDescription(manager, base));
         dialog.Centre();
         if (const Answer answer = AnswerOf(RunModal(dialog)); answer != Answer::Accepted)
             return {answer};

@@ -8,8 +8,9 @@
 wxSizer* ProfileDialog::BesideWarning(wxSizer* content)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new QelStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmapBundle(wxART_WARNING, wxART_CMN_DIALOG)),
-             wxSizerFlags().Border(wxRIGHT, FromDIP(DialogSpacing::Margin)));
+    row->Add(
+        new QelStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmapBundle(wxART_WARNING, wxART_CMN_DIALOG)),
+        wxSizerFlags().Border(wxRIGHT, FromDIP(DialogSpacing::Margin)));
     row->Add(content, wxSizerFlags(1).Expand());
     return row;
 }

@@ -49,9 +49,11 @@ SaveLockedProfileDlg::SaveLockedProfileDlg(wxWindow* parent, int id, const wxStr
     column->Add(row, wxSizerFlags().Expand().Border(wxTOP, FromDIP(DialogSpacing::Margin)));
     SetContent(column, _("Save"));
 
-    Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { OnListSelectionChanged(); }, ProfilesId);
     Bind(
-        wxEVT_TEXT, [this](wxCommandEvent&) { EnableOk(!GetProfileDescription().Strip(wxString::both).empty()); },
+        wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { OnListSelectionChanged(); }, ProfilesId);
+    Bind(
+        wxEVT_TEXT,
+        [this](wxCommandEvent&) { EnableOk(!GetProfileDescription().Strip(wxString::both).empty()); },
         DescriptionId);
 }
 

@@ -12,8 +12,9 @@ SelectionActions ActionsFor(const ProfilesManager& manager, std::span<const List
     const ListedProfile& first = selection.front();
     const bool single = selection.size() == 1;
     const bool editable = single && !manager.IsPressRGBServer() && !first.record->IsNColorants();
-    const bool inspectable = all(
-        [](const auto& each) { return each.kind == RGBSource || each.kind == CMYKSource || each.kind == Output; });
+    const bool inspectable = all([](const auto& each) {
+        return each.kind == RGBSource || each.kind == CMYKSource || each.kind == Output;
+    });
 
     return {
         .kind = all([&](const auto& each) { return each.kind == first.kind; }) ? first.kind : None,

@@ -46,7 +46,8 @@ ProfileDetailsPanel::ProfileDetailsPanel(wxWindow* parent)
         Row& row = m_rows[field];
         row.caption = new wxStaticText(this, wxID_ANY, captions[field]);
         row.caption->SetForegroundColour(GetTheme().secondaryText);
-        row.value = new wxStaticText(this, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
+        row.value =
+            new wxStaticText(this, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
         row.value->SetForegroundColour(GetTheme().text);
         row.value->SetMinSize({FromDIP(WrapWidth), wxDefaultCoord});
 

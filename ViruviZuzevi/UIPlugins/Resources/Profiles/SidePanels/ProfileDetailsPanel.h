@@ -15,7 +15,8 @@ public:
 
     /// That generation of servers has no labels in the driver.
     void SetTarvo3Server(bool tarvo3);
-    void SetAllFields(const stProfile& profile, const wxString& calibrationText, const wxString& deviceClassText);
+    void SetAllFields(const stProfile& profile, const wxString& calibrationText,
+                      const wxString& deviceClassText);
     void ClearAllFields();
 
 private:

@@ -35,11 +35,14 @@ ProfileHeaderPanel::ProfileHeaderPanel(wxWindow* parent, ProfilesView& view)
     column->Add(CreateButtons(), wxSizerFlags().Right().Border(wxRIGHT, margin));
     SetSizer(column);
 
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_view.Edit(); }, EditId);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { m_view.Edit(); }, EditId);
     Bind(wxEVT_BUTTON, &ProfileHeaderPanel::OnKVRSInfo, this, InfoId);
     Bind(wxEVT_BUTTON, &ProfileHeaderPanel::OnKVRSEdit, this, EditMenuId);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_view.Edit(); }, ColorEditorId);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_view.KVRSEdit(); }, ProfileEditorId);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_view.Edit(); }, ColorEditorId);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_view.KVRSEdit(); }, ProfileEditorId);
 }
 
 wxSizer* ProfileHeaderPanel::CreateButtons()

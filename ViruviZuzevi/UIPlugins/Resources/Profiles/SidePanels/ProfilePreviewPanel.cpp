@@ -34,8 +34,8 @@ const char* PictureOf(enumProfileType kind, bool pressQueue)
 } // namespace
 
 ProfilePreviewPanel::ProfilePreviewPanel(wxWindow* parent)
-    : wxPanel(parent),
-      m_picture(new QelStaticBitmap(this, wxID_ANY, GetBundleResource(PictureOf(enumProfileType::None, false))))
+    : wxPanel(parent), m_picture(new QelStaticBitmap(
+                           this, wxID_ANY, GetBundleResource(PictureOf(enumProfileType::None, false))))
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_picture, wxSizerFlags().Centre().Border(wxTOP, FromDIP(SidePanel::Gap)));
