@@ -5,6 +5,7 @@
 #include "UIPlugins/Resources/Profiles/ProfileList.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
 #include "controls/CollapseButton.h"
+#include "controls/ScrolledContent.h"
 #include "util/LockDraw.h"
 #include "util/Modal.h"
 
@@ -56,14 +57,14 @@ int ButtonHeightOf(const stProfileScrollItem& group)
 ProfilesScrollPanel::ProfilesScrollPanel(ProfilesView* view, int id)
     : wxScrolledWindow(view, id, wxDefaultPosition, wxDefaultSize,
                        wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL, "ProfilesScrollPanel"),
-      m_view(*view)
+      m_view(*view), m_content(CreateScrolledContent(*this))
 {
     SetMinSize(FromDIP(SmallestPanel));
     SetScrollRate(0, PixelsPerScrollUnit);
-    SetSizer(new wxBoxSizer(wxVERTICAL));
+    m_content->SetSizer(new wxBoxSizer(wxVERTICAL));
 
     Bind(wxEVT_SIZE, &ProfilesScrollPanel::OnSize, this);
-    Bind(wxEVT_MOUSEWHEEL, &ProfilesScrollPanel::OnMouseWheel, this);
+    m_content->Bind(wxEVT_MOUSEWHEEL, &ProfilesScrollPanel::OnMouseWheel, this);
     Bind(wxEVT_COLLAPSEBUTTON_CLICKED, &ProfilesScrollPanel::OnButtonEvent, this);
     Bind(wxEVT_LIST_ITEM_FOCUSED, &ProfilesScrollPanel::OnListItemFocused, this);
     Bind(wxEVT_LIST_COL_BEGIN_DRAG, &ProfilesScrollPanel::OnColBeginDrag, this);
@@ -105,7 +106,7 @@ void ProfilesScrollPanel::Populate(Session* session, ProfilesManager* manager)
 void ProfilesScrollPanel::Initialize()
 {
     m_groups.clear();
-    GetSizer()->Clear(true);
+    m_content->GetSizer()->Clear(true);
     m_features = FeaturesOf(*m_manager);
     m_fitColumns = true;
 
@@ -123,11 +124,12 @@ void ProfilesScrollPanel::AddGroup(enumProfileType kind)
     const int index = static_cast<int>(m_groups.size());
     const wxString title = GetTitleFromProfileType(kind);
 
-    auto* button = new CollapseButton(title, GetBitmapResource("arrow_collapsed.png"),
-                                      GetBitmapResource("arrow_expanded.png"), this, FirstButtonId + index);
+    auto* button =
+        new CollapseButton(title, GetBitmapResource("arrow_collapsed.png"),
+                           GetBitmapResource("arrow_expanded.png"), m_content, FirstButtonId + index);
     button->SetMinSize({wxDefaultCoord, std::max(FromDIP(ButtonHeight), button->GetBestSize().y)});
 
-    auto* list = CreateProfileList(this, FirstListId + index, {wxDefaultCoord, FromDIP(EmptyListHeight)},
+    auto* list = CreateProfileList(m_content, FirstListId + index, {wxDefaultCoord, FromDIP(EmptyListHeight)},
                                    wxCLIP_CHILDREN);
     list->Hide();
     const std::vector<ProfileColumn> columns = ColumnsOf(kind, m_features);
@@ -138,8 +140,8 @@ void ProfilesScrollPanel::AddGroup(enumProfileType kind)
         list->SetColumnMinWidth(column, FromDIP(look.minWidth));
     }
 
-    GetSizer()->Add(button, wxSizerFlags().Expand());
-    GetSizer()->Add(list, wxSizerFlags().Expand());
+    m_content->GetSizer()->Add(button, wxSizerFlags().Expand());
+    m_content->GetSizer()->Add(list, wxSizerFlags().Expand());
     m_groups.push_back({kind, title, button, list, columns});
 }
 
@@ -214,6 +216,7 @@ void ProfilesScrollPanel::UpdateLayout()
         group.list->SetMinSize({0, GetListCtrlHeight(group)});
     SetVirtualSize(wxDefaultCoord, CalculateVitualHeight());
     Layout();
+    m_content->Layout();
     Refresh();
 }
 
@@ -268,7 +271,8 @@ void ProfilesScrollPanel::OnListItemFocused(wxListEvent& event)
     if (!list || !list->IsShown() || row < 0 || row >= list->GetItemCount() || !list->GetItemRect(row, rect))
         return;
 
-    const int top = list->GetPosition().y + list->GetRowWindow()->GetPosition().y + row * rect.height;
+    const int rowsTop = CalcScrolledPosition(list->GetPosition() + list->GetRowWindow()->GetPosition()).y;
+    const int top = rowsTop + row * rect.height;
     const int hiddenBelow = top + rect.height - GetClientSize().y;
     const int distance = top < 0 ? top : std::max(0, hiddenBelow);
     if (distance != 0)

@@ -266,6 +266,7 @@ private:
     stProfile* OverwriteExistingProfileWorkflow(const ListedProfile& source, const DescriptionChoice& choice);
 
     ProfilesView& m_view;
+    wxWindow* m_content; ///< the parent of the groups
     Session* m_session = nullptr;
     ProfilesManager* m_manager = nullptr;
     ColumnFeatures m_features;

@@ -1,6 +1,7 @@
 #include "UIPlugins/Resources/Profiles/SidePanels/ProfileDetailsPanel.h"
 
 #include "UIPlugins/Resources/Profiles/SidePanels/SidePanelMetrics.h"
+#include "controls/ScrolledContent.h"
 #include "util/VyrHelper.h"
 
 #include <orvane/appdata/Themer.h>
@@ -38,16 +39,17 @@ ProfileDetailsPanel::ProfileDetailsPanel(wxWindow* parent)
         _("Description:"), _("Label in Driver:"), _("Type:"),     _("Device Class:"), _("Calibration:"),
         _("Version:"),     _("Created:"),         _("Modified:"), _("Copyright:")};
 
+    wxWindow* content = CreateScrolledContent(*this);
     const int gap = FromDIP(SidePanel::Gap);
     auto* grid = new wxFlexGridSizer(2, gap, gap);
     grid->AddGrowableCol(1);
     for (int field = 0; field < FieldCount; ++field)
     {
         Row& row = m_rows[field];
-        row.caption = new wxStaticText(this, wxID_ANY, captions[field]);
+        row.caption = new wxStaticText(content, wxID_ANY, captions[field]);
         row.caption->SetForegroundColour(GetTheme().secondaryText);
         row.value =
-            new wxStaticText(this, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
+            new wxStaticText(content, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
         row.value->SetForegroundColour(GetTheme().text);
         row.value->SetMinSize({FromDIP(WrapWidth), wxDefaultCoord});
 
@@ -58,7 +60,7 @@ ProfileDetailsPanel::ProfileDetailsPanel(wxWindow* parent)
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid, wxSizerFlags().Expand().Border(wxALL, FromDIP(SidePanel::Margin)));
-    SetSizer(column);
+    content->SetSizer(column);
     SetScrollRate(0, PixelsPerScrollUnit);
     SetMinSize({std::max(FromDIP(SidePanel::Width), column->GetMinSize().x), FromDIP(SmallestHeight)});
 }
@@ -114,4 +116,5 @@ void ProfileDetailsPanel::UpdateChildren()
 {
     FitInside();
     Layout();
+    m_rows.front().value->GetParent()->Layout();
 }

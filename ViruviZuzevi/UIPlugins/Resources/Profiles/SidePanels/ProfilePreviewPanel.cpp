@@ -39,7 +39,7 @@ ProfilePreviewPanel::ProfilePreviewPanel(wxWindow* parent)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_picture, wxSizerFlags().Centre().Border(wxTOP, FromDIP(SidePanel::Gap)));
-    column->Add(new wxStaticLine(this),
+    column->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(wxDefaultCoord, 1)),
                 wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, FromDIP(SidePanel::Margin)));
     SetSizer(column);
 }

@@ -89,7 +89,7 @@ TEST(ProfileGroups, APointBelongsToTheFirstGroupThatEndsBelowIt)
     EXPECT_EQ(GroupAt({}, 10), -1);
 }
 
-TEST(ProfileFiles, NamesFromTheServerCannotLeaveTheirFolder)
+TEST(ProfileFileRules, NamesFromTheServerCannotLeaveTheirFolder)
 {
     for (const auto& [name, plain] : {std::pair{"a b.icc", "a b.icc"},
                                       {"../../x.icc", "x.icc"},
@@ -105,7 +105,7 @@ TEST(ProfileFiles, NamesFromTheServerCannotLeaveTheirFolder)
     EXPECT_FALSE(IsPlainFileName(""));
 }
 
-TEST(ProfileFiles, NamesSignaturesAndSkipsAByteOrderMark)
+TEST(ProfileFileRules, NamesSignaturesAndSkipsAByteOrderMark)
 {
     EXPECT_EQ(GetSpaceString(IccSignature("GCLR")), "16-Color");
     EXPECT_EQ(GetSpaceString(IccSignature("HCLR")), "Others Non selectable Space");

@@ -74,10 +74,10 @@ TEST_F(ProfilesPage, ListsEachProfileOnceAfterLeavingAndAfterSwitchingServers)
     ExpectListsShowServer();
     EXPECT_THAT(test::FindAll<CollapseButton>(&View()), SizeIs(5));
 
-    Open(SampleServer::Monochrome);
+    Open(SampleServer::Older);
     ExpectListsShowServer();
-    EXPECT_THAT(test::FindAll<CollapseButton>(&View()), SizeIs(2));
-    test::Screenshot(&Window(), "profiles-monochrome");
+    EXPECT_THAT(test::FindAll<CollapseButton>(&View()), SizeIs(5));
+    test::Screenshot(&Window(), "profiles-older");
 
     // The server that was left no longer reaches the page.
     Server(SampleServer::Color).Get<SimulatedProfilesManager>().ChangeElsewhere([](ProfileCatalog& catalog) {
@@ -121,10 +121,10 @@ TEST_F(ProfilesPage, GroupsOpenCloseAndScrollAsOne)
     for (const stProfileScrollItem& group : Lists().GetGroups())
         EXPECT_GE(group.list->GetCountPerPage(), group.list->GetItemCount()) << group.title;
 
-    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-    wheel.m_wheelRotation = -120;
-    wheel.m_wheelDelta = 120;
-    List(Kind::RGBSource).GetRowWindow()->ProcessWindowEvent(wheel);
+    constexpr int WheelDown = 5; // the button that X makes of it
+    WaitForIdle();
+    test::real::Click(*List(Kind::RGBSource).GetRowWindow(), {40, 10}, 0, WheelDown);
+    ASSERT_TRUE(test::WaitUntil([&] { return Lists().GetViewStart().y > 0; }));
     EXPECT_EQ(Lists().GetViewStart().y, 10);
 
     // The row that the keyboard reaches is brought into view.
@@ -132,7 +132,8 @@ TEST_F(ProfilesPage, GroupsOpenCloseAndScrollAsOne)
     test::PressKey(*List(Kind::GraySource).GetRowWindow(), WXK_DOWN);
     WaitForIdle();
     EXPECT_THAT(Selected(), ElementsAre(Gray18));
-    EXPECT_LT(List(Kind::GraySource).GetPosition().y + 50, Lists().GetClientSize().y);
+    EXPECT_LT(Lists().CalcScrolledPosition(List(Kind::GraySource).GetPosition()).y + 50,
+              Lists().GetClientSize().y);
     test::Screenshot(&Window(), "profiles-scrolled");
 
     for (const stProfileScrollItem& group : Lists().GetGroups())
