@@ -1,5 +1,6 @@
 #include "util/CHelpToolDlg.h"
 
+#include "controls/DialogLayout.h"
 #include "util/ContextualHelp.h"
 #include "util/LocaleUtils.h"
 #include "util/Modal.h"
@@ -18,8 +19,6 @@ constexpr const char* AlternateHTMLHelpFile = "Welcome.html";
 constexpr const char* kStrHTMLFileExt = ".html";
 constexpr int FieldId = 123;
 constexpr int FieldWidth = 450;
-constexpr int Margin = 16;
-constexpr int Gap = 8;
 
 wxString WithExtension(const wxString& name)
 {
@@ -71,7 +70,6 @@ CHelpToolDlg::CHelpToolDlg(const wxString& folder, const wxString& module, const
 {
     m_folder.Replace("/en/", '/' + GetLangFolderName(folder) + '/');
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS | wxDIALOG_EX_CONTEXTHELP);
-    SetBackgroundColour(GetTheme("Dialog").background);
     CreateControls();
     Centre();
     Bind(wxEVT_CHAR_HOOK, &CHelpToolDlg::OnKey, this);
@@ -87,7 +85,7 @@ void CHelpToolDlg::CreateControls()
     auto* heading = new wxStaticText(this, wxID_STATIC, _("Help file information"));
     heading->SetFont(GetTheme("Dialog").headingFont);
 
-    auto* grid = new wxFlexGridSizer(3, FromDIP(Gap), FromDIP(Gap));
+    auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(DialogSpacing::Gap, DialogSpacing::Gap)));
     grid->AddGrowableCol(1);
     AddFileRow(*grid, _("Preferred:"), m_topicFile);
     AddFileRow(*grid, _("Alternate:"), AlternateHTMLHelpFile);
@@ -98,10 +96,9 @@ void CHelpToolDlg::CreateControls()
     ok->SetFocus();
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(heading, wxSizerFlags().Border(wxALL, FromDIP(Margin)));
-    column->Add(grid, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, FromDIP(Margin)));
-    column->Add(ok, wxSizerFlags().Right().Border(wxALL, FromDIP(Margin)));
-    SetSizerAndFit(column);
+    column->Add(heading, wxSizerFlags().Border(wxBOTTOM, FromDIP(DialogSpacing::Margin)));
+    column->Add(grid, wxSizerFlags().Expand());
+    LayOutDialog(*this, column, nullptr, {ok});
 }
 
 void CHelpToolDlg::AddRow(wxFlexGridSizer& grid, const wxString& label, const wxString& text)

@@ -30,9 +30,20 @@ public:
         Trace("   (S)..SavvyThread: \"%s\" started [id=%lu]\r\n", name, GetCurrentId());
     }
 
+    /// Lets a thread that was created but never started end without its work. The toolkit's Delete() would
+    /// return while such a thread still uses this object.
+    bool RunIdle()
+    {
+        m_isIdle = true;
+        return Run() == wxTHREAD_NO_ERROR;
+    }
+
 private:
     ExitCode Entry() override
     {
+        if (m_isIdle)
+            return nullptr;
+
         const ExitCode code = m_owner.Entry();
         m_death = true;
         return code;
@@ -40,6 +51,7 @@ private:
 
     ZAZE_SavvyThread& m_owner;
     ThreadDeath& m_death;
+    bool m_isIdle = false;
 };
 
 ZAZE_SavvyThread::ZAZE_SavvyThread(const wxString& name, int slots, int hostKey, unsigned long hostValue)
@@ -146,9 +158,7 @@ void ZAZE_SavvyThread::DeleteAndWaitTillThreadDies()
     }
     m_woken.notify_all();
 
-    if (m_isStarted)
+    if (m_isStarted || (m_isCreated && m_masterThread->RunIdle()))
         m_masterThread->Wait(wxTHREAD_WAIT_BLOCK);
-    else if (m_isCreated)
-        m_masterThread->Delete(nullptr, wxTHREAD_WAIT_BLOCK);
     m_masterThread.reset();
 }

@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/printdlg.h>
 
 #include <gtk/gtk.h>
 
@@ -32,6 +33,7 @@ size_t g_insertAt = SIZE_MAX; ///< inside a script: the place of its next expect
 int g_scriptsToRun = 0;
 std::vector<test::Message> g_messages;
 std::vector<fs::path> g_chosenFiles;
+fs::path g_printFile;
 
 void Expect(Expectation expectation)
 {
@@ -199,6 +201,15 @@ extern "C" gchar* gtk_file_chooser_get_filename(GtkFileChooser* chooser)
                                  : g_strdup(g_chosenFiles.front().c_str());
 }
 
+extern "C" GtkPrintOperationResult gtk_print_operation_run(GtkPrintOperation* operation,
+                                                           GtkPrintOperationAction, GtkWindow* parent,
+                                                           GError** error)
+{
+    gtk_print_operation_set_export_filename(operation, g_printFile.c_str());
+    return InGtk(gtk_print_operation_run, __func__)(operation, GTK_PRINT_OPERATION_ACTION_EXPORT, parent,
+                                                    error);
+}
+
 void test::ExpectMessage(const wxString& text, int answer, std::function<void()> whileOpen)
 {
     Expect({"the message \"" + text.utf8_string() + '"',
@@ -242,6 +253,13 @@ void test::ExpectFileDialog(std::vector<fs::path> paths, int filterIndex)
                 }
                 return wxID_OK;
             }});
+}
+
+void test::ExpectPrinting(const fs::path& pdf)
+{
+    g_printFile = pdf;
+    Expect({"printing", [](wxDialog* dialog) { return dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr; },
+            [](wxDialog&) { return wxID_NONE; }});
 }
 
 void test::ExpectDialogOfType(const char* type, std::function<bool(wxDialog*)> matches,

@@ -26,6 +26,9 @@ const std::vector<Message>& Messages();
 /// A file or folder dialog gets these paths; none cancels it.
 void ExpectFileDialog(std::vector<std::filesystem::path> paths, int filterIndex = -1);
 
+/// What the toolkit's printer prints next goes into this PDF file, without a dialog.
+void ExpectPrinting(const std::filesystem::path& pdf);
+
 void ExpectDialogOfType(const char* type, std::function<bool(wxDialog*)> matches,
                         std::function<void(wxDialog&)> script);
 

@@ -118,6 +118,12 @@ int wxVListBoxExtended::DrawCell(wxDC& dc, const wxRect& room, ColumnType type,
     return width;
 }
 
+void wxVListBoxExtended::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const
+{
+    if (IsSelected(row))
+        CUPaintDC::Fill(dc, rect, GetSelectionBackground());
+}
+
 void wxVListBoxExtended::OnDrawSeparator(wxDC& dc, wxRect& rect, size_t) const
 {
     CUPaintDC::Fill(dc, wxRect(rect.x, rect.GetBottom(), rect.width, 1), m_lineColour);

@@ -73,6 +73,7 @@ public:
 
 protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const override;
+    void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const override;
     void OnDrawSeparator(wxDC& dc, wxRect& rect, size_t row) const override;
     wxCoord OnMeasureItem(size_t row) const override;
 

@@ -1,0 +1,24 @@
+#include "controls/QelPrinter.h"
+
+QelHiddenAbortWindow::QelHiddenAbortWindow(wxWindow* parent)
+    : wxPrintAbortDialog(parent, "Abort", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+                         "dialogBox")
+{
+}
+
+bool QelHiddenAbortWindow::Show(bool show)
+{
+    wxPrintAbortDialog::Show(false);
+    return show;
+}
+
+wxPrintAbortDialog* QelNativePrinter::CreateAbortWindow(wxWindow* parent, wxPrintout*)
+{
+    return new QelHiddenAbortWindow(parent);
+}
+
+QelPrinter::QelPrinter(wxPrintDialogData* data)
+{
+    delete m_pimpl;
+    m_pimpl = new QelNativePrinter(data);
+}

@@ -1,0 +1,87 @@
+#include "support/Fixtures.h"
+
+#include <orvane/appdata/Crypt.h>
+#include <orvane/appdata/Logger.h>
+#include <orvane/appdata/PreferencesManager.h>
+#include <orvane/appdata/Settings.h>
+#include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+bool IsPrivate(const fs::path& file)
+{
+    return fs::status(file).permissions() == (fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(Settings, KeyIsDrawnOnceAndKeptPrivate)
+{
+    const wxString key = Settings::Get().encryptionKey;
+    EXPECT_THAT(key.utf8_string(), testing::MatchesRegex("[a-z0-9]{16}"));
+    EXPECT_TRUE(Settings::Update([](HostSettings& settings) { settings.helpHost = "docs.example"; }));
+    EXPECT_EQ(Settings::Get().encryptionKey, key);
+    EXPECT_EQ(Settings::Get().helpHost, "docs.example");
+    EXPECT_TRUE(IsPrivate(Installation::UserConfigDir() / "settings.json"));
+}
+
+TEST(Settings, DamagedFileIsNotOverwritten)
+{
+    const fs::path file = Installation::UserConfigDir() / "settings.json";
+    const std::string damaged = R"({"encryptionKey": "0123456789abcdef" "helpHost": 1})";
+    fs::create_directories(file.parent_path());
+    WriteWholeFile(file, damaged);
+
+    EXPECT_EQ(Settings::Get().encryptionKey, "");
+    EXPECT_FALSE(Crypt::Write((test::Home() / "secret").string(), "password"));
+    EXPECT_EQ(ReadWholeFile(file), damaged);
+}
+
+TEST(Preferences, AreKept)
+{
+    Preferences preferences = CurrentPreferences();
+    EXPECT_TRUE(wxFileExists(preferences.monitorProfilePath));
+    preferences.measurementUnit = "Millimeters";
+    ASSERT_TRUE(PreferencesManager::GetInstance()->SetCurrentPreferences(preferences));
+    EXPECT_EQ(CurrentPreferences().measurementUnit, "Millimeters");
+}
+
+TEST(Crypt, FileIsSecretAndDamageIsNoticed)
+{
+    const std::string path = test::Home() / "secret";
+    for (const char* secret : {"", "open sesame"})
+    {
+        ASSERT_TRUE(Crypt::Write(path, secret));
+        EXPECT_EQ(Crypt::Read(path), secret);
+    }
+    std::string bytes = ReadWholeFile(path).value();
+    EXPECT_EQ(bytes.find("sesame"), std::string::npos);
+    EXPECT_TRUE(IsPrivate(path));
+
+    bytes[bytes.size() / 2] ^= 1;
+    WriteWholeFile(path, bytes);
+    EXPECT_FALSE(Crypt::Read(path));
+}
+
+TEST(Crypt, EveryByteSurvivesScramblingWithoutANul)
+{
+    for (int value = 0; value < 256; ++value)
+    {
+        const std::string bytes(300, static_cast<char>(value));
+        const std::string scrambled = Crypt::Scramble(bytes);
+        ASSERT_EQ(scrambled.find('\0'), std::string::npos);
+        ASSERT_EQ(Crypt::Unscramble(scrambled), bytes);
+    }
+}
+
+TEST(Logger, RecordIsOneLineOfUtf8)
+{
+    ORVANE_LOG(Error) << "Server " << wxString(L"M\u00FCnchen") << "\nfailed with " << -12;
+    EXPECT_THAT(ReadWholeFile(LogFile()).value_or(""),
+                testing::MatchesRegex(
+                    ".* error AppDataTest.cpp:[0-9]+ TestBody: Server M\xC3\xBCnchen failed with -12\n"));
+}
+
+} // namespace

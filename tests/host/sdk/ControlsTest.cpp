@@ -1,0 +1,142 @@
+#include "support/Fixtures.h"
+
+#include <orvane/appdata/ResourceService.h>
+#include <orvane/appdata/Themer.h>
+#include <orvane/framework/Installation.h>
+#include <orvane/ui/Bitmaps.h>
+#include <orvane/ui/CNOwnerDrawNotebook.h>
+#include <orvane/ui/CNProgressBar.h>
+#include <orvane/ui/QelStaticBitmap.h>
+#include <orvane/ui/wxVListBoxExtended.h>
+
+namespace
+{
+
+using HostControls = test::GuiTest;
+
+wxColour ColourAt(const wxImage& image, int x, int y)
+{
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+TEST_F(HostControls, EveryInstalledPictureLoadsAndJunkDoesNot)
+{
+    for (const auto& file : std::filesystem::directory_iterator(Installation::DataDir() / "pictures"))
+    {
+        if (file.path().extension() != ".svg")
+            continue;
+        EXPECT_TRUE(GetBitmapResource(file.path().stem().string() + ".png").IsOk()) << file;
+    }
+    EXPECT_FALSE(GetBitmapResource("missing.png").IsOk());
+    EXPECT_FALSE(CULoadBitmapFile("missing.png").IsOk());
+    EXPECT_FALSE(CUGetBitmapFromMemory("junk", 4).IsOk());
+}
+
+TEST_F(HostControls, ToolPicturesChangeWithTheirState)
+{
+    auto* page = new wxPanel(&Frame());
+    page->SetBackgroundColour(GetTheme("Toolbar").background);
+    auto* grid = new wxFlexGridSizer(15, 14, 14);
+    for (int type = 0; type <= static_cast<int>(enumButtonType::Details); ++type)
+    {
+        std::set<std::string> looks;
+        for (const auto state : {enumImageType::Normal, enumImageType::Disabled, enumImageType::Hover})
+        {
+            const wxBitmap bitmap =
+                ResourceService::GetResourceService()->GetNewToolbarBitmap(enumButtonType{type}, state);
+            if (!bitmap.IsOk())
+                continue;
+            const wxImage image = bitmap.ConvertToImage();
+            const int pixels = image.GetWidth() * image.GetHeight();
+            looks.insert(std::string(image.GetData(), image.GetData() + 3 * pixels) +
+                         std::string(image.GetAlpha(), image.GetAlpha() + pixels));
+            grid->Add(new QelStaticBitmap(page, wxID_ANY, bitmap));
+        }
+        EXPECT_THAT(looks.size(), testing::AnyOf(0, 3)) << type;
+    }
+    page->SetSizer(grid);
+    ShowAlone(page, {460, 190});
+    test::Screenshot(page, "tool-pictures");
+}
+
+TEST_F(HostControls, NotebookChangesPageUnlessVetoed)
+{
+    auto* book = new CNOwnerDrawNotebook;
+    book->Create(&Frame(), wxID_ANY);
+    book->SetImages(wxWithImages::Images(1, GetBundleResource("tool_edit")));
+    for (const char* title : {"Custom", "% Density", "Third"})
+        book->AddPage(new wxPanel(book), title, false, book->GetPageCount() == 0 ? 0 : -1);
+    ShowAlone(book, {400, 120});
+    test::Screenshot(book, "notebook");
+    book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [](wxBookCtrlEvent& event) {
+        if (event.GetSelection() == 2)
+            event.Veto();
+    });
+
+    for (const int page : {1, 2})
+        test::real::Click(*book, book->GetTabRect(page).GetPosition() + wxPoint(8, 8));
+    EXPECT_EQ(book->GetSelection(), 1);
+    EXPECT_EQ(test::FindAll<wxPanel>(book), std::vector{static_cast<wxPanel*>(book->GetPage(1))});
+    EXPECT_EQ(book->GetPage(1)->GetRect().GetBottomRight(), book->GetClientRect().GetBottomRight());
+
+    book->DeletePage(0);
+    EXPECT_EQ(book->GetPageText(book->GetSelection()), "% Density");
+    test::PressKey(*book, WXK_RIGHT);
+    EXPECT_EQ(book->GetPageText(book->GetSelection()), "Third");
+}
+
+TEST_F(HostControls, ListBoxDropsItsSelectionWithItsRows)
+{
+    auto* list = new wxVListBoxExtended(&Frame(), wxID_ANY);
+    list->SetMargins(10, 0);
+    list->SetMinRowHeight(30);
+    list->AddColumnType(wxVListBoxExtended::ImageColumn);
+    list->AddColumnType(wxVListBoxExtended::TextColumn);
+    const int image = list->AddImage(GetBitmapResource("tool_print"));
+    for (const char* name : {"Network", "Printing, with a name that is far too long to fit", "Colour"})
+    {
+        wxVListBoxExtendedItem item;
+        item.AddColumnImage(list->GetItemCount() == 1 ? image : wxNOT_FOUND);
+        item.AddColumnValue(name);
+        list->AddItem(item);
+    }
+    ShowAlone(list, {260, 130});
+
+    test::ClickAt(*list, {50, 75});
+    test::Screenshot(list, "extended-list-box");
+    EXPECT_EQ(list->GetItemText(list->GetSelection()), "Colour");
+    list->ClearAll();
+    list->AddItem({});
+    EXPECT_EQ(list->GetSelectedItem(), nullptr);
+}
+
+TEST_F(HostControls, ProgressBarPaintsItsRegionsSideBySide)
+{
+    auto* bar = new CNProgressBarEx({}, &Frame(), wxID_ANY, "120 GB free");
+    bar->SetRegionAttributes({{25, *wxRED, *wxRED}, {25, *wxBLUE, *wxBLUE}});
+    ShowAlone(bar, {400, 40});
+    test::Screenshot(bar, "progress-bar");
+
+    const wxImage image = test::Capture(bar);
+    EXPECT_EQ(ColourAt(image, 90, 4), *wxRED);
+    EXPECT_EQ(ColourAt(image, 190, 4), *wxBLUE);
+    EXPECT_EQ(ColourAt(image, 210, 4), GetTheme().hoverBackground);
+}
+
+TEST_F(HostControls, PictureIsAButtonOnlyWhenClickable)
+{
+    auto* picture = new QelStaticBitmap(&Frame(), 655, GetBundleResource("help_16"));
+    int clicks = 0;
+    Frame().Bind(
+        wxEVT_BUTTON, [&](wxCommandEvent&) { ++clicks; }, 655);
+    ShowAlone(picture);
+    test::real::Click(*picture, {5, 5});
+    EXPECT_EQ(clicks, 0);
+
+    picture->SetClickable(true);
+    test::real::Click(*picture, {5, 5});
+    test::PressKey(*picture, WXK_SPACE);
+    EXPECT_EQ(clicks, 2);
+}
+
+} // namespace
