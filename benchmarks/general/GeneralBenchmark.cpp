@@ -11,7 +11,7 @@
 namespace
 {
 
-constexpr int Runs = 9;
+constexpr int Runs = 15;
 constexpr int KeysInSection = 100;
 
 class General : public test::AppTest

@@ -21,6 +21,9 @@ constexpr int SetupIncomplete = 0;
 constexpr int ConfigureButtonId = 401;
 constexpr int Padding = 10;
 constexpr int RightMargin = 20;
+// The text takes all the room it can use, and gives way to the button in a narrow window.
+constexpr int TextShare = 1000;
+constexpr int NarrowestText = 40;
 
 } // namespace
 
@@ -52,7 +55,9 @@ wxWindow* GeneralMainView::CreateFooter()
     footer->SetForegroundColour(theme.text);
 
     m_pSetupIcon = new QelStaticBitmap(footer, wxID_ANY, GetBundleResource("setup_incomplete_24.png"));
-    m_pFooterText = new wxStaticText(footer, wxID_ANY, {});
+    m_pFooterText =
+        new wxStaticText(footer, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
+    m_pFooterText->SetMinSize({FromDIP(NarrowestText), wxDefaultCoord});
     m_pFooterText->SetForegroundColour(GetTheme().text);
     m_pConfigureButton = new wxButton(footer, ConfigureButtonId, _("Configure"));
     m_pConfigureButton->Disable();
@@ -61,7 +66,8 @@ wxWindow* GeneralMainView::CreateFooter()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddStretchSpacer();
     row->Add(m_pSetupIcon, wxSizerFlags().CentreVertical());
-    row->Add(m_pFooterText, wxSizerFlags().CentreVertical().Border(wxLEFT | wxRIGHT, FromDIP(Padding)));
+    row->Add(m_pFooterText,
+             wxSizerFlags(TextShare).CentreVertical().Border(wxLEFT | wxRIGHT, FromDIP(Padding)));
     row->Add(m_pConfigureButton, wxSizerFlags().Border(wxTOP | wxBOTTOM, FromDIP(Padding)));
     row->AddSpacer(FromDIP(RightMargin));
     footer->SetSizer(row);
@@ -104,6 +110,7 @@ void GeneralMainView::ShowFooterText(const wxString& text, bool warning)
     m_pSetupIcon->Show(warning);
     m_pFooterText->SetFont(warning ? GetTheme().headingFont.Bold() : GetTheme().textFont);
     m_pFooterText->SetLabel(text);
+    m_pFooterText->SetMaxSize({m_pFooterText->GetTextExtent(text).x + 1, wxDefaultCoord});
     m_pFooterText->GetParent()->Layout();
     Layout();
 }

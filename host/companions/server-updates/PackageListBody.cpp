@@ -1,6 +1,7 @@
 #include "PackageListBody.h"
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/PlainText.h>
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -17,15 +18,6 @@ constexpr int ScrollStep = 12;
 
 /// The bodies whose pages have not cleaned up yet, the earliest first.
 std::vector<PackageListBody*> attachedBodies;
-
-wxStaticText* NewText(wxWindow* parent, const wxString& text, const wxFont& font, const wxColour& colour)
-{
-    auto* label = new wxStaticText(parent, wxID_ANY, {});
-    label->SetFont(font);
-    label->SetForegroundColour(colour);
-    label->SetLabelText(text);
-    return label;
-}
 
 } // namespace
 
@@ -114,9 +106,9 @@ wxSizer* PackageListBody::AddEntry(const wxString& title, const wxString& text)
 {
     const Theme& theme = GetTheme();
     auto* texts = new wxBoxSizer(wxVERTICAL);
-    texts->Add(NewText(m_list, title, theme.headingFont, theme.text));
+    texts->Add(NewPlainText(m_list, title, theme.headingFont, theme.text));
     texts->AddSpacer(FromDIP(LineGap));
-    texts->Add(NewText(m_list, text, theme.textFont, theme.secondaryText));
+    texts->Add(NewPlainText(m_list, text, theme.textFont, theme.secondaryText));
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(texts, wxSizerFlags(1).Border(wxTOP | wxBOTTOM, FromDIP(RowPadding)));
@@ -146,7 +138,7 @@ void PackageListBody::AddRow(const SoftwarePackage& package, bool isFirst)
     {
         const wxString date = wxString::Format(m_page == Page::History ? _("Installed %s") : _("Released %s"),
                                                package.date.FormatDate());
-        row->Add(NewText(m_list, date, GetTheme().textFont, GetTheme().secondaryText),
+        row->Add(NewPlainText(m_list, date, GetTheme().textFont, GetTheme().secondaryText),
                  wxSizerFlags().CentreVertical());
     }
     // Each update builds on the one before it; patches stand alone.

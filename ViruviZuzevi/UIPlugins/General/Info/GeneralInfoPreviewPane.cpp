@@ -22,7 +22,7 @@ const wxSize LogoBox(195, 120);
 constexpr int ContentWidth = 205;
 constexpr int SupportTextWidth = 200;
 constexpr int OptionTextWidth = 180;
-constexpr int SmallestListHeight = 30;
+constexpr int SmallestListHeight = 60;
 constexpr int LineGap = 5;
 constexpr int Gap = 10;
 

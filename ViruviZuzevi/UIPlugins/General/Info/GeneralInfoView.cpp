@@ -25,6 +25,8 @@ wxDEFINE_EVENT(wxEVT_DC_HALVOUPDATEBADGE, wxCommandEvent);
 constexpr auto UpdateCheckEvent = L"CheckForHalvoUpdates";
 constexpr int Margin = 20;
 constexpr int Gap = 8;
+/// In a window that leaves less room, the whole page scrolls.
+const wxSize SmallestLeftColumn(620, 610);
 
 enum class Monitor
 {
@@ -102,14 +104,16 @@ void GeneralInfoView::SubscribeToUpdateChecks(ZAZE_DataSource& source)
 void GeneralInfoView::CreateDefaultView()
 {
     const LockDraw frozen(this);
+    m_page = new ScrolledArea(this);
     wxSizer* header = CreateHeader();
-    m_pServerDescriptionPanel = new ServerDescriptionPanel(this, m_session);
-    m_pConsumablesTitle = NewPlainText(this, _("Consumables"), GetTheme().titleFont, GetTheme().titleText);
-    m_pConsumablesPanel = new ConsumablesPanel(this, *m_session);
-    m_pPreviewPane = new GeneralInfoPreviewPane(this, PreviewTitle());
+    m_pServerDescriptionPanel = new ServerDescriptionPanel(m_page, m_session);
+    m_pConsumablesTitle = NewPlainText(m_page, _("Consumables"), GetTheme().titleFont, GetTheme().titleText);
+    m_pConsumablesPanel = new ConsumablesPanel(m_page, *m_session);
+    m_pPreviewPane = new GeneralInfoPreviewPane(m_page, PreviewTitle());
 
     const auto card = wxSizerFlags(1).Expand().Border(wxTOP, FromDIP(Gap));
     auto* left = new wxBoxSizer(wxVERTICAL);
+    left->SetMinSize(FromDIP(SmallestLeftColumn));
     left->Add(header);
     left->Add(m_pServerDescriptionPanel, card);
     left->Add(m_pConsumablesTitle, wxSizerFlags().Border(wxTOP, FromDIP(Margin)));
@@ -118,7 +122,10 @@ void GeneralInfoView::CreateDefaultView()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(left, wxSizerFlags(1).Expand().Border(wxLEFT | wxTOP | wxBOTTOM, FromDIP(Margin)));
     row->Add(m_pPreviewPane, wxSizerFlags().Expand().Border(wxALL, FromDIP(Margin)));
-    SetSizer(row);
+    m_page->SetSizer(row);
+
+    SetSizer(new wxBoxSizer(wxVERTICAL));
+    GetSizer()->Add(m_page, wxSizerFlags(1).Expand());
     Layout();
 }
 
@@ -127,8 +134,9 @@ wxSizer* GeneralInfoView::CreateHeader()
     const Theme& theme = GetTheme();
     const wxString name = m_pGeneralInfoManager ? m_pGeneralInfoManager->GetServerName() : wxString();
     auto* header = new wxBoxSizer(wxHORIZONTAL);
-    header->Add(NewPlainText(this, name, theme.titleFont, theme.titleText), wxSizerFlags().CentreVertical());
-    m_pVersionText = NewPlainText(this, {}, theme.subtitleFont, theme.secondaryText);
+    header->Add(NewPlainText(m_page, name, theme.titleFont, theme.titleText),
+                wxSizerFlags().CentreVertical());
+    m_pVersionText = NewPlainText(m_page, {}, theme.subtitleFont, theme.secondaryText);
     header->Add(m_pVersionText, wxSizerFlags().CentreVertical());
     return header;
 }
@@ -166,7 +174,7 @@ long GeneralInfoView::Populate()
         m_pServerDescriptionPanel->UpdateHalvoInfo(info->description);
         m_pServerDescriptionPanel->UpdateOptionPackage(info->description);
     }
-    Layout();
+    m_page->LayoutContent();
     return Filled;
 }
 
@@ -178,7 +186,7 @@ void GeneralInfoView::OnRefreshPage(wxCommandEvent&)
 
     m_pPreviewPane->UpdatePanel(info->preview, false);
     m_pServerDescriptionPanel->UpdateOptionPackage(info->description);
-    Layout();
+    m_page->LayoutContent();
 }
 
 void GeneralInfoView::OnServerInfoGeneralEvent(wxCommandEvent& event)
@@ -193,7 +201,7 @@ void GeneralInfoView::OnServerInfoGeneralEvent(wxCommandEvent& event)
                                                       m_serverInfoGeneral.m_version));
     }
     m_pServerDescriptionPanel->UpdateData(m_serverInfoGeneral);
-    Layout();
+    m_page->LayoutContent();
 }
 
 void GeneralInfoView::OnServerInfoConsumableEvent(wxCommandEvent& event)
@@ -204,7 +212,7 @@ void GeneralInfoView::OnServerInfoConsumableEvent(wxCommandEvent& event)
     const LockDraw frozen(this);
     m_pConsumablesTitle->Show(hasLevels);
     if (m_pConsumablesPanel->Show(hasLevels))
-        Layout();
+        m_page->LayoutContent();
     if (hasLevels)
         m_pConsumablesPanel->UpdateData(record->m_toners.front());
 }

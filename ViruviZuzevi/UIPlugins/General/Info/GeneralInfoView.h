@@ -9,6 +9,7 @@
 class ConsumablesPanel;
 class GeneralInfoManager;
 class GeneralInfoPreviewPane;
+class ScrolledArea;
 class ServerDescriptionPanel;
 class wxStaticText;
 struct GeneralInfo;
@@ -52,6 +53,7 @@ private:
     SRVINFO_General m_serverInfoGeneral;
     bool m_bDescriptionFilled = false;
 
+    ScrolledArea* m_page = nullptr;
     wxStaticText* m_pVersionText = nullptr;
     ServerDescriptionPanel* m_pServerDescriptionPanel = nullptr;
     wxStaticText* m_pConsumablesTitle = nullptr;

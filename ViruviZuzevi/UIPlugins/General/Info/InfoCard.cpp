@@ -51,15 +51,6 @@ void ScrolledArea::LayoutContent()
     Layout();
 }
 
-wxStaticText* NewPlainText(wxWindow* parent, const wxString& text, const wxFont& font, const wxColour& colour)
-{
-    auto* label = new wxStaticText(parent, wxID_ANY, {});
-    label->SetFont(font);
-    label->SetForegroundColour(colour);
-    label->SetLabelText(text);
-    return label;
-}
-
 wxSizer* NewBulletLine(wxWindow* parent, const wxString& text, int width)
 {
     auto* bullet = new wxStaticBitmap(parent, wxID_ANY, GetBundleResource("bullet_16.png"));

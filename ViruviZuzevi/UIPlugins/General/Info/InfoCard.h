@@ -1,10 +1,10 @@
 #pragma once
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/PlainText.h>
 
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
-#include <wx/stattext.h>
 
 /// A panel of the General Info page: a framed box with rounded corners on the page's background.
 class InfoCard : public wxPanel
@@ -19,7 +19,7 @@ private:
     void OnPaint(wxPaintEvent& event);
 };
 
-/// A part of a card that scrolls when its content does not fit.
+/// An area that scrolls when its content does not fit.
 class ScrolledArea : public wxScrolledWindow
 {
 public:
@@ -30,8 +30,5 @@ public:
     void LayoutContent();
 };
 
-/// A static text that shows `text` as it is, ampersands included.
-wxStaticText* NewPlainText(wxWindow* parent, const wxString& text, const wxFont& font,
-                           const wxColour& colour);
 /// A bullet before `text`, which is wrapped at `width` pixels.
 wxSizer* NewBulletLine(wxWindow* parent, const wxString& text, int width);

@@ -114,6 +114,22 @@ TEST_F(GeneralInfoPage, FollowsTheServerAlsoAfterReconnecting)
     }
 }
 
+TEST_F(GeneralInfoPage, SimulatorActionsShowAlsoInTheSmallestWindow)
+{
+    Connect();
+    test::Resize(Window(), Window().GetMinClientSize());
+    const auto run = [&](const wxString& label) {
+        const std::vector<SimulatorAction> actions = SimulatorActions();
+        std::ranges::find(actions, label, &SimulatorAction::label)->run(Server());
+        return Text();
+    };
+    EXPECT_THAT(run("Use Some Toner"), HasSubstr("Cyan:\n72%"));
+    EXPECT_THAT(run("Replace All Consumables"), HasSubstr("Cyan:\n100%"));
+    EXPECT_THAT(run("Hold Large Jobs"), AllOf(HasSubstr("Free: 260.0 GB"), HasSubstr("Held:\n86.3 GB")));
+    EXPECT_THAT(run("Delete Held Jobs"), AllOf(HasSubstr("Free: 346.3 GB"), HasSubstr("Held:\n0.0 MB")));
+    test::Screenshot(&Window(), "general-info-small");
+}
+
 TEST_F(GeneralInfoPage, SpecialityTonersHaveTheirOwnNameAndColour)
 {
     Connect();

@@ -92,8 +92,10 @@ TEST_F(UpdatesTab, RefusedInstallationIsReportedAndCanBeRepeated)
     HalvoServer& server = Connect();
     wxWindow* page = OpenPage("Patches");
     server.GetFaults().RefuseNextChange();
+    server.GetFaults().Hold(true);
     test::Click(page, "Install");
     EXPECT_FALSE(test::Find<DCToolButton>(page, "Refresh").IsEnabled());
+    server.GetFaults().Hold(false);
     EXPECT_THAT(TextOf(page),
                 AllOf(HasSubstr("Patch HP-3014 could not be installed."), HasSubstr("2 Patches")));
     EXPECT_TRUE(test::Find<DCToolButton>(page, "Refresh").IsEnabled());
