@@ -109,7 +109,10 @@ int wxVListBoxExtended::DrawCell(wxDC& dc, const wxRect& room, ColumnType type,
     }
 
     if (cell.image >= 0 && cell.image < std::ssize(m_images) && m_images[cell.image].IsOk())
-        dc.DrawLabel({}, m_images[cell.image], room, wxALIGN_CENTER_VERTICAL);
+    {
+        const wxBitmap& image = m_images[cell.image];
+        dc.DrawBitmap(image, room.x, room.y + (room.height - image.GetLogicalSize().y) / 2, true);
+    }
 
     // Rows with a narrower picture, or none, keep their texts in line with the others.
     int width = 0;
