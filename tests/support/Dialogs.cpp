@@ -225,6 +225,9 @@ extern "C" GtkPrintOperationResult gtk_print_operation_run(GtkPrintOperation* op
                                                     error);
 }
 
+/// A name in the chooser's field starts a timer that GTK forgets to stop when the chooser goes at once.
+extern "C" void gtk_file_chooser_set_current_name(GtkFileChooser*, const gchar*) {}
+
 void test::ExpectMessage(const wxString& text, int answer, std::function<void()> whileOpen)
 {
     Expect({"the message \"" + text.utf8_string() + '"',
