@@ -259,6 +259,10 @@ void ProfilesScrollPanel::OnButtonEvent(wxCommandEvent& event)
 
 void ProfilesScrollPanel::OnMouseWheel(wxMouseEvent& event)
 {
+    // Sideways, a list that is wider than the panel scrolls itself.
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
+        return event.Skip();
+
     const int position = GetViewStart().y;
     Scroll(0, event.GetWheelRotation() >= 0 ? std::max(0, position - WheelStep) : position + WheelStep);
 }

@@ -2,6 +2,7 @@
 #include "UIPlugins/Resources/Profiles/Rules/ProfileFile.h"
 #include "UIPlugins/Resources/Profiles/Settings/DeviceLinkProfileSettingsDialog.h"
 #include "UIPlugins/Resources/Profiles/Settings/ProfileSettingsDialog.h"
+#include "UIPlugins/Resources/Profiles/SidePanels/ProfilePreviewPanel.h"
 #include "controls/CollapseButton.h"
 #include "support/ProfilesPage.h"
 
@@ -34,6 +35,24 @@ std::string Says(wxDialog& dialog)
     return text;
 }
 
+struct Receiver : wxFileDropTarget
+{
+    wxDragResult OnDragOver(wxCoord, wxCoord, wxDragResult) override
+    {
+        reached = true;
+        return wxDragCopy;
+    }
+
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& dropped) override
+    {
+        files = dropped;
+        return true;
+    }
+
+    bool reached = false;
+    wxArrayString files;
+};
+
 class ProfileFiles : public test::ProfilesPageTest
 {
 protected:
@@ -48,6 +67,37 @@ protected:
     {
         fs::create_directories(test::Home() / name);
         return test::Home() / name;
+    }
+
+    /// Drags from a row to a window that takes files, and gives what that received.
+    wxArrayString DragOut(Kind kind, int row)
+    {
+        wxWindow& target = test::Find<ProfilePreviewPanel>(&View());
+        auto* receiver = new Receiver;
+        target.SetDropTarget(receiver);
+
+        // The drag runs in a loop of its own, so the rest of the gesture is made from inside that.
+        int step = 0;
+        wxTimer gesture;
+        gesture.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (receiver->reached)
+                return test::real::Release();
+            if (!Lists().GetDropTarget())
+                test::real::MoveTo(target, {20 + ++step % 50, 20});
+            gesture.StartOnce(20);
+        });
+
+        wxWindow& rows = *List(kind).GetRowWindow();
+        wxRect rect;
+        List(kind).GetItemRect(row, rect);
+        const int y = row * rect.height + rect.height / 2;
+        test::real::MoveTo(rows, {40, y});
+        test::real::Press();
+        gesture.StartOnce(20);
+        for (int x = 50; x < 400 && receiver->files.empty(); x += 10)
+            test::real::MoveTo(rows, {x, y});
+        EXPECT_NE(Lists().GetDropTarget(), nullptr);
+        return receiver->files;
     }
 
     void Drop(wxWindow& where, wxPoint point, const std::vector<fs::path>& files)
@@ -227,13 +277,17 @@ TEST_F(ProfileFiles, DroppedFilesGoToTheGroupUnderThePointer)
           WriteProfile("e.icc", {.description = "Violet", .extraInks = {"Orange", "Violet"}})});
     EXPECT_EQ(Held("Violet").type, Kind::Output);
     ExpectListsShowServer();
+
+    // After a disconnection the remaining files are left alone: this one would bring a question.
+    test::ExpectMessage("not the correct file type", wxID_OK, [this] { DropConnection(); });
+    Drop(List(Kind::CMYKSource), lastLine, {test::Home() / "c.txt", fitting});
 }
 
 TEST_F(ProfileFiles, DraggedProfilesAreFilesUntilTheNextDrag)
 {
     Open();
     Select({Newsprint, Gloss});
-    const wxArrayString first = Lists().ExportForDrag();
+    const wxArrayString first = DragOut(Kind::Output, 2);
     ASSERT_THAT(first, SizeIs(2));
     EXPECT_EQ(GetFileProfileData(first[0]).description, Newsprint);
     EXPECT_EQ(GetFileProfileData(first[1]).description, Gloss);

@@ -199,6 +199,19 @@ TEST_F(ProfilesPage, TheContextMenuOffersWhatTheSelectionAllows)
     EXPECT_EQ(menuFor({Newsprint}), "Settings|Inspect...|Export|Delete|");
 }
 
+TEST_F(ProfilesPage, TheImportMenuHasAnEntryForEachKindThatCanBeImported)
+{
+    Open();
+    std::string entries;
+    View().FindWindow(ProfilesView::ImportId)->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        entries = Enabled(*event.GetMenu());
+        View().CallAfter([] { test::real::PressKey(WXK_ESCAPE); });
+    });
+    Command(ProfilesView::ImportId);
+    EXPECT_EQ(entries,
+              "Import RGB Source|Import CMYK Source and Simulation|Import Output|Import Device Link|");
+}
+
 TEST_F(ProfilesPage, HandsProfilesToTheProfilingSuite)
 {
     test::InstallProfilingSuite();
