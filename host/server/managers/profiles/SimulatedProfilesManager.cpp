@@ -82,23 +82,19 @@ bool SimulatedProfilesManager::AcceptChange(ProfileChangeNotice& notice)
     m_lists.Update(catalog);
 
     const auto event = EventOf(notice);
+    const bool added = event == ProfileEvent::Added, deleted = event == ProfileEvent::Deleted;
+    if (!event || notice.text1.empty())
+        return !added && !deleted; // it is not about one profile, and has no row to put right
+
     const ProfileEntry* listed = m_lists.Find(notice.text1);
     const ProfileEntry* held = catalog.Find(notice.text1);
-    if (event == ProfileEvent::Added)
-    {
-        if (listed || !held)
-            return false;
-        listed = &m_lists.Append(*held);
-    }
-    else if (event == ProfileEvent::Deleted && held)
-        return false;
-    else if (event != ProfileEvent::Deleted && (!event || notice.text1.empty()))
-        return true; // it names no profile
-    if (!listed)
+    if (added)
+        listed = held && !listed ? &m_lists.Append(*held) : nullptr;
+    if (!listed || (deleted && held))
         return false;
 
     notice.value1 = m_lists.RowOf(listed->type, listed->id);
-    if (event == ProfileEvent::Deleted)
+    if (deleted)
         m_lists.Remove(*listed);
     return true;
 }

@@ -16,11 +16,13 @@ constexpr int CellPadding = 10;
 } // namespace
 
 DescriptionGrid::DescriptionGrid(wxWindow* parent, const LocaleDescriptions& descriptions)
-    : AUTLGridCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxBORDER_THEME)
+    : AUTLGridCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxBORDER_SIMPLE)
 {
     CreateGrid(0, ColumnCount, wxGridSelectCells);
 
     const Theme& theme = GetTheme("ListControl");
+    SetOwnForegroundColour(theme.line); // the frame's
+    SetDefaultCellTextColour(theme.text);
     SetLabelFont(theme.textFont);
     SetLabelBackgroundColour(theme.headerBackground);
     SetLabelTextColour(theme.headerText);

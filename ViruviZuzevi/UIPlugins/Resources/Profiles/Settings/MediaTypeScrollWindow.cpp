@@ -17,15 +17,18 @@ constexpr int Padding = 4;
 
 MediaTypeScrollWindow::MediaTypeScrollWindow(wxWindow* parent, wxWindowID id, const wxArrayString& items)
     : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize,
-                       wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL | wxBORDER_THEME, "scrolledWindow"),
+                       wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL | wxBORDER_SIMPLE, "scrolledWindow"),
       m_items(items)
 {
-    SetBackgroundColour(GetTheme("ListControl").background);
+    const Theme& theme = GetTheme("ListControl");
+    SetBackgroundColour(theme.background);
+    SetOwnForegroundColour(theme.line); // the frame's
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     for (const wxString& item : items)
     {
         m_boxes.push_back(new AUTLCheckBox(this, wxID_ANY, wxControl::EscapeMnemonics(item)));
+        m_boxes.back()->SetForegroundColour(theme.text);
         column->Add(m_boxes.back(), wxSizerFlags().Border(wxLEFT | wxTOP, FromDIP(Padding)));
     }
     column->AddSpacer(FromDIP(Padding));

@@ -13,10 +13,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace
 {
 
 constexpr int LongestDescription = 100;
+constexpr int CaptionWidth = 132;
+constexpr int BoxFrameWidth = 1;
 constexpr int DescriptionWidth = 350;
 constexpr int ChoiceWidth = 250;
 constexpr int MessageWidth = 250;
@@ -29,6 +33,15 @@ wxString EntryAt(const wxArrayString& list, size_t index)
 void SelectExactly(wxChoice& choice, const wxString& text)
 {
     choice.SetSelection(choice.FindString(text, true));
+}
+
+/// Widens a form's captions, so that its controls line up with those of the other forms.
+void WidenCaptions(wxFlexGridSizer& form, int width = CaptionWidth)
+{
+    if (form.IsEmpty())
+        return;
+    wxWindow& caption = *form.GetItem(size_t(0))->GetWindow();
+    caption.SetMinSize({std::max(caption.GetBestSize().x, caption.FromDIP(width)), wxDefaultCoord});
 }
 
 } // namespace
@@ -55,6 +68,7 @@ ProfileSettingsDialog::ProfileSettingsDialog(const ProfilesManager* manager, stP
         AddCalibrations(*content);
         AddPressColorMode(*content);
     }
+    WidenCaptions(*form);
 
     auto* help = NewSettingsHelpButton(this);
     m_ok = new wxButton(this, wxID_OK, _("OK"));
@@ -65,7 +79,8 @@ ProfileSettingsDialog::ProfileSettingsDialog(const ProfilesManager* manager, stP
     if (m_description)
     {
         m_description->SetValue(m_profile.GetDisplayName().Left(LongestDescription));
-        m_description->SelectAll();
+        if (m_description->IsEnabled())
+            m_description->SelectAll();
     }
 }
 
@@ -182,6 +197,7 @@ void ProfileSettingsDialog::AddCalibrations(wxSizer& content)
     }
     m_currentCalibration = current.front();
 
+    WidenCaptions(*form, CaptionWidth - DialogSpacing::Gap - BoxFrameWidth);
     box->Add(form, wxSizerFlags().Expand().Border(wxALL, FromDIP(DialogSpacing::Gap)));
     content.Add(box, wxSizerFlags().Expand().Border(wxTOP, FromDIP(DialogSpacing::Margin)));
 }
@@ -194,6 +210,7 @@ void ProfileSettingsDialog::AddPressColorMode(wxSizer& content)
     m_pressColorMode = NewChoice(this, m_manager.GetAllPressColorModes(), m_profile.PressColorMode());
     wxFlexGridSizer* form = NewForm(*this);
     AddFormRow(*form, _("Press color mode:"), m_pressColorMode);
+    WidenCaptions(*form);
     content.Add(form, wxSizerFlags().Expand().Border(wxTOP, FromDIP(DialogSpacing::Margin)));
 }
 
