@@ -1,0 +1,211 @@
+#include "UIPlugins/Resources/Profiles/ColorEdit/ColorEditDialogBase.h"
+
+#include "UIPlugins/Resources/Profiles/ColorEdit/CTPImage.h"
+#include "UIPlugins/Resources/Profiles/ColorEdit/ColorEditIds.h"
+#include "UIPlugins/Resources/Profiles/ColorEdit/ColorEditor.h"
+#include "UIPlugins/Resources/Profiles/Dialogs/TestPrintDlg.h"
+#include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
+#include "UIPlugins/Resources/Profiles/Settings/SelectProfileForWPDlg.h"
+#include "controls/DialogLayout.h"
+#include "controls/HelpButton.h"
+#include "util/Modal.h"
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <stdexcept>
+
+ColorEditDialogBase::ColorEditDialogBase(ProfilesScrollPanel* parent, wxWindowID id, const wxString& title,
+                                         ProfilesManager* manager, enumProfileType type, stProfile* profile,
+                                         const wxPoint& pos, const wxSize& size, long style)
+    : m_manager(*manager), m_profileType(type), m_profile(profile), m_profiles(*parent)
+{
+    if (!LoadDataset())
+        throw std::runtime_error("the profile's data set cannot be loaded");
+    Create(parent, id, title, pos, size, style);
+
+    Bind(wxEVT_BUTTON, &ColorEditDialogBase::OnCancel, this, wxID_CANCEL);
+    Bind(EVT_SCANSTATUS, &ColorEditDialogBase::ScanStatus, this);
+}
+
+ColorEditor* ColorEditDialogBase::CreateEditor(wxWindow* parent)
+{
+    m_colorEditor =
+        new ColorEditor(parent, *this,
+                        {.vevoVozo = m_profileType == enumProfileType::Output && m_manager.IsVevoVozoSupported(),
+                         .scannerControl = m_manager.IsScannerControlSupported(),
+                         .newCalibrator = m_manager.IsNewCalibrator()});
+    m_colorEditor->ResetColors(CTPImage(SeparationCount));
+    m_colorEditor->SetDsetObj(m_dataSet.get());
+    m_colorEditor->SetProfileName(m_profile->GetDisplayName());
+    return m_colorEditor;
+}
+
+void ColorEditDialogBase::LayOut(wxSizer* content, bool testPrint, wxButton* extraButton)
+{
+    auto* help = new HelpButton(this, "profiles", "Manage Color/EditProfile.html");
+    auto* print = new wxButton(this, ColorEditId::TestPrint, _("Test Print..."));
+    auto* save = new wxButton(this, ColorEditId::Save, _("Save"));
+    auto* close = new wxButton(this, wxID_CANCEL, _("Close"));
+    print->Show(testPrint);
+    print->Bind(wxEVT_BUTTON, &ColorEditDialogBase::OnTestPrint, this);
+    save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); });
+    close->SetDefault();
+
+    if (extraButton)
+    {
+        extraButton->MoveBeforeInTabOrder(save);
+        LayOutDialog(*this, content, help, {extraButton, save, close});
+    }
+    else
+        LayOutDialog(*this, content, help, {save, close});
+
+    help->GetContainingSizer()->Insert(
+        1, print, wxSizerFlags().CenterVertical().Border(wxLEFT, FromDIP(DialogSpacing::Gap)));
+    GetSizer()->SetSizeHints(this);
+    CentreOnParent();
+}
+
+void ColorEditDialogBase::ShowPaperSimulation(bool show)
+{
+    m_colorEditor->ShowPaperSimulation(show);
+}
+
+bool ColorEditDialogBase::LoadDataset()
+{
+    s_color_dataset* loaded = nullptr;
+    if (m_profileType == enumProfileType::Output)
+        m_manager.LoadOutputProfile(m_profile->id, &loaded);
+    else if (m_profileType == enumProfileType::CMYKSource)
+        m_manager.LoadSimulatonProfile(m_profile->id, {}, &loaded);
+    if (!loaded)
+        return false;
+
+    DObjPtr copy = CopyOf(loaded);
+    m_manager.FreeDataSet(loaded);
+    if (!copy)
+        return false;
+    m_dataSet = std::move(copy);
+    return true;
+}
+
+void ColorEditDialogBase::UnSaveOutputProfile()
+{
+    m_manager.UnSaveOutputProfile(m_profile->id);
+    if (LoadDataset())
+        m_colorEditor->ModifyOrigDataSet(m_dataSet.get());
+}
+
+s_color_dataset ColorEditDialogBase::EditedDataSet()
+{
+    s_color_dataset& working = *m_colorEditor->GetDsetObj();
+    if (const auto maxima = GetDMaxValues())
+        SetCurrentMaxima(working, *maxima);
+
+    s_color_dataset edited = working;
+    edited.data = m_dataSet->data;
+    edited.data_dimension_1_size = m_dataSet->data_dimension_1_size;
+    return edited;
+}
+
+// Saving
+
+bool ColorEditDialogBase::IsModified() const
+{
+    return m_colorEditor->IsModified();
+}
+
+bool ColorEditDialogBase::Save()
+{
+    const wxBusyCursor busy;
+    const s_color_dataset edited = EditedDataSet();
+    const int result = m_profiles.SaveColorEditor(m_profile, &edited, &m_profile);
+    if (result == wxID_ABORT)
+        AbortModal(*this);
+    if (result != ProfilesScrollPanel::Saved)
+        return false;
+
+    // What was sent stands in for what cannot be read back.
+    if (DObjPtr sent = CopyOf(&edited); !LoadDataset() && sent)
+        m_dataSet = std::move(sent);
+    OnSaved();
+    return true;
+}
+
+void ColorEditDialogBase::OnSaved()
+{
+    m_colorEditor->ModifyOrigDataSet(m_dataSet.get());
+    m_colorEditor->SetProfileName(m_profile->GetDisplayName());
+}
+
+bool ColorEditDialogBase::ShowProfileModifiedDlg()
+{
+    if (!IsModified())
+        return true;
+
+    const int answer = ShowMessage(this, _("Profile has been modified. Do you want to save the settings?"),
+                                   _("Color Editor"), wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_WARNING);
+    if (answer != wxID_NO)
+        return answer == wxID_YES && Save();
+
+    m_manager.UnSaveProfile(m_profile->id, m_profile->strType);
+    OnDiscarded();
+    return true;
+}
+
+void ColorEditDialogBase::OnCancel(wxCommandEvent& event)
+{
+    event.Skip(ShowProfileModifiedDlg());
+}
+
+// Test prints and paper simulation
+
+void ColorEditDialogBase::OnChoiceAborted()
+{
+    AbortModal(*this);
+}
+
+bool ColorEditDialogBase::RunChoice(wxDialog& dialog)
+{
+    dialog.CentreOnParent();
+    const int result = RunModal(dialog);
+    if (result == wxID_ABORT)
+        OnChoiceAborted();
+    return result == wxID_OK;
+}
+
+void ColorEditDialogBase::OnTestPrint(wxCommandEvent&)
+{
+    TestPrintDlg dialog(this, DialogId::Level2, _("Print test page"), &m_manager, false);
+    if (RunChoice(dialog))
+        PrintTestPages(dialog);
+}
+
+void ColorEditDialogBase::PrintTestPages(const TestPrintDlg& choice)
+{
+    const wxBusyCursor busy;
+    const s_color_dataset edited = EditedDataSet();
+    const wxString caption = wxTheApp->GetAppDisplayName();
+
+    if (choice.IsComparisonPageTobePrinted() &&
+        m_manager.PrintComparisonPage(m_profile->id, m_profile->strType, choice.GetPaperSource(),
+                                      choice.GetPaperSize(), &edited) != 0)
+        ShowError(this, _("Error in Printing"), caption);
+
+    if (choice.IsSamplePageTobePrinted() && !ServerHasGone() &&
+        m_manager.PrintCalibPSPage(m_profile->id, m_profile->strType, &edited) != 0)
+        ShowError(this, _("File CALIB.PS not found on the server."), caption);
+}
+
+void ColorEditDialogBase::DisplayPaperSimulation()
+{
+    SelectProfileForWPDlg dialog(this, DialogId::Level2, _("Select Profile"), &m_manager, {}, false);
+    if (!RunChoice(dialog))
+        return;
+
+    bool changed = false;
+    if (m_profiles.PaperSimulationWorkflow(m_profile, dialog.GetOutputProfile(), changed) == wxID_ABORT)
+        AbortModal(*this);
+    if (stProfile* renewed = changed ? m_manager.GetProfileFromID(m_profileType, m_profile->id) : nullptr)
+        m_profile = renewed;
+}
