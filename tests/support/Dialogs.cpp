@@ -291,6 +291,13 @@ void test::ExpectDialogOfType(const char* type, std::function<bool(wxDialog*)> m
             }});
 }
 
+void test::ExpectPassingDialog()
+{
+    Expect({"a dialog that ends by itself",
+            [](wxDialog* dialog) { return !dynamic_cast<wxMessageDialogBase*>(dialog); },
+            [](wxDialog&) { return wxID_NONE; }});
+}
+
 bool test::DialogsAreDone()
 {
     return g_expected.empty() && g_scriptsToRun == 0;

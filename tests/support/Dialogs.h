@@ -42,6 +42,9 @@ void ExpectDialog(std::function<void(std::type_identity_t<Dialog>&)> script)
         [script](wxDialog& dialog) { script(dynamic_cast<Dialog&>(dialog)); });
 }
 
+/// A dialog that ends by itself, perhaps at once, is shown and left alone.
+void ExpectPassingDialog();
+
 /// Whether everything expected has come and been answered; a condition to wait for.
 bool DialogsAreDone();
 
