@@ -1,5 +1,7 @@
 // Editing a profile, and saving the edits into it, into a copy, or over another profile.
 
+#include "UIPlugins/Resources/Profiles/ColorEdit/ColorEditDialog.h"
+#include "UIPlugins/Resources/Profiles/ColorEdit/F2ColorEditDialog.h"
 #include "UIPlugins/Resources/Profiles/Dialogs/SaveLockedProfileDlg.h"
 #include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
 #include "UIPlugins/Resources/Profiles/Rules/Descriptions.h"
@@ -43,7 +45,25 @@ void ProfilesScrollPanel::EditProfile()
 }
 
 /// Throws when the profile's curves cannot be loaded.
-void ProfilesScrollPanel::RunColorEditor(const ListedProfile&) {}
+void ProfilesScrollPanel::RunColorEditor(const ListedProfile& profile)
+{
+    const auto run = [&](ColorEditDialogBase&& editor) {
+        editor.ShowPaperSimulation(profile.record->strType == ProfileTypeText::Simulation &&
+                                   m_manager->IsPaperSimulationEditSupported());
+        RunModal(editor);
+    };
+    const wxString title = _("Color Editor");
+    if (m_manager->IsNewCalibrator())
+        run(ColorEditDialog(this, DialogId::Level1, title, m_manager, profile.kind, profile.record));
+    else
+        run(F2ColorEditDialog(this, DialogId::Level1, title, m_manager, profile.kind, profile.record));
+}
+
+int ProfilesScrollPanel::PaperSimulationWorkflow(stProfile*, stProfile*, bool& created)
+{
+    created = false;
+    return wxID_CANCEL;
+}
 
 void ProfilesScrollPanel::KVRSEditProfile()
 {

@@ -7,7 +7,8 @@ class ColorEditDialog : public ColorEditDialogBase
 {
 public:
     /// Throws std::runtime_error when the profile's data set cannot be loaded.
-    ColorEditDialog(ProfilesScrollPanel* parent, wxWindowID id, const wxString& title, ProfilesManager* manager,
-                    enumProfileType type, stProfile* profile, const wxPoint& pos = wxDefaultPosition,
-                    const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE);
+    ColorEditDialog(ProfilesScrollPanel* parent, wxWindowID id, const wxString& title,
+                    ProfilesManager* manager, enumProfileType type, stProfile* profile,
+                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                    long style = wxDEFAULT_DIALOG_STYLE);
 };

@@ -30,11 +30,11 @@ ColorEditDialogBase::ColorEditDialogBase(ProfilesScrollPanel* parent, wxWindowID
 
 ColorEditor* ColorEditDialogBase::CreateEditor(wxWindow* parent)
 {
-    m_colorEditor =
-        new ColorEditor(parent, *this,
-                        {.vevoVozo = m_profileType == enumProfileType::Output && m_manager.IsVevoVozoSupported(),
-                         .scannerControl = m_manager.IsScannerControlSupported(),
-                         .newCalibrator = m_manager.IsNewCalibrator()});
+    m_colorEditor = new ColorEditor(
+        parent, *this,
+        {.vevoVozo = m_profileType == enumProfileType::Output && m_manager.IsVevoVozoSupported(),
+         .scannerControl = m_manager.IsScannerControlSupported(),
+         .newCalibrator = m_manager.IsNewCalibrator()});
     m_colorEditor->ResetColors(CTPImage(SeparationCount));
     m_colorEditor->SetDsetObj(m_dataSet.get());
     m_colorEditor->SetProfileName(m_profile->GetDisplayName());

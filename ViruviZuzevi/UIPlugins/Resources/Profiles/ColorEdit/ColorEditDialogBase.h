@@ -32,12 +32,16 @@ public:
     // For its VevoVozo work flows; in VevoVozo/ColorEditDialogVevoVozo.cpp
 
     wxString GetDataSetComments(const char* comments) const { return m_manager.GetDataSetComments(comments); }
-    /// Removes them on the server and from `dataSet`. False, after a message, when the server refuses.
+    long ChangeDataSetComments(char** comments, const char* text);
+    /// Makes the data set the profile's pending one.
+    long SaveOutputDataSet(const s_color_dataset* dataSet);
+    /// Removes the points on the server and from `dataSet`. False, after a message, when the server refuses.
     bool RemoveVevoVozoEditPoints(s_color_dataset* dataSet);
     void GetPaperSizeInputTray(wxArrayString& sizes, wxArrayString& trays);
     /// Takes two of those texts.
     long PrintVevoVozoPage(const wxString& size, const wxString& tray);
     long ScanVevoVozoPage() { return m_manager.ScanVevoVozoPage(m_profile->id); }
+    long CheckScanStatus() { return m_manager.CheckScanStatus(); }
     /// The editor gets an EVT_SCANSUCCESSFUL when the scan is over, unless it is stopped first.
     void StartScanThread();
     /// Returns when the worker has ended.
@@ -48,8 +52,8 @@ public:
 protected:
     /// Throws std::runtime_error when the profile's data set cannot be loaded.
     ColorEditDialogBase(ProfilesScrollPanel* parent, wxWindowID id, const wxString& title,
-                        ProfilesManager* manager, enumProfileType type, stProfile* profile, const wxPoint& pos,
-                        const wxSize& size, long style);
+                        ProfilesManager* manager, enumProfileType type, stProfile* profile,
+                        const wxPoint& pos, const wxSize& size, long style);
 
     /// Makes the editor panel and fills it.
     ColorEditor* CreateEditor(wxWindow* parent);

@@ -42,6 +42,7 @@ ColorEditor::ColorEditor(wxWindow* parent, ColorEditDialogBase& owner, Features 
 {
     m_canvas->MoveBeforeInTabOrder(m_togglePanel);
     LayOutEditor(*this, m_canvas, CreateSideColumn());
+    m_canvas->SetFocus();
     Reset();
 
     Bind(EVT_CURVES_EDITED, [this](wxCommandEvent&) { UpdateState(); });
@@ -59,7 +60,8 @@ wxSizer* ColorEditor::CreateSideColumn()
     column->AddStretchSpacer();
 
     m_paperSimulationButton = new wxButton(this, ColorEditId::PaperSimulation, _("Paper Simulation"));
-    m_paperSimulationButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_owner.DisplayPaperSimulation(); });
+    m_paperSimulationButton->Bind(wxEVT_BUTTON,
+                                  [this](wxCommandEvent&) { m_owner.DisplayPaperSimulation(); });
     column->Add(m_paperSimulationButton, below(DialogSpacing::Gap));
     if (m_features.vevoVozo)
     {

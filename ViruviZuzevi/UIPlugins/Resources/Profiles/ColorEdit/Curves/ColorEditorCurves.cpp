@@ -21,9 +21,9 @@ constexpr float HoverRadius = 0.02f;
 constexpr float CurveRadius = 0.02f;
 
 // The radii of the marks on the points.
-constexpr double PointRadius = 2.5;
+constexpr double PointRadius = 3;
 constexpr double ActivePointRadius = 4;
-constexpr double SelectionRadius = 7;
+constexpr double SelectionRadius = 8;
 
 constexpr int TickLength = 2;
 constexpr int LargeKeyStep = 10;
@@ -42,7 +42,8 @@ float FromPercent(int percent)
 
 ColorEditorCurves::ColorEditorCurves(wxWindow* parent, wxWindowID id, ColorEditorCurvesTogglePanel& toggles,
                                      ColorEditorCurvesCoordPanel& readOut)
-    : CurvePlot(parent, id, toggles, wxPanelNameStr, _("Input") + " %", _("Output") + " %"), m_readOut(readOut)
+    : CurvePlot(parent, id, toggles, wxPanelNameStr, _("Input") + " %", _("Output") + " %"),
+      m_readOut(readOut)
 {
     m_selectedPoint.fill(NoPoint);
 
@@ -95,23 +96,27 @@ void ColorEditorCurves::DrawCurve(wxGraphicsContext& gc, int channel) const
 {
     CurvePlot::DrawCurve(gc, channel);
 
-    const auto drawCircle = [&](CurvePoint point, double radius) {
-        const wxPoint2DDouble centre = PixelOf(point);
-        radius *= FromDIP(1);
-        gc.DrawEllipse(centre.m_x - radius, centre.m_y - radius, 2 * radius, 2 * radius);
+    const auto fill = [&](const CurvePoints& points, double radius, const wxColour& colour) {
+        wxGraphicsPath path = gc.CreatePath();
+        for (const CurvePoint point : points)
+        {
+            const wxPoint2DDouble centre = PixelOf(point);
+            path.AddCircle(centre.m_x, centre.m_y, radius * FromDIP(1));
+        }
+        gc.SetBrush(colour);
+        gc.FillPath(path, wxWINDING_RULE);
     };
-    const bool active = channel == ActiveChannel();
-    gc.SetBrush(CurveColour(channel));
-    gc.SetPen(*wxTRANSPARENT_PEN);
-    for (const CurvePoint point : ReadCurve(GetDataSet(), channel))
-        drawCircle(point, active ? ActivePointRadius : PointRadius);
 
+    const bool active = channel == ActiveChannel();
     if (const auto selected = active ? SelectedPoint() : std::nullopt)
     {
-        gc.SetBrush(*wxTRANSPARENT_BRUSH);
-        gc.SetPen(wxPen(CurveColour(channel), FromDIP(2)));
-        drawCircle(*selected, SelectionRadius);
+        fill({*selected}, SelectionRadius + 1, CurveColour(channel));
+        fill({*selected}, SelectionRadius - 1, *wxWHITE);
     }
+    const CurvePoints points = ReadCurve(GetDataSet(), channel);
+    if (active)
+        fill(points, ActivePointRadius + 1, EdgeColour());
+    fill(points, active ? ActivePointRadius : PointRadius, CurveColour(channel));
 }
 
 // The selection
@@ -181,8 +186,9 @@ void ColorEditorCurves::ActivateNextCurve(int channel, bool forward)
 void ColorEditorCurves::MoveSelectedPoint(CurvePoint target)
 {
     const int channel = ActiveChannel();
-    if (DSETAPI_ModifyPoint(GetDataSet(), channel, &m_selectedPoint[channel], std::clamp(target.x, 0.0f, 1.0f),
-                            std::clamp(target.y, 0.0f, 1.0f), PointTolerance) == DSET_OK)
+    if (DSETAPI_ModifyPoint(GetDataSet(), channel, &m_selectedPoint[channel],
+                            std::clamp(target.x, 0.0f, 1.0f), std::clamp(target.y, 0.0f, 1.0f),
+                            PointTolerance) == DSET_OK)
         FinishChange();
 }
 
@@ -249,7 +255,8 @@ std::optional<CurvePoint> ColorEditorCurves::ValuesAt(wxPoint pixel) const
     const auto value = [](int distance, int length) {
         return FromPercent(ToPercent(std::clamp(float(distance) / length, 0.0f, 1.0f)));
     };
-    return CurvePoint{value(pixel.x - plot.x, plot.width), value(plot.y + plot.height - pixel.y, plot.height)};
+    return CurvePoint{value(pixel.x - plot.x, plot.width),
+                      value(plot.y + plot.height - pixel.y, plot.height)};
 }
 
 std::optional<unsigned> ColorEditorCurves::FindPoint(int channel, CurvePoint near, float radius) const
@@ -296,7 +303,8 @@ void ColorEditorCurves::HoverOver(CurvePoint point)
 
 void ColorEditorCurves::OnEnter(wxMouseEvent& event)
 {
-    // The arrow keys then work without a click, which would move a point. Another application keeps the focus.
+    // The arrow keys then work without a click, which would move a point. Another application keeps the
+    // focus.
     if (FindFocus())
         SetFocus();
     OnMotion(event);

@@ -93,8 +93,8 @@ void ColorEditorCurvesTogglePanel::Deactivate(Row& row)
     if (!row.IsActive())
         return;
     row.SetActive(false);
-    const auto successor =
-        std::ranges::find_if(m_buttons, [&](const Row* each) { return each != &row && each->IsCurveVisible(); });
+    const auto successor = std::ranges::find_if(
+        m_buttons, [&](const Row* each) { return each != &row && each->IsCurveVisible(); });
     if (successor != m_buttons.end())
         (*successor)->SetActive(true);
     NotifyChange();
@@ -127,7 +127,8 @@ void ColorEditorCurvesTogglePanel::Reset()
 {
     ResetColors(CTPImage(SeparationCount));
     for (Row* row : m_buttons)
-        row->SetSeparationName(CTPImage::GetDisplaySeparationName(CTPImage::GetSeparationName(row->GetIndex())));
+        row->SetSeparationName(
+            CTPImage::GetDisplaySeparationName(CTPImage::GetSeparationName(row->GetIndex())));
 }
 
 void ColorEditorCurvesTogglePanel::NotifyChange()

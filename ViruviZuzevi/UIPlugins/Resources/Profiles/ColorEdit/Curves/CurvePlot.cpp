@@ -8,12 +8,13 @@
 #include <wx/dcbuffer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace
 {
 
-constexpr int LeastSide = 402;
+constexpr int LeastSide = 440;
 constexpr int NameWidth = 250;
 
 // The distances of the texts from the plot.
@@ -22,7 +23,8 @@ constexpr int NumberGap = 4;
 constexpr int TitleGap = 20;
 
 constexpr double ActiveCurveWidth = 2.5;
-constexpr double CurveWidth = 1.25;
+constexpr double CurveWidth = 1.5;
+constexpr double EdgeWidth = 0.75;
 
 /// A middle grey, on which all four inks stand out.
 constexpr unsigned char PlotGrey = 190;
@@ -56,6 +58,26 @@ void DrawLeftOf(wxGraphicsContext& gc, const wxString& text, wxPoint anchor)
 void StrokeLine(wxGraphicsContext& gc, wxPoint from, wxPoint to)
 {
     gc.StrokeLine(from.x, from.y, to.x, to.y);
+}
+
+/// The line through the samples, without the corners that nobody could see. Stroking costs by the corner.
+std::vector<wxPoint2DDouble> LineThrough(std::span<const float> samples, const wxRect& plot)
+{
+    constexpr double GreatestDrift = 0.3; // pixels off the tangent; the line is off by a quarter of that
+    const double stride = double(plot.width) / (samples.size() - 1);
+    const auto y = [&](size_t i) { return plot.y + (1.0 - samples[i]) * plot.height; };
+
+    std::vector<wxPoint2DDouble> line{{double(plot.x), y(0)}};
+    size_t corner = 0;
+    for (size_t i = 1; i < samples.size(); ++i)
+    {
+        const double onTangent = y(corner) + (y(corner + 1) - y(corner)) * (i + 1 - corner);
+        if (i + 1 < samples.size() && std::abs(y(i + 1) - onTangent) <= GreatestDrift)
+            continue;
+        line.emplace_back(plot.x + i * stride, y(i));
+        corner = i;
+    }
+    return line;
 }
 
 } // namespace
@@ -136,7 +158,8 @@ std::vector<int> CurvePlot::ComputeLaydownOrder() const
     std::vector<int> order = VisibleChannels();
     if (IsFirstChannelOnTop())
         std::ranges::reverse(order);
-    std::ranges::stable_partition(order, [active = ActiveChannel()](int channel) { return channel != active; });
+    std::ranges::stable_partition(order,
+                                  [active = ActiveChannel()](int channel) { return channel != active; });
     return order;
 }
 
@@ -200,15 +223,20 @@ void CurvePlot::DrawCurve(wxGraphicsContext& gc, int channel) const
     if (samples.empty())
         return;
 
-    const wxRect plot = PlotRect();
-    const double stride = double(plot.width) / (samples.size() - 1);
-    std::vector<wxPoint2DDouble> line(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i)
-        line[i] = {plot.x + i * stride, plot.y + (1.0 - samples[i]) * plot.height};
-
+    const std::vector<wxPoint2DDouble> line = LineThrough(samples, PlotRect());
+    const auto stroke = [&](const wxColour& colour, double width) {
+        gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(colour, width * FromDIP(1))));
+        gc.StrokeLines(line.size(), line.data());
+    };
     const double width = channel == ActiveChannel() ? ActiveCurveWidth : CurveWidth;
-    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(CurveColour(channel), width * FromDIP(1))));
-    gc.StrokeLines(line.size(), line.data());
+    stroke(EdgeColour(), width + 2 * EdgeWidth);
+    stroke(CurveColour(channel), width);
+}
+
+wxColour CurvePlot::EdgeColour()
+{
+    constexpr unsigned char Opacity = 80;
+    return {0, 0, 0, Opacity};
 }
 
 void CurvePlot::OnPaint(wxPaintEvent&)

@@ -55,6 +55,8 @@ protected:
     virtual void DrawCurve(wxGraphicsContext& gc, int channel) const;
     virtual void OnSeparationsChanged(wxCommandEvent&) { Refresh(false); }
 
+    /// A shade around curves and points, without which cyan and yellow would fade into the grey.
+    static wxColour EdgeColour();
     void DrawGridLines(wxGraphicsContext& gc, wxPenStyle style) const;
     /// Marks each step of the grid on all four edges.
     void DrawTicks(wxGraphicsContext& gc, const wxColour& colour, int length) const;

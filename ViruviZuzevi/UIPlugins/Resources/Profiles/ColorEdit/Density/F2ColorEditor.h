@@ -8,7 +8,8 @@ class CTPImage;
 class F2ColorEditorCurves;
 class F2ColorEditorCurvesTogglePanel;
 
-/// The "% Density" page: an output profile's measured densities, scaled to the maxima that the operator types.
+/// The "% Density" page: an output profile's measured densities, scaled to the maxima that the operator
+/// types.
 class F2ColorEditor : public wxPanel
 {
 public:

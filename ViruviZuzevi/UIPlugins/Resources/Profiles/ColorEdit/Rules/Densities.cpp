@@ -75,7 +75,8 @@ bool AddDensityPoints(DObj dataSet, int channel, const MeasuredSeparation& separ
     constexpr unsigned LeastLastIndex = 3;
     const float scale = separation.origDMax == 0 ? 1 : separation.targetDMax / separation.origDMax;
     unsigned index = 0;
-    for (const auto [input, density] : useLevelTable ? AtStandardLevels(separation.samples) : separation.samples)
+    for (const auto [input, density] :
+         useLevelTable ? AtStandardLevels(separation.samples) : separation.samples)
     {
         DSETAPI_AddSinglePoint(dataSet, channel, &index, input,
                                (density - separation.paperDensity) * scale * DensityFactor, PointTolerance);

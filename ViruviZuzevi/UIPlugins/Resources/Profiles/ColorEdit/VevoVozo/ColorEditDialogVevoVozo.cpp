@@ -6,6 +6,16 @@
 #include "UIPlugins/Resources/Profiles/ColorEdit/VevoVozo/VevoVozoMark.h"
 #include "util/Modal.h"
 
+long ColorEditDialogBase::ChangeDataSetComments(char** comments, const char* text)
+{
+    return m_manager.ChangeDataSetComments(comments, text);
+}
+
+long ColorEditDialogBase::SaveOutputDataSet(const s_color_dataset* dataSet)
+{
+    return m_manager.SaveOutputDataSet(m_profile->id, dataSet);
+}
+
 bool ColorEditDialogBase::RemoveVevoVozoEditPoints(s_color_dataset* dataSet)
 {
     if (m_manager.RemoveVevoVozoEditPoints(m_profile->id, dataSet) != 0)
@@ -60,8 +70,8 @@ bool ColorEditDialogBase::UpdateVevoVozoPoints()
         return false;
     if (const auto maxima = GetDMaxValues())
         SetCurrentMaxima(*m_dataSet, *maxima);
-    m_manager.ChangeDataSetComments(&m_dataSet->comments, VevoVozoMark);
-    m_manager.SaveOutputDataSet(m_profile->id, m_dataSet.get());
+    ChangeDataSetComments(&m_dataSet->comments, VevoVozoMark);
+    SaveOutputDataSet(m_dataSet.get());
 
     const DObjPtr beforeScan = CopyOf(m_colorEditor->GetDsetObj());
     m_colorEditor->SetDsetObj(m_dataSet.get());

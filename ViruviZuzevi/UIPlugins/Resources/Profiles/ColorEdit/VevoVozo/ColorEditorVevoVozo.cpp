@@ -46,7 +46,8 @@ int Tell(wxWindow* parent, const wxArtID& icon, const wxString& message)
 bool HasUserPoints(const s_color_dataset& dataSet)
 {
     const uint32_t points = dataSet.cusSplinePoints_dimension_1_size / 2;
-    return points != 0 && points != 2 * SeparationCount && dataSet.cusSplinePoints_dimension_1_size != UINT32_MAX;
+    return points != 0 && points != 2 * SeparationCount &&
+           dataSet.cusSplinePoints_dimension_1_size != UINT32_MAX;
 }
 
 } // namespace
@@ -89,8 +90,9 @@ void ColorEditor::VevoVozoUserPointsWorkFlow()
 
 void ColorEditor::VevoVozoNormalWorkFlow()
 {
-    if (!PrintMeasurementPage() || Ask(this, {_("Continue"), _("Cancel")}, GetBundleResource("vevovozo_page.png"),
-                                       ScanInstructions()) != FirstButton)
+    if (!PrintMeasurementPage() ||
+        Ask(this, {_("Continue"), _("Cancel")}, GetBundleResource("vevovozo_page.png"), ScanInstructions()) !=
+            FirstButton)
         return;
 
     // A page that was not printed or not scanned shows as a time-out.
@@ -103,7 +105,8 @@ bool ColorEditor::PrintMeasurementPage()
     wxArrayString sizes;
     wxArrayString trays;
     m_owner.GetPaperSizeInputTray(sizes, trays);
-    VevoVozoDialog dialog(this, _("Print Vevovozo Measurement Page"), sizes, trays, {_("Print"), _("Cancel")});
+    VevoVozoDialog dialog(this, _("Print Vevovozo Measurement Page"), sizes, trays,
+                          {_("Print"), _("Cancel")});
     if (RunModal(dialog) != FirstButton)
         return false;
 
@@ -125,8 +128,9 @@ wxString ColorEditor::ScanInstructions() const
                       "upper left hand corner of the scanner glass.")) +
                "\n\n" + _("Press 'Continue'");
     }
-    return wrap(_("If the VevoVozo measurement page has not yet been scanned, follow the printed instructions "
-                  "and press continue after the scan is complete.")) +
+    return wrap(
+               _("If the VevoVozo measurement page has not yet been scanned, follow the printed instructions "
+                 "and press continue after the scan is complete.")) +
            "\n\n" + wrap(_("If scanning has already been completed, press continue."));
 }
 

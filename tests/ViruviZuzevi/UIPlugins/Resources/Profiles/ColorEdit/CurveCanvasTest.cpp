@@ -29,7 +29,10 @@ protected:
     ~CurveCanvas() override { m_canvas.SetDataSet(nullptr); }
 
     Percents Points(int channel) const { return PointsOf(m_set.get(), channel); }
-    void PointAt(int input, int output) { test::SendMouse(m_canvas, wxEVT_MOTION, At(m_canvas, input, output)); }
+    void PointAt(int input, int output)
+    {
+        test::SendMouse(m_canvas, wxEVT_MOTION, At(m_canvas, input, output));
+    }
     int Active() const
     {
         const auto* row = m_toggles.GetActiveToggleButton();

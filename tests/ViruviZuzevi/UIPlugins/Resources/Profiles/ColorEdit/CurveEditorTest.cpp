@@ -186,7 +186,8 @@ TEST_F(CurveEditor, TestPagesShowTheUnsavedCurves)
     });
 
     const std::vector<PrintJob> jobs = Server().Jobs();
-    ASSERT_THAT(jobs, ElementsAre(Field(&PrintJob::page, "ComparisonPage"), Field(&PrintJob::page, "CalibPSPage")));
+    ASSERT_THAT(jobs,
+                ElementsAre(Field(&PrintJob::page, "ComparisonPage"), Field(&PrintJob::page, "CalibPSPage")));
     EXPECT_EQ(jobs[0].details["paperSize"].asString(), "SIZE_LETTER");
     EXPECT_EQ(jobs[0].details["paperSource"].asString(), "TRAY_2");
     for (const PrintJob& job : jobs)
@@ -198,8 +199,8 @@ TEST_F(CurveEditor, TheButtonsDependOnTheProfileAndTheServer)
     Server(SampleServer::Color).SetCapability("TestPrint", false);
     Open();
     Inspect(Gloss, [&] {
-        EXPECT_THAT(test::TextOf(m_editor),
-                    AllOf(HasSubstr("VevoVozo"), Not(HasSubstr("Paper Simulation")), Not(HasSubstr("Test Print"))));
+        EXPECT_THAT(test::TextOf(m_editor), AllOf(HasSubstr("VevoVozo"), Not(HasSubstr("Paper Simulation")),
+                                                  Not(HasSubstr("Test Print"))));
     });
     Inspect(Newsprint, [&] {
         EXPECT_THAT(test::TextOf(m_editor), AllOf(HasSubstr("Paper Simulation"), Not(HasSubstr("VevoVozo"))));

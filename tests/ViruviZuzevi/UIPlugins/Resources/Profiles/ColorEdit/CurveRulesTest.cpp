@@ -73,8 +73,9 @@ TEST(DensityRules, IncompleteMeasurementsAreRefused)
     otherLayout.data_dimension_1_size = 163;
     EXPECT_THAT(GetDsetObjCount(otherLayout), Each(40));
 
-    for (const auto count : {&s_color_dataset::data_dimension_1_size, &s_color_dataset::origmax_dimension_1_size,
-                             &s_color_dataset::currentmax_dimension_1_size})
+    for (const auto count :
+         {&s_color_dataset::data_dimension_1_size, &s_color_dataset::origmax_dimension_1_size,
+          &s_color_dataset::currentmax_dimension_1_size})
     {
         s_color_dataset cutShort = *set.Get();
         --(cutShort.*count);
@@ -91,7 +92,8 @@ TEST(DensityRules, TheLevelTablePicksItsInputsInOrder)
     const DObjPtr set = DataSetOf({Straight, Straight});
     EXPECT_TRUE(AddDensityPoints(set.get(), Cyan, separation, true));
     // Level 1 is too near to level 0 to get a point of its own.
-    EXPECT_THAT(PointsOf(set.get(), Cyan), AllOf(SizeIs(20), Contains(Pair(33, 11)), Contains(Pair(100, 33))));
+    EXPECT_THAT(PointsOf(set.get(), Cyan),
+                AllOf(SizeIs(20), Contains(Pair(33, 11)), Contains(Pair(100, 33))));
 
     separation.samples = {{0, 0.1f}, {0.5f, 1}, {1, 2.1f}};
     EXPECT_FALSE(AddDensityPoints(set.get(), Magenta, separation, false));

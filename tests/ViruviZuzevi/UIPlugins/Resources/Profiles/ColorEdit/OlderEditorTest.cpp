@@ -61,7 +61,8 @@ TEST_F(OlderEditor, ATypedDMaxRescalesItsCurveAndIsSavedOnLeavingThePage)
         EXPECT_THAT(test::TextOf(m_editor), Not(HasSubstr("Import Target...")));
         GoTo(Density);
         EXPECT_EQ(DMax(), m_loaded);
-        EXPECT_TRUE(std::ranges::is_sorted(Plot().GetSamples(Black))) << "The operator's points are left out.";
+        EXPECT_TRUE(std::ranges::is_sorted(Plot().GetSamples(Black)))
+            << "The operator's points are left out.";
 
         TypeInto(m_editor, ColorEditId::FirstDMax + Magenta, "1.10");
         EXPECT_EQ(DMax(), lowered);

@@ -12,13 +12,16 @@ constexpr int Never = -1;
 class VevoVozo : public EditorTest
 {
 protected:
-    void SetScanDelay(int milliseconds) { Server().SetCapability(ProfileCapability::ScanDelay, milliseconds); }
+    void SetScanDelay(int milliseconds)
+    {
+        Server().SetCapability(ProfileCapability::ScanDelay, milliseconds);
+    }
 
     static void ExpectStep(const char* text, const std::function<void(wxDialog&)>& answer)
     {
         test::ExpectDialog<VevoVozoDialog>([=](wxDialog& dialog) {
             EXPECT_THAT(test::TextOf(&dialog), HasSubstr(text));
-            test::Screenshot(&dialog, "curves-vevovozo-" + wxString(text).BeforeFirst(' ').Lower());
+            test::Screenshot(&dialog, "curves-vevovozo-" + wxString(text).Left(6).Lower());
             answer(dialog);
         });
     }
@@ -128,7 +131,7 @@ TEST_F(VevoVozo, AScanThatNeverEndsIsAnError)
             Server().SetCapability(ProfileCapability::ScanTimeOut, timeOut);
             ExpectPrintAndContinue();
             test::ExpectPassingDialog();
-            ExpectStep("Error.", "OK");
+            ExpectStep("Scan Error.", "OK");
             Press("VevoVozo");
         }
     });
