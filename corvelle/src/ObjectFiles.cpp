@@ -36,11 +36,7 @@ int DSETAPI_DObjToFile(const s_color_dataset* object, const char* path)
     if (!object || DSETUTIL_dset_createBufferFromDset(object, &bytes, &size) != DSET_OK)
         return DSET_FAILED;
     const HeapPtr<unsigned char> blob(bytes);
-
-    OwnedStream file(S_FileOpen(path, S_FILE_WRITE));
-    if (!file || std::fwrite(blob.get(), 1, size, file.get()) != size)
-        return DSET_FAILED;
-    return std::fclose(file.release()) == 0 ? DSET_OK : DSET_FAILED;
+    return Lumireth_FileCacheWrite(path, blob.get(), size) == 0 ? DSET_OK : DSET_FAILED;
 }
 
 int DSETAPI_MemBlobToDObj(const void* bytes, uint64_t length, DObj* object)

@@ -1,7 +1,13 @@
 #include "Support.h"
 #include "fuzz/Targets.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <csignal>
 #include <cstring>
 
 using namespace test;
@@ -49,6 +55,20 @@ int Load(const std::string& blob, Object& object)
 {
     const std::vector<char> exact(blob.begin(), blob.end()); // So that the sanitizer sees a read beyond it.
     return DSETAPI_MemBlobToDObj(exact.data(), exact.size(), &object.handle);
+}
+
+/// Saves as if the disk were full after a few bytes.
+int SaveToFullDisk(const Object& object, const char* path)
+{
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{16, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const int result = DSETAPI_DObjToFile(object, path);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    return result;
 }
 
 struct SixChannels : Test
@@ -157,18 +177,42 @@ TEST(Format, AFreshObjectWritesABlobThatDoesNotLoad)
     EXPECT_EQ(read.handle, nullptr);
 }
 
-TEST(Format, FailedWritesAreReported)
+TEST(Format, FailedWritesAreReportedAndKeepTheOldFile)
 {
     const Object object(4);
     dsetinfo info{};
     const TempFile file("old");
-    EXPECT_EQ(DSETAPI_DObjToFile(object, "/dev/full"), DSET_FAILED);
+    EXPECT_EQ(SaveToFullDisk(object, file.Path()), DSET_FAILED);
     EXPECT_EQ(dset_fileSave(object, &info, "/nowhere/set", 1), DSET_ERROR);
 
     DSETAPI_DObjSetPresetName(object, std::string(513, 'x').c_str());
     EXPECT_EQ(dset_fileSave(object, &info, file.Path(), 1), DSET_FAILED);
     EXPECT_EQ(DSETAPI_DObjToFile(object, file.Path()), DSET_FAILED);
     EXPECT_EQ(ReadFile(file.Path()), "old");
+}
+
+TEST(Format, SavingKeepsLinksPermissionsAndPipes)
+{
+    namespace fs = std::filesystem;
+    const Object object(4);
+    const TempFile file("old");
+    const TempFile link;
+    const fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write;
+    fs::permissions(file.Path(), permissions);
+    fs::remove(link.Path());
+    fs::create_symlink(file.Path(), link.Path());
+    EXPECT_EQ(DSETAPI_DObjToFile(object, link.Path()), DSET_OK);
+    EXPECT_EQ(ReadFile(file.Path()), BlobOf(object));
+    EXPECT_EQ(fs::status(file.Path()).permissions(), permissions);
+
+    const TempFile pipe;
+    fs::remove(pipe.Path());
+    ASSERT_EQ(mkfifo(pipe.Path(), S_IRWXU), 0);
+    const int reader = open(pipe.Path(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(DSETAPI_DObjToFile(object, pipe.Path()), DSET_OK);
+    EXPECT_TRUE(fs::is_fifo(pipe.Path()));
+    close(reader);
 }
 
 TEST(Format, AnObjectFileHoldsAtMost65535Bytes)

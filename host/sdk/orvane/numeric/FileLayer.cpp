@@ -8,6 +8,35 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdlib>
+#include <optional>
+
+namespace
+{
+
+bool WriteAndClose(OwnedStream file, const void* bytes, std::uint64_t length)
+{
+    return file && std::fwrite(bytes, 1, length, file.get()) == length && std::fclose(file.release()) == 0;
+}
+
+int WriteBesideAndRename(const char* path, const void* bytes, std::uint64_t length,
+                         std::optional<mode_t> permissions)
+{
+    char draft[PATH_MAX];
+    if (std::snprintf(draft, PATH_MAX, "%s.%d.new", path, gettid()) >= PATH_MAX)
+        return -1;
+    OwnedStream file(std::fopen(draft, "wbxe"));
+    if (!file)
+        return -1;
+    if (permissions)
+        fchmod(fileno(file.get()), *permissions); // Some file systems have none, which is no failure.
+
+    if (WriteAndClose(std::move(file), bytes, length) && std::rename(draft, path) == 0)
+        return 0;
+    std::remove(draft);
+    return -1;
+}
+
+} // namespace
 
 int Lumireth_FileCacheRead(const char* path, unsigned char** bytes, std::uint64_t* length)
 {
@@ -29,18 +58,19 @@ int Lumireth_FileCacheRead(const char* path, unsigned char** bytes, std::uint64_
 
 int Lumireth_FileCacheWrite(const char* path, const void* bytes, std::uint64_t length)
 {
-    char draft[PATH_MAX];
-    if (!path || !bytes || std::snprintf(draft, PATH_MAX, "%s.%d.new", path, gettid()) >= PATH_MAX)
+    if (!path || !bytes)
         return -1;
-    OwnedStream file(std::fopen(draft, "wbxe"));
-    if (!file)
-        return -1;
+    struct stat old;
+    if (stat(path, &old) != 0)
+        return WriteBesideAndRename(path, bytes, length, std::nullopt);
+    // A device or a pipe has no contents to keep, and must not become a file.
+    if (!S_ISREG(old.st_mode))
+        return WriteAndClose(OwnedStream(S_FileOpen(path, S_FILE_WRITE)), bytes, length) ? 0 : -1;
 
-    const bool written = std::fwrite(bytes, 1, length, file.get()) == length;
-    if (std::fclose(file.release()) == 0 && written && std::rename(draft, path) == 0)
-        return 0;
-    std::remove(draft);
-    return -1;
+    char target[PATH_MAX];
+    if (!realpath(path, target) || access(target, W_OK) != 0)
+        return -1;
+    return WriteBesideAndRename(target, bytes, length, old.st_mode & ACCESSPERMS);
 }
 
 std::FILE* S_FileOpen(const char* path, int mode)

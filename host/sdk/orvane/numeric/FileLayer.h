@@ -16,7 +16,7 @@ using OwnedStream = std::unique_ptr<std::FILE, StreamCloser>;
 
 /// Hands out the file's bytes in a block that the caller releases with free().
 int Lumireth_FileCacheRead(const char* path, unsigned char** bytes, std::uint64_t* length);
-/// Replaces the file; when that fails the old file stays as it was.
+/// Replaces the file, also through a link, and keeps its permissions. When that fails the old file stays.
 int Lumireth_FileCacheWrite(const char* path, const void* bytes, std::uint64_t length);
 
 // Binary streams, used with the C library's own calls.
