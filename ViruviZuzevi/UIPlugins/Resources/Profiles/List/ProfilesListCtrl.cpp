@@ -157,8 +157,11 @@ void ProfilesListCtrl::SetSelection(const CZqListSelection& selection)
         if (selection.selectedRows[row])
             SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     }
-    if (selection.focusedRow != NoRow)
-        SetItemState(selection.focusedRow, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    // Not by SetItemState(), which in a single-selection list would deselect a row other than the focused
+    // one.
+    if (GetMainWnd()->HasRow(selection.focusedRow) &&
+        !GetItemState(selection.focusedRow, wxLIST_STATE_FOCUSED))
+        GetMainWnd()->ChangeCurrent(selection.focusedRow);
 }
 
 long ProfilesListCtrl::GetSelectionIndex() const

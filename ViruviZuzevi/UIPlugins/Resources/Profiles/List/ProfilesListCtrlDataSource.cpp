@@ -3,6 +3,7 @@
 #include "UIPlugins/Resources/Profiles/List/ListDataSource.h"
 #include "UIPlugins/Resources/Profiles/List/ListSubTable.h"
 #include "UIPlugins/Resources/Profiles/List/ProfilesQelListMainWindow.h"
+#include "util/Modal.h"
 
 #include <orvane/appdata/Themer.h>
 
@@ -284,7 +285,7 @@ long ProfilesListCtrl::ShowHeaderPopup(long col)
     wxMenu menu;
     FillHeaderPopup(menu, state);
     m_headerPopupColumn = col;
-    PopupMenu(&menu);
+    RunPopupMenu(*this, menu);
     return status;
 }
 

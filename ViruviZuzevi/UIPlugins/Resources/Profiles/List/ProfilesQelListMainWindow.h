@@ -138,6 +138,8 @@ public:
     void HighlightLines(long from, long to, bool on, int code = 0);
     void HighlightAll(bool on, int code = 0);
     void ReverseHighlight(long line, int code = 0);
+    /// Moves the focus to a row, or to NoRow, and leaves the selection as it is.
+    void ChangeCurrent(long line);
     int GetItemState(long item, long mask) const;
     void SetItemState(long item, long state, long mask);
     long GetNextItem(long item, int geometry, int state) const;
@@ -206,7 +208,6 @@ private:
     bool StoreHighlight(long line, bool on);
     void SetHighlighted(long line, bool on, int code = 0);
     void DeselectAllBut(long line, int code = 0);
-    void ChangeCurrent(long line);
     void UpdateCurrent();
     void SetFocusedState(long item, bool on);
     void SetSelectedState(long item, bool on);

@@ -317,6 +317,10 @@ void ProfilesQelListMainWindow::OnArrowChar(long newCurrent, const wxKeyEvent& e
 
 void ProfilesQelListMainWindow::OnFocusChange(wxFocusEvent& event)
 {
+    // An editor that opened now would take the focus back, even from a dialog.
+    if (event.GetEventType() == wxEVT_KILL_FOCUS)
+        m_renameTimer.Stop();
+
     wxFocusEvent copy(event.GetEventType(), m_list.GetId());
     copy.SetWindow(event.GetWindow());
     if (OfferToList(copy))

@@ -57,7 +57,9 @@ void ProfilesQelListMainWindow::PaintRows(wxDC& dc)
     GetVisibleLinesRange(&first, &last);
     if (IsVirtual())
     {
-        wxListEvent hint = MakeListEvent(wxEVT_LIST_CACHE_HINT, last);
+        // Without a cell: the hint has to come before the first row is asked for.
+        wxListEvent hint(wxEVT_LIST_CACHE_HINT);
+        AddressListEvent(hint, m_list, last);
         hint.m_oldItemIndex = first;
         ProcessListEvent(hint);
     }

@@ -27,7 +27,15 @@ struct Source : IDataZqListCtrl
     long failingRow = NoRow;
     wxWindow* dragWindow = nullptr;
     Source* nested = nullptr;
+    /// The last row of the latest cache hint, and whether a row beyond it was asked for.
+    long hintedTo = NoRow;
+    bool askedBeyondHint = false;
 
+    long RowCacheHint(long, long to) override
+    {
+        hintedTo = to;
+        return 0;
+    }
     long ListGetInfo(long& rows, wxString& sortKey, bool& ascending, wxImageList*&) override
     {
         rows = rowCount;
@@ -38,6 +46,7 @@ struct Source : IDataZqListCtrl
     long RowGetText(long row, const wxString& key, wxString& text) override
     {
         EXPECT_LT(row, rowCount);
+        askedBeyondHint |= row > hintedTo;
         text = wxString::Format("%s %ld", key, row);
         return row == failingRow ? -5 : 0;
     }
@@ -162,6 +171,7 @@ TEST_F(ListDataSource, ColumnsAndRowsComeFromTheSource)
 {
     m_source.failingRow = 2;
     Start();
+    EXPECT_FALSE(m_source.askedBeyondHint);
     EXPECT_EQ(Titles(), StartOrder);
     EXPECT_EQ(List().GetItemCount(), 50);
     EXPECT_EQ(List().GetItemText(7, 3), "size 7");

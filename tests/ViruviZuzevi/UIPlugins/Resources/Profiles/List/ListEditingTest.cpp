@@ -62,6 +62,25 @@ TEST_F(ListEditing, SlowSecondClickEditsTheCellOfAScrolledList)
     EXPECT_TRUE(RowWindow().HasFocus());
 }
 
+TEST_F(ListEditing, NoEditorOpensOnceTheRowOrTheFocusHasGone)
+{
+    constexpr int LongerThanTheRenameDelay = 600;
+    wxFocusEvent focusLoss(wxEVT_KILL_FOCUS);
+    const std::function<void()> interruptions[] = {[&] { List().DeleteItem(3); },
+                                                   [&] { RowWindow().ProcessWindowEvent(focusLoss); }};
+    for (const auto& interrupt : interruptions)
+    {
+        test::ClickAt(RowWindow(), Cell(3));
+        test::ClickAt(RowWindow(), Cell(3));
+        interrupt();
+
+        wxTimer later;
+        later.StartOnce(LongerThanTheRenameDelay);
+        ASSERT_TRUE(test::WaitUntil([&] { return !later.IsRunning(); }));
+        EXPECT_THAT(Heard(), testing::Each(testing::Not(testing::StartsWith("edit"))));
+    }
+}
+
 TEST_F(ListEditing, EscapeAndAnUnchangedTextKeepTheCell)
 {
     EditAndType(3, "x");

@@ -88,6 +88,16 @@ TEST_F(ListRows, SelectionSnapshotRestoresTheState)
     EXPECT_EQ(list.GetSelection(), CZqListSelection());
 }
 
+TEST_F(ListRows, SnapshotOfASingleSelectionKeepsARowThatLacksTheFocus)
+{
+    auto& list = MakeList(4, wxLC_SINGLE_SEL);
+    Select({0});
+    list.SortItems([](long a, long b, long) { return static_cast<int>(b - a); }, 0);
+    list.SetSelection(list.GetSelection());
+    EXPECT_EQ(Selected(), Rows{3});
+    EXPECT_EQ(Focused(), 0);
+}
+
 TEST_F(ListRows, FindsByPrefixTextAndData)
 {
     auto& list = MakeList(0);
