@@ -17,19 +17,27 @@ bool IsSlashKey(const wxKeyEvent& event)
 
 } // namespace
 
-HelpButton::HelpButton(wxWindow* parent, const wxString& topic, const wxString& page)
-    : CNBitmapButton(parent, wxID_HELP, GetBundleResource("help_16.png")), m_topic(topic), m_page(page)
+HelpButton::HelpButton(wxWindow* parent, const wxString& topic, const wxString& page,
+                       std::optional<ServerType> kind)
+    : CNBitmapButton(parent, wxID_HELP, GetBundleResource("help_16.png")), m_topic(topic), m_page(page),
+      m_kind(kind)
 {
     SetLabel(_("Help"));
     SetToolTip(_("Help"));
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnlineHelpLauncher::LaunchOnlineHelp(m_topic); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenOnlineHelp(); });
     wxGetTopLevelParent(parent)->Bind(wxEVT_CHAR_HOOK, &HelpButton::OnDialogKey, this);
+}
+
+void HelpButton::OpenOnlineHelp() const
+{
+    OnlineHelpLauncher::LaunchOnlineHelp(m_topic, "VYR",
+                                         m_kind.value_or(AppsUtils::GetInstance()->GetServerType()));
 }
 
 void HelpButton::OnDialogKey(wxKeyEvent& event)
 {
     if (IsSlashKey(event) && event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT))
-        OnlineHelpLauncher::LaunchOnlineHelp(m_topic);
+        OpenOnlineHelp();
     else if (IsSlashKey(event) && event.GetModifiers() == (wxMOD_ALT | wxMOD_SHIFT))
         ShowHelpTool(m_page);
     else

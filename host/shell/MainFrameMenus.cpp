@@ -1,6 +1,7 @@
 #include "shell/MainFrame.h"
 
 #include "server/Features.h"
+#include "shell/InstrumentWindow.h"
 
 #include <orvane/appdata/PreferencesManager.h>
 
@@ -135,6 +136,7 @@ wxMenu* MainFrame::SimulatorMenu()
         menu, _("&Drop the Connection"), [this] { m_center->Server()->DropConnection(); }, connected);
     AddItem(
         menu, _("&Printed Pages..."), [this] { ShowPrintedPages(); }, connected);
+    AddItem(menu, _("Spectrophoto&meter..."), [this] { InstrumentWindow::ShowFor(this); });
     menu->AppendSeparator();
 
     std::map<wxString, wxMenu*> subMenus;

@@ -5,6 +5,7 @@
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
+#include <orvane/instrument/SimulatedInstrument.h>
 
 #include <gtest/gtest.h>
 #include <wx/debug.h>
@@ -80,6 +81,7 @@ class FreshStart : public testing::EmptyTestEventListener
         fs::remove_all(test::Home());
         fs::create_directory(test::Home());
         test::ResetDesktop();
+        SimulatedInstrument::Get().Reset();
     }
 };
 

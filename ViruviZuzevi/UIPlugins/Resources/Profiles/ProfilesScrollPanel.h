@@ -18,6 +18,7 @@ class CollapseButton;
 class ProfilesListCtrl;
 class ProfilesView;
 class Replacement;
+struct HslColor;
 struct LinkPair;
 
 /// The selection has changed. The panel queues it to itself.
@@ -64,6 +65,8 @@ public:
     /// What the save work flows answer besides wxID_ABORT. Anything but `Saved` means that nothing was.
     static constexpr int Saved = 1;
     static constexpr int NotSaved = 0;
+    /// What PaperSimulationWorkflow() answers when the server went while its warning was open.
+    static constexpr int ServerLost = 1;
 
     explicit ProfilesScrollPanel(ProfilesView* view, int id = wxID_ANY);
     ~ProfilesScrollPanel() override;
@@ -139,6 +142,13 @@ public:
     /// The same for a paper white, which always goes into a copy. Answers wxID_OK or wxID_ABORT.
     int SaveLockedPaperSimProfileWorkflow(stProfile* profile, stProfile*& copy);
     /// Edits a simulation profile's paper white for an output profile. `created`: it went into a copy.
+    int PaperSimulationWorkflow(stProfile* simulation, stProfile* output, bool& created);
+
+    // PaperSimulation
+
+    /// Has the operator edit the paper white of a pair of profiles, and saves it. For a locked profile it
+    /// goes into a copy, and `created` tells whether one was made. Answers wxID_CANCEL when the pair has no
+    /// data set, wxID_ABORT or `ServerLost` when the server has gone, and otherwise wxID_OK, saved or not.
     int PaperSimulationWorkflow(stProfile* simulation, stProfile* output, bool& created);
 
 protected:
@@ -266,6 +276,11 @@ private:
     int SaveAsWorkflow(const ListedProfile& profile, int dialogId, bool allowInPlace, stProfile*& copy);
     stProfile* CreateNewProfile(const ListedProfile& source, const wxString& description);
     stProfile* OverwriteExistingProfileWorkflow(const ListedProfile& source, const DescriptionChoice& choice);
+
+    // PaperSimulation
+
+    int SavePaperWhite(stProfile* simulation, const stProfile& output, s_color_dataset& dataSet,
+                       const HslColor& white, bool& created);
 
     ProfilesView& m_view;
     wxWindow* m_content; ///< the parent of the groups

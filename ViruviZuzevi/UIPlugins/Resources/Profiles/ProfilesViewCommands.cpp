@@ -2,6 +2,7 @@
 
 #include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
+#include "UIPlugins/Resources/Profiles/Settings/SelectProfileForWPDlg.h"
 #include "UIPlugins/Resources/Profiles/SuiteCalls.h"
 #include "controls/DCToolButton.h"
 #include "controls/LinkTexts.h"
@@ -133,7 +134,17 @@ void ProfilesView::OnDeviceLink(wxCommandEvent&)
     CallSuiteForServer<ProfilingSuite::LaunchDeviceLinker>("LaunchDeviceLinker", *m_manager);
 }
 
-void ProfilesView::OnPaperSimulation(wxCommandEvent&) {}
+void ProfilesView::OnPaperSimulation(wxCommandEvent&)
+{
+    SelectProfileForWPDlg dialog(this, DialogId::Level2, _("Select Profile"), m_manager,
+                                 m_lists->GetListSelection(enumProfileType::CMYKSource), true);
+    dialog.Centre();
+    if (RunModal(dialog) != wxID_OK)
+        return;
+
+    bool created = false;
+    m_lists->PaperSimulationWorkflow(dialog.GetSourceProfile(), dialog.GetOutputProfile(), created);
+}
 
 void ProfilesView::SwitchTo(int subTab)
 {

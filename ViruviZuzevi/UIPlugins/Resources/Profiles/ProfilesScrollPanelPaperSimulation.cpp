@@ -1,0 +1,99 @@
+// Editing and saving the paper white that a source profile simulates on an output profile.
+
+#include "UIPlugins/Resources/Profiles/PaperSimulation/PaperSimulationWPDlg.h"
+#include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
+#include "util/Modal.h"
+
+namespace
+{
+
+using LoadedDataSet = std::unique_ptr<s_color_dataset, std::function<void(s_color_dataset*)>>;
+
+/// Null on failure.
+LoadedDataSet Load(ProfilesManager& manager, const stProfile& simulation, const stProfile& output)
+{
+    s_color_dataset* dataSet = nullptr;
+    manager.LoadSimulatonProfile(simulation.id, output.id, &dataSet);
+    return {dataSet, [&manager](s_color_dataset* loaded) { manager.FreeDataSet(loaded); }};
+}
+
+bool SaveWhite(ProfilesManager& manager, const stProfile& simulation, const stProfile& output,
+               s_color_dataset& dataSet, const HslColor& white)
+{
+    SetWhitePoint(dataSet, white);
+    // The text is what the editor starts from, so the white point is not saved without it.
+    return manager.ModifyDataSetAttribute(&dataSet, ColorSpaceConversion::FromHSLtoS4x4(white)) == 0 &&
+           manager.SaveSimulatonProfile(simulation.id, output.id, &dataSet) == 0;
+}
+
+/// Tells the operator that the entered Lab value is out of reach, and puts the nearest one in its place.
+/// False when the server went meanwhile.
+bool SubstituteReachableColor(wxWindow* parent, PaperSimulationWPDlg& editor)
+{
+    ShowWarning(parent,
+                _("The specified color is too different from the original. For accurate color, a new profile "
+                  "should be created. Closest acceptable values have been substituted."),
+                ProfileManagerCaption());
+    if (ServerHasGone())
+        return false;
+
+    const LabColor reachable = editor.ResetCorruptLAB();
+    editor.SetHSLValues(ColorSpaceConversion::FromLABtoHSL(reachable), false);
+    editor.SetLABValues(reachable);
+    return true;
+}
+
+} // namespace
+
+int ProfilesScrollPanel::PaperSimulationWorkflow(stProfile* simulation, stProfile* output, bool& created)
+{
+    created = false;
+    if (!simulation || !output || simulation->strType != ProfileTypeText::Simulation)
+        return wxID_CANCEL;
+    const LoadedDataSet dataSet = Load(*m_manager, *simulation, *output);
+    if (!dataSet)
+        return wxID_CANCEL;
+
+    const wxString title = _("Paper Simulation White Point") + "(" + simulation->GetDisplayName() + ")";
+    PaperSimulationWPDlg editor(this, DialogId::Level3, title, *m_manager);
+    editor.Centre();
+    editor.SetHSLValues(GetStoredHSL(*dataSet), false);
+    editor.SetLABValues(ColorSpaceConversion::FromXYZtoLAB(GetWhitePoint(*dataSet)));
+    editor.SetSourceProfile(simulation);
+    editor.SetOutputProfile(output);
+    editor.SetDataset(dataSet.get());
+
+    int result;
+    while ((result = RunModal(editor)) == wxID_OK)
+    {
+        m_manager->UnSaveSimulatonProfile(simulation->id, output->id);
+        if (!editor.IsLABCorrupt())
+            return SavePaperWhite(simulation, *output, *dataSet, editor.GetHSLValues(), created);
+        if (!SubstituteReachableColor(this, editor))
+            return ServerLost;
+    }
+    return result == wxID_ABORT ? wxID_ABORT : wxID_OK;
+}
+
+int ProfilesScrollPanel::SavePaperWhite(stProfile* simulation, const stProfile& output,
+                                        s_color_dataset& dataSet, const HslColor& white, bool& created)
+{
+    stProfile* target = simulation;
+    LoadedDataSet dataSetOfCopy;
+    if (simulation->IsLocked())
+    {
+        const int result = SaveLockedPaperSimProfileWorkflow(simulation, target);
+        if (result == wxID_ABORT || !target)
+            return result;
+        created = true;
+        dataSetOfCopy = Load(*m_manager, *target, output);
+    }
+
+    s_color_dataset* into = created ? dataSetOfCopy.get() : &dataSet;
+    if (!into || !SaveWhite(*m_manager, *target, output, *into, white))
+    {
+        ReportError(wxString::Format(_("The paper white could not be saved in the profile \"%s\"."),
+                                     target->GetDisplayName()));
+    }
+    return wxID_OK;
+}
