@@ -141,8 +141,6 @@ public:
     int SaveLockedProfileWorkflow(stProfile* profile, stProfile*& copy);
     /// The same for a paper white, which always goes into a copy. Answers wxID_OK or wxID_ABORT.
     int SaveLockedPaperSimProfileWorkflow(stProfile* profile, stProfile*& copy);
-    /// Edits a simulation profile's paper white for an output profile. `created`: it went into a copy.
-    int PaperSimulationWorkflow(stProfile* simulation, stProfile* output, bool& created);
 
     // PaperSimulation
 

@@ -59,12 +59,6 @@ void ProfilesScrollPanel::RunColorEditor(const ListedProfile& profile)
         run(F2ColorEditDialog(this, DialogId::Level1, title, m_manager, profile.kind, profile.record));
 }
 
-int ProfilesScrollPanel::PaperSimulationWorkflow(stProfile*, stProfile*, bool& created)
-{
-    created = false;
-    return wxID_CANCEL;
-}
-
 void ProfilesScrollPanel::KVRSEditProfile()
 {
     const wxBusyCursor busy;

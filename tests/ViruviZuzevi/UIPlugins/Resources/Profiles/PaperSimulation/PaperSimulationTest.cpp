@@ -1,6 +1,8 @@
 #include "PaperFixture.h"
+#include "UIPlugins/Resources/Profiles/ColorEdit/ColorEditDialogBase.h"
 #include "UIPlugins/Resources/Profiles/Dialogs/SaveLockedProfileDlg.h"
 #include "UIPlugins/Resources/Profiles/Dialogs/TestPrintDlg.h"
+#include "UIPlugins/Resources/Profiles/Settings/SelectProfileForWPDlg.h"
 
 #include <orvane/appdata/PreferencesManager.h>
 
@@ -79,7 +81,6 @@ TEST_P(PaperSimulationIn, AnEditedWhiteComesBackAfterARestartForItsOwnPairOnly)
         EXPECT_THAT(test::TextOf(m_editor), HasSubstr(Plain));
         EXPECT_THAT(Channels(), ElementsAre(number(45), number(62.5), number(20)));
         EXPECT_THAT(Sliders(), ElementsAre(450, 625, 200));
-        test::Screenshot(m_editor, "paper-editor");
 
         DragAndWatch(Editor::HueSliderId, 150);
         DragAndWatch(Editor::BrightnessSliderId, 100);
@@ -126,6 +127,23 @@ TEST_F(PaperSimulation, AWhiteThatIsTooDarkIsReplacedAndALockedProfileIsSavedAsA
     ExpectListsShowServer();
     EXPECT_EQ(Stored(OffsetUncoated, Plain), original);
     EXPECT_EQ(ChannelsOf("Offset Uncoated Copy 1", Plain), reachable);
+}
+
+TEST_F(PaperSimulation, TheCurveEditorLeadsToItToo)
+{
+    Open();
+    Select({Newsprint});
+    test::ExpectDialog<ColorEditDialogBase>([&](ColorEditDialogBase& curves) {
+        test::ExpectDialog<SelectProfileForWPDlg>([](wxDialog& chooser) { test::Click(&chooser, "OK"); });
+        ExpectEditor([&] {
+            test::Type(Field(Editor::HueFieldId), "200");
+            Press("Save");
+        });
+        test::Click(&curves, "Paper Simulation");
+        curves.Close();
+    });
+    Lists().EditProfile();
+    EXPECT_THAT(ChannelsOf(Newsprint, Plain), ElementsAre("200.0", "62.5", "20.0"));
 }
 
 TEST_F(PaperSimulation, CancelAtAnyShowingSavesNothing)
@@ -290,6 +308,7 @@ TEST_F(PaperSimulation, ATestPrintHasTheEditedWhiteAndCancelKeepsTheStoredOne)
     Open();
     const auto original = Stored(Newsprint, Plain);
     Simulate(Newsprint, Plain, [&] {
+        test::Screenshot(m_editor, "paper-editor");
         TypeLab({"90", "0", "0"});
         Print([] {});
         Server().GetFaults().Refuse("Print");
