@@ -35,7 +35,7 @@ TEST_F(Paper, SliderStep)
     Open();
     double step = 0;
     test::ExpectDialog<PaperSimulationWPDlg>([&](PaperSimulationWPDlg& editor) {
-        auto& hue = test::Find<CustomSlider>(&editor);
+        auto& hue = dynamic_cast<CustomSlider&>(*editor.FindWindow(PaperSimulationWPDlg::HueSliderId));
         const auto sweep = [&] {
             for (int i = 0; i < Steps; ++i)
                 hue.SetThumbPos(hue.GetChannelRect().x + i * hue.GetChannelRect().width / Steps);
