@@ -3,6 +3,10 @@
 
 #include "main/ViruviZuzeviView.h"
 
+#include "UIPlugins/ColorSetup/Calibrator/CalibratorView.h"
+#include "UIPlugins/General/ToolsAndUtilities/TrayAlignmentDlg.h"
+#include "util/Modal.h"
+
 #include <orvane/appdata/Logger.h>
 #include <orvane/managers/VirtualPrinterManager.h>
 
@@ -25,18 +29,29 @@ std::optional<bool> EditJobDefaults(wxWindow* /*parent*/, VirtualPrinterManager&
 
 } // namespace
 
-bool ViruviZuzeviView::RunCalibrator(CalibratorTask /*task*/, const wxString& /*jobId*/)
+bool ViruviZuzeviView::RunCalibrator(CalibratorTask task, const wxString& jobId)
 {
-    // Its view is made on first use and kept in m_calibratorView.
-    return NotAvailable("The calibrator");
+    if (!m_calibratorView)
+        m_calibratorView = new CalibratorView(this, m_session);
+    auto& calibrator = static_cast<CalibratorView&>(*m_calibratorView);
+
+    if (task == CalibratorTask::Management)
+        calibrator.OnCalibManagement();
+    else if (task == CalibratorTask::Preferences)
+        calibrator.OnCalibPreferences();
+    else
+        calibrator.OnCalibrate(jobId);
+    return true;
 }
 
 bool ViruviZuzeviView::AlignTray()
 {
     if (m_trayAlignmentDialog.IsRunning())
         return true;
-    // Its dialog runs through RunFeatureDialog().
-    return NotAvailable("Tray alignment");
+    auto* dialog = new TrayAlignmentDlg(this, m_session, DialogId::Level1);
+    dialog->CentreOnScreen();
+    RunFeatureDialog(m_trayAlignmentDialog, dialog);
+    return true;
 }
 
 bool ViruviZuzeviView::ShowJobLog()

@@ -1,5 +1,6 @@
 #include "server/ServerPool.h"
 
+#include "server/Calibration.h"
 #include "server/Features.h"
 #include "server/Monitors.h"
 #include "server/WebPages.h"
@@ -71,6 +72,8 @@ ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
         StartMonitors(*m_servers.emplace_back(std::make_unique<HalvoServer>(file, host)));
     ServeHostRequests(host);
     ServeWebPages(host, *this);
+    m_port = std::make_unique<ClientPort>(
+        [this](const Json::Value& request) { return AnswerCalibratorProgram(*this, request); });
 }
 
 HalvoServer* ServerPool::Find(const wxString& name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/ClientPort.h"
 #include "server/HalvoServer.h"
 
 /// The names of the sample servers.
@@ -37,4 +38,5 @@ private:
 
     std::vector<std::unique_ptr<HalvoServer>> m_servers;
     HalvoServer* m_current = nullptr;
+    std::unique_ptr<ClientPort> m_port;
 };

@@ -73,6 +73,7 @@ void DeviceCenter::ListenToHost()
             Abandon();
         });
     });
+    Listen("JC_UpdateCalibInfo", [this](ZAZE_ReqObj&) { CallAfter([this] { onChanged(); }); });
     Listen("ApplicationTerminated", [this](ZAZE_ReqObj& event) {
         CallAfter([this, name = event.Input<wxString>("ApplnName")] {
             auto request = NewRequest();

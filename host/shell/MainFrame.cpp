@@ -1,8 +1,10 @@
 #include "shell/MainFrame.h"
 
+#include "server/Calibration.h"
 #include "shell/Desktop.h"
 
 #include <orvane/accessibility/AtkAdapter.h>
+#include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
 
@@ -95,6 +97,10 @@ wxWindow* MainFrame::CreateSideBar()
             m_center->ShowPage(id);
     });
 
+    m_calibration = new wxStaticText(bar, wxID_ANY, {});
+    m_calibration->SetFont(GetTheme("Toolbar").smallFont);
+    m_calibration->SetForegroundColour(GetTheme("Toolbar").secondaryText);
+
     ShowServers();
     m_serverList->SetMinSize(wxSize(-1, m_serverList->HeightOfRows() + 1));
 
@@ -107,6 +113,7 @@ wxWindow* MainFrame::CreateSideBar()
     sizer->Add(login, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, FromDIP(16)));
     sizer->Add(MakeLine(bar), wxSizerFlags().Expand().Border(wxTOP, FromDIP(10)));
     sizer->Add(m_tree, wxSizerFlags(1).Expand().Border(wxTOP, FromDIP(6)));
+    sizer->Add(m_calibration, wxSizerFlags().Center().Border(wxALL, FromDIP(8)));
     bar->SetSizer(sizer);
     return bar;
 }
@@ -181,6 +188,7 @@ void MainFrame::ShowState()
     SetTitle(m_center->IsConnected() ? server->Name() + L" \u2013 Orvane" : wxString("Orvane"));
     ShowServers();
     ShowTree();
+    ShowCalibration();
     GetMenuBar()->UpdateMenus();
 }
 
@@ -209,6 +217,15 @@ void MainFrame::ShowTree()
             rows.push_back({page.subTabId, page.displayName, {}, {}, tab.mainTabId});
     }
     m_tree->SetRows(std::move(rows), m_center->CurrentPage());
+}
+
+void MainFrame::ShowCalibration()
+{
+    const wxDateTime time = m_center->IsConnected() ? LastCalibration(*m_center->Server()) : wxDateTime();
+    if (time.IsValid())
+        m_calibration->SetLabelText(wxString::Format(_("Calibrated %s"), AppsUtils::FormatDateTime(time)));
+    if (m_calibration->Show(time.IsValid()) || time.IsValid())
+        m_calibration->GetParent()->Layout();
 }
 
 void MainFrame::OnClose(wxCloseEvent& event)

@@ -31,6 +31,7 @@ private:
     void ShowState();
     void ShowServers();
     void ShowTree();
+    void ShowCalibration();
     void PickServer(long id);
     void Reconnect();
     void OnClose(wxCloseEvent& event);
@@ -52,6 +53,7 @@ private:
     SideList* m_serverList = nullptr;
     wxChoice* m_level = nullptr;
     SideList* m_tree = nullptr;
+    wxStaticText* m_calibration = nullptr;
     wxSimplebook* m_book = nullptr;
     wxStaticText* m_offlineText = nullptr;
 };

@@ -20,6 +20,9 @@ public:
             listener(state);
     }
 
+    /// The handle is the calibrator's process id.
+    bool LaunchLegacyCalibrator(const wxFileName& applicationPath, long& handle) override;
+
 private:
     StateListener m_worker;
 };

@@ -32,8 +32,29 @@ public:
     bool PrintConfigPage(int device) override;
     bool PrintPages(ServerPage page, int copies, int device) override;
 
+    wxString GetServerAddress() const override { return m_server.DataSource().getIPstr(); }
+    wxString GetServerName() const override { return m_server.Name(); }
+
+    // SimulatedToolsTrays.cpp
+    bool IsTrayAlignmentEnabled() const override;
+    bool IsAlignForDuplexEnabled() const override { return m_server.Has("DuplexTrayAlignment"); }
+    bool IsCheckAlignmentEnabled() const override { return m_server.Has("TrayAlignmentTestPage"); }
+    bool GetTrayInfo(const std::vector<stTrayInfo>*& trays, bool refresh) override;
+    bool GetDefaultMedia(wxString& name) const override;
+    bool SetAlignmentValues(const stTrayInfo& tray, const wxString& paperKey) override;
+    bool PrintAlignmentPage(const wxString& trayKey, bool duplex, const wxString& paperKey) override;
+    bool PrintAlignmentConfirmationPage(const wxString& trayKey, bool duplex,
+                                        const wxString& paperKey) override;
+
 private:
     bool MayPrint() const { return m_server.UserLevel() != UserLevel::Guest; }
     /// The job's details are "copies" and "device". A device that the group lacks is refused.
     bool Print(const std::string& page, int copies = 1, int device = 0);
+
+    int LargestValue() const;
+    std::vector<stTrayInfo> ReadTrays() const;
+    /// The job's details are "tray", "paper", "duplex" and the tray's "values".
+    bool PrintFromTray(const std::string& page, const wxString& trayKey, bool duplex, const wxString& paperKey);
+
+    std::vector<stTrayInfo> m_trays;
 };

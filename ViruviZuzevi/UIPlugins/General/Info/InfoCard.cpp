@@ -20,9 +20,9 @@ constexpr int BulletGap = 5;
 
 } // namespace
 
-InfoCard::InfoCard(wxWindow* parent, const Theme& theme)
+InfoCard::InfoCard(wxWindow* parent, const Theme& theme, const Theme& surroundings)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-              wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)
+              wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE), m_surroundings(surroundings.background)
 {
     SetBackgroundColour(theme.background);
     SetForegroundColour(theme.text);
@@ -32,7 +32,12 @@ InfoCard::InfoCard(wxWindow* parent, const Theme& theme)
 void InfoCard::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    CUPaintDC::Fill(dc, GetClientRect(), GetTheme().background);
+    DrawCard(dc);
+}
+
+void InfoCard::DrawCard(wxDC& dc) const
+{
+    CUPaintDC::Fill(dc, GetClientRect(), m_surroundings);
     dc.SetPen(GetTheme().line);
     dc.SetBrush(GetBackgroundColour());
     dc.DrawRoundedRectangle(GetClientRect(), FromDIP(CornerRadius));

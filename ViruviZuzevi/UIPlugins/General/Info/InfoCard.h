@@ -6,17 +6,23 @@
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 
-/// A panel of the General Info page: a framed box with rounded corners on the page's background.
+/// A panel of the General tab: a framed box with rounded corners.
 class InfoCard : public wxPanel
 {
 public:
     /// What children have to leave free along the edges.
     static constexpr int Padding = 16;
 
-    InfoCard(wxWindow* parent, const Theme& theme);
+    /// `surroundings` is the theme of what shows beyond the corners.
+    InfoCard(wxWindow* parent, const Theme& theme, const Theme& surroundings = GetTheme());
+
+protected:
+    virtual void OnPaint(wxPaintEvent& event);
+    /// Covers the whole panel with the empty box.
+    void DrawCard(wxDC& dc) const;
 
 private:
-    void OnPaint(wxPaintEvent& event);
+    const wxColour m_surroundings;
 };
 
 /// An area that scrolls when its content does not fit.

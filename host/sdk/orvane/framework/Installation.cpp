@@ -3,6 +3,7 @@
 #include <wx/utils.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -16,11 +17,17 @@ const fs::path& Root()
     return root;
 }
 
-fs::path UserDir(const char* variable, const char* belowHome)
+/// A relative path counts as none.
+std::optional<fs::path> FolderFromEnvironment(const char* variable)
 {
     const char* value = std::getenv(variable);
-    if (value && fs::path(value).is_absolute())
-        return fs::path(value) / "orvane";
+    return value && fs::path(value).is_absolute() ? std::optional<fs::path>(value) : std::nullopt;
+}
+
+fs::path UserDir(const char* variable, const char* belowHome)
+{
+    if (const auto folder = FolderFromEnvironment(variable))
+        return *folder / "orvane";
     return fs::path(wxGetHomeDir().utf8_string()) / belowHome / "orvane";
 }
 
@@ -38,7 +45,7 @@ fs::path Installation::LibraryDir()
 
 fs::path Installation::PluginDir()
 {
-    return LibraryDir() / "orvane";
+    return FolderFromEnvironment("ORVANE_PLUGIN_DIR").value_or(LibraryDir() / "orvane");
 }
 
 fs::path Installation::SiblingDir()

@@ -8,7 +8,7 @@ namespace Installation
 
 std::filesystem::path ProgramDir(); ///< `orvane` and the companion programs
 std::filesystem::path LibraryDir(); ///< the device center and the colour library
-std::filesystem::path PluginDir();  ///< bundles that are loaded on demand
+std::filesystem::path PluginDir();  ///< bundles that are loaded on demand; `$ORVANE_PLUGIN_DIR` overrides it
 std::filesystem::path SiblingDir(); ///< plug-ins that are loaded at start
 std::filesystem::path DataDir();    ///< pictures, help pages, samples, translations
 

@@ -2,6 +2,8 @@
 
 #include <orvane/framework/FeatureManager.h>
 
+#include <wx/filename.h>
+
 #include <functional>
 
 /// What a bundle works through, and by which the device center reaches it meanwhile. For the interface
@@ -28,4 +30,8 @@ class CalibratorManager : public FeatureManagerAbstract, public IFeatureManager
 {
 public:
     static constexpr long Id = ManagerId::Calibrator;
+
+    /// Starts the older calibrator on behalf of an application, and does not wait for it. `handle` is the
+    /// caller's to keep between launches: it stands for the running calibrator, so that there is one at a time.
+    virtual bool LaunchLegacyCalibrator(const wxFileName& applicationPath, long& handle) = 0;
 };

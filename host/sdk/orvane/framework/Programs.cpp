@@ -1,0 +1,37 @@
+#include <orvane/framework/Programs.h>
+
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <string>
+
+namespace
+{
+
+long Execute(const wxString& path, const ProgramOptions& options, int flags)
+{
+    std::vector<std::string> texts = {path.utf8_string()};
+    for (const auto& [option, value] : options)
+        texts.insert(texts.end(), {option.utf8_string(), value.utf8_string()});
+
+    std::vector<const char*> arguments;
+    for (const std::string& text : texts)
+        arguments.push_back(text.c_str());
+    arguments.push_back(nullptr);
+    return wxExecute(arguments.data(), flags);
+}
+
+} // namespace
+
+// The toolkit misses a program that is not there, because the process for it can be made all the same.
+
+bool RunProgram(const wxString& path, const ProgramOptions& options)
+{
+    constexpr long NotStarted = -1;
+    return wxFileName::IsFileExecutable(path) && Execute(path, options, wxEXEC_SYNC) != NotStarted;
+}
+
+long StartProgram(const wxString& path, const ProgramOptions& options)
+{
+    return wxFileName::IsFileExecutable(path) ? Execute(path, options, wxEXEC_ASYNC) : 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// Starting companion programs, from the interface thread. No shell is involved.
+
+#include <wx/string.h>
+
+#include <utility>
+#include <vector>
+
+/// Options with their values. Each text reaches the program as one argument, in UTF-8.
+using ProgramOptions = std::vector<std::pair<wxString, wxString>>;
+
+/// Waits for the program's end; meanwhile events are handled and the application's windows are disabled.
+/// False when it cannot be started.
+bool RunProgram(const wxString& path, const ProgramOptions& options);
+
+/// Gives the id of the new process; 0 when it cannot be started.
+long StartProgram(const wxString& path, const ProgramOptions& options);

@@ -1,0 +1,30 @@
+#pragma once
+
+// What a server keeps of its calibrations, and the requests by which calibrators read and change it.
+
+#include "server/HalvoServer.h"
+
+#include <wx/datetime.h>
+
+class ServerPool;
+
+/// It holds the measuring "Methods", the "Preferences" ("Method", "ValidDays") and, by calibration set, the
+/// "Records" ("Time", "Method", "Job", "User").
+constexpr auto CalibrationDocument = "calibration";
+
+/// The values of a request's "Action". They are also the names of the changes.
+namespace CalibrationAction
+{
+constexpr auto Read = "ReadCalibration";
+constexpr auto Record = "RecordCalibration";            ///< with "Set", "Method" and "Job"
+constexpr auto Reset = "ResetCalibration";              ///< with "Set"
+constexpr auto Prefer = "SetCalibrationPreferences"; ///< with "Method" and "ValidDays"
+} // namespace CalibrationAction
+
+/// The document as it is after the request, with the names of the "Sets" added. Null for a refusal.
+Json::Value AnswerCalibrator(HalvoServer& server, const Json::Value& request);
+/// The same for a program, whose requests also carry the server's "Address", a "User" and a "Password".
+Json::Value AnswerCalibratorProgram(const ServerPool& servers, const Json::Value& request);
+
+/// Invalid when no set has been calibrated.
+wxDateTime LastCalibration(const HalvoServer& server);
