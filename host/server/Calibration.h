@@ -16,8 +16,8 @@ constexpr auto CalibrationDocument = "calibration";
 namespace CalibrationAction
 {
 constexpr auto Read = "ReadCalibration";
-constexpr auto Record = "RecordCalibration";            ///< with "Set", "Method" and "Job"
-constexpr auto Reset = "ResetCalibration";              ///< with "Set"
+constexpr auto Record = "RecordCalibration";         ///< with "Set", "Method" and "Job"
+constexpr auto Reset = "ResetCalibration";           ///< with "Set"
 constexpr auto Prefer = "SetCalibrationPreferences"; ///< with "Method" and "ValidDays"
 } // namespace CalibrationAction
 

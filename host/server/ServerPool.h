@@ -6,9 +6,9 @@
 /// The names of the sample servers.
 namespace SampleServer
 {
-constexpr auto Color = "Aurora";     ///< everything, with the newest calibrator
+constexpr auto Color = "Aurora";      ///< everything, with the newest calibrator
 constexpr auto Monochrome = "Basalt"; ///< black and white
-constexpr auto Older = "Cobalt";     ///< version 11, older calibrator, three devices, setup incomplete
+constexpr auto Older = "Cobalt";      ///< version 11, older calibrator, three devices, setup incomplete
 } // namespace SampleServer
 
 /// The servers of one state folder, and the session that serves them in turn.

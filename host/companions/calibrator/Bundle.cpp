@@ -14,8 +14,9 @@ class Calibrator final : public ICalibrator
 {
 public:
     Calibrator(wxWindow* parent, IFeatureManager& manager, HalvoServer& server)
-        : m_parent(parent), m_manager(manager),
-          m_link{server.Name(), [&server](const Json::Value& request) { return AnswerCalibrator(server, request); }}
+        : m_parent(parent), m_manager(manager), m_link{server.Name(), [&server](const Json::Value& request) {
+                                                           return AnswerCalibrator(server, request);
+                                                       }}
     {
     }
 

@@ -16,7 +16,7 @@ constexpr int DialogId = 4038;
 constexpr int Margin = 16;
 constexpr int Gap = 8;
 constexpr int FieldWidth = 260;
-constexpr int ListHeight = 170;
+const wxSize ListSize(580, 170);
 constexpr int LongestValidity = 365;
 
 wxButton* NewDefaultButton(wxWindow* dialog, const wxString& label)
@@ -68,7 +68,8 @@ wxString CalibratorDialog::StatusOf(const wxString& set) const
 
     const wxDateTime time(static_cast<time_t>(record["Time"].asInt64()));
     const wxString date = AppsUtils::FormatDateTime(time);
-    const bool expired = time + wxDateSpan::Days(m_state["Preferences"]["ValidDays"].asInt()) < wxDateTime::Now();
+    const bool expired =
+        time + wxDateSpan::Days(m_state["Preferences"]["ValidDays"].asInt()) < wxDateTime::Now();
     return expired ? wxString::Format(_("%s (expired)"), date) : date;
 }
 
@@ -149,22 +150,16 @@ CalibrationManagementDialog::CalibrationManagementDialog(wxWindow* parent, Calib
 {
     const std::pair<wxString, int> columns[] = {
         {_("Calibration set"), 130}, {_("Last calibration"), 200}, {_("Measured with"), 150}, {_("By"), 80}};
-    m_list = new wxListView(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(FieldWidth, ListHeight)),
-                            wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_THEME);
-    int width = FromDIP(Margin); // for a scroll bar
-    for (const auto& [title, columnWidth] : columns)
-    {
-        m_list->AppendColumn(title, wxLIST_FORMAT_LEFT, FromDIP(columnWidth));
-        width += FromDIP(columnWidth);
-    }
-    m_list->SetMinSize({width, FromDIP(ListHeight)});
+    m_list = new wxDataViewListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(ListSize),
+                                    wxDV_SINGLE | wxBORDER_THEME);
+    for (const auto& [title, width] : columns)
+        m_list->AppendTextColumn(title, wxDATAVIEW_CELL_INERT, FromDIP(width));
 
     m_reset = new wxButton(this, wxID_ANY, _("Reset"));
     m_reset->Bind(wxEVT_BUTTON, &CalibrationManagementDialog::OnReset, this);
-    m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
-        m_reset->Enable(State()["Records"].isMember(m_list->GetItemText(event.GetIndex()).utf8_string()));
+    m_reset->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
+        event.Enable(State()["Records"].isMember(SelectedSet()));
     });
-    m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { m_reset->Disable(); });
     Refill();
     Finish({m_reset, new wxButton(this, wxID_CANCEL, _("Close"))}, m_list);
 }
@@ -175,18 +170,23 @@ void CalibrationManagementDialog::Refill()
     for (const wxString& set : TextsOf(State()["Sets"]))
     {
         const Json::Value& record = State()["Records"][set.utf8_string()];
-        const long row = m_list->InsertItem(m_list->GetItemCount(), set);
-        int column = 0;
-        for (const wxString& text : {StatusOf(set), TextOf(record["Method"]), TextOf(record["User"])})
-            m_list->SetItem(row, ++column, text);
+        wxVector<wxVariant> row;
+        for (const wxString& text : {set, StatusOf(set), TextOf(record["Method"]), TextOf(record["User"])})
+            row.push_back(text);
+        m_list->AppendItem(row);
     }
-    m_reset->Disable();
+}
+
+std::string CalibrationManagementDialog::SelectedSet() const
+{
+    const int row = m_list->GetSelectedRow();
+    return row == wxNOT_FOUND ? std::string() : m_list->GetTextValue(row, 0).utf8_string();
 }
 
 void CalibrationManagementDialog::OnReset(wxCommandEvent&)
 {
     Json::Value request;
-    request["Set"] = JsonOf(m_list->GetItemText(m_list->GetFirstSelected()));
+    request["Set"] = SelectedSet();
     if (Ask(CalibrationAction::Reset, request, _("The calibration could not be reset.")))
         Refill();
 }

@@ -2,8 +2,8 @@
 
 #include <json/value.h>
 #include <wx/choice.h>
+#include <wx/dataview.h>
 #include <wx/dialog.h>
-#include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -64,9 +64,11 @@ public:
 
 private:
     void Refill();
+    /// Empty without a selection.
+    std::string SelectedSet() const;
     void OnReset(wxCommandEvent& event);
 
-    wxListView* m_list;
+    wxDataViewListCtrl* m_list;
     wxWindow* m_reset;
 };
 

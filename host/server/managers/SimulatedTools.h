@@ -54,7 +54,8 @@ private:
     int LargestValue() const;
     std::vector<stTrayInfo> ReadTrays() const;
     /// The job's details are "tray", "paper", "duplex" and the tray's "values".
-    bool PrintFromTray(const std::string& page, const wxString& trayKey, bool duplex, const wxString& paperKey);
+    bool PrintFromTray(const std::string& page, const wxString& trayKey, bool duplex,
+                       const wxString& paperKey);
 
     std::vector<stTrayInfo> m_trays;
 };

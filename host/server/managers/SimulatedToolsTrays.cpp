@@ -13,12 +13,14 @@ namespace
 constexpr auto Document = "trayAlignment";
 
 /// The tray, if it takes that paper.
-const stTrayInfo* FindTray(const std::vector<stTrayInfo>& trays, const wxString& key, const wxString& paperKey)
+const stTrayInfo* FindTray(const std::vector<stTrayInfo>& trays, const wxString& key,
+                           const wxString& paperKey)
 {
     const auto tray = std::ranges::find(trays, key, &stTrayInfo::key);
     if (tray == trays.end())
         return nullptr;
-    return paperKey.empty() || std::ranges::count(tray->media, paperKey, &stMediaInfo::key) ? &*tray : nullptr;
+    return paperKey.empty() || std::ranges::count(tray->media, paperKey, &stMediaInfo::key) ? &*tray
+                                                                                            : nullptr;
 }
 
 Json::Value ValuesOf(const stTrayInfo& tray)

@@ -22,7 +22,8 @@ constexpr int BulletGap = 5;
 
 InfoCard::InfoCard(wxWindow* parent, const Theme& theme, const Theme& surroundings)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-              wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE), m_surroundings(surroundings.background)
+              wxTAB_TRAVERSAL | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
+      m_surroundings(surroundings.background)
 {
     SetBackgroundColour(theme.background);
     SetForegroundColour(theme.text);

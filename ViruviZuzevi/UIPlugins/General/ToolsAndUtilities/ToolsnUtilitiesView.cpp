@@ -143,8 +143,8 @@ void ToolsnUtilitiesView::AddBackupTile()
 {
     const wxString title =
         HasCapability(Capability::WebBackup) ? _("Halvo Resources and Settings") : _("Backup & Restore");
-    const Tile tile =
-        AddTile("backupRestore_24.png", title, _("Backup & Restore the Halvo server settings and resources."));
+    const Tile tile = AddTile("backupRestore_24.png", title,
+                              _("Backup & Restore the Halvo server settings and resources."));
     m_backupButton = AddShortenedButton(tile, BackupRestoreId);
 }
 
@@ -184,8 +184,8 @@ wxButton* ToolsnUtilitiesView::AddButton(const Tile& tile, int id, const wxStrin
 wxButton* ToolsnUtilitiesView::AddShortenedButton(const Tile& tile, int id)
 {
     const wxString& title = tile.panel->GetTitle();
-    wxButton* button =
-        AddButton(tile, id, VyrHelper::TruncateLongName(title, TruncateType::End, this, FromDIP(ButtonTextWidth)));
+    wxButton* button = AddButton(
+        tile, id, VyrHelper::TruncateLongName(title, TruncateType::End, this, FromDIP(ButtonTextWidth)));
     button->SetToolTip(title);
     return button;
 }

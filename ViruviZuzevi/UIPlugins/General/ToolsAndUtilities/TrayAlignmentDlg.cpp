@@ -101,7 +101,8 @@ wxSizer* TrayAlignmentDlg::CreateCriteria(wxWindow* box)
     m_paperChoice = new CNComboBox(box, PaperChoiceId, wxDefaultPosition, size);
 
     auto* grid = new wxFlexGridSizer(2, FromDIP(ChoiceGaps));
-    for (wxWindow* window : std::initializer_list<wxWindow*>{trayLabel, paperLabel, m_trayChoice, m_paperChoice})
+    for (wxWindow* window :
+         std::initializer_list<wxWindow*>{trayLabel, paperLabel, m_trayChoice, m_paperChoice})
         grid->Add(window, wxSizerFlags().Expand());
     grid->AddGrowableCol(0);
     grid->AddGrowableCol(1);

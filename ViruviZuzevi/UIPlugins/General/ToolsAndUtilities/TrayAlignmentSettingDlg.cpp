@@ -26,7 +26,6 @@ constexpr int ApplyId = 3508;
 constexpr int FieldWidth = 30;
 constexpr int LabelGap = 4;
 constexpr int SideGap = 32;
-constexpr auto SheetPicture = "sheet_alignment.png";
 
 using DialogSpacing::Gap;
 using DialogSpacing::Margin;
@@ -66,9 +65,9 @@ TrayAlignmentSettingPanel::TrayAlignmentSettingPanel(wxDialog* parent, Session* 
 void TrayAlignmentSettingPanel::BuildDialog()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(
-        new wxStaticText(this, wxID_ANY, _("Follow instructions on the test page and enter the values below:")),
-        wxSizerFlags().Border(wxBOTTOM, FromDIP(Margin)));
+    column->Add(new wxStaticText(this, wxID_ANY,
+                                 _("Follow instructions on the test page and enter the values below:")),
+                wxSizerFlags().Border(wxBOTTOM, FromDIP(Margin)));
     const TitledBox box = AddTitledBox(this, *column, _("Adjustment settings"));
 
     auto* sides = new wxBoxSizer(wxHORIZONTAL);
@@ -95,10 +94,8 @@ wxPanel* TrayAlignmentSettingPanel::CreateSideGroup(wxWindow* parent, const wxSt
     wxSizer* left = CreateLabeledTextControl(group, firstField, "A", wxVERTICAL);
     wxSizer* bottom = CreateLabeledTextControl(group, firstField + 1, "B", wxHORIZONTAL);
     wxSizer* right = CreateLabeledTextControl(group, firstField + 2, "C", wxVERTICAL);
-    ResourceService& pictures = *ResourceService::GetResourceService();
-    auto* sheet =
-        new TrayAlignmentCustomPanel(name, pictures.GetBitmapResource(SheetPicture),
-                                     pictures.GetBitmapResource(SheetPicture, enumImageType::Disabled), group);
+    auto* sheet = new TrayAlignmentCustomPanel(name, GetBitmapResource("sheet_alignment.png"),
+                                               GetBitmapResource("sheet_alignment_disabled.png"), group);
 
     // Each field stands beside the scale that it is read from.
     auto* grid = new wxFlexGridSizer(3, FromDIP(wxSize(Gap, Gap)));
@@ -152,9 +149,10 @@ void TrayAlignmentSettingPanel::Initialize(const wxString& trayName, const wxStr
         for (size_t field = 0; field < m_fields.size(); ++field)
             m_fields[field]->ChangeValue(std::to_string(m_tray->values[field]));
         m_secondSide->Enable(alignForDuplex);
+        m_canVerify = m_canVerify && m_tools->IsCheckAlignmentEnabled();
     }
     UpdateButtons();
-    m_verify->Enable(m_tray && m_tools->IsCheckAlignmentEnabled());
+    m_verify->Enable(m_tray && m_canVerify);
     m_verify->SetDefault();
     m_verify->SetFocus();
     Refresh();
@@ -269,9 +267,10 @@ void TrayAlignmentSettingPanel::Close()
 
     if (outcome == Outcome::Applied)
     {
-        ShowMessage(this,
-                    _("Jobs already processed and held must be re-processed to reflect your latest adjustments."),
-                    Caption(), wxOK | wxICON_NONE);
+        ShowMessage(
+            this,
+            _("Jobs already processed and held must be re-processed to reflect your latest adjustments."),
+            Caption(), wxOK | wxICON_NONE);
         if (ServerHasGone())
             return;
     }

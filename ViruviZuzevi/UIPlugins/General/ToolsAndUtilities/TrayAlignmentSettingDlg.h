@@ -64,6 +64,7 @@ private:
     /// With the values that the server has, and the operator's duplex choice.
     std::optional<stTrayInfo> m_tray;
     wxString m_paperKey;
+    bool m_canVerify = true; ///< until the server has once said otherwise
 
     std::array<CNTextCtrl*, stTrayInfo::ValueCount> m_fields{};
     wxPanel* m_secondSide = nullptr;
