@@ -32,6 +32,7 @@ constexpr int TileHeight = 100;
 constexpr int DescriptionWidth = 370;
 constexpr int ButtonWidth = 176;
 constexpr int ButtonTextWidth = 160;
+constexpr int ButtonTextLetters = 30; ///< a larger font still gets room for this many
 constexpr int ButtonGap = 8;
 
 bool DCFeatureCommand(const wxString& command)
@@ -184,8 +185,9 @@ wxButton* ToolsnUtilitiesView::AddButton(const Tile& tile, int id, const wxStrin
 wxButton* ToolsnUtilitiesView::AddShortenedButton(const Tile& tile, int id)
 {
     const wxString& title = tile.panel->GetTitle();
-    wxButton* button = AddButton(
-        tile, id, VyrHelper::TruncateLongName(title, TruncateType::End, this, FromDIP(ButtonTextWidth)));
+    const int width = std::max(FromDIP(ButtonTextWidth), ButtonTextLetters * GetCharWidth());
+    wxButton* button =
+        AddButton(tile, id, VyrHelper::TruncateLongName(title, TruncateType::End, this, width));
     button->SetToolTip(title);
     return button;
 }

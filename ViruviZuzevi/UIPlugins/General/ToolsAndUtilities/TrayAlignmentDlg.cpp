@@ -1,6 +1,5 @@
 #include "UIPlugins/General/ToolsAndUtilities/TrayAlignmentDlg.h"
 
-#include "UIPlugins/General/Info/InfoCard.h"
 #include "UIPlugins/General/ToolsAndUtilities/TrayAlignmentSettingDlg.h"
 #include "UIPlugins/General/ToolsAndUtilities/TrayPageLayout.h"
 #include "UIPlugins/General/ToolsAndUtilities/TrayRules.h"
@@ -11,8 +10,10 @@
 #include "util/Modal.h"
 
 #include <orvane/appdata/PreferencesManager.h>
+#include <orvane/appdata/Themer.h>
 #include <orvane/framework/Session.h>
 #include <orvane/ui/CNComboBox.h>
+#include <orvane/ui/PlainText.h>
 
 #include <wx/app.h>
 #include <wx/utils.h>

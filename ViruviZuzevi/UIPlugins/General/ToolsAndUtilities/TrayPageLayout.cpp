@@ -4,8 +4,7 @@
 #include "controls/DialogLayout.h"
 
 #include <orvane/appdata/Themer.h>
-
-#include <wx/stattext.h>
+#include <orvane/ui/PlainText.h>
 
 using DialogSpacing::Gap;
 using DialogSpacing::Margin;
