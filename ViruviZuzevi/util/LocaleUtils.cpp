@@ -41,6 +41,12 @@ wxString CurrentLanguageCode()
     return CurrentLocaleName().BeforeFirst('_');
 }
 
+bool IsZhOrJa()
+{
+    const wxString language = CurrentLanguageCode();
+    return language == "zh" || language == "ja";
+}
+
 bool IsDirectoryExists(const wxString& path, wxString& language)
 {
     if (const wxString code = language.BeforeFirst('_'); code != "zh" && code != "pt")

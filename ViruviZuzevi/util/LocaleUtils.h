@@ -8,6 +8,8 @@
 wxString CurrentLocaleName();
 /// Its language alone, such as "pt".
 wxString CurrentLanguageCode();
+/// Whether that is Chinese or Japanese, whose lines may break between any two characters.
+bool IsZhOrJa();
 
 /// Whether the documentation tree, given by a path through its folder "en", has a folder for the language.
 /// `language`, a locale name, is left holding that folder's name.

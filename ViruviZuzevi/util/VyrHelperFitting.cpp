@@ -160,8 +160,7 @@ wxString VyrHelper::WrapString(const wxString& text, const wxWindow* window, int
     if (text.empty() || GetWidth(window, "|_") > width)
         return text;
 
-    const wxString language = CurrentLanguageCode();
-    if (!text.Contains(" ") || language == "zh" || language == "ja")
+    if (!text.Contains(" ") || IsZhOrJa())
         return WrapLongName(text, window, width);
     if (GetWidth(window, text) <= width)
         return text;

@@ -96,12 +96,6 @@ void QelCalibrationDlg::SetInitialCalibState()
     m_action->Disable();
 }
 
-bool QelCalibrationDlg::IsZhOrJa()
-{
-    const wxString language = CurrentLanguageCode();
-    return language == "zh" || language == "ja";
-}
-
 wxString QelCalibrationDlg::WrapStr(const wxString& text, int width) const
 {
     static const bool byCharacter = IsZhOrJa();

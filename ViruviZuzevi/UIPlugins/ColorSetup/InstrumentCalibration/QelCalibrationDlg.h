@@ -33,7 +33,6 @@ protected:
     void SetInitialCalibState();
 
 private:
-    static bool IsZhOrJa();
     wxString WrapStr(const wxString& text, int width) const;
     void CreateDlg();
     void ShowState();

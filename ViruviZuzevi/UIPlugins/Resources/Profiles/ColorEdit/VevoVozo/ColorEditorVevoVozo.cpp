@@ -116,10 +116,10 @@ bool ColorEditor::PrintMeasurementPage()
 
 wxString ColorEditor::ScanInstructions() const
 {
-    const auto wrap = [this, language = CurrentLanguageCode()](const wxString& text) {
+    const auto wrap = [this](const wxString& text) {
         const int width = FromDIP(InstructionsWidth);
-        return language == "zh" || language == "ja" ? VyrHelper::WrapStringAscii(text, this, width)
-                                                    : VyrHelper::WrapString(text, this, width);
+        return IsZhOrJa() ? VyrHelper::WrapStringAscii(text, this, width)
+                          : VyrHelper::WrapString(text, this, width);
     };
     if (m_features.scannerControl)
     {
