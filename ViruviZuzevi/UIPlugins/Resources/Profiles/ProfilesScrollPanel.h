@@ -65,7 +65,7 @@ public:
     /// What the save work flows answer besides wxID_ABORT. Anything but `Saved` means that nothing was.
     static constexpr int Saved = 1;
     static constexpr int NotSaved = 0;
-    /// What PaperSimulationWorkflow() answers when the server went while its warning was open.
+    /// What PaperSimulationWorkflow() answers when the server went while a message was open.
     static constexpr int ServerLost = 1;
 
     explicit ProfilesScrollPanel(ProfilesView* view, int id = wxID_ANY);

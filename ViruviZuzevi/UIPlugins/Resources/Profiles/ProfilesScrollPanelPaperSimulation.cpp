@@ -52,7 +52,12 @@ int ProfilesScrollPanel::PaperSimulationWorkflow(stProfile* simulation, stProfil
         return wxID_CANCEL;
     const LoadedDataSet dataSet = Load(*m_manager, *simulation, *output);
     if (!dataSet)
-        return wxID_CANCEL;
+    {
+        const wxString message =
+            wxString::Format(_("The paper white of the profile \"%s\" for \"%s\" could not be loaded."),
+                             simulation->GetDisplayName(), output->GetDisplayName());
+        return ReportError(message) ? wxID_CANCEL : ServerLost;
+    }
 
     const wxString title = _("Paper Simulation White Point") + "(" + simulation->GetDisplayName() + ")";
     PaperSimulationWPDlg editor(this, DialogId::Level3, title, *m_manager);

@@ -211,6 +211,7 @@ TEST_F(PaperSimulation, TheResultTellsCallersWhatBecameOfIt)
     test::ExpectMessage(NotSavedText);
     EXPECT_EQ(run(OffsetUncoated), wxID_OK);
     EXPECT_TRUE(created);
+    test::ExpectMessage("could not be loaded");
     EXPECT_EQ(run(OffsetUncoated), wxID_CANCEL);
 
     ExpectEditor([&] { SaveTooDark(); });
