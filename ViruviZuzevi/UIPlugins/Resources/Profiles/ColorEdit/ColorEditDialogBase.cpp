@@ -92,6 +92,7 @@ bool ColorEditDialogBase::LoadDataset()
 void ColorEditDialogBase::UnSaveOutputProfile()
 {
     m_manager.UnSaveOutputProfile(m_profile->id);
+    m_changePending = false;
     if (LoadDataset())
         m_colorEditor->ModifyOrigDataSet(m_dataSet.get());
 }
@@ -112,7 +113,7 @@ s_color_dataset ColorEditDialogBase::EditedDataSet()
 
 bool ColorEditDialogBase::IsModified() const
 {
-    return m_colorEditor->IsModified();
+    return m_changePending || m_colorEditor->IsModified();
 }
 
 bool ColorEditDialogBase::Save()
@@ -121,10 +122,19 @@ bool ColorEditDialogBase::Save()
     const s_color_dataset edited = EditedDataSet();
     const int result = m_profiles.SaveColorEditor(m_profile, &edited, &m_profile);
     if (result == wxID_ABORT)
+    {
         AbortModal(*this);
-    if (result != ProfilesScrollPanel::Saved)
         return false;
+    }
+    if (result != ProfilesScrollPanel::Saved)
+    {
+        // The attempt has dropped the pending data set, which the next scan has to start from.
+        if (m_changePending)
+            SaveOutputDataSet(m_dataSet.get());
+        return false;
+    }
 
+    m_changePending = false;
     // What was sent stands in for what cannot be read back.
     if (DObjPtr sent = CopyOf(&edited); !LoadDataset() && sent)
         m_dataSet = std::move(sent);
@@ -148,14 +158,24 @@ bool ColorEditDialogBase::ShowProfileModifiedDlg()
     if (answer != wxID_NO)
         return answer == wxID_YES && Save();
 
-    m_manager.UnSaveProfile(m_profile->id, m_profile->strType);
+    DropPendingChange();
     OnDiscarded();
     return true;
 }
 
+void ColorEditDialogBase::DropPendingChange()
+{
+    m_manager.UnSaveProfile(m_profile->id, m_profile->strType);
+    m_changePending = false;
+}
+
 void ColorEditDialogBase::OnCancel(wxCommandEvent& event)
 {
-    event.Skip(ShowProfileModifiedDlg());
+    if (!ShowProfileModifiedDlg())
+        return;
+    // A scan that finished just as the operator gave up on it has left points that the editor never showed.
+    DropPendingChange();
+    event.Skip();
 }
 
 // Test prints and paper simulation

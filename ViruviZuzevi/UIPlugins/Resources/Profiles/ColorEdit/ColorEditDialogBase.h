@@ -80,11 +80,14 @@ protected:
     stProfile* m_profile; ///< a save under another description replaces it
     DObjPtr m_dataSet;    ///< a copy of the one that was loaded last; never null
     ColorEditor* m_colorEditor = nullptr;
+    /// m_dataSet is a change that is pending on the server: an import, a scan, or the removal of its points.
+    bool m_changePending = false;
 
 private:
     /// The edited curves and maxima with the loaded measurements. The result borrows its arrays.
     s_color_dataset EditedDataSet();
     bool Save();
+    void DropPendingChange();
     /// Whether the operator answered OK.
     bool RunChoice(wxDialog& dialog);
     void PrintTestPages(const TestPrintDlg& choice);

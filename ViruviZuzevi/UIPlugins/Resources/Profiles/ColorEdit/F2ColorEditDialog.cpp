@@ -62,7 +62,6 @@ void F2ColorEditDialog::SettleDensityPage()
     m_densityDMax = GetDMaxValues();
     m_restoreDataSet = CopyOf(m_dataSet.get());
     m_restoreDensityDataSet = CopyOf(m_densityDataSet.get());
-    m_targetImported = false;
 }
 
 std::optional<DMaxValues> F2ColorEditDialog::GetDMaxValues() const
@@ -79,7 +78,7 @@ bool F2ColorEditDialog::IsDMaxValueModified() const
 
 bool F2ColorEditDialog::IsModified() const
 {
-    return m_targetImported || IsDMaxValueModified() || ColorEditDialogBase::IsModified();
+    return IsDMaxValueModified() || ColorEditDialogBase::IsModified();
 }
 
 void F2ColorEditDialog::OnSaved()
@@ -112,7 +111,7 @@ void F2ColorEditDialog::OnImport(wxCommandEvent&)
     if (m_manager.ImportTarget(m_profile->id, dialog.GetPath()) != 0 || !LoadDataset())
         return ShowError(this, _("The file does not contain valid data."), _("Color Editor"));
 
-    m_targetImported = true;
+    m_changePending = true;
     m_colorEditor->SetDsetObj(m_dataSet.get());
     m_colorEditor->ModifyOrigDataSet(m_restoreDataSet.get());
     m_densityDataSet = CopyOf(m_dataSet.get());

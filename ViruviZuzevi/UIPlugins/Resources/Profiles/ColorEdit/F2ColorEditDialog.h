@@ -36,7 +36,6 @@ private:
     F2ColorEditor* m_densityEditor = nullptr;
     wxButton* m_importTargetButton = nullptr;
     DObjPtr m_densityDataSet;
-    bool m_targetImported = false; ///< and neither saved nor dropped since
 
     // As loaded, or as last saved.
     DObjPtr m_restoreDataSet;

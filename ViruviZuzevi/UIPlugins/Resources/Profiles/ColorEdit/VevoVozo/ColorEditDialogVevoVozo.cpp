@@ -23,6 +23,7 @@ bool ColorEditDialogBase::RemoveVevoVozoEditPoints(s_color_dataset* dataSet)
         ShowError(this, _("The VevoVozo edit points could not be removed."), _("VevoVozo"));
         return false;
     }
+    m_changePending = true;
     if (LoadDataset())
         m_colorEditor->ModifyOrigDataSet(m_dataSet.get());
     return true;
@@ -72,6 +73,7 @@ bool ColorEditDialogBase::UpdateVevoVozoPoints()
         SetCurrentMaxima(*m_dataSet, *maxima);
     ChangeDataSetComments(&m_dataSet->comments, VevoVozoMark);
     SaveOutputDataSet(m_dataSet.get());
+    m_changePending = true;
 
     const DObjPtr beforeScan = CopyOf(m_colorEditor->GetDsetObj());
     m_colorEditor->SetDsetObj(m_dataSet.get());

@@ -65,6 +65,10 @@ TEST_F(VevoVozo, AScanAddsPointsWhichAreAChangeToSave)
         Press("VevoVozo");
         EXPECT_THAT(Points(Cyan), Contains(Pair(50, 54)));
 
+        // A save that is given up must not cost the next scan its starting point.
+        ExpectDescription<SaveLockedProfileDlg>({}, "Cancel");
+        Press("Save");
+
         ExpectStep("already contains VevoVozo edit point.", "Refine");
         ExpectPrintAndContinue();
         test::ExpectPassingDialog();
@@ -119,6 +123,44 @@ TEST_F(VevoVozo, NewRemovesThePointsBeforeThePageIsPrinted)
         EXPECT_EQ(Points(Cyan), scanned);
     });
     EXPECT_THAT(Server().Jobs(), IsEmpty());
+}
+
+TEST_F(VevoVozo, PointsRemovedForAScanThatWasCancelledAreAChangeToSaveOrDrop)
+{
+    const auto removePoints = [&] {
+        ExpectStep("already contains", "New");
+        ExpectStep("Paper size:", "Cancel");
+        Press("VevoVozo");
+    };
+    Open();
+    const Percents scanned = SavedPoints(Matte, Cyan);
+    Edit(Matte, [&] {
+        removePoints();
+        CloseAnswering(wxID_NO);
+    });
+    Inspect(Matte, [&] {
+        EXPECT_EQ(Points(Cyan), scanned);
+        removePoints();
+        SaveAs();
+    });
+    EXPECT_EQ(SavedPoints(Matte, Cyan), Straight);
+}
+
+TEST_F(VevoVozo, AScanThatEndsAsItIsCancelledLeavesNothingBehind)
+{
+    Open();
+    SetScanDelay(Never);
+    Inspect(Recycled, [&] {
+        ExpectPrintAndContinue();
+        ExpectStep("Scan job submitted...", [&](wxDialog& dialog) {
+            test::Click(&dialog, "Cancel");
+            SetScanDelay(0);
+            Manager().ScanVevoVozoPage(Held(Recycled).id);
+            EXPECT_EQ(Manager().CheckScanStatus(), 0);
+        });
+        Press("VevoVozo");
+    });
+    Inspect(Recycled, [&] { EXPECT_EQ(Points(Cyan), Straight); });
 }
 
 TEST_F(VevoVozo, AScanThatNeverEndsIsAnError)
