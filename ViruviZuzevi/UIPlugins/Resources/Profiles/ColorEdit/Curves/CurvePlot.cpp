@@ -20,7 +20,8 @@ constexpr int NameWidth = 250;
 // The distances of the texts from the plot.
 constexpr int NameGap = 10;
 constexpr int NumberGap = 4;
-constexpr int TitleGap = 20;
+constexpr int InputTitleGap = 20;
+constexpr int OutputTitleGap = 26; ///< its descenders point at the numbers
 
 constexpr double ActiveCurveWidth = 2.5;
 constexpr double CurveWidth = 1.5;
@@ -207,8 +208,8 @@ void CurvePlot::DrawLabels(wxGraphicsContext& gc) const
     }
 
     gc.SetFont(theme.labelFont, theme.text);
-    DrawBelow(gc, m_inputTitle, below(GridSteps / 2, TitleGap));
-    DrawLeftOf(gc, m_outputTitle, leftOf(GridSteps / 2, TitleGap));
+    DrawBelow(gc, m_inputTitle, below(GridSteps / 2, InputTitleGap));
+    DrawLeftOf(gc, m_outputTitle, leftOf(GridSteps / 2, OutputTitleGap));
 
     gc.SetFont(theme.headingFont, theme.titleText);
     const wxString name = VyrHelper::TruncateLongName(m_profileName, TruncateType::End, this,
