@@ -200,7 +200,13 @@ private:
     void UpdateActions();
     void UpdateDetailsPanel(stProfile* profile);
     void OnListSelectionChanged(wxListEvent& event);
+    void OnListItemActivated(wxListEvent&) { OnSettings(); }
     void OnListItemRClick(wxListEvent& event);
+    void OnSettingsMenu(wxCommandEvent&) { OnSettings(); }
+    void OnEditMenu(wxCommandEvent&) { EditProfile(); }
+    void OnKVRSQelProfileEditorMenu(wxCommandEvent&) { KVRSEditProfile(); }
+    void OnExportMenu(wxCommandEvent&) { ExportWorkflow({}); }
+    void OnDeleteMenu(wxCommandEvent&) { DeleteSelectedProfile(); }
     void OnKVRSInpectMenu(wxCommandEvent& event);
     void OnKVRSCompareProfilesMenu(wxCommandEvent& event);
 

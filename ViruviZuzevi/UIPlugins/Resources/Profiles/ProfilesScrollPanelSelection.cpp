@@ -46,20 +46,15 @@ void ProfilesScrollPanel::BindSelectionEvents()
     Bind(wxEVT_LIST_ITEM_SELECTED, &ProfilesScrollPanel::OnListSelectionChanged, this);
     Bind(wxEVT_LIST_ITEM_DESELECTED, &ProfilesScrollPanel::OnListSelectionChanged, this);
     Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &ProfilesScrollPanel::OnListItemRClick, this);
-    Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnSettings(); });
+    Bind(wxEVT_LIST_ITEM_ACTIVATED, &ProfilesScrollPanel::OnListItemActivated, this);
     Bind(
         wxEVT_UPDATE_ACTIONS, [this](wxCommandEvent&) { UpdateActions(); }, 0);
 
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnSettings(); }, SettingsId);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { EditProfile(); }, EditId);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { KVRSEditProfile(); }, ProfileEditorId);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { ExportWorkflow({}); }, ExportId);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { DeleteSelectedProfile(); }, DeleteId);
+    Bind(wxEVT_MENU, &ProfilesScrollPanel::OnSettingsMenu, this, SettingsId);
+    Bind(wxEVT_MENU, &ProfilesScrollPanel::OnEditMenu, this, EditId);
+    Bind(wxEVT_MENU, &ProfilesScrollPanel::OnKVRSQelProfileEditorMenu, this, ProfileEditorId);
+    Bind(wxEVT_MENU, &ProfilesScrollPanel::OnExportMenu, this, ExportId);
+    Bind(wxEVT_MENU, &ProfilesScrollPanel::OnDeleteMenu, this, DeleteId);
     Bind(wxEVT_MENU, &ProfilesScrollPanel::OnKVRSInpectMenu, this, InspectId);
     Bind(wxEVT_MENU, &ProfilesScrollPanel::OnKVRSCompareProfilesMenu, this, CompareId);
 }

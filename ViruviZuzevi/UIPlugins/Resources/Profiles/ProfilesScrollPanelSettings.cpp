@@ -60,6 +60,18 @@ stProfile* FindOther(const ProfilesManager& manager, const ListedProfile& profil
     return nullptr;
 }
 
+/// Whether `replaced` may be deleted for the sake of `edited`, which is to get `label`.
+bool CanTakePlaceOf(const ProfilesManager& manager, const ListedProfile& edited, const stProfile& replaced,
+                    const wxString& label)
+{
+    // The descriptions of a locked version 4 profile can be typed over, but the server will not store them.
+    if (edited.record->IsLocked())
+        return false;
+    // A label that must have a holder can go with its profile only if the edited one takes it.
+    return manager.IsSetAssocToNoneAllowedForProfId(edited.kind, replaced.id) ||
+           replaced.labelInDriver.IsSameAs(label, false);
+}
+
 } // namespace
 
 ProfilesScrollPanel::ProfileSettings::ProfileSettings(ProfileSettingsDialog& dialog, const stProfile& profile)
@@ -154,9 +166,7 @@ Answer ProfilesScrollPanel::CheckDescription(const ListedProfile& profile, Profi
 {
     settings.choice = OverWriteDeviceLink(profile, settings.description);
     const stProfile* replaced = settings.choice.replaced;
-    // A label that must have a holder can go with its profile only if the edited one takes it.
-    if (!replaced || m_manager->IsSetAssocToNoneAllowedForProfId(profile.kind, replaced->id) ||
-        replaced->labelInDriver.IsSameAs(settings.label, false))
+    if (!replaced || CanTakePlaceOf(*m_manager, profile, *replaced, settings.label))
         return settings.choice.answer;
 
     const wxString message =

@@ -37,8 +37,7 @@ void ProfilesView::Initialize()
     const wxAcceleratorEntry deleteKey(wxACCEL_NORMAL, WXK_DELETE, wxID_DELETE);
     SetAcceleratorTable(wxAcceleratorTable(1, &deleteKey));
     BindCommands();
-    Bind(wxEVT_PROFILES_CHANGED,
-         [this](wxThreadEvent& event) { m_lists->ApplyChange(event.GetPayload<ProfileChangeNotice>()); });
+    Bind(wxEVT_PROFILES_CHANGED, &ProfilesView::OnProfilesChanged, this);
 }
 
 void ProfilesView::CreateDefaultView()
@@ -142,6 +141,11 @@ void ProfilesView::GetEvents(void* view, void* notice)
     auto* event = new wxThreadEvent(wxEVT_PROFILES_CHANGED, 0);
     event->SetPayload(*static_cast<const ProfileChangeNotice*>(notice));
     wxQueueEvent(static_cast<ProfilesView*>(view), event);
+}
+
+void ProfilesView::OnProfilesChanged(wxThreadEvent& event)
+{
+    m_lists->ApplyChange(event.GetPayload<ProfileChangeNotice>());
 }
 
 void ProfilesView::StopListening()

@@ -68,6 +68,7 @@ public:
 private:
     /// The manager's events callback, for any thread.
     static void GetEvents(void* view, void* notice);
+    void OnProfilesChanged(wxThreadEvent& event);
 
     void CreateToolBar();
     wxWindow* CreateSidePanels();
@@ -82,12 +83,17 @@ private:
     bool FillImportMenu(wxMenu& menu) const;
     void OnImport(wxCommandEvent& event);
     void OnMenuImport(wxCommandEvent& event);
+    void OnSettings(wxCommandEvent& event);
+    void OnExport(wxCommandEvent& event);
     void OnDelete(wxCommandEvent& event);
     void OnNew(wxCommandEvent& event);
     void OnOutputProfile(wxCommandEvent& event);
     void OnDeviceLink(wxCommandEvent& event);
     void OnPaperSimulation(wxCommandEvent& event);
     void SwitchTo(int subTab);
+    void OnEdit(wxCommandEvent& event);
+    void OnEditColorPreset(wxCommandEvent& event);
+    void OnEditSpotColor(wxCommandEvent& event);
 
     ProfilesManager* m_manager = nullptr;
     bool m_paperSimulationEditable = false;

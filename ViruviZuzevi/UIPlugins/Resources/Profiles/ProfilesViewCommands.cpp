@@ -24,11 +24,8 @@ constexpr auto ProfileWildcard = ".icc,.icm|*.icc;*.icm;*.ICC;*.ICM";
 
 void ProfilesView::BindCommands()
 {
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { m_lists->OnSettings(); }, SettingsId);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { m_lists->ExportWorkflow(_("Select a destination")); },
-        ExportId);
+    Bind(wxEVT_MENU, &ProfilesView::OnSettings, this, SettingsId);
+    Bind(wxEVT_MENU, &ProfilesView::OnExport, this, ExportId);
     Bind(wxEVT_MENU, &ProfilesView::OnDelete, this, DeleteId);
     Bind(wxEVT_MENU, &ProfilesView::OnDelete, this, wxID_DELETE);
     Bind(wxEVT_MENU, &ProfilesView::OnImport, this, ImportId);
@@ -39,13 +36,10 @@ void ProfilesView::BindCommands()
     Bind(wxEVT_MENU, &ProfilesView::OnDeviceLink, this, DeviceLinkId);
 
     // For controls that the profiling suite may put into the footer.
-    const auto editColorPreset = [this](wxCommandEvent&) { SwitchTo(SubTab::ColorManagement); };
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { m_manager->LaunchPralt(); }, LaunchSuiteId);
-    Bind(wxEVT_BUTTON, editColorPreset, ColorPresetButtonId);
-    Bind(wxEVT_CUSTOMSTATICTEXT, editColorPreset, ColorPresetLinkId);
-    Bind(
-        wxEVT_CUSTOMSTATICTEXT, [this](wxCommandEvent&) { SwitchTo(SubTab::SpotColors); }, SpotColorLinkId);
+    Bind(wxEVT_BUTTON, &ProfilesView::OnEdit, this, LaunchSuiteId);
+    Bind(wxEVT_BUTTON, &ProfilesView::OnEditColorPreset, this, ColorPresetButtonId);
+    Bind(wxEVT_CUSTOMSTATICTEXT, &ProfilesView::OnEditColorPreset, this, ColorPresetLinkId);
+    Bind(wxEVT_CUSTOMSTATICTEXT, &ProfilesView::OnEditSpotColor, this, SpotColorLinkId);
 }
 
 wxString ProfilesView::Os_GetColorDirectory()
@@ -109,6 +103,16 @@ void ProfilesView::OnMenuImport(wxCommandEvent& event)
         m_lists->ImportProfileWorkflow(kind, file->description, file->path);
 }
 
+void ProfilesView::OnSettings(wxCommandEvent&)
+{
+    m_lists->OnSettings();
+}
+
+void ProfilesView::OnExport(wxCommandEvent&)
+{
+    m_lists->ExportWorkflow(_("Select a destination"));
+}
+
 void ProfilesView::OnDelete(wxCommandEvent&)
 {
     if (m_deleteButton->IsEnabled())
@@ -151,4 +155,19 @@ void ProfilesView::SwitchTo(int subTab)
     if (ViruviZuzeviView* window = ViruviZuzeviView::Current())
         QueueFrameEvent(window, wxEVT_DCSWITCHTOCHILD, subTab);
     SelectFeatureView(subTab);
+}
+
+void ProfilesView::OnEdit(wxCommandEvent&)
+{
+    m_manager->LaunchPralt();
+}
+
+void ProfilesView::OnEditColorPreset(wxCommandEvent&)
+{
+    SwitchTo(SubTab::ColorManagement);
+}
+
+void ProfilesView::OnEditSpotColor(wxCommandEvent&)
+{
+    SwitchTo(SubTab::SpotColors);
 }

@@ -78,18 +78,21 @@ bool ProfileCatalog::SetMediaTypes(ProfileEntry& entry, const wxArrayString& nam
 
 bool ProfileCatalog::SetCalibrations(ProfileEntry& entry, const wxArrayString& names)
 {
+    wxArrayString given = names;
+    RemoveAll(given, {});
+
     wxArrayString bySet;
-    auto next = names.begin();
+    auto next = given.begin();
     for (const auto& set : m_options.calibrationSets)
     {
         if (set.calibrations.empty())
             bySet.push_back({});
-        else if (next != names.end() && Contains(set.calibrations, *next))
+        else if (next != given.end() && Contains(set.calibrations, *next))
             bySet.push_back(*next++);
         else
             return false;
     }
-    if (bySet.empty() || next != names.end())
+    if (bySet.empty() || next != given.end())
         return false;
 
     entry.calibrations = bySet;

@@ -60,7 +60,7 @@ public:
     void SetDefault(ProfileEntry& entry);
     bool SetLabel(ProfileEntry& entry, const wxString& text);
     bool SetMediaTypes(ProfileEntry& entry, const wxArrayString& names);
-    /// One name for each set that offers calibrations.
+    /// One name for each set that offers calibrations; empty ones are passed over.
     bool SetCalibrations(ProfileEntry& entry, const wxArrayString& names);
     bool DeleteCalibration(const wxString& name);
     bool SetPressColorMode(ProfileEntry& entry, const wxString& mode);

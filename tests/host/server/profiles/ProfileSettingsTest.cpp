@@ -54,6 +54,19 @@ TEST_F(ProfileSettings, ACalibrationGoesOnlyWhenNoProfileUsesIt)
     EXPECT_EQ(manager->GetAllCalibrations()[0], List("Plain,Coated,Textured"));
 }
 
+TEST_F(ProfileSettings, CalibrationsCanBeHandedOnWhereASetOffersNone)
+{
+    server->ChangeElsewhere([](Store& store) {
+        Json::Value document = store.Get("profiles");
+        document["calibrationSets"][1]["calibrations"].clear();
+        store.Put("profiles", document);
+        return true;
+    });
+    ASSERT_EQ(manager->SetCalibration(Id(Matte), List("Textured")), 0);
+    EXPECT_EQ(manager->SetCalibration(Id(Gloss), manager->GetCalibration(Id(Matte))), 0);
+    EXPECT_THAT(manager->GetCalibration(Id(Gloss)), ElementsAre("Textured", ""));
+}
+
 TEST_F(ProfileSettings, TheCalibrationToolHasOneUserAtATime)
 {
     EXPECT_TRUE(manager->OpenCalibratorSession());

@@ -34,7 +34,11 @@ bool Replacement::MoveDeviceLinks()
 
 bool Replacement::MoveLabel()
 {
-    return OldLabel().empty() || GiveLabelTo(m_successor.id, OldLabel());
+    const wxString label = m_old.labelInDriver;
+    if (label.empty() || m_manager.IsTarvo3Server())
+        return true;
+    return Did(m_manager.UpdateLabelInDriver(m_kind, m_successor.id, label),
+               [this, label] { m_manager.UpdateLabelInDriver(m_kind, m_old.id, label); });
 }
 
 bool Replacement::DeleteOld()
@@ -42,12 +46,8 @@ bool Replacement::DeleteOld()
     if (m_old.GetColorants() == m_successor.GetColorants() && !MoveDefault())
         return false;
 
-    // Whether these had to go first is for the deletion to say.
-    if (!OldLabel().empty())
-        GiveLabelTo(m_old.id, {});
-    if (!OldMediaTypes().empty())
-        GiveMediaTypesTo(m_old.id, {});
-
+    // The deletion frees the label and the media types. Cleared ahead of it, they could not be given back
+    // after a lost connection.
     if (m_manager.DeleteProfile(m_kind, m_manager.GetProfileIndexFromID(m_kind, m_old.id)) != 0)
         return false;
     m_undo.clear();
@@ -84,36 +84,14 @@ bool Replacement::CopyCalibration()
 
 bool Replacement::MoveMediaTypes()
 {
-    const wxArrayString names = OldMediaTypes();
-    return names.empty() || GiveMediaTypesTo(m_successor.id, names);
-}
-
-bool Replacement::GiveLabelTo(const wxString& id, const wxString& label)
-{
-    const wxString before = OldLabel();
-    return Did(m_manager.UpdateLabelInDriver(m_kind, id, label),
-               [this, before] { m_manager.UpdateLabelInDriver(m_kind, m_old.id, before); });
-}
-
-bool Replacement::GiveMediaTypesTo(const wxString& id, const wxArrayString& names)
-{
-    const wxArrayString before = OldMediaTypes();
-    return Did(m_manager.UpdateMultiAssociation(id, names),
-               [this, before] { m_manager.UpdateMultiAssociation(m_old.id, before); });
-}
-
-wxString Replacement::OldLabel() const
-{
-    return m_manager.IsTarvo3Server() ? wxString() : m_old.labelInDriver;
-}
-
-wxArrayString Replacement::OldMediaTypes() const
-{
     wxArrayString names;
     wxString text;
     if (m_kind == enumProfileType::Output && m_manager.IsOutputMultiAssociated())
         m_manager.GetMultiAssociationForProfile(m_old.id, names, text);
-    return names;
+    if (names.empty())
+        return true;
+    return Did(m_manager.UpdateMultiAssociation(m_successor.id, names),
+               [this, names] { m_manager.UpdateMultiAssociation(m_old.id, names); });
 }
 
 bool Replacement::Did(long status, std::function<void()> undo)

@@ -36,10 +36,6 @@ private:
     bool MovePair();
     bool CopyCalibration();
     bool MoveMediaTypes();
-    bool GiveLabelTo(const wxString& id, const wxString& label);
-    bool GiveMediaTypesTo(const wxString& id, const wxArrayString& names);
-    wxString OldLabel() const;
-    wxArrayString OldMediaTypes() const;
     /// Whether `status` is success; if so, `undo` is kept for the way back.
     bool Did(long status, std::function<void()> undo);
 

@@ -1,5 +1,6 @@
 #include "UIPlugins/Resources/Profiles/Settings/ProfileSettingsDialog.h"
 
+#include "UIPlugins/Resources/Profiles/Rules/Replacement.h"
 #include "UIPlugins/Resources/Profiles/Settings/DescriptionGrid.h"
 #include "UIPlugins/Resources/Profiles/Settings/MediaTypeScrollWindow.h"
 #include "UIPlugins/Resources/Profiles/Settings/SettingsHelp.h"
@@ -173,11 +174,10 @@ void ProfileSettingsDialog::AddMediaTypes(wxFlexGridSizer& form)
 
 void ProfileSettingsDialog::AddCalibrations(wxSizer& content)
 {
-    const bool offered = m_manager.IsCalibrationEnabled() &&
-                         (!m_manager.IsNonHalvoCalibration() || m_manager.IsKvrsCalibrationSupported());
     const std::vector<wxArrayString> sets = m_manager.GetAllCalibrations();
     const wxArrayString current = m_manager.GetCalibration(m_profile.id);
-    if (!offered || current.empty() || std::ranges::all_of(sets, &wxArrayString::IsEmpty))
+    if (!CanSetCalibration(m_manager) || current.empty() ||
+        std::ranges::all_of(sets, &wxArrayString::IsEmpty))
         return;
 
     const std::vector<wxArrayString> labels = m_manager.GetCalibrationLabel();

@@ -35,14 +35,11 @@ ProfileHeaderPanel::ProfileHeaderPanel(wxWindow* parent, ProfilesView& view)
     column->Add(CreateButtons(), wxSizerFlags().Right().Border(wxRIGHT, margin));
     SetSizer(column);
 
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { m_view.Edit(); }, EditId);
+    Bind(wxEVT_BUTTON, &ProfileHeaderPanel::OnEdit, this, EditId);
     Bind(wxEVT_BUTTON, &ProfileHeaderPanel::OnKVRSInfo, this, InfoId);
     Bind(wxEVT_BUTTON, &ProfileHeaderPanel::OnKVRSEdit, this, EditMenuId);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { m_view.Edit(); }, ColorEditorId);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { m_view.KVRSEdit(); }, ProfileEditorId);
+    Bind(wxEVT_MENU, &ProfileHeaderPanel::OnEdit, this, ColorEditorId);
+    Bind(wxEVT_MENU, &ProfileHeaderPanel::OnKVRSHalvoEditor, this, ProfileEditorId);
 }
 
 wxSizer* ProfileHeaderPanel::CreateButtons()
@@ -84,6 +81,16 @@ void ProfileHeaderPanel::ClearAllFields()
     m_editButton->Disable();
     if (m_infoButton)
         m_infoButton->Disable();
+}
+
+void ProfileHeaderPanel::OnEdit(wxCommandEvent&)
+{
+    m_view.Edit();
+}
+
+void ProfileHeaderPanel::OnKVRSHalvoEditor(wxCommandEvent&)
+{
+    m_view.KVRSEdit();
 }
 
 void ProfileHeaderPanel::OnKVRSEdit(wxCommandEvent&)

@@ -29,6 +29,8 @@ public:
 
 private:
     wxSizer* CreateButtons();
+    void OnEdit(wxCommandEvent& event);
+    void OnKVRSHalvoEditor(wxCommandEvent& event);
     void OnKVRSEdit(wxCommandEvent& event);
     void OnKVRSInfo(wxCommandEvent& event);
 

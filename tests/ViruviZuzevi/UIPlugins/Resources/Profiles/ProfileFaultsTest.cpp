@@ -20,11 +20,16 @@ constexpr auto Label = "Output-5";
 constexpr auto Calibration = "Textured";
 constexpr auto Media = "Silk 90 gsm";
 
-/// Agrees to everything without showing it, types `description` where one is asked for, and counts errors.
+/// Agrees to everything without showing it, types `description` where one is asked for, picks `label` in the
+/// settings, and counts errors.
 class Operator : public wxModalDialogHook
 {
 public:
-    explicit Operator(wxString description) : m_description(std::move(description)) { Register(); }
+    Operator(wxString description, wxString label)
+        : m_description(std::move(description)), m_label(std::move(label))
+    {
+        Register();
+    }
 
     int errors = 0;
 
@@ -44,13 +49,14 @@ private:
         const bool settings = dynamic_cast<ProfileSettingsDialog*>(dialog) != nullptr;
         if (!m_description.empty() && (settings || dynamic_cast<SaveLockedProfileDlg*>(dialog)))
             test::Find<wxTextCtrl>(dialog).SetValue(m_description);
-        if (!m_description.empty() && settings)
-            test::Find<wxChoice>(dialog).SetStringSelection(Label);
+        if (!m_label.empty() && settings)
+            test::Find<wxChoice>(dialog).SetStringSelection(m_label);
         return wxID_OK;
     }
     void Exit(wxDialog*) override {}
 
     const wxString m_description;
+    const wxString m_label;
 };
 
 enum class Flow
@@ -62,6 +68,7 @@ enum class Flow
     SaveCopy,
     Overwrite,
     Rename,
+    RenameTakingLabel,
     Delete
 };
 
@@ -72,6 +79,7 @@ class ProfileFaults : public test::ProfilesPageTest, public testing::WithParamIn
 {
 protected:
     bool Is(std::initializer_list<Flow> flows) const { return std::ranges::count(flows, m_flow) > 0; }
+    bool Renames() const { return Is({Flow::Rename, Flow::RenameTakingLabel}); }
 
     /// The samples, another profile, and an old one that has all there is to lose.
     void SetTheScene()
@@ -92,7 +100,7 @@ protected:
             catalog.Link(link, LinkSide::Source, Newsprint);
             catalog.Link(link, LinkSide::Output, Old);
         });
-        Select({m_flow == Flow::Rename ? Other : Old});
+        Select({Renames() ? Other : Old});
     }
 
     /// Whether the work flow claims to have saved; true for those that claim nothing.
@@ -115,7 +123,7 @@ protected:
             Import(Kind::Output,
                    {WriteProfile("a.icc", {.description = m_flow == Flow::Import ? "New" : Old})});
         else
-            Command(m_flow == Flow::Rename ? ProfilesView::SettingsId : ProfilesView::DeleteId);
+            Command(Renames() ? ProfilesView::SettingsId : ProfilesView::DeleteId);
         return true;
     }
 
@@ -130,8 +138,9 @@ protected:
         if (!old && m_flow == Flow::Delete)
             return;
 
-        EXPECT_GE(catalog.Entries().size(), m_sampleCount + (m_flow == Flow::Rename ? 2 : 3));
-        EXPECT_TRUE(any([](const auto& each) { return each.labelInDriver == Label; }));
+        EXPECT_GE(catalog.Entries().size(), m_sampleCount + (Renames() ? 2 : 3));
+        EXPECT_TRUE(any([](const auto& each) { return each.labelInDriver == Label; }) ||
+                    (!old && m_flow == Flow::Rename));
         EXPECT_TRUE(Contains(catalog.Options().calibrationSets.front().calibrations, Calibration));
         if (old || inherits)
         {
@@ -139,9 +148,6 @@ protected:
             EXPECT_TRUE(any([&](const auto& link) {
                 return link.deviceLinkSourceId == Held(Newsprint).id && catalog.Find(link.deviceLinkOutputId);
             }));
-        }
-        if (inherits || (old && !m_lineStaysDead))
-        {
             EXPECT_TRUE(any([](const auto& each) { return Contains(each.mediaTypes, Media); }));
         }
     }
@@ -154,7 +160,7 @@ protected:
         EXPECT_EQ(old.labelInDriver, before.labelInDriver);
         EXPECT_EQ(old.mediaTypes, before.mediaTypes);
         EXPECT_EQ(Cell(OldLink, "Output Profile"), Old);
-        EXPECT_EQ(Holds("Old Copy 1") && m_flow == Flow::Overwrite, false);
+        EXPECT_FALSE(m_flow == Flow::Overwrite && Holds("Old Copy 1"));
     }
 
     const Flow m_flow = std::get<Flow>(GetParam());
@@ -172,7 +178,8 @@ TEST_P(ProfileFaults, EachCallFailsInTurn)
     {
         SetTheScene();
         const ProfileEntry before = Held(Old);
-        Operator user(Is({Flow::Overwrite, Flow::Rename}) ? Old : "");
+        Operator user(Renames() || m_flow == Flow::Overwrite ? Old : "",
+                      m_flow == Flow::RenameTakingLabel ? Label : "");
         faults.TakeChangeLog();
         m_lineStaysDead ? faults.RefuseAllChanges(step) : faults.RefuseNextChange(step);
         const bool saved = Run();
@@ -203,8 +210,8 @@ TEST_P(ProfileFaults, EachCallFailsInTurn)
 
 std::string NameOf(const testing::TestParamInfo<Case>& info)
 {
-    constexpr const char* Flows[] = {"Import",   "Replace",   "ReplaceVersion4", "ReplaceLink",
-                                     "SaveCopy", "Overwrite", "Rename",          "Delete"};
+    constexpr const char* Flows[] = {"Import",    "Replace", "ReplaceVersion4",   "ReplaceLink", "SaveCopy",
+                                     "Overwrite", "Rename",  "RenameTakingLabel", "Delete"};
     return Flows[int(std::get<Flow>(info.param))] +
            std::string(std::get<bool>(info.param) ? "CutOff" : "Refused");
 }
@@ -212,7 +219,8 @@ std::string NameOf(const testing::TestParamInfo<Case>& info)
 INSTANTIATE_TEST_SUITE_P(, ProfileFaults,
                          testing::Combine(testing::Values(Flow::Import, Flow::Replace, Flow::ReplaceVersion4,
                                                           Flow::ReplaceLink, Flow::SaveCopy, Flow::Overwrite,
-                                                          Flow::Rename, Flow::Delete),
+                                                          Flow::Rename, Flow::RenameTakingLabel,
+                                                          Flow::Delete),
                                           testing::Bool()),
                          NameOf);
 

@@ -134,6 +134,21 @@ TEST_F(ProfileSettingsFlow, TheHolderOfARequiredLabelCannotBeOverwritten)
     ExpectListsShowServer();
 }
 
+TEST_F(ProfileSettingsFlow, NothingIsDeletedForALockedProfileThatCannotTakeTheDescription)
+{
+    Open();
+    Elsewhere([](ProfileCatalog& catalog) { catalog.FindByDescription(Matte)->lockCount = 1; });
+    View().Populate();
+    ExpectEntries([](wxDialog& dialog) {
+        test::Find<DescriptionGrid>(&dialog).SetCellValue(0, DescriptionGrid::Description, Gloss);
+    });
+    ExpectDescription<Overwrite>({}, "OK");
+    test::ExpectMessage("\"Gloss Brochure\" cannot be overwritten.");
+    ExpectDescription<ProfileSettingsDialog>({}, "Cancel");
+    Settings(Matte);
+    EXPECT_TRUE(Holds(Gloss) && Holds(Matte));
+}
+
 TEST_F(ProfileSettingsFlow, Version4DescriptionsAreMadeUniqueAndReachTheLinks)
 {
     Open();
