@@ -20,10 +20,9 @@ HalvoGroupDialog::HalvoGroupDialog(wxWindow* parent, int id, const wxString& tit
     wxFlexGridSizer* form = NewForm(*this);
     AddFormRow(*form, "Halvo:", m_devices);
 
-    auto* cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
     auto* ok = new wxButton(this, wxID_OK, _("OK"));
     ok->SetDefault();
-    LayOutDialog(*this, form, nullptr, {cancel, ok});
+    LayOutDialog(*this, form, nullptr, {ok, new wxButton(this, wxID_CANCEL, _("Cancel"))});
     Centre();
 
     Bind(wxEVT_BUTTON, &HalvoGroupDialog::OnOk, this, wxID_OK);

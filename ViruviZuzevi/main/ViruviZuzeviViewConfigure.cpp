@@ -10,6 +10,7 @@
 #include "util/LocaleUtils.h"
 #include "util/Modal.h"
 
+#include <orvane/appdata/Logger.h>
 #include <orvane/managers/GeneralInfoManager.h>
 
 #include <wx/translation.h>
@@ -73,7 +74,8 @@ void ViruviZuzeviView::SaveShowHideInitialSetupDlg(bool doNotShowAgain)
     auto* note = dynamic_cast<SetupNoteHolder*>(GetFeatureViewParent(SubTab::GeneralInfo));
     if (doNotShowAgain && note)
         note->SetHalvoIntialSetupNotificationOFF();
-    general->SetShowHalvoInitialSetupWarningFlag(!doNotShowAgain);
+    if (general->SetShowHalvoInitialSetupWarningFlag(!doNotShowAgain) != 0)
+        ORVANE_LOG(Error) << "The server did not store whether to warn of its incomplete setup";
 }
 
 void ViruviZuzeviView::LaunchHalvoInitialSetup() const

@@ -1,6 +1,7 @@
 #include "server/ServerDataSource.h"
 
 #include "server/GeneralState.h"
+#include "server/JsonTexts.h"
 
 #include <random>
 
@@ -37,10 +38,7 @@ long ServerDataSource::getFeatureVersion(long feature) const
 
 wxArrayString ServerDataSource::getDeviceGroup() const
 {
-    wxArrayString devices;
-    for (const Json::Value& name : m_server.Capability("DeviceGroup"))
-        devices.Add(TextOf(name));
-    return devices;
+    return TextsOf(m_server.Capability("DeviceGroup"));
 }
 
 std::string ServerDataSource::getSupportContact() const

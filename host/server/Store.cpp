@@ -93,6 +93,11 @@ void Store::Check()
         Fail(m_file, "it is damaged");
     if (sqlite3_db_readonly(m_database.get(), "main"))
         Fail(m_file, "it is read-only");
+
+    // SQLite does not look inside the values. Get() throws for a document that no longer parses.
+    Statement documents(*this, "SELECT key FROM entries WHERE typeof(value) = 'text'");
+    while (const auto key = documents.Next())
+        Get(*key);
 }
 
 void Store::Execute(const char* sql) const
@@ -135,14 +140,21 @@ void Store::Put(const std::string& key, const Json::Value& document)
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
     writer["emitUTF8"] = true;
-    PutBlob(key, Json::writeString(writer, document));
+    // As text, by which Check() tells a document from a blob.
+    Insert("INSERT OR REPLACE INTO entries VALUES (?1, CAST(?2 AS TEXT))", key,
+           Json::writeString(writer, document));
 }
 
 void Store::PutBlob(const std::string& key, std::string_view bytes)
 {
+    Insert("INSERT OR REPLACE INTO entries VALUES (?1, ?2)", key, bytes);
+}
+
+void Store::Insert(const char* sql, const std::string& key, std::string_view bytes)
+{
     const std::lock_guard lock(m_mutex);
     assert(m_written);
-    Statement insert(*this, "INSERT OR REPLACE INTO entries VALUES (?1, ?2)");
+    Statement insert(*this, sql);
     insert.BindKey(key);
     insert.BindValue(bytes);
     insert.Next();

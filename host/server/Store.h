@@ -49,6 +49,7 @@ public:
 private:
     class Statement;
     void Execute(const char* sql) const;
+    void Insert(const char* sql, const std::string& key, std::string_view bytes);
     void Check();
 
     const std::filesystem::path m_file;

@@ -118,6 +118,9 @@ private:
     void ShowPage()
     {
         DeviceCenter& center = m_frame->Center();
+        if (!center.IsConnected())
+            return Fail(wxString::Format("The connection to %s was lost.", center.Server()->Name()));
+
         const long page = m_options.page.empty() ? center.CurrentPage() : center.FindPage(m_options.page);
         if (!page)
             return Fail(

@@ -3,6 +3,7 @@
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
 
+#include <wx/app.h>
 #include <wx/control.h>
 #include <wx/dc.h>
 
@@ -93,20 +94,28 @@ void SideList::OnLeftDown(wxMouseEvent& event)
 void SideList::OnKeyDown(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
-    if (key != WXK_UP && key != WXK_DOWN)
-    {
-        HandleAsNavigationKey(event);
-        return;
-    }
+    if (key == WXK_UP || key == WXK_DOWN)
+        PickNeighbour(key == WXK_UP ? -1 : 1);
+    else if (event.IsKeyInCategory(WXK_CATEGORY_NAVIGATION))
+        return; // the base would move the mark without picking the row
+    else if (!HandleAsNavigationKey(event))
+        event.Skip(); // the menus' shortcuts come after us
+}
 
-    const int step = key == WXK_UP ? -1 : 1;
+void SideList::PickNeighbour(int step)
+{
     const auto current = std::ranges::find(m_rows, m_current, &Row::id);
     auto index = current == m_rows.end() ? 0 : current - m_rows.begin() + step;
     const auto isInside = [&] { return index >= 0 && index < std::ssize(m_rows); };
     while (isInside() && m_rows[index].isHeading)
         index += step;
-    if (isInside())
-        Pick(m_rows[index].id);
+    if (!isInside())
+        return;
+
+    Pick(m_rows[index].id);
+    // The page takes the focus when it is shown, but the next arrow key is for us.
+    wxTheApp->ProcessPendingEvents();
+    SetFocus();
 }
 
 int SideList::HeightOfRows() const

@@ -40,6 +40,8 @@ private:
 
     void OnLeftDown(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    /// Picks the nearest row below (1) or above (-1) that is no heading.
+    void PickNeighbour(int step);
     void Rebuild();
 
     std::function<void(long)> m_onPick;

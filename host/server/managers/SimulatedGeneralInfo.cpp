@@ -1,6 +1,7 @@
 #include "server/managers/SimulatedGeneralInfo.h"
 
 #include "server/GeneralState.h"
+#include "server/JsonTexts.h"
 
 #include <wx/translation.h>
 
@@ -15,14 +16,11 @@ constexpr int32_t NotLoaded = -1;
 
 PreviewData ReadPreview(const Json::Value& description)
 {
-    PreviewData preview{.picturePath = PicturePath(description["Picture"]),
-                        .logoPath = PicturePath(description["Logo"]),
-                        .supportText = TextOf(description["SupportText"]),
-                        .supportEmail = TextOf(description["SupportEmail"]),
-                        .options = {}};
-    for (const Json::Value& option : description["Options"])
-        preview.options.push_back(TextOf(option));
-    return preview;
+    return {.picturePath = PicturePath(description["Picture"]),
+            .logoPath = PicturePath(description["Logo"]),
+            .supportText = TextOf(description["SupportText"]),
+            .supportEmail = TextOf(description["SupportEmail"]),
+            .options = TextsOf(description["Options"])};
 }
 
 std::vector<OptionPackage> ReadPackages(const Json::Value& description)

@@ -5,6 +5,7 @@
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
+#include <boost/algorithm/string/replace.hpp>
 #include <gmock/gmock.h>
 
 namespace fs = std::filesystem;
@@ -58,8 +59,10 @@ TEST_F(Program, ADamagedServerFileIsReportedAndLeftAlone)
 {
     const std::string sample = *ReadWholeFile(Installation::DataDir() / "servers/aurora.halvo");
     const fs::path file = test::Home() / "aurora.halvo";
+    // The last is a sound database, but one of its documents does not parse.
     for (const std::string& damaged :
-         {std::string(), std::string("junk"), sample.substr(0, sample.size() / 2)})
+         {std::string(), std::string("junk"), sample.substr(0, sample.size() / 2),
+          boost::replace_all_copy(sample, "\"Percentage\":", "\"Percentage\"?")})
     {
         ASSERT_TRUE(WriteWholeFile(file, damaged));
         ExpectRefusal({"--state-dir", test::Home()}, file);

@@ -34,16 +34,32 @@ TEST_F(ShellWindow, ServerListAndUserLevelConnect)
     ASSERT_EQ(Server().Name(), SampleServer::Monochrome);
     EXPECT_TRUE(Item("Commands", "Configure...").IsEnabled());
 
-    test::PressKey(Shell().Tree(), WXK_DOWN);
-    WaitForIdle();
-    EXPECT_EQ(Shell().Center().CurrentPage(), Shell().Center().FindPage("Server Configuration"));
-
     test::Choose(test::Find<wxChoice>(&Window()), "Guest");
     WaitForIdle();
     EXPECT_EQ(Server().UserLevel(), UserLevel::Guest);
     EXPECT_EQ(Shell().Tree().Rows().size(), 2U);
     EXPECT_FALSE(Item("Commands", "Configure...").IsEnabled());
     EXPECT_FALSE(Item("Commands", "PS Test Page").IsEnabled());
+}
+
+TEST_F(ShellWindow, TheTreeKeepsTheKeyboardAndLeavesTheMenusTheirShortcuts)
+{
+    Connect();
+    test::real::Focus(Shell().Tree());
+    for (const char* page : {"Server Configuration", "Tools", "Color Management", "Control Bar"})
+    {
+        test::real::PressKey(WXK_DOWN);
+        WaitForIdle();
+        EXPECT_EQ(Shell().Center().CurrentPage(), Shell().Center().FindPage(page)) << page;
+    }
+
+    int refreshes = 0;
+    Host().Serve("DC_RefreshFeatureView", [&](ZAZE_ReqObj&) {
+        ++refreshes;
+        return 0L;
+    });
+    test::real::PressKey(WXK_F5);
+    EXPECT_TRUE(test::WaitUntil([&] { return refreshes == 1; }));
 }
 
 TEST_F(ShellWindow, SimulatorRefusesAChangeAndDropsTheConnection)

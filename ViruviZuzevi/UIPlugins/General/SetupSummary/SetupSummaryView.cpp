@@ -10,6 +10,7 @@
 #include "util/Modal.h"
 
 #include <orvane/appdata/AppsUtils.h>
+#include <orvane/appdata/Logger.h>
 #include <orvane/appdata/Themer.h>
 #include <orvane/ui/wxVListBoxExtended.h>
 
@@ -237,7 +238,7 @@ void SetupSummaryView::PrintWithDialog()
         return;
 
     if (m_pSetupSummaryManager->PrintConfigPage(dialog.GetXmlStream()) != 0)
-        return;
-    if (ViruviZuzeviView* window = ViruviZuzeviView::Current())
+        ORVANE_LOG(Error) << "The server did not accept the configuration page";
+    else if (ViruviZuzeviView* window = ViruviZuzeviView::Current())
         window->ShowPrintPageMsgBox(_("Server Configuration was sent to the printer"));
 }

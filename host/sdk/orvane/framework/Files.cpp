@@ -43,7 +43,12 @@ std::optional<std::string> ReadWholeFile(const fs::path& path)
 fs::path DraftPathBeside(const fs::path& path)
 {
     static std::atomic<unsigned> drafts = 0;
-    return path.parent_path() / (".draft-" + std::to_string(getpid()) + '-' + std::to_string(++drafts));
+    // A process that was killed may have left its draft, and have had our id.
+    fs::path draft;
+    do
+        draft = path.parent_path() / (".draft-" + std::to_string(getpid()) + '-' + std::to_string(++drafts));
+    while (access(draft.c_str(), F_OK) == 0);
+    return draft;
 }
 
 bool WriteWholeFile(const fs::path& path, std::string_view bytes, int mode)
