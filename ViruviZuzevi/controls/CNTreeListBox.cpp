@@ -34,6 +34,7 @@ CNTreeListBox::CNTreeListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos
                              long style)
     : AUTLListBoxT(parent, id, pos, size, style)
 {
+    SetFont(GetTheme("ListControl").textFont);
     // Rows change their heights, so scrolling redraws them all instead of moving what is on the screen.
     EnablePhysicalScrolling(false);
     Bind(wxEVT_LEFT_DOWN, &CNTreeListBox::OnMouseDown, this);
@@ -43,6 +44,7 @@ int CNTreeListBox::AddItem(std::unique_ptr<CNTreeListBoxItem> item)
 {
     m_items.push_back(std::move(item));
     SetItemCount(m_items.size());
+    Refresh();
     return static_cast<int>(m_items.size()) - 1;
 }
 

@@ -81,6 +81,13 @@ CustomSlider::CustomSlider(wxWindow* parent, wxWindowID id, int min, int max, co
     }
 }
 
+CustomSlider::~CustomSlider()
+{
+    // Escape or a lost connection can close the dialog in the middle of a drag.
+    if (HasCapture())
+        ReleaseMouse();
+}
+
 void CustomSlider::SetValue(int value)
 {
     if (value == m_value || value < m_min || value > m_max)

@@ -17,6 +17,7 @@ class CustomSlider : public AUTLSlideCtrlT<CustomSlider, wxPanel>
 public:
     /// The size fixes the channel, and with it the length of the colour table.
     CustomSlider(wxWindow* parent, wxWindowID id, int min, int max, const wxPoint& pos, const wxSize& size);
+    ~CustomSlider() override;
 
     int GetValue() const { return m_value; }
     /// Ignores a value outside the range. Sends no event.

@@ -11,6 +11,7 @@ namespace
 {
 
 constexpr int Base = 10;
+constexpr char Digits[] = "0123456789";
 constexpr int TextPadding = 20;
 constexpr int ArrowsGap = 2;
 
@@ -152,7 +153,7 @@ long CustomSpinctrl::GetDividor() const
 unsigned CustomSpinctrl::GetDisplayPrecision() const
 {
     const wxString rest = m_displayFormat.AfterFirst('.');
-    return static_cast<unsigned>(ToLongOrZero(rest.substr(0, rest.find_first_not_of("0123456789"))));
+    return static_cast<unsigned>(ToLongOrZero(rest.substr(0, rest.find_first_not_of(Digits))));
 }
 
 wxString CustomSpinctrl::GetDisplayValue(long value) const
@@ -193,6 +194,11 @@ std::optional<long> CustomSpinctrl::ParseValue(const wxString& text) const
 
 bool CustomSpinctrl::IsWrongFormat(const wxString& text) const
 {
+    // The C library would also read a plus sign, leading blanks and hexadecimal numbers.
+    const size_t afterSign = m_min < 0 && text.StartsWith("-") ? 1 : 0;
+    if (text.find_first_not_of(wxString(Digits) + DecimalSeparator(), afterSign) != wxString::npos)
+        return false;
+
     if (long number = 0; text.ToLong(&number) && m_displayFormat.Contains("d"))
         return true;
     const size_t point = text.find(DecimalSeparator());

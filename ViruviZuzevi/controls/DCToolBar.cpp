@@ -1,5 +1,7 @@
 #include "controls/DCToolBar.h"
 
+#include "util/Modal.h"
+
 #include <orvane/appdata/Themer.h>
 
 #include <wx/dcclient.h>
@@ -241,7 +243,7 @@ wxMenu& DCToolBar::FillChevronMenu()
 void DCToolBar::OnChevronBtn(wxCommandEvent&)
 {
     m_chevron->ClearButtonState();
-    PopupMenu(&FillChevronMenu(), m_chevron->GetRect().GetBottomLeft() + wxPoint(0, MenuGap));
+    RunPopupMenu(*this, FillChevronMenu(), m_chevron->GetRect().GetBottomLeft() + wxPoint(0, MenuGap));
 }
 
 void DCToolBar::OnPaint(wxPaintEvent&)

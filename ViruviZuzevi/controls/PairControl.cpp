@@ -3,6 +3,7 @@
 #include "controls/Drawing.h"
 #include "util/VyrHelper.h"
 
+#include <orvane/appdata/Themer.h>
 #include <orvane/ui/CUPaintDC.h>
 
 #include <algorithm>
@@ -55,6 +56,8 @@ PairControlItem::Cell PairControlItem::GetCell(int column) const
 PairControl::PairControl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : AUTLListCtrlT(parent, id, pos, size, wxBORDER_NONE)
 {
+    // Without a font of its own, a list box builds a GTK list each time that it is asked for one.
+    SetFont(GetTheme("PairList").textFont);
 }
 
 void PairControl::SetImageList(const wxImageList& images)
@@ -87,6 +90,7 @@ int PairControl::AddItem(std::unique_ptr<PairControlItem> item)
 {
     m_items.push_back(std::move(item));
     SetItemCount(m_items.size());
+    Refresh();
     return static_cast<int>(m_items.size()) - 1;
 }
 

@@ -114,12 +114,16 @@ TEST_F(Spin, UndoesWhatIsNoNumberOfItsShapeAndRange)
     CustomSpinctrl& spin = MakeSpin();
     spin.SetValue(15);
     for (const char* typed :
-         {"", "12", "12.", "12.55", "-1.5", "1000.1", "1e1", "+7", "nan", "inf", "1e300", "1.5.5"})
+         {"", "12", "12.", "12.55", "-1.5", "1000.1", "1e1", "+7", "nan", "inf", "1e300", "1.5.5", "+2.5", " 2.5", "-0.0", "0x2.8"})
     {
         test::Type(test::Find<wxTextCtrl>(&spin), typed);
         EXPECT_EQ(test::Find<wxTextCtrl>(&spin).GetValue(), "1.5") << typed;
     }
     EXPECT_THAT(m_texts, IsEmpty());
+
+    spin.SetRange(-100, 100);
+    test::Type(test::Find<wxTextCtrl>(&spin), "-1.5");
+    EXPECT_EQ(spin.GetValue(), -15);
 
     spin.m_displayFormat = "%d";
     spin.m_divisorExponent = 0;
@@ -192,4 +196,12 @@ TEST_F(Slider, SurvivesAnEmptyRangeAnEmptyChannelAndASecondPress)
         EXPECT_EQ(slider->GetValue(), 5);
         EXPECT_FALSE(slider->HasCapture());
     }
+}
+
+TEST_F(Slider, GivesTheMouseBackWhenItGoesDuringADrag)
+{
+    test::SendMouse(*m_slider, wxEVT_LEFT_DOWN, {6, 1});
+    ASSERT_TRUE(m_slider->HasCapture());
+    m_slider->Destroy();
+    EXPECT_EQ(wxWindow::GetCapture(), nullptr);
 }

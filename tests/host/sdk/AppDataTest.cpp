@@ -39,6 +39,17 @@ TEST(Settings, DamagedFileIsNotOverwritten)
     EXPECT_EQ(ReadWholeFile(file), damaged);
 }
 
+TEST(Settings, FileThatCannotBeOpenedIsNotReplaced)
+{
+    const fs::path file = Installation::UserConfigDir() / "settings.json";
+    fs::create_directories(file.parent_path());
+    fs::remove(file);
+    fs::create_symlink(test::Home() / "unmounted/settings.json", file);
+
+    EXPECT_EQ(Settings::Get().encryptionKey, "");
+    EXPECT_TRUE(fs::is_symlink(file));
+}
+
 TEST(Preferences, AreKept)
 {
     Preferences preferences = CurrentPreferences();

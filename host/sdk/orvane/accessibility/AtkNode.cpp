@@ -3,6 +3,8 @@
 #include <orvane/accessibility/Names.h>
 #include <orvane/accessibility/Queries.h>
 
+#include <wx/stattext.h>
+
 #include <algorithm>
 
 namespace
@@ -62,6 +64,10 @@ bool AtkNode::Lists(const char* attribute) const
 
 std::optional<AtkRole> AtkNode::GetRole() const
 {
+    // GTK cannot read a text that the toolkit draws itself, such as a link.
+    if (dynamic_cast<const wxStaticTextBase*>(GetWindow()))
+        return ATK_ROLE_LABEL;
+
     const auto role = Get<wxString>(AX::Role);
     if (!role)
         return std::nullopt;
@@ -84,6 +90,8 @@ const char* AtkNode::GetName()
         name = Get<wxString>(AX::Value);
     if (!name && GetRole() == ATK_ROLE_TOGGLE_BUTTON)
         name = m_window->GetLabel();
+    if (const auto* text = dynamic_cast<const wxStaticTextBase*>(GetWindow()))
+        name = text->GetLabelText();
     if (!name)
         return nullptr;
 

@@ -10,7 +10,11 @@ JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path))
 {
     std::ifstream stream(m_path);
     if (!stream)
+    {
+        std::error_code error;
+        m_damaged = std::filesystem::exists(std::filesystem::symlink_status(m_path, error));
         return;
+    }
 
     Json::Value root;
     m_damaged = !Json::parseFromStream(Json::CharReaderBuilder(), stream, &root, nullptr) || !root.isObject();

@@ -18,7 +18,7 @@ public:
     void Write(const char* key, const wxString& value) { m_root[key] = value.utf8_string(); }
     void Write(const char* key, bool value) { m_root[key] = value; }
 
-    /// Whether the file exists but does not hold a JSON object.
+    /// Whether the file exists but cannot be read as a JSON object.
     bool IsDamaged() const { return m_damaged; }
     bool Save() const;
 

@@ -27,6 +27,7 @@ wxVListBoxExtended::wxVListBoxExtended(wxWindow* parent, wxWindowID id, const wx
     Create(parent, id, pos, size, style);
 
     const Theme& theme = GetTheme("VList");
+    SetFont(theme.textFont);
     SetBackBackGround(theme.background);
     SetSelectedBackGround(theme.selection);
     SetTextColor(theme.text);

@@ -2,9 +2,11 @@
 #include "controls/CollapseButton.h"
 #include "controls/CustomSlider.h"
 #include "controls/DCToolBar.h"
+#include "controls/LinkTexts.h"
 #include "support/Display.h"
 #include "support/Fixtures.h"
 #include "support/Process.h"
+#include "support/ProfilesPage.h"
 
 #include <orvane/accessibility/AtkAdapter.h>
 #include <orvane/framework/Files.h>
@@ -99,7 +101,7 @@ protected:
     wxPanel* m_page = nullptr;
 };
 
-using BusInApplication = test::AppTest;
+using BusInApplication = test::ProfilesPageTest;
 
 } // namespace
 
@@ -112,6 +114,7 @@ TEST_F(Bus, AClientFindsTheControlsAndPressesThem)
     const wxBitmap arrow = GetBitmapResource("arrow_down.png");
     const auto* section = Add(new CollapseButton("Output", arrow, arrow, m_page, wxID_ANY));
     Add(new CustomSlider(m_page, wxID_ANY, 10, 3600, wxDefaultPosition, {260, 30}))->SetValue(1800);
+    const auto* link = Add(new CustomStaticText(m_page, wxID_ANY, "Trays && Paper"));
     auto* book = new CNOwnerDrawNotebook;
     book->Create(m_page, wxID_ANY);
     for (const char* title : {"Standard", "Density"})
@@ -128,6 +131,7 @@ TEST_F(Bus, AClientFindsTheControlsAndPressesThem)
     EXPECT_EQ(before.RectOf("page tab", "Density").GetTopLeft(),
               book->ClientToScreen(book->GetTabRect(1).GetTopLeft()));
     EXPECT_TRUE(before.Is("selected", "page tab", "Standard"));
+    EXPECT_EQ(before.RectOf("label", "Trays & Paper"), link->GetScreenRect());
     const Json::Value range = before.Find("slider", "")["range"];
     EXPECT_THAT((std::array{range[0].asInt(), range[1].asInt(), range[2].asInt()}),
                 ElementsAre(10, 1800, 3600));
@@ -190,4 +194,21 @@ TEST_F(BusInApplication, AClientWalksAPageAndPressesItsToolButton)
     EXPECT_EQ(Seen().RectOf("push button", "Refresh"), refresh.GetScreenRect());
     RunClient({"press", "Refresh"});
     EXPECT_TRUE(test::WaitUntil([&] { return pressed; }));
+}
+
+TEST_F(BusInApplication, AClientOpensASectionOfTheProfilesPageAndFindsItsRows)
+{
+    Open();
+    RunClient({"press", "CMYK Source Profiles"});
+    ProfilesListCtrl& list = List(Kind::CMYKSource);
+    ASSERT_TRUE(test::WaitUntil([&] { return list.IsShownOnScreen(); }));
+    test::WaitUntilDrawn(&list);
+
+    const Seen seen;
+    EXPECT_TRUE(seen.Is("expanded", "toggle button", "CMYK Source Profiles"));
+    EXPECT_FALSE(seen.Is("enabled", "push button", "Delete"));
+    const wxString first = Names(Kind::CMYKSource).front();
+    const wxRect cell = seen.RectOf("table cell", first.utf8_string());
+    test::real::Click(list, list.ScreenToClient(cell.GetTopLeft() + cell.GetSize() / 2));
+    EXPECT_THAT(Selected(), ElementsAre(first));
 }

@@ -1,0 +1,105 @@
+#include "controls/DCToolBar.h"
+#include "support/ProfilesPage.h"
+
+namespace
+{
+
+using namespace testing;
+
+constexpr int Height = 600;
+
+class ProfilesToolBar : public test::ProfilesPageTest
+{
+protected:
+    DCToolBar& Bar() { return test::Find<DCToolBar>(&View()); }
+    wxWindow& Chevron() { return *Bar().FindWindow(DCToolBar::ChevronId); }
+
+    /// Makes the window so narrow that the tool bar ends in the middle of a button.
+    void NarrowTo(int id)
+    {
+        const wxRect button = Bar().FindWindow(id)->GetRect();
+        const int surplus = Bar().GetSize().x - button.x - button.width / 2;
+        Window().SetMinSize(wxDefaultSize);
+        test::Resize(Window(), {Window().GetClientSize().x - surplus, Height});
+    }
+
+    Texts ShownCommands()
+    {
+        Texts labels;
+        for (const DCToolButton* button : test::FindAll<DCToolButton>(&Bar()))
+        {
+            if (button->GetId() > DCToolBar::ChevronId)
+                labels.push_back(button->GetText());
+        }
+        return labels;
+    }
+
+    Texts ChevronEntries()
+    {
+        Texts entries;
+        for (const wxMenuItem* item : Bar().FillChevronMenu().GetMenuItems())
+        {
+            entries.push_back(item->GetItemLabelText() + (item->IsEnabled() ? "" : " (grey)") +
+                              (item->IsSubMenu() ? " >" : ""));
+        }
+        return entries;
+    }
+
+    /// Returns when the menu has closed again.
+    void OpenChevronMenu(const std::function<void()>& whileOpen)
+    {
+        bool done = false;
+        Bar().FillChevronMenu().Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent&) {
+            wxTheApp->CallAfter([&] {
+                whileOpen();
+                done = true;
+            });
+        });
+        test::Click(Chevron());
+        ASSERT_TRUE(test::WaitUntil([&] { return done; }));
+    }
+};
+
+TEST_F(ProfilesToolBar, ANarrowWindowOffersTheCommandsUnderTheChevron)
+{
+    Open();
+    const wxSize wide = Window().GetClientSize();
+    const Texts all = ShownCommands();
+    Select({SampleProfile::Newsprint});
+
+    NarrowTo(ProfilesView::ExportId);
+    EXPECT_THAT(all, ElementsAre("Settings", "Import", "Export", "Paper Simulation", "Delete"));
+    EXPECT_THAT(ShownCommands(), Each(AnyOf("Settings", "Import")));
+    EXPECT_TRUE(Window().GetScreenRect().Contains(Chevron().GetScreenRect()));
+    test::Screenshot(&Window(), "profiles-narrow");
+
+    test::ExpectMessage("delete the selected profile?", wxID_NO);
+    OpenChevronMenu([] {
+        test::real::PressKey(WXK_END);
+        test::real::PressKey(WXK_RETURN);
+    });
+    EXPECT_TRUE(test::WaitUntil(test::DialogsAreDone));
+
+    Select({SampleProfile::StandardRGB});
+    NarrowTo(ProfilesView::ImportId);
+    EXPECT_THAT(ChevronEntries(), IsSupersetOf({"Import >", "Paper Simulation (grey)", "Delete (grey)"}));
+
+    test::Resize(Window(), wide);
+    EXPECT_EQ(ShownCommands(), all);
+    EXPECT_FALSE(Chevron().IsShown());
+}
+
+TEST_F(ProfilesToolBar, ThePageOutlivesALostConnectionWhileTheChevronsMenuIsOpen)
+{
+    Open();
+    NarrowTo(ProfilesView::ExportId);
+    const wxWeakRef<DCToolBar> bar(&Bar());
+    OpenChevronMenu([&] {
+        DropConnection();
+        WaitForIdle();
+        EXPECT_TRUE(bar);
+        test::real::PressKey(WXK_ESCAPE);
+    });
+}
+
+} // namespace
