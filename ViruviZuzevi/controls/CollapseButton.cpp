@@ -1,8 +1,7 @@
 #include "controls/CollapseButton.h"
 
-#include "controls/Drawing.h"
-
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/Text.h>
 
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
@@ -83,7 +82,8 @@ void CollapseButton::OnPaint(wxPaintEvent&)
 
     dc.SetFont(theme.headingFont);
     dc.SetTextForeground(GetForegroundColour());
-    DrawCentredVertically(dc, GetLabel(), FromDIP(TitleX), GetClientRect());
+    const wxSize size = GetClientSize();
+    DrawTextTruncate(dc, GetLabel(), {FromDIP(TitleX), 0, size.x - FromDIP(TitleX + ArrowMargin), size.y});
 }
 
 void CollapseButton::OnMouseWheel(wxMouseEvent& event)

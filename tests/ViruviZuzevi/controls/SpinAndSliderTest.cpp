@@ -113,8 +113,8 @@ TEST_F(Spin, UndoesWhatIsNoNumberOfItsShapeAndRange)
 {
     CustomSpinctrl& spin = MakeSpin();
     spin.SetValue(15);
-    for (const char* typed :
-         {"", "12", "12.", "12.55", "-1.5", "1000.1", "1e1", "+7", "nan", "inf", "1e300", "1.5.5", "+2.5", " 2.5", "-0.0", "0x2.8"})
+    for (const char* typed : {"", "12", "12.", "12.55", "-1.5", "1000.1", "1e1", "+7", "nan", "inf", "1e300",
+                              "1.5.5", "+2.5", " 2.5", "-0.0", "0x2.8"})
     {
         test::Type(test::Find<wxTextCtrl>(&spin), typed);
         EXPECT_EQ(test::Find<wxTextCtrl>(&spin).GetValue(), "1.5") << typed;
