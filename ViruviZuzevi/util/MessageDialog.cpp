@@ -16,16 +16,16 @@ constexpr int Gap = 8;
 constexpr int LeastTextWidth = 260;
 constexpr int GreatestTextWidth = 460;
 
-wxString PictureOf(long icon)
+} // namespace
+
+wxBitmapBundle MessagePicture(long icon)
 {
     if (icon & wxICON_ERROR)
-        return "message_error_32.png";
+        return GetBundleResource("message_error_32.png");
     if (icon & wxICON_WARNING)
-        return "message_warning_32.png";
-    return icon & wxICON_QUESTION ? "message_question_32.png" : "message_info_32.png";
+        return GetBundleResource("message_warning_32.png");
+    return GetBundleResource(icon & wxICON_QUESTION ? "message_question_32.png" : "message_info_32.png");
 }
-
-} // namespace
 
 MessageDialog::MessageDialog(wxWindow* parent, const wxString& text, const wxString& caption, long style)
     : wxMessageDialogBase(parent, text, caption, style)
@@ -47,8 +47,7 @@ void MessageDialog::CreateControls()
     auto* content = new wxBoxSizer(wxHORIZONTAL);
     if (const long icon = GetEffectiveIcon(); icon != wxICON_NONE)
     {
-        const wxBitmapBundle picture = GetBundleResource(PictureOf(icon));
-        content->Add(new wxStaticBitmap(this, wxID_ANY, picture),
+        content->Add(new wxStaticBitmap(this, wxID_ANY, MessagePicture(icon)),
                      wxSizerFlags().Border(wxRIGHT, FromDIP(Margin)));
     }
     auto* text = new wxStaticText(this, wxID_ANY, wxControl::EscapeMnemonics(GetFullMessage()));
@@ -80,15 +79,15 @@ wxSizer* MessageDialog::CreateButtons()
         button->SetFocus();
     };
 
-    if (style & wxCANCEL)
-        add(wxID_CANCEL, GetCancelLabel());
     if (style & wxYES_NO)
     {
-        add(wxID_NO, GetNoLabel());
         add(wxID_YES, GetYesLabel());
+        add(wxID_NO, GetNoLabel());
     }
     else
         add(wxID_OK, GetOKLabel());
+    if (style & wxCANCEL)
+        add(wxID_CANCEL, GetCancelLabel());
     return row;
 }
 

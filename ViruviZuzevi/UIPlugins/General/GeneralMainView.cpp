@@ -20,10 +20,8 @@ constexpr int SetupIncomplete = 0;
 
 constexpr int ConfigureButtonId = 401;
 constexpr int Padding = 10;
-constexpr int RightMargin = 20;
-// The text takes all the room it can use, and gives way to the button in a narrow window.
-constexpr int TextShare = 1000;
-constexpr int NarrowestText = 40;
+constexpr int SideMargin = 20;
+constexpr int NarrowestText = 40; // the text gives way to the button in a narrow window
 
 } // namespace
 
@@ -64,12 +62,11 @@ wxWindow* GeneralMainView::CreateFooter()
     m_pConfigureButton->Bind(wxEVT_BUTTON, &GeneralMainView::OnLaunchConfig, this);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->AddStretchSpacer();
-    row->Add(m_pSetupIcon, wxSizerFlags().CentreVertical());
-    row->Add(m_pFooterText,
-             wxSizerFlags(TextShare).CentreVertical().Border(wxLEFT | wxRIGHT, FromDIP(Padding)));
+    row->AddSpacer(FromDIP(SideMargin));
+    row->Add(m_pSetupIcon, wxSizerFlags().CentreVertical().Border(wxRIGHT, FromDIP(Padding)));
+    row->Add(m_pFooterText, wxSizerFlags(1).CentreVertical().Border(wxRIGHT, FromDIP(Padding)));
     row->Add(m_pConfigureButton, wxSizerFlags().Border(wxTOP | wxBOTTOM, FromDIP(Padding)));
-    row->AddSpacer(FromDIP(RightMargin));
+    row->AddSpacer(FromDIP(SideMargin));
     footer->SetSizer(row);
     return footer;
 }
@@ -110,7 +107,6 @@ void GeneralMainView::ShowFooterText(const wxString& text, bool warning)
     m_pSetupIcon->Show(warning);
     m_pFooterText->SetFont(warning ? GetTheme().headingFont.Bold() : GetTheme().textFont);
     m_pFooterText->SetLabel(text);
-    m_pFooterText->SetMaxSize({m_pFooterText->GetTextExtent(text).x + 1, wxDefaultCoord});
     m_pFooterText->GetParent()->Layout();
     Layout();
 }

@@ -3,6 +3,7 @@
 #include "server/GeneralState.h"
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/ButtonRow.h>
 
 #include <wx/wx.h>
 
@@ -35,8 +36,8 @@ public:
 
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(grid, wxSizerFlags().Border(wxALL, FromDIP(Margin)));
-        column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL),
-                    wxSizerFlags().Expand().Border(wxBOTTOM, FromDIP(Margin)));
+        column->Add(OkCancelRow(*this),
+                    wxSizerFlags().Right().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(Margin)));
         SetSizerAndFit(column);
         CentreOnParent();
     }

@@ -4,6 +4,7 @@
 
 #include <orvane/appdata/Themer.h>
 #include <orvane/managers/JobDataDocument.h>
+#include <orvane/ui/ButtonRow.h>
 
 #include <wx/wx.h>
 
@@ -79,8 +80,8 @@ public:
 
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(m_list, wxSizerFlags(1).Expand());
-        column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL),
-                    wxSizerFlags().Expand().Border(wxBOTTOM, FromDIP(Margin)));
+        column->Add(OkCancelRow(*this),
+                    wxSizerFlags().Right().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(Margin)));
         SetSizerAndFit(column);
         CentreOnParent();
     }

@@ -4,6 +4,7 @@
 #include "UIPlugins/General/ToolsAndUtilities/ToolsButtonPanel.h"
 #include "main/ViruviZuzeviView.h"
 #include "util/DCData.h"
+#include "util/Modal.h"
 #include "util/VyrHelper.h"
 
 #include <orvane/appdata/AppsUtils.h>
@@ -222,6 +223,7 @@ void ToolsnUtilitiesView::OnBackupRestore(wxCommandEvent&)
 {
     constexpr int FromTheFirstPage = 0;
     constexpr int NoItem = 0;
-    if (ViruviZuzeviView* window = ViruviZuzeviView::Current())
-        window->LaunchBackupAndRestore(FromTheFirstPage, NoItem);
+    ViruviZuzeviView* window = ViruviZuzeviView::Current();
+    if (window && !window->LaunchBackupAndRestore(FromTheFirstPage, NoItem) && !ServerHasGone())
+        ShowError(this, _("Backup & Restore could not be started."), _("Backup & Restore"));
 }

@@ -1,16 +1,16 @@
 #include "UIPlugins/Resources/Profiles/Dialogs/ProfileDialog.h"
 
+#include "util/MessageDialog.h"
+
 #include <orvane/ui/QelStaticBitmap.h>
-#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 
 wxSizer* ProfileDialog::BesideWarning(wxSizer* content)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(
-        new QelStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmapBundle(wxART_WARNING, wxART_CMN_DIALOG)),
-        wxSizerFlags().Border(wxRIGHT, FromDIP(DialogSpacing::Margin)));
+    row->Add(new QelStaticBitmap(this, wxID_ANY, MessagePicture(wxICON_WARNING)),
+             wxSizerFlags().Border(wxRIGHT, FromDIP(DialogSpacing::Margin)));
     row->Add(content, wxSizerFlags(1).Expand());
     return row;
 }

@@ -5,12 +5,11 @@
 #include "UIPlugins/Resources/Profiles/ColorEdit/VevoVozo/VevoVozoDialog.h"
 #include "UIPlugins/Resources/Profiles/ColorEdit/VevoVozo/VevoVozoMark.h"
 #include "util/LocaleUtils.h"
+#include "util/MessageDialog.h"
 #include "util/Modal.h"
 #include "util/VyrHelper.h"
 
 #include <orvane/appdata/ResourceService.h>
-
-#include <wx/artprov.h>
 
 namespace
 {
@@ -23,12 +22,6 @@ constexpr int ScanTimedOut = -2;
 
 constexpr int InstructionsWidth = 275;
 
-wxBitmapBundle StockIcon(const wxArtID& id)
-{
-    constexpr int Side = 32;
-    return wxArtProvider::GetBitmapBundle(id, wxART_CMN_DIALOG, {Side, Side});
-}
-
 int Ask(wxWindow* parent, const VevoVozoDialog::Buttons& buttons, const wxBitmapBundle& picture,
         const wxString& message)
 {
@@ -36,9 +29,9 @@ int Ask(wxWindow* parent, const VevoVozoDialog::Buttons& buttons, const wxBitmap
     return RunModal(dialog);
 }
 
-int Tell(wxWindow* parent, const wxArtID& icon, const wxString& message)
+int Tell(wxWindow* parent, long icon, const wxString& message)
 {
-    VevoVozoDialog dialog(parent, _("VevoVozo"), {_("OK")}, StockIcon(icon), message, false);
+    VevoVozoDialog dialog(parent, _("VevoVozo"), {_("OK")}, MessagePicture(icon), message, false);
     return RunModal(dialog);
 }
 
@@ -64,7 +57,7 @@ void ColorEditor::OnVevoVozo(wxCommandEvent&)
 
 void ColorEditor::VevoVozoExistWorkFlow()
 {
-    const int answer = Ask(this, {_("Refine"), _("New"), _("Cancel")}, StockIcon(wxART_WARNING),
+    const int answer = Ask(this, {_("Refine"), _("New"), _("Cancel")}, MessagePicture(wxICON_WARNING),
                            _("\nThis profile already contains VevoVozo edit point.\n\n"
                              "'Refine' will recycle current edit points for more accurate gray balance.\n\n"
                              "'New' will remove current edit points and\nproceed with new edit points."));
@@ -82,7 +75,7 @@ void ColorEditor::VevoVozoExistWorkFlow()
 
 void ColorEditor::VevoVozoUserPointsWorkFlow()
 {
-    if (Ask(this, {_("Proceed"), _("Cancel")}, StockIcon(wxART_WARNING),
+    if (Ask(this, {_("Proceed"), _("Cancel")}, MessagePicture(wxICON_WARNING),
             _("\n\nThis profile contains user-defined edit points.\n\n"
               "Proceeding with VevoVozo will remove all current edit points.")) == FirstButton)
         VevoVozoNormalWorkFlow();
@@ -136,7 +129,7 @@ wxString ColorEditor::ScanInstructions() const
 
 void ColorEditor::WaitForScan()
 {
-    VevoVozoDialog wait(this, _("VevoVozo"), {_("Cancel")}, StockIcon(wxART_INFORMATION),
+    VevoVozoDialog wait(this, _("VevoVozo"), {_("Cancel")}, MessagePicture(wxICON_INFORMATION),
                         _("\nScan job submitted..."), false);
     m_scanWaitDialog = &wait;
     m_owner.StartScanThread();
@@ -146,10 +139,10 @@ void ColorEditor::WaitForScan()
 
     bool failed = result == ScanTimedOut;
     if (result == ScanFinished &&
-        Tell(this, wxART_INFORMATION, _("\nVevoVozo edit points have been added.")) != wxID_ABORT)
+        Tell(this, wxICON_INFORMATION, _("\nVevoVozo edit points have been added.")) != wxID_ABORT)
         failed = !m_owner.UpdateVevoVozoPoints();
     if (failed)
-        Tell(this, wxART_ERROR, _("\nScan Error."));
+        Tell(this, wxICON_ERROR, _("\nScan Error."));
 }
 
 void ColorEditor::OnScanStatus(wxCommandEvent& event)
