@@ -177,21 +177,6 @@ struct DirDialogAccess : wxDirDialog
     }
 };
 
-/// A proposed file name starts a timer in GTK's chooser, which would fire in the destroyed chooser of a
-/// dialog that is answered at once. The chooser removes the timer itself, so it is only put off for good.
-void StopNameTimer(GtkWidget* widget, gpointer = nullptr)
-{
-    if (GTK_IS_FILE_CHOOSER_WIDGET(widget))
-    {
-        if (GSource* timer = g_main_context_find_source_by_user_data(nullptr, widget))
-            g_source_set_ready_time(timer, -1);
-    }
-    else if (GTK_IS_CONTAINER(widget))
-    {
-        gtk_container_foreach(GTK_CONTAINER(widget), StopNameTimer, nullptr);
-    }
-}
-
 template <class Function>
 Function* InGtk(Function*, const char* name)
 {
@@ -255,7 +240,6 @@ void test::ExpectFileDialog(std::vector<fs::path> paths, int filterIndex)
             },
             [paths = std::move(paths), filterIndex](wxDialog& dialog) {
                 g_chosenFiles = paths;
-                StopNameTimer(dialog.GetHandle());
                 if (paths.empty())
                     return wxID_CANCEL;
 
