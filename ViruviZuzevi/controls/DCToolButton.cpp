@@ -198,7 +198,11 @@ void DCToolButton::SetLook(enumImageType look)
 void DCToolButton::SetAcceptsFocus(bool accepts)
 {
     m_acceptsFocus = accepts;
-    SetCanFocus(accepts);
+    // A panel asks its container, not AcceptsFocus(), when its parent hands the focus down.
+    if (accepts)
+        m_container.EnableSelfFocus();
+    else
+        m_container.DisableSelfFocus();
 }
 
 bool DCToolButton::CanOverflow() const

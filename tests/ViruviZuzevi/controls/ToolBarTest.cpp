@@ -123,6 +123,13 @@ TEST_F(ToolBar, ChoosingFromTheChevronRunsTheButtonsCommand)
     EXPECT_THAT(m_commands, ElementsAre(Refresh));
 }
 
+TEST_F(ToolBar, TheFocusPassesOverTheTitle)
+{
+    EXPECT_FALSE(test::Find<DCToolButton>(m_bar, "Fonts").AcceptsFocusFromKeyboard());
+    test::real::Focus(*m_bar);
+    EXPECT_TRUE(test::WaitUntil([this] { return Button(New).HasFocus(); }));
+}
+
 TEST_F(ToolBar, AButtonThatItsOwnerHidStaysHiddenWhenTheBarWidens)
 {
     NarrowTo(Delete);
