@@ -109,7 +109,7 @@ void AbstractFeatureView::OnFillData(wxCommandEvent& event)
 void AbstractFeatureView::OnUpdateEditMenu(wxUpdateUIEvent& event)
 {
     // Buttons may carry the same ids; their state is their page's affair.
-    if (!wxDynamicCast(event.GetEventObject(), wxControl))
+    if (!dynamic_cast<wxControl*>(event.GetEventObject()))
         event.Enable(false);
 }
 

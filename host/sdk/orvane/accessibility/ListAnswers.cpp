@@ -128,7 +128,7 @@ void ListAnswers::AddChildWindows(AccessibleArray& array, const wxWindow& parent
 {
     for (wxWindow* child : parent.GetChildren())
     {
-        if (child->IsShown() && !wxDynamicCast(child, wxScrollBar) && std::ranges::count(except, child) == 0)
+        if (child->IsShown() && !dynamic_cast<wxScrollBar*>(child) && std::ranges::count(except, child) == 0)
             array.push_back(NativeView(child));
     }
 }
