@@ -9,7 +9,6 @@
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -33,11 +32,10 @@ void AddSample(const fs::path& sample, const fs::path& target)
 {
     const fs::path draft = DraftPathBeside(target);
     const auto bytes = ReadWholeFile(sample);
-    const bool added = bytes && WriteWholeFile(draft, *bytes) &&
-                       renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
-    if (added)
-        return;
-    unlink(draft.c_str());
+    std::error_code judgedBelow;
+    if (bytes && WriteWholeFile(draft, *bytes))
+        create_hard_link(draft, target, judgedBelow);
+    remove(draft, judgedBelow);
     if (!exists(target))
         throw StoreError("The server file " + target.string() + " cannot be written.");
 }

@@ -10,7 +10,6 @@
 #include "util/Modal.h"
 
 #include <orvane/appdata/AppsUtils.h>
-#include <orvane/appdata/Logger.h>
 #include <orvane/appdata/Themer.h>
 #include <orvane/ui/wxVListBoxExtended.h>
 
@@ -224,8 +223,9 @@ void SetupSummaryView::OnPrint(wxCommandEvent&)
 {
     if (m_session->GetApfDataSource()->getPrintRoute() != 0)
         PrintWithDialog();
-    else if (ViruviZuzeviView* window = ViruviZuzeviView::Current())
-        window->FeatureCommand("PrintServerConfig");
+    else if (auto* window = ViruviZuzeviView::Current();
+             window && !window->FeatureCommand("PrintServerConfig"))
+        ReportRefusedPrint();
 }
 
 void SetupSummaryView::PrintWithDialog()
@@ -238,7 +238,13 @@ void SetupSummaryView::PrintWithDialog()
         return;
 
     if (m_pSetupSummaryManager->PrintConfigPage(dialog.GetXmlStream()) != 0)
-        ORVANE_LOG(Error) << "The server did not accept the configuration page";
+        ReportRefusedPrint();
     else if (ViruviZuzeviView* window = ViruviZuzeviView::Current())
         window->ShowPrintPageMsgBox(_("Server Configuration was sent to the printer"));
+}
+
+void SetupSummaryView::ReportRefusedPrint()
+{
+    if (!ServerHasGone())
+        ShowError(this, _("The server did not accept the configuration page."), _("Print"));
 }

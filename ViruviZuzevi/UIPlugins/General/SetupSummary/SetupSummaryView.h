@@ -28,6 +28,7 @@ private:
     wxString SelectedKey() const;
     void ShowSection(const wxString& key, bool completeSummary);
     void PrintWithDialog();
+    void ReportRefusedPrint();
 
     void OnSetupListBox(wxCommandEvent& event);
     void OnExport(wxCommandEvent& event);

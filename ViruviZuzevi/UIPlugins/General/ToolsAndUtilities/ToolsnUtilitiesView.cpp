@@ -211,12 +211,14 @@ void ToolsnUtilitiesView::OnCalibrate(wxCommandEvent&)
     }
 
     AppsUtils::GetInstance()->SetModalAppLaunched(true);
-    LaunchCalibrator3(*m_session); // this page may not outlive the call
+    const bool started = LaunchCalibrator3(*m_session); // this page may not outlive the call
     AppsUtils::GetInstance()->SetModalAppLaunched(false);
 
     wxWindow* application = wxTheApp->GetTopWindow();
     if (application && !DCData::Instance().IsValidDataSource())
         application->Close(true);
+    else if (!started)
+        ShowError(application, _("Cannot Launch Calibrator"), _("Calibrator"));
 }
 
 void ToolsnUtilitiesView::OnBackupRestore(wxCommandEvent&)

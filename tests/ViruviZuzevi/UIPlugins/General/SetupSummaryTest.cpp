@@ -201,6 +201,11 @@ TEST_F(ServerConfiguration, PrintsWithTheDefinedPropertiesAndWithoutThePassword)
 TEST_F(ServerConfiguration, WithoutAPrintRouteThePagePrintsAtOnce)
 {
     Open(SampleServer::Monochrome);
+    Server().GetFaults().RefuseNextChange();
+    test::ExpectMessage("did not accept");
+    Press("Print");
+    EXPECT_TRUE(Server().Jobs().empty());
+
     Press("Print");
     EXPECT_EQ(Server().Jobs().at(0).page, "ConfigurationPage");
 }

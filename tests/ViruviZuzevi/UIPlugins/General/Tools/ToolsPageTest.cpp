@@ -136,9 +136,10 @@ TEST_F(ToolsPage, TheCalibratorProgramLogsInWithThePasswordFromTheFile)
 
 TEST_F(ToolsPage, TheCalibratorProgramIsNotStartedWithoutItsPasswordFile)
 {
-    Connect();
+    wxWindow* page = Open(SampleServer::Color);
     fs::create_directory(PasswordFile());
-    EXPECT_FALSE(LaunchCalibrator3(CurrentSession()));
+    test::ExpectMessage("Cannot Launch Calibrator");
+    test::Click(page, "Calibrator");
     fs::remove(PasswordFile());
 }
 
