@@ -8,6 +8,8 @@
 #include <wx/log.h>
 
 #include <iostream>
+#include <span>
+#include <utility>
 
 namespace
 {
@@ -109,10 +111,20 @@ private:
 
         m_frame = new MainFrame(std::move(center));
         m_frame->Show();
-        CallAfter([this, server] {
-            m_frame->Connect(*server, UserLevel::Administrator);
-            WhenIdle([this] { ShowPage(); });
+        // GTK never lays out what is added between the showing of a window and its first paint.
+        m_frame->ServerList().Bind(wxEVT_PAINT, [this, server](wxPaintEvent& event) {
+            event.Skip();
+            if (!std::exchange(m_painted, true))
+                CallAfter(&OrvaneApp::ConnectTo, server);
         });
+    }
+
+    void ConnectTo(HalvoServer* server)
+    {
+        if (!m_frame)
+            return;
+        m_frame->Connect(*server, UserLevel::Administrator);
+        WhenIdle([this] { ShowPage(); });
     }
 
     void ShowPage()
@@ -164,6 +176,7 @@ private:
     std::unique_ptr<wxLocale> m_locale;
     wxWeakRef<MainFrame> m_frame;
     std::unique_ptr<wxTimer> m_nextStep;
+    bool m_painted = false;
     int m_status = EXIT_SUCCESS;
 };
 

@@ -7,6 +7,7 @@
 #include <orvane/framework/Files.h>
 
 #include <wx/app.h>
+#include <wx/bitmap.h>
 #include <wx/evtloop.h>
 #include <wx/log.h>
 
@@ -96,4 +97,12 @@ void test::StopToolkit()
         return;
     wxTheApp->OnExit();
     wxEntryCleanup();
+}
+
+wxImage test::CaptureScreen()
+{
+    GdkWindow* root = gdk_get_default_root_window();
+    GdkPixbuf* pixels =
+        gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+    return wxBitmap(pixels).ConvertToImage();
 }

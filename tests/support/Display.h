@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/image.h>
+
 namespace test
 {
 
@@ -10,5 +12,8 @@ void StartDisplay();
 void StartToolkit();
 /// Ends the toolkit if it was started.
 void StopToolkit();
+
+/// What the whole display shows, other programs' windows too. Needs the toolkit.
+wxImage CaptureScreen();
 
 } // namespace test

@@ -1,12 +1,16 @@
 #include "support/Display.h"
 #include "support/Environment.h"
 #include "support/Process.h"
+#include "support/Windows.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
 #include <boost/algorithm/string/replace.hpp>
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -44,6 +48,25 @@ TEST_F(Program, ShowsAPageFromAnyCurrentDirectory)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.errors, "");
     EXPECT_TRUE(exists(Installation::UserDataDir() / "servers/cobalt.halvo"));
+}
+
+TEST_F(Program, ItsFirstPageIsReallyDrawn)
+{
+    test::StartToolkit();
+    const pid_t program = test::StartProcess({"env", "TMPDIR=" + test::Home().string(), m_program},
+                                             "/dev/null", test::Home() / "errors");
+
+    EXPECT_TRUE(test::WaitUntil([] {
+        const wxImage screen = test::CaptureScreen();
+        const unsigned char* pixel = screen.GetData();
+        int magenta = 0; // only the toner's bar has so much of it
+        for (int left = screen.GetWidth() * screen.GetHeight(); left > 0; --left, pixel += 3)
+            magenta += pixel[0] > 200 && pixel[1] < 60 && pixel[2] > 120;
+        return magenta > 1000;
+    }));
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
+    EXPECT_EQ(ReadWholeFile(test::Home() / "errors"), "");
 }
 
 TEST_F(Program, BadArgumentsGetOneMessage)
