@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <unistd.h>
 
 namespace
 {
 
 bool g_overLimit = false;
+std::FILE* g_report = nullptr; ///< the real standard output
 
 /// Keeps GoogleTest quiet unless a benchmark's own set-up goes wrong.
 class FailurePrinter : public testing::EmptyTestEventListener
@@ -45,9 +47,9 @@ void bench::Report(const std::string& what, double ours, double reference, doubl
     const double ratio = ours / reference;
     const bool met = ratio <= limit;
     g_overLimit = g_overLimit || !met;
-    std::printf("%s: %.4g %s, reference %.4g %s, ratio %.3g, limit %g%s\n", what.c_str(), ours, unit.c_str(),
-                reference, unit.c_str(), ratio, limit, met ? "" : " (OVER)");
-    std::fflush(stdout);
+    std::fprintf(g_report, "%s: %.4g %s, reference %.4g %s, ratio %.3g, limit %g%s\n", what.c_str(), ours,
+                 unit.c_str(), reference, unit.c_str(), ratio, limit, met ? "" : " (OVER)");
+    std::fflush(g_report);
 }
 
 int main(int argc, char** argv)
@@ -56,5 +58,10 @@ int main(int argc, char** argv)
     auto& listeners = testing::UnitTest::GetInstance()->listeners();
     delete listeners.Release(listeners.default_result_printer());
     listeners.Append(new FailurePrinter);
+
+    // The colour library and the workers trace to standard output.
+    g_report = fdopen(dup(STDOUT_FILENO), "w");
+    if (!g_report || !std::freopen("/dev/null", "w", stdout))
+        return 1;
     return test::RunAll() != 0 || g_overLimit ? 1 : 0;
 }
