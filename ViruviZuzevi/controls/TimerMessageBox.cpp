@@ -25,8 +25,8 @@ TimerMessageBox::TimerMessageBox(wxWindow* parent, wxWindowID id, const wxString
     SetSizerAndFit(column);
     SetBackgroundColour(GetTheme("Dialog").background);
 
-    Bind(
-        wxEVT_TIMER, [this](wxTimerEvent&) { Hide(); }, TimerId);
+    Bind(wxEVT_TIMER, &TimerMessageBox::OnExpired, this, TimerId);
+    Bind(wxEVT_SHOW, &TimerMessageBox::OnShow, this);
     Bind(wxEVT_BUTTON, &TimerMessageBox::OnDismiss, this, wxID_OK);
     Bind(wxEVT_CLOSE_WINDOW, &TimerMessageBox::OnDismiss, this);
 }
@@ -37,6 +37,7 @@ void TimerMessageBox::Start(const wxString& text, int milliseconds)
     GetSizer()->SetSizeHints(this);
     Layout();
     CentreOnParent();
+    m_expired = false;
     Show();
     m_timer.StartOnce(milliseconds);
 }
@@ -45,4 +46,22 @@ void TimerMessageBox::OnDismiss(wxEvent& event)
 {
     m_timer.Stop();
     event.Skip();
+}
+
+void TimerMessageBox::OnExpired(wxTimerEvent&)
+{
+    m_expired = true;
+    Hide();
+}
+
+void TimerMessageBox::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    // A short time can run out before the window manager has mapped the box; the late map would then show it
+    // again for good. Hide it once more when that happens.
+    if (event.IsShown() && m_expired)
+        CallAfter([this] {
+            if (m_expired)
+                Hide();
+        });
 }

@@ -17,7 +17,10 @@ public:
 
 private:
     void OnDismiss(wxEvent& event);
+    void OnExpired(wxTimerEvent& event);
+    void OnShow(wxShowEvent& event);
 
     wxTimer m_timer;
     wxStaticText* m_text;
+    bool m_expired = false;
 };
