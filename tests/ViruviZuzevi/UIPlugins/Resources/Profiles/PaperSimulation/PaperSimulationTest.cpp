@@ -89,6 +89,7 @@ TEST_P(PaperSimulationIn, AnEditedWhiteComesBackAfterARestartForItsOwnPairOnly)
         const auto dragged = Sliders();
         TypeLab({number(92), number(-1.5), number(6)});
         EXPECT_THAT(Sliders(), Pointwise(Ne(), dragged));
+        test::Screenshot(m_editor, "paper-editor-" + wxLocale::GetLanguageCanonicalName(GetParam()));
         saved = Channels();
         Press("Save");
     });
