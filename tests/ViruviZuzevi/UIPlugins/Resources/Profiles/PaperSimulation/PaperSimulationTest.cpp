@@ -51,6 +51,7 @@ protected:
             const auto choices = test::FindAll<wxChoice>(&dialog);
             test::Choose(*choices.at(0), "A3");
             choices.at(1)->SetSelection(1);
+            test::Screenshot(&dialog, "paper-print");
             inDialog();
             test::Click(&dialog, "Print");
         });
