@@ -51,6 +51,7 @@ protected:
             const auto choices = test::FindAll<wxChoice>(&dialog);
             test::Choose(*choices.at(0), "A3");
             choices.at(1)->SetSelection(1);
+            test::Screenshot(&dialog, "paper-print");
             inDialog();
             test::Click(&dialog, "Print");
         });
@@ -89,6 +90,7 @@ TEST_P(PaperSimulationIn, AnEditedWhiteComesBackAfterARestartForItsOwnPairOnly)
         const auto dragged = Sliders();
         TypeLab({number(92), number(-1.5), number(6)});
         EXPECT_THAT(Sliders(), Pointwise(Ne(), dragged));
+        test::Screenshot(m_editor, "paper-editor-" + wxLocale::GetLanguageCanonicalName(GetParam()));
         saved = Channels();
         Press("Save");
     });

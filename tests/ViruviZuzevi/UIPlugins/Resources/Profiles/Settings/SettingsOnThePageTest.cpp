@@ -63,6 +63,7 @@ TEST_F(SettingsOnThePage, EverySettingOfAnOutputProfileReachesItsRowAndSurvivesA
         WaitUntilDrawn(&list);
         real::Click(*boxes.back(), {8, 8});
         EXPECT_TRUE(WaitUntil([&] { return boxes.back()->GetValue(); }));
+        Screenshot(&dialog, "profile-settings-media-types");
     });
     EXPECT_EQ(Cell("Letterhead", "Label in Driver"), "Output-5");
     EXPECT_EQ(Cell("Letterhead", "Media type"), "Recycled 90 gsm, Textured 350 gsm");
@@ -95,6 +96,7 @@ TEST_F(SettingsOnThePage, AVersion4DescriptionIsEditedInItsLocalesRowAndExported
             locales.push_back(grid.GetCellValue(row, DescriptionGrid::Language) +
                               grid.GetCellValue(row, DescriptionGrid::Region));
         EXPECT_THAT(locales, ElementsAre("enUS", "deDE", "frFR"));
+        Screenshot(&dialog, "profile-settings-locales");
 
         grid.SetCellValue(0, DescriptionGrid::Description, "  ");
         ExpectMessage("Enter valid Description name");
@@ -126,6 +128,7 @@ TEST_F(SettingsOnThePage, AnImportedLinkWarnsOfItsMissingSourceAndMayTakeAnother
             EXPECT_THAT(TextOf(&dialog),
                         AllOf(HasSubstr("There is referenced CMYK"), HasSubstr("If the CMYK Source")));
             EXPECT_EQ(dialog.GetOutputString(), Plain);
+            Screenshot(&dialog, "device-link-imported");
             ExpectMessage("CMYK Source Profile \"Flexo\" cannot be found.");
             Click(&dialog, "Information");
             Choose(Choice(dialog, 0), OffsetCoated);
