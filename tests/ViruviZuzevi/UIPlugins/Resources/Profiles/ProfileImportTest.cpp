@@ -5,6 +5,7 @@
 #include "UIPlugins/Resources/Profiles/SidePanels/ProfilePreviewPanel.h"
 #include "controls/CollapseButton.h"
 #include "support/ProfilesPage.h"
+#include "util/MessageDialog.h"
 
 #include <orvane/framework/Files.h>
 
@@ -153,6 +154,7 @@ TEST_F(ProfileFiles, ReplacesOnlyAProfileThatTheDialogHasNamed)
         test::ExpectDialog<Overwrite>([](Overwrite& dialog) {
             EXPECT_THAT(Says(dialog), HasSubstr("cannot be overwritten"));
             EXPECT_EQ(dialog.GetProfileDescription(), "Gloss Brochure Copy 1");
+            test::Screenshot(&dialog, "profiles-overwrite-new-name");
             test::Type(test::Find<wxTextCtrl>(&dialog), "");
             EXPECT_FALSE(dialog.FindWindow(wxID_OK)->IsEnabled());
             test::Type(test::Find<wxTextCtrl>(&dialog), Newsprint);
@@ -308,8 +310,13 @@ TEST_F(ProfileFiles, ExportAsksBeforeItReplacesAFile)
     WriteWholeFile(folder / "Gloss Brochure.icc", "mine");
     Select({Newsprint, Gloss, Matte});
     test::ExpectFileDialog({folder});
-    test::ExpectMessage("already contains a file with the same name", wxID_NO);
+    test::ExpectDialog<MessageDialog>([](MessageDialog& question) {
+        EXPECT_THAT(Says(question), HasSubstr("already contains a file with the same name"));
+        test::Screenshot(&question, "profiles-export-replace");
+        test::Click(&question, "No");
+    });
     Command(ProfilesView::ExportId);
+    EXPECT_EQ(test::Messages().size(), 1);
 
     EXPECT_EQ(ReadWholeFile(folder / "Gloss Brochure.icc"), "mine");
     for (const std::string name : {Newsprint, Matte})
