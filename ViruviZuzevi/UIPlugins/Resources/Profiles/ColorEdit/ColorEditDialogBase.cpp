@@ -223,9 +223,11 @@ void ColorEditDialogBase::DisplayPaperSimulation()
     if (!RunChoice(dialog))
         return;
 
+    // When the records are renewed, the profile is found again by its id.
+    const wxString id = m_profile->id;
     bool changed = false;
     if (m_profiles.PaperSimulationWorkflow(m_profile, dialog.GetOutputProfile(), changed) == wxID_ABORT)
         AbortModal(*this);
-    if (stProfile* renewed = changed ? m_manager.GetProfileFromID(m_profileType, m_profile->id) : nullptr)
+    if (stProfile* renewed = changed ? m_manager.GetProfileFromID(m_profileType, id) : nullptr)
         m_profile = renewed;
 }

@@ -167,6 +167,7 @@ TEST_F(CurveEditor, TestPagesShowTheUnsavedCurves)
             for (wxChoice* choice : test::FindAll<wxChoice>(&dialog))
                 test::Choose(*choice, choice->GetString(1));
             test::Click(&dialog, "Sample image page");
+            test::Screenshot(&dialog, "curves-test-print");
             test::Click(&dialog, "Print");
         });
     };
