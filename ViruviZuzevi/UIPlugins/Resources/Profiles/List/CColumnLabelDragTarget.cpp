@@ -2,6 +2,8 @@
 
 #include "UIPlugins/Resources/Profiles/List/DragTrace.h"
 
+#include <wx/dnd.h>
+
 #include <algorithm>
 
 namespace
@@ -9,6 +11,8 @@ namespace
 
 /// A title aims at the border nearest to a point this far left of the pointer.
 constexpr int AimOffset = 33;
+/// What the drag offers the target all along: to move the title.
+constexpr int ProposedResult = wxDragMove;
 
 } // namespace
 
@@ -54,13 +58,13 @@ bool CColumnLabelDragTarget::Aim(wxPoint pointer)
 
 void CColumnLabelDragTarget::OnEnter(wxPoint pointer)
 {
-    DAD_OutDebug(wxString::Format("<OnEnter> x=%d y=%d", pointer.x, pointer.y));
+    DAD_OutDebug(wxString::Format("<OnEnter> x=%d y=%d def=%d", pointer.x, pointer.y, ProposedResult));
     OnDragOver(pointer);
 }
 
 void CColumnLabelDragTarget::OnDragOver(wxPoint pointer)
 {
-    DAD_OutDebug(wxString::Format("<OnDragOver> x=%d y=%d", pointer.x, pointer.y));
+    DAD_OutDebug(wxString::Format("<OnDragOver> x=%d y=%d def=%d", pointer.x, pointer.y, ProposedResult));
     const int columnCount = static_cast<int>(m_Borders.size()) - 1;
     if (!Aim(pointer) || ColumnIndexAfterDrop(m_startIndex, m_targetIndex, columnCount) == m_startIndex)
         return;

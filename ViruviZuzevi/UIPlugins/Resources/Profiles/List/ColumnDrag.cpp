@@ -15,6 +15,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dnd.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/popupwin.h>
@@ -122,9 +123,11 @@ public:
     ColumnDragOutcome Run()
     {
         m_loop.Run();
-        DAD_OutDebug(wxString::Format("The drag ends with m_result=%u", m_target.GetResult()));
-        return {m_header ? m_kind : ColumnDragOutcome::Abandoned, m_target.GetStartIndex(),
-                m_target.GetTargetIndex()};
+        const ColumnDragOutcome::Kind kind = m_header ? m_kind : ColumnDragOutcome::Abandoned;
+        const bool dropped = kind == ColumnDragOutcome::Moved || kind == ColumnDragOutcome::Removed;
+        DAD_OutDebug(wxString::Format("dropSource.DoDragDrop returns %d (0=Error/3=Move/5=Cancel) m_result=%u",
+                                      dropped ? wxDragMove : wxDragCancel, m_target.GetResult()));
+        return {kind, m_target.GetStartIndex(), m_target.GetTargetIndex()};
     }
 
 private:

@@ -50,7 +50,6 @@ wxBEGIN_EVENT_TABLE(ProfilesQelListMainWindow, wxScrolledCanvas)
     EVT_CHAR(ProfilesQelListMainWindow::OnChar)
     EVT_SET_FOCUS(ProfilesQelListMainWindow::OnFocusChange)
     EVT_KILL_FOCUS(ProfilesQelListMainWindow::OnFocusChange)
-    EVT_TIMER(wxID_ANY, ProfilesQelListMainWindow::OnRenameTimer)
 wxEND_EVENT_TABLE();
 // clang-format on
 
@@ -384,8 +383,9 @@ long ProfilesQelListMainWindow::HitTest(int x, int y, int& flags, long* col) con
         return NoRow;
     }
 
+    // Division rounds towards zero, which would put a point above the first row on it.
     const long line = point.y / GetLineHeight();
-    if (y < 0 || !HasRow(line))
+    if (point.y < 0 || !HasRow(line))
         return NoRow;
     if (col)
         *col = ColumnAt(point.x);

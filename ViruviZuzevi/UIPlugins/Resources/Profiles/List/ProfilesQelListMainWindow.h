@@ -11,8 +11,21 @@
 #include <optional>
 
 class ProfilesQelListInplaceHelper;
+class ProfilesQelListMainWindow;
 class ProfilesQelProfilesListCtrl;
 class wxImageList;
+
+/// Opens the editor of the cell that was clicked a second time, unless a double click came first.
+class ProfilesQelListRenameTimer : public wxTimer
+{
+public:
+    explicit ProfilesQelListRenameTimer(ProfilesQelListMainWindow& owner) : m_owner(owner) {}
+
+    void Notify() override;
+
+private:
+    ProfilesQelListMainWindow& m_owner;
+};
 
 /// The row window of the report list: it keeps the rows and columns, paints them and takes the operator's
 /// input. Its styles are the list's. Rectangles are in logical (unscrolled) coordinates unless said
@@ -151,6 +164,8 @@ public:
     /// Whether the list's parent lets the cell take the value.
     bool OnRenameAccept(long row, long column, const wxString& value);
     void OnRenameCancelled(long row, long column);
+    /// Edits the current row's cell in the column that was clicked last.
+    void OnRenameTimer();
 
     /// An event of the list about a row, or NoRow.
     wxListEvent MakeListEvent(wxEventType type, long row) const;
@@ -239,7 +254,6 @@ private:
     std::vector<ProfilesQelListInplaceHelper*> GetEditors() const;
     void AcceptOpenEditor();
     void AbandonEditing();
-    void OnRenameTimer(wxTimerEvent& event);
 
     ProfilesQelProfilesListCtrl& m_list;
     /// Change their cells and their order through ChangeLines() only.
@@ -253,7 +267,7 @@ private:
     long m_current = NoRow;
     int m_selectedCount = 0;
     ClickMemory m_click;
-    wxTimer m_renameTimer{this};
+    ProfilesQelListRenameTimer m_renameTimer{*this};
 
     bool m_dirty = true;
     /// Cleared by every layout pass, also by one that leaves the repaint for later.

@@ -23,7 +23,12 @@ void ProfilesQelListMainWindow::EditLabel(long row, long column)
     (new ProfilesQelListTextCtrl(this, row, column))->SetFocus();
 }
 
-void ProfilesQelListMainWindow::OnRenameTimer(wxTimerEvent&)
+void ProfilesQelListRenameTimer::Notify()
+{
+    m_owner.OnRenameTimer();
+}
+
+void ProfilesQelListMainWindow::OnRenameTimer()
 {
     wxCHECK_RET(m_current != NoRow, "unexpected rename timer");
     EditLabel(m_current, m_click.column);

@@ -12,6 +12,7 @@
 
 class ProfilesQelListHeaderWindow;
 class ProfilesQelListMainWindow;
+class wxScrollBar;
 
 /// An owner-drawn list: a header window above a row window, with the interface of the toolkit's list control.
 ///
@@ -130,6 +131,8 @@ public:
     bool ScrollYToItem(int item);
     void RefreshItem(long item);
     void RefreshItems(long from, long to);
+    /// Always null: the toolkit draws the rows' scroll bars itself and makes no windows of them.
+    wxScrollBar* GetScrollBar(int /*orient*/) const { return nullptr; }
 
     // Icon layouts. The list places its items itself, so the last three do nothing.
 

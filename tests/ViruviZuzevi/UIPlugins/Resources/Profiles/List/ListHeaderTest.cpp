@@ -2,8 +2,37 @@
 
 #include <orvane/appdata/Themer.h>
 
+#include <wx/dcmemory.h>
+
 using ListHeader = ListTest;
 namespace real = test::real;
+
+namespace
+{
+
+/// Two small triangles, the first pointing down, as a page would give them for the sort indicators.
+std::unique_ptr<wxImageList> SortArrows()
+{
+    constexpr int Side = 9;
+    auto arrows = std::make_unique<wxImageList>(Side, Side);
+    for (const bool down : {true, false})
+    {
+        wxBitmap picture(Side, Side);
+        {
+            wxMemoryDC dc(picture);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(GetTheme("ListControl").headerText);
+            const wxPoint points[] = {{0, down ? 2 : 6}, {Side - 1, down ? 2 : 6}, {Side / 2, down ? 7 : 1}};
+            dc.DrawPolygon(3, points);
+        }
+        arrows->Add(picture, *wxWHITE);
+    }
+    return arrows;
+}
+
+} // namespace
 
 TEST_F(ListHeader, DraggedDividerShowsAGuideAndSetsTheWidth)
 {
@@ -15,6 +44,7 @@ TEST_F(ListHeader, DraggedDividerShowsAGuideAndSetsTheWidth)
     real::MoveTo(Header(), {ColumnWidth, 10});
     real::Press();
     real::MoveTo(Header(), {170, 10});
+    test::Screenshot(&List(), "list-divider-guide");
     EXPECT_TRUE(guideAt(170));
     EXPECT_FALSE(guideAt(ColumnWidth));
     real::Release();
@@ -93,6 +123,12 @@ TEST_F(ListHeader, ClickedTitleSortsTheRowsWithTheirSelection)
 
     real::Click(Header(), {ColumnWidth + 40, 10});
     EXPECT_TRUE(arrowIn(1, *wxGREEN)) << "the other direction";
+
+    const auto arrows = SortArrows();
+    list.SetImageList(arrows.get(), HeaderImageList);
+    test::WaitUntilDrawn(&list);
+    test::Screenshot(&list, "list-sorted");
+    list.SetImageList(nullptr, HeaderImageList);
 }
 
 TEST_F(ListHeader, PopupCommandsWithoutADataSourceChangeNothing)

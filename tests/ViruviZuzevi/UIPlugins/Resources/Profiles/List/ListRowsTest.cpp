@@ -235,6 +235,8 @@ TEST_F(ListRows, GeometryAndHitTests)
     EXPECT_EQ(list.HitTest({RowWindow().GetHeaderWidth() + 5, 5}, flags, &col), NoRow);
     EXPECT_EQ(col, 0);
     EXPECT_EQ(list.HitTest({5, -3}, flags), NoRow);
+    RowWindow().Scroll(0, 10);
+    EXPECT_EQ(list.HitTest({5, -3}, flags), 9) << "the row above the window";
 }
 
 TEST_F(ListRows, ARowKeepsOneColourAtATime)
