@@ -233,7 +233,9 @@ void ProfilesQelListHeaderWindow::ContinueResize(const wxMouseEvent& event)
         return;
     }
 
+    // The release counts too: GTK may report no motion at all for a quick flick of the divider.
     const int left = m_owner->GetColumnLeft(m_column);
+    m_currentX = std::max(m_lastLogicalPosition.x, left + GetNarrowestDrag());
     if (event.ButtonUp())
     {
         EndResize();
@@ -241,7 +243,6 @@ void ProfilesQelListHeaderWindow::ContinueResize(const wxMouseEvent& event)
         SendListEvent(wxEVT_LIST_COL_END_DRAG, event.GetPosition());
         return;
     }
-    m_currentX = std::max(m_lastLogicalPosition.x, left + GetNarrowestDrag());
     DrawCurrent();
 }
 

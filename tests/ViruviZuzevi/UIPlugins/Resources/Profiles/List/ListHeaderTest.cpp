@@ -56,6 +56,10 @@ TEST_F(ListHeader, DraggedDividerShowsAGuideAndSetsTheWidth)
     real::Drag(Header(), {170, 10}, {-5, 10});
     EXPECT_EQ(list.GetColumnWidth(0), 90);
     EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+
+    test::SendMouse(Header(), wxEVT_LEFT_DOWN, {90, 10}, 0, true);
+    test::SendMouse(Header(), wxEVT_LEFT_UP, {150, 10});
+    EXPECT_EQ(list.GetColumnWidth(0), 150) << "released with no motion seen";
 }
 
 TEST_F(ListHeader, VetoedOrInterruptedDragChangesNothing)
