@@ -200,9 +200,11 @@ void ProfilesQelListMainWindow::EndPress()
         ReleaseMouse();
 }
 
+// The press is over, and a release that comes later finishes nothing of it.
 void ProfilesQelListMainWindow::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
     m_click.rowToSelectAlone = NoRow;
+    m_click.wasOnCurrentRow = false;
 }
 
 void ProfilesQelListMainWindow::OnKeyDown(wxKeyEvent& event)

@@ -79,6 +79,16 @@ TEST_F(ListEditing, NoEditorOpensOnceTheRowOrTheFocusHasGone)
         ASSERT_TRUE(test::WaitUntil([&] { return !later.IsRunning(); }));
         EXPECT_THAT(Heard(), testing::Each(testing::Not(testing::StartsWith("edit"))));
     }
+
+    test::ClickAt(RowWindow(), Cell(3));
+    test::SendMouse(RowWindow(), wxEVT_LEFT_DOWN, Cell(3), 0, true);
+    wxMouseCaptureLostEvent captureLoss;
+    RowWindow().ProcessWindowEvent(captureLoss);
+    test::SendMouse(RowWindow(), wxEVT_LEFT_UP, Cell(3));
+    wxTimer later;
+    later.StartOnce(LongerThanTheRenameDelay);
+    ASSERT_TRUE(test::WaitUntil([&] { return !later.IsRunning(); }));
+    EXPECT_THAT(Heard(), testing::Each(testing::Not(testing::StartsWith("edit")))) << "after a lost capture";
 }
 
 TEST_F(ListEditing, EscapeAndAnUnchangedTextKeepTheCell)
