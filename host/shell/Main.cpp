@@ -9,6 +9,7 @@
 
 #include <iostream>
 #include <span>
+#include <string_view>
 #include <utility>
 
 namespace
@@ -44,7 +45,8 @@ Options ParseOptions(std::span<char*> arguments)
     {
         const std::string option = *next++;
         const auto value = [&] {
-            if (next == arguments.end() || **next == '\0')
+            // "--server --page X" has forgotten the server's name; it is not a server named "--page".
+            if (next == arguments.end() || **next == '\0' || std::string_view(*next).starts_with("--"))
                 throw std::invalid_argument("The option " + option + " needs a value.");
             return *next++;
         };

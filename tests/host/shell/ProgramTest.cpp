@@ -73,6 +73,7 @@ TEST_F(Program, BadArgumentsGetOneMessage)
 {
     ExpectRefusal({"--colour"}, "no option --colour");
     ExpectRefusal({"--page"}, "needs a value");
+    ExpectRefusal({"--server", "--page", "Profiles"}, "--server needs a value");
     ExpectRefusal({"--server", "Nowhere"}, "no server named \"Nowhere\"");
     ExpectRefusal({"--server", "Basalt", "--page", "Profiles"}, "no page named \"Profiles\"");
     ExpectRefusal({"--state-dir", "/proc/orvane"}, "/proc/orvane cannot be used");
