@@ -160,14 +160,17 @@ void SideList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t index) const
     const auto drawLine = [&](const wxString& text, const wxFont& font, const wxColour& colour, int y) {
         dc.SetFont(font);
         dc.SetTextForeground(colour);
-        dc.DrawText(wxControl::Ellipsize(text, dc, wxELLIPSIZE_END, area.width), area.x, y);
+        // Shortening measures every character, so it is left to the texts that do not fit.
+        const bool fits = dc.GetTextExtent(text).x <= area.width;
+        dc.DrawText(fits ? text : wxControl::Ellipsize(text, dc, wxELLIPSIZE_END, area.width), area.x, y);
     };
+    const int lineHeight = GetCharHeight();
     const int lines = row.detail.empty() ? 1 : 2;
-    const int top = area.y + (area.height - lines * GetCharHeight()) / 2;
+    const int top = area.y + (area.height - lines * lineHeight) / 2;
     drawLine(row.title, row.group ? GetFont() : GetFont().Bold(),
              IsSelected(index) ? Look().accent : Look().text, top);
     if (!row.detail.empty())
-        drawLine(row.detail, GetFont().Scaled(0.9F), Look().secondaryText, top + GetCharHeight());
+        drawLine(row.detail, GetFont().Scaled(0.9F), Look().secondaryText, top + lineHeight);
 }
 
 void SideList::DrawChevron(wxDC& dc, const wxRect& rect, bool folded) const
