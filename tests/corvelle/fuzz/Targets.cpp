@@ -136,6 +136,7 @@ void CurveText(Input input)
     {
         REQUIRE(dset_check(object) == DSET_OK);
         SampleCurves(object);
+        EditCurves(object);
     }
     DSETAPI_DObjDestroy(&object);
 }
