@@ -52,9 +52,46 @@ void SampleCurves(DObj object)
     REQUIRE(std::ranges::all_of(table, [](float value) { return value >= 0 && value <= 1; }));
 }
 
+/// What a curve editor does to each channel, on a copy so that the record itself stays as it was read.
+void EditCurves(DObj object)
+{
+    DObj copy = nullptr;
+    REQUIRE(DSETAPI_DObjCopy(&copy, object) == DSET_OK);
+    unsigned channels = 0;
+    DSETAPI_GetDObjNumChannels(copy, &channels);
+    for (int c = 0; c < std::min(static_cast<int>(channels), Channels); ++c)
+    {
+        unsigned index = 0;
+        DSETAPI_FindClosestPoint(copy, c, &index, 0.5f, 0.5f, 0.04f);
+        DSETAPI_AddSinglePoint(copy, c, &index, 0.3f, 0.4f, 0.005f);
+        for (const float x : {0.0f, 0.6f, 1.0f, 0.0004f, 0.2f})
+            DSETAPI_ModifyPoint(copy, c, &index, x, 0.7f, 0.005f);
+        DSETAPI_RemoveSinglePoint(copy, c, 1);
+        float output = 0;
+        DSETAPI_DObjComputeOutput(copy, c, &output, Channels, 0.5f);
+    }
+    SampleCurves(copy);
+    DSETAPI_DObjInvertCMYRGB(copy);
+    int equal = 0;
+    DSETAPI_DObjCompare(object, copy, &equal);
+
+    char** names = nullptr;
+    unsigned count = 0;
+    if (DSETAPI_GetDObjSeparationNames(copy, &names, &count) == DSET_OK)
+    {
+        std::reverse(names, names + count);
+        dset_reorderCustomPlates(copy, names, count);
+        DSETAPI_FreeList(&names, count);
+    }
+    DSETAPI_ChangeNumChannels(copy, static_cast<int>(channels) + 2);
+    SampleCurves(copy);
+    DSETAPI_DObjDestroy(&copy);
+}
+
 void UseDataSet(DObj object)
 {
     SampleCurves(object);
+    EditCurves(object);
     REQUIRE(dset_show(object) == DSET_OK);
     dset_computeDensity(object, 1, 0.5f);
 
@@ -99,6 +136,7 @@ void CurveText(Input input)
     {
         REQUIRE(dset_check(object) == DSET_OK);
         SampleCurves(object);
+        EditCurves(object);
     }
     DSETAPI_DObjDestroy(&object);
 }
