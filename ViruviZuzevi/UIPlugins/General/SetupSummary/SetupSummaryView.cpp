@@ -17,6 +17,8 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -25,6 +27,12 @@ constexpr int ExportId = 401;
 constexpr int GroupListId = 402;
 
 constexpr int GroupListWidth = 300;
+/// What the keys and values get before the section list grows beyond its smallest width.
+constexpr int PairListWidth = 560;
+/// Before the sections are known.
+constexpr int SmallestGroupListWidth = 160;
+/// A section's name starts past the two empty columns; as much is left free after the widest.
+constexpr int GroupTextMargin = 16;
 constexpr int RowHeight = 30;
 constexpr int KeyWeight = 5;
 constexpr int ValueWeight = 6;
@@ -65,6 +73,13 @@ std::unique_ptr<SetupSummaryPairControlItem> PairRow(const SummaryLine& line, co
     return row;
 }
 
+/// The section list keeps its preferred width while the keys and values have room, and gives way to them
+/// down to the width of its names.
+int GroupListWidthFor(int viewWidth, int pairListWidth, int smallest, int preferred)
+{
+    return std::clamp(viewWidth - pairListWidth, smallest, std::max(smallest, preferred));
+}
+
 } // namespace
 
 void SetupSummaryView::CreateDefaultView()
@@ -92,6 +107,7 @@ void SetupSummaryView::CreateDefaultView()
     Bind(wxEVT_MENU, &SetupSummaryView::OnPrint, this, PrintId);
     Bind(wxEVT_MENU, &SetupSummaryView::OnExport, this, ExportId);
     Bind(wxEVT_LISTBOX, &SetupSummaryView::OnSetupListBox, this, GroupListId);
+    Bind(wxEVT_SIZE, &SetupSummaryView::OnSize, this);
 }
 
 void SetupSummaryView::CreateToolBar()
@@ -122,6 +138,7 @@ void SetupSummaryView::CreateGroupList()
     for (size_t column = 0; column <= KeyColumn; ++column)
         m_pGroupList->AddColumnType(wxVListBoxExtended::TextColumn);
     m_pGroupList->SetMinRowHeight(FromDIP(RowHeight));
+    m_smallestGroupListWidth = FromDIP(SmallestGroupListWidth);
 }
 
 void SetupSummaryView::CreatePairList()
@@ -182,6 +199,26 @@ void SetupSummaryView::FillGroupList()
         m_pGroupList->AddItem(GroupRow(section));
     m_pGroupList->AddItem(GroupRow(SetupSummaryManager::CompleteSummaryKey(), GetTheme("VList").barFont));
     m_pGroupList->SetSelection(0);
+
+    int widest = m_pGroupList->GetTextExtent(SetupSummaryManager::CompleteSummaryKey()).x;
+    for (const wxString& section : sections)
+        widest = std::max(widest, m_pGroupList->GetTextExtent(section).x);
+    m_smallestGroupListWidth = widest + 2 * FromDIP(GroupTextMargin);
+    FitGroupList();
+    Layout();
+}
+
+void SetupSummaryView::FitGroupList()
+{
+    const int width = GroupListWidthFor(GetClientSize().x, FromDIP(PairListWidth), m_smallestGroupListWidth,
+                                        FromDIP(GroupListWidth));
+    m_pGroupList->SetMinSize(wxSize(width, wxDefaultCoord));
+}
+
+void SetupSummaryView::OnSize(wxSizeEvent& event)
+{
+    FitGroupList();
+    event.Skip(); // for the layout
 }
 
 wxString SetupSummaryView::SelectedKey() const

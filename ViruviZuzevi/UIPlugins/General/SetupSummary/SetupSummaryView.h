@@ -25,6 +25,8 @@ private:
     bool PrintsLocally() const;
     bool IsInView() const;
     void FillGroupList();
+    /// Gives the keys and values the room first.
+    void FitGroupList();
     wxString SelectedKey() const;
     void ShowSection(const wxString& key, bool completeSummary);
     void PrintWithDialog();
@@ -33,10 +35,12 @@ private:
     void OnSetupListBox(wxCommandEvent& event);
     void OnExport(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
+    void OnSize(wxSizeEvent& event);
 
     SetupSummaryManager* m_pSetupSummaryManager = nullptr; ///< null until the first fill
     DCToolBar* m_pToolBar = nullptr;
     DCToolButton* m_pPrintButton = nullptr;
     wxVListBoxExtended* m_pGroupList = nullptr;
     SetupSummaryPairControl* m_pPairList = nullptr;
+    int m_smallestGroupListWidth = 0; ///< room for the widest section name
 };

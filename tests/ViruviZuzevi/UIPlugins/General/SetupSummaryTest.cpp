@@ -114,6 +114,20 @@ TEST_F(ServerConfiguration, ListsOneSectionOrAllOfThem)
     EXPECT_EQ(Pairs().GetItemAt(0)->GetBackgroundColor(), GetTheme().band);
 }
 
+TEST_F(ServerConfiguration, InTheSmallestWindowTheSectionsGiveWayToTheKeysAndValues)
+{
+    Open();
+    const int roomy = Sections().GetSize().x;
+    test::Resize(Window(), Window().GetMinClientSize());
+    WaitForIdle();
+    test::Screenshot(&Window(), "server-configuration-small");
+
+    EXPECT_LT(Sections().GetSize().x, roomy);
+    EXPECT_GT(Pairs().GetSize().x, Sections().GetSize().x);
+    EXPECT_GT(Sections().GetSize().x, Sections().GetTextExtent("Complete Summary").x)
+        << "The names still fit.";
+}
+
 TEST_F(ServerConfiguration, EachVisitReadsTheServerAgain)
 {
     Open();
