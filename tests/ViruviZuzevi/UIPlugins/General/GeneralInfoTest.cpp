@@ -17,6 +17,7 @@ namespace
 {
 
 constexpr long long Gigabyte = 1024 * 1024;
+constexpr int CobaltDisk = 320; ///< gigabytes
 constexpr auto Warning = "Setup is not complete, click configure to optimize the Halvo controller.";
 constexpr auto Hint = "You can use this module to configure and setup printers and their controllers.";
 
@@ -69,13 +70,13 @@ TEST_F(GeneralInfoPage, ShowsWhatTheServerReports)
     const std::string text = Text();
     for (const char* expected :
          {"Cobalt", " (Halvo C500 Color Printer - V 11.4)", "192.0.2.30", "Halvo System 11", "8.0 GB",
-          "Capacity: 500.0 GB  Free: 310.0 GB", "Jobs: \n146.9 GB", "Held:\n36.3 GB", "Printed:\n58.4 GB",
-          "Archived on Server:\n52.2 GB", "System: \n40.6 GB", "Graphic Arts Package\nImposition\nExpires on",
+          "Capacity: 320.0 GB  Free: 211.4 GB", "Jobs: \n72.8 GB", "Held:\n12.7 GB", "Printed:\n41.2 GB",
+          "Archived on Server:\n18.9 GB", "System: \n35.8 GB", "Graphic Arts Package\nImposition\nExpires on",
           "Hot Folders\nExpired", "Printer Installed Options\nDuplex unit\nStapler", "Support: +1 555 0142",
           "Toner Levels\nCyan:\n48%\nMagenta:\n76%\nYellow:\n59%\nBlack:\n22%\nOther\nStaples:\n90%",
           Warning})
         EXPECT_THAT(text, HasSubstr(expected));
-    EXPECT_EQ(DiskPercent(), 38);
+    EXPECT_EQ(DiskPercent(), 33);
     EXPECT_EQ(Bars().size(), 6U) << "Only the first of the three devices is shown.";
     EXPECT_EQ(test::Find(&Tab(), Warning).GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
     EXPECT_EQ(test::Find(&Page(), "Expired").GetForegroundColour(), GetTheme().alertText);
@@ -98,7 +99,7 @@ TEST_F(GeneralInfoPage, FollowsTheServerAlsoAfterReconnecting)
                           HasSubstr("Free: " + std::to_string(level * 5) + ".0 GB"), HasSubstr(Hint)));
         EXPECT_EQ(Bars(), bars);
         EXPECT_EQ(bars[0]->GetValue(), level);
-        EXPECT_EQ(DiskPercent(), 100 - level);
+        EXPECT_EQ(DiskPercent(), (CobaltDisk - level * 5) * 100 / CobaltDisk);
 
         SRVINFO_General record;
         Page().GetServerInfoGeneral(record);
