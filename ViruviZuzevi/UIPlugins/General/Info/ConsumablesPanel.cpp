@@ -27,7 +27,7 @@ ConsumablesPanel::ConsumablesPanel(wxWindow* parent, const Session& session)
     m_others =
         new ConsumableColumn(this, {_("Other"), &stTonerData::displayName, m_tonerLevelEnabled, isRedCustom});
 
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* row = new SharingRowSizer;
     row->Add(m_colorants, wxSizerFlags(ColorantsShare).Expand().Border(wxALL, FromDIP(Padding)));
     row->Add(m_others, wxSizerFlags(OthersShare).Expand().Border(wxALL, FromDIP(Padding)));
     SetSizer(row);

@@ -42,8 +42,9 @@ GeneralInfoPreviewPane::GeneralInfoPreviewPane(wxWindow* parent, const wxString&
     column->Add(NewPlainText(this, title, theme.headingFont, theme.text),
                 wxSizerFlags().Border(wxTOP | wxBOTTOM, FromDIP(Gap)));
 
-    m_pOptionsPanel = new ScrolledArea(this);
-    m_pOptionsPanel->SetMinSize(FromDIP(wxSize(ContentWidth, SmallestListHeight)));
+    // As wide as its longest word needs, and as high as the pane leaves it.
+    m_pOptionsPanel = new ScrolledArea(this, wxVERTICAL);
+    m_pOptionsPanel->SetMinSize(wxSize(wxDefaultCoord, FromDIP(SmallestListHeight)));
     m_pOptionsPanel->SetSizer(new wxBoxSizer(wxVERTICAL));
     column->Add(m_pOptionsPanel, wxSizerFlags(1).Expand());
 

@@ -18,7 +18,6 @@ constexpr int RowGap = 4;
 constexpr int Gap = 10;
 constexpr int FigureGap = 24;
 constexpr int DiskIconWidth = 48;
-constexpr int DiskBarPadding = 20;
 const wxSize EmptyDiskBarSize(175, 15);
 
 wxColour UsedSpaceColour()
@@ -28,7 +27,7 @@ wxColour UsedSpaceColour()
 
 } // namespace
 
-HalvoInfoPanel::HalvoInfoPanel(wxWindow* parent) : ScrolledArea(parent)
+HalvoInfoPanel::HalvoInfoPanel(wxWindow* parent) : ScrolledArea(parent, 0)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(CreateIdentityGrid());
@@ -67,10 +66,17 @@ wxSizer* HalvoInfoPanel::CreateDiskRow()
                                        .progress = {}};
     m_pDiskBar =
         new CNProgressBarEx(look, this, wxID_ANY, {}, 0, wxDefaultPosition, FromDIP(EmptyDiskBarSize));
+    // Under the bar rather than on it, where the edge of the fill would cut it into two colours.
+    m_pDiskText = NewPlainText(this, {}, theme.textFont, theme.text);
+
+    auto* gauge = new wxBoxSizer(wxVERTICAL);
+    gauge->Add(m_pDiskBar, wxSizerFlags().Expand());
+    gauge->Add(m_pDiskText, wxSizerFlags().Border(wxTOP, FromDIP(RowGap)));
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticBitmap(this, wxID_ANY, GetBundleResource("harddrive_48.png")));
-    row->Add(m_pDiskBar, wxSizerFlags(1).CentreVertical().Border(wxLEFT, FromDIP(Gap)));
+    row->Add(new wxStaticBitmap(this, wxID_ANY, GetBundleResource("harddrive_48.png")),
+             wxSizerFlags().CentreVertical());
+    row->Add(gauge, wxSizerFlags(1).CentreVertical().Border(wxLEFT, FromDIP(Gap)));
     return row;
 }
 
@@ -137,6 +143,5 @@ void HalvoInfoPanel::UpdateDiskUsagePanel(const SRVINFO_General& record)
 {
     const wxString text = _("Capacity: ") + GetDiskUsageSizeStr(record.m_diskSpaceTotal) + "  " +
                           _("Free: ") + GetDiskUsageSizeStr(record.m_diskSpaceAvail);
-    m_pDiskBar->SetMinSize(m_pDiskBar->GetTextExtent(text) + FromDIP(wxSize(DiskBarPadding, DiskBarPadding)));
-    m_pDiskBar->UpdateProgress(text, 0);
+    m_pDiskText->SetLabel(text);
 }

@@ -5,6 +5,7 @@
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/ui/CUPaintDC.h>
 
+#include <wx/arrstr.h>
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -44,11 +45,13 @@ void InfoCard::DrawCard(wxDC& dc) const
     dc.DrawRoundedRectangle(GetClientRect(), FromDIP(CornerRadius));
 }
 
-ScrolledArea::ScrolledArea(wxWindow* parent) : wxScrolledWindow(parent)
+ScrolledArea::ScrolledArea(wxWindow* parent, int scrolling) : wxScrolledWindow(parent)
 {
     SetBackgroundColour(parent->GetBackgroundColour());
     SetForegroundColour(parent->GetForegroundColour());
-    SetScrollRate(FromDIP(ScrollStep), FromDIP(ScrollStep));
+    // Without a step in a direction, the window asks for the whole size of its content in it.
+    SetScrollRate(scrolling & wxHORIZONTAL ? FromDIP(ScrollStep) : 0,
+                  scrolling & wxVERTICAL ? FromDIP(ScrollStep) : 0);
 }
 
 void ScrolledArea::LayoutContent()
@@ -57,11 +60,31 @@ void ScrolledArea::LayoutContent()
     Layout();
 }
 
+wxSize SharingRowSizer::CalcMin()
+{
+    wxSize min = wxBoxSizer::CalcMin();
+    min.x = 0;
+    for (const wxSizerItem* item : GetChildren())
+    {
+        if (item->IsShown())
+            min.x += item->GetMinSizeWithBorder().x;
+    }
+    return min;
+}
+
+wxString WrapBetweenWords(const wxString& text, const wxWindow& window, int width)
+{
+    int widestWord = 0;
+    for (const wxString& word : wxSplit(text, ' ', '\0'))
+        widestWord = std::max(widestWord, window.GetTextExtent(word).x);
+    return VyrHelper::WrapString(text, &window, std::max(width, widestWord));
+}
+
 wxSizer* NewBulletLine(wxWindow* parent, const wxString& text, int width)
 {
     auto* bullet = new wxStaticBitmap(parent, wxID_ANY, GetBundleResource("bullet_16.png"));
     wxStaticText* label = NewPlainText(parent, {}, GetTheme().textFont, parent->GetForegroundColour());
-    label->SetLabelText(VyrHelper::WrapString(text, label, width));
+    label->SetLabelText(WrapBetweenWords(text, *label, width));
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     const int dropToFirstLine = std::max(0, label->GetCharHeight() - bullet->GetSize().y + 1) / 2;

@@ -5,6 +5,7 @@
 
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
+#include <wx/sizer.h>
 
 /// A panel of the General tab: a framed box with rounded corners.
 class InfoCard : public wxPanel
@@ -25,16 +26,31 @@ private:
     const wxColour m_surroundings;
 };
 
-/// An area that scrolls when its content does not fit.
+/// An area that scrolls when its content does not fit. In a direction in which it does not scroll, it takes
+/// the size of its content, so that its parent grows with it.
 class ScrolledArea : public wxScrolledWindow
 {
 public:
-    /// Takes the colours of `parent`.
-    explicit ScrolledArea(wxWindow* parent);
+    /// Takes the colours of `parent`. `scrolling` is wxHORIZONTAL, wxVERTICAL, wxBOTH or 0.
+    explicit ScrolledArea(wxWindow* parent, int scrolling = wxBOTH);
 
     /// To be called after the content has changed.
     void LayoutContent();
 };
+
+/// A row that shares out its room by proportion, but asks only for what its items need side by side: a plain
+/// box sizer asks for enough to give each item its minimum at its share.
+class SharingRowSizer : public wxBoxSizer
+{
+public:
+    SharingRowSizer() : wxBoxSizer(wxHORIZONTAL) {}
+
+    wxSize CalcMin() override;
+};
+
+/// `text` wrapped at `width` pixels in the font of `window`, or wider where a word would not fit: a word is
+/// never broken.
+wxString WrapBetweenWords(const wxString& text, const wxWindow& window, int width);
 
 /// A bullet before `text`, which is wrapped at `width` pixels.
 wxSizer* NewBulletLine(wxWindow* parent, const wxString& text, int width);

@@ -1,7 +1,6 @@
 #include "UIPlugins/General/Info/OptionsPackagePanel.h"
 
 #include "UIPlugins/General/Info/ServerInfoRules.h"
-#include "util/VyrHelper.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -28,7 +27,7 @@ bool CanManagePackages(const Session& session)
 
 } // namespace
 
-OptionsPackagePanel::OptionsPackagePanel(wxWindow* parent, const Session& session) : ScrolledArea(parent)
+OptionsPackagePanel::OptionsPackagePanel(wxWindow* parent, const Session& session) : ScrolledArea(parent, 0)
 {
     SetSizer(CreatePackagesControls(CanManagePackages(session)));
 }
@@ -74,7 +73,7 @@ void OptionsPackagePanel::AddPackage(const OptionPackage& package, const wxDateT
 
 void OptionsPackagePanel::AddNote(const wxString& text, const wxColour& colour, int indent)
 {
-    const wxString wrapped = VyrHelper::WrapString(text, this, FromDIP(WrapWidth));
-    GetSizer()->Add(NewPlainText(this, wrapped, GetTheme("HeaderView").textFont, colour),
-                    wxSizerFlags().Border(wxLEFT, FromDIP(indent)));
+    wxStaticText* note = NewPlainText(this, {}, GetTheme("HeaderView").textFont, colour);
+    note->SetLabelText(WrapBetweenWords(text, *note, FromDIP(WrapWidth)));
+    GetSizer()->Add(note, wxSizerFlags().Border(wxLEFT, FromDIP(indent)));
 }

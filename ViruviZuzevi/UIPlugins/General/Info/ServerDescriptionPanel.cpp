@@ -20,7 +20,7 @@ ServerDescriptionPanel::ServerDescriptionPanel(wxWindow* parent, Session* sessio
       m_pHalvoInfoPanel(new HalvoInfoPanel(this)),
       m_pOptionsPackagePanel(new OptionsPackagePanel(this, *session))
 {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* row = new SharingRowSizer;
     row->Add(m_pHalvoInfoPanel, wxSizerFlags(InformationShare).Expand().Border(wxALL, FromDIP(Padding)));
     row->Add(m_pOptionsPackagePanel, wxSizerFlags(PackagesShare).Expand().Border(wxALL, FromDIP(Padding)));
     SetSizer(row);
