@@ -2,6 +2,7 @@
 #include "UIPlugins/General/Info/ConsumablesPanel.h"
 #include "UIPlugins/General/Info/GeneralInfoPreviewPane.h"
 #include "UIPlugins/General/Info/GeneralInfoView.h"
+#include "UIPlugins/General/Info/ServerDescriptionPanel.h"
 #include "server/GeneralState.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
@@ -129,6 +130,29 @@ TEST_F(GeneralInfoPage, SimulatorActionsShowAlsoInTheSmallestWindow)
     EXPECT_THAT(run("Hold Large Jobs"), AllOf(HasSubstr("Free: 260.0 GB"), HasSubstr("Held:\n86.3 GB")));
     EXPECT_THAT(run("Delete Held Jobs"), AllOf(HasSubstr("Free: 346.3 GB"), HasSubstr("Held:\n0.0 MB")));
     test::Screenshot(&Window(), "general-info-small");
+}
+
+TEST_F(GeneralInfoPage, TheServerCardGrowsWithItsPackages)
+{
+    Json::Value packages(Json::arrayValue);
+    for (int index = 1; index <= 12; ++index)
+    {
+        Json::Value package;
+        package["Name"] = "Package " + std::to_string(index);
+        package["DaysLeft"] = -index;
+        packages.append(package);
+    }
+    Describe("Packages", packages);
+    Connect();
+    WaitForIdle();
+
+    wxWindow& card = test::Find<ServerDescriptionPanel>(&Page());
+    for (const char* label : {"Package 12", "Manage", "System: ", "Archived on Server:"})
+    {
+        EXPECT_TRUE(card.GetScreenRect().Contains(test::Find(&card, label).GetScreenRect()))
+            << label << " is cut by the edge of the card";
+    }
+    test::Screenshot(&Window(), "general-info-many-packages");
 }
 
 TEST_F(GeneralInfoPage, SpecialityTonersHaveTheirOwnNameAndColour)
