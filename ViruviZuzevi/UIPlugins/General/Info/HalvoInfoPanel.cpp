@@ -18,6 +18,7 @@ constexpr int RowGap = 4;
 constexpr int Gap = 10;
 constexpr int FigureGap = 24;
 constexpr int DiskIconWidth = 48;
+constexpr int DiskBarPadding = 20;
 const wxSize EmptyDiskBarSize(175, 15);
 
 wxColour UsedSpaceColour()
@@ -66,17 +67,11 @@ wxSizer* HalvoInfoPanel::CreateDiskRow()
                                        .progress = {}};
     m_pDiskBar =
         new CNProgressBarEx(look, this, wxID_ANY, {}, 0, wxDefaultPosition, FromDIP(EmptyDiskBarSize));
-    // Under the bar rather than on it, where the edge of the fill would cut it into two colours.
-    m_pDiskText = NewPlainText(this, {}, theme.textFont, theme.text);
-
-    auto* gauge = new wxBoxSizer(wxVERTICAL);
-    gauge->Add(m_pDiskBar, wxSizerFlags().Expand());
-    gauge->Add(m_pDiskText, wxSizerFlags().Border(wxTOP, FromDIP(RowGap)));
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticBitmap(this, wxID_ANY, GetBundleResource("harddrive_48.png")),
              wxSizerFlags().CentreVertical());
-    row->Add(gauge, wxSizerFlags(1).CentreVertical().Border(wxLEFT, FromDIP(Gap)));
+    row->Add(m_pDiskBar, wxSizerFlags(1).CentreVertical().Border(wxLEFT, FromDIP(Gap)));
     return row;
 }
 
@@ -143,5 +138,6 @@ void HalvoInfoPanel::UpdateDiskUsagePanel(const SRVINFO_General& record)
 {
     const wxString text = _("Capacity: ") + GetDiskUsageSizeStr(record.m_diskSpaceTotal) + "  " +
                           _("Free: ") + GetDiskUsageSizeStr(record.m_diskSpaceAvail);
-    m_pDiskText->SetLabel(text);
+    m_pDiskBar->SetMinSize(m_pDiskBar->GetTextExtent(text) + FromDIP(wxSize(DiskBarPadding, DiskBarPadding)));
+    m_pDiskBar->UpdateProgress(text, 0);
 }

@@ -35,7 +35,6 @@ private:
     TextItem m_system;
     wxStaticText* m_pMemoryValue = nullptr;
     CNProgressBarEx* m_pDiskBar = nullptr;
-    wxStaticText* m_pDiskText = nullptr; ///< capacity and free space
     wxStaticText* m_pJobsValue = nullptr;
     wxStaticText* m_pHeldValue = nullptr;
     wxStaticText* m_pPrintedValue = nullptr;
