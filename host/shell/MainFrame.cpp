@@ -19,6 +19,9 @@ namespace
 {
 
 constexpr int SideBarWidth = 236;
+// Wide enough that a page with a side panel of its own, such as the profiles, keeps room for its lists.
+constexpr int LeastWidth = 880;
+constexpr int LeastHeight = 480;
 
 enum BookPage
 {
@@ -26,9 +29,10 @@ enum BookPage
     PluginPage
 };
 
-wxSize InitialSize()
+/// `size` in pixels, but no larger than the screen.
+wxSize FittingSize(wxSize size)
 {
-    wxSize size = wxWindow::FromDIP(wxSize(1280, 860), nullptr);
+    size = wxWindow::FromDIP(size, nullptr);
     size.DecTo(wxDisplay().GetClientArea().GetSize());
     return size;
 }
@@ -52,7 +56,7 @@ wxString PictureOf(const stDCFeatureViewInfo& tab)
 } // namespace
 
 MainFrame::MainFrame(std::unique_ptr<DeviceCenter> center)
-    : wxFrame(nullptr, wxID_ANY, "Orvane", wxDefaultPosition, InitialSize()), m_center(std::move(center))
+    : wxFrame(nullptr, wxID_ANY, "Orvane", wxDefaultPosition, FittingSize({1280, 860})), m_center(std::move(center))
 {
     InstallAccessibilityAdapter(*this);
     CreateMenus();
@@ -67,7 +71,7 @@ MainFrame::MainFrame(std::unique_ptr<DeviceCenter> center)
     sizer->Add(m_book, wxSizerFlags(1).Expand());
     SetSizer(sizer);
 
-    SetMinSize(FromDIP(wxSize(720, 480)));
+    SetMinSize(FittingSize({LeastWidth, LeastHeight}));
 
     m_center->onChanged = [this] { ShowState(); };
     ShowState();
