@@ -29,10 +29,13 @@ public:
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(view, wxSizerFlags(1).Expand());
         sizer->Add(new wxStaticLine(this), wxSizerFlags().Expand());
-        sizer->Add(new wxButton(this, wxID_CANCEL, _("Close")),
-                   wxSizerFlags().Right().Border(wxALL, FromDIP(Margin)));
+        auto* close = new wxButton(this, wxID_CANCEL, _("Close"));
+        sizer->Add(close, wxSizerFlags().Right().Border(wxALL, FromDIP(Margin)));
         SetSizerAndFit(sizer);
         CentreOnParent();
+        // The list is disabled while it loads and cannot hold the focus then. Without a focus the dialog
+        // would not see the keys, Escape among them.
+        close->SetFocus();
     }
 
     int ShowModal() override

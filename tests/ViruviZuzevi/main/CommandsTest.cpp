@@ -196,6 +196,24 @@ TEST_F(Commands, ThePaperCatalogOpensOnceAndReportsItsClosing)
     EXPECT_FALSE(catalog);
 }
 
+TEST_F(Commands, EscapeClosesThePaperCatalog)
+{
+    Connect();
+    for (const bool inTheList : {false, true})
+    {
+        test::ExpectDialog([&](wxDialog& dialog) {
+            WaitForIdle();
+            auto& list = test::Find<wxDataViewListCtrl>(&dialog);
+            if (inTheList)
+                list.SetFocus();
+            test::real::PressKey(WXK_ESCAPE);
+            EXPECT_EQ(dialog.GetReturnCode(), wxID_CANCEL) << "from the list: " << inTheList;
+        });
+        RunCommand("PaperCatalog");
+        EXPECT_TRUE(test::WaitUntil(test::DialogsAreDone));
+    }
+}
+
 TEST_F(Commands, TheDiagnosisTellsItsResult)
 {
     Connect();
