@@ -2,12 +2,12 @@
 
 #include "server/Features.h"
 #include "shell/InstrumentWindow.h"
+#include "shell/MessageBox.h"
 
 #include <orvane/appdata/PreferencesManager.h>
 
 #include <wx/listbox.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/textdlg.h>
 
@@ -184,8 +184,9 @@ void MainFrame::AddRequest(wxMenu* menu, const wxString& label, const wxString& 
             return;
         wxString command = wxStripMenuCodes(label);
         command.Replace("...", "");
-        wxMessageBox(wxString::Format(_("The command \"%s\" could not be carried out."), command), "Orvane",
-                     wxOK | wxICON_ERROR, this);
+        // The plug-in may say why in "Reason".
+        ShowShellError(this, wxString::Format(_("The command \"%s\" could not be carried out."), command),
+                       request.Output<wxString>("Reason"));
     };
     AddItem(menu, label, send, std::move(enabled));
 }
@@ -203,7 +204,7 @@ void MainFrame::ToggleToolTips()
     if (PreferencesManager::GetInstance()->SetCurrentPreferences(preferences))
         m_center->NewRequest().SendRequest("DC_SetPreferences", "1");
     else
-        wxMessageBox(_("The preferences could not be saved."), "Orvane", wxOK | wxICON_ERROR, this);
+        ShowShellError(this, _("The preferences could not be saved."));
 }
 
 void MainFrame::ShowPrintedPages()

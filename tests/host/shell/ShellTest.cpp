@@ -86,4 +86,23 @@ TEST_F(ShellWindow, SimulatorRefusesAChangeAndDropsTheConnection)
     Pick("Simulator", "Printed Pages...");
 }
 
+TEST_F(ShellWindow, ACommandThatFailsSaysSoWithTheReasonThePluginGives)
+{
+    Connect();
+    Host().Serve("DC_DefineJobDefaults", [](ZAZE_ReqObj& request) {
+        request.SetOutputParam("Reason", wxString("The editor is open on another computer."));
+        return -4000L;
+    });
+    test::ExpectMessage("could not be carried out");
+    Pick("Commands", "Job Defaults...");
+    Pick("Simulator", "Refuse the Next Change");
+    test::ExpectMessage("could not be carried out");
+    Pick("Commands", "PS Test Page");
+
+    ASSERT_EQ(test::Messages().size(), 2U);
+    EXPECT_EQ(test::Messages()[0].text, "The command \"Job Defaults\" could not be carried out.\n\n"
+                                        "The editor is open on another computer.");
+    EXPECT_EQ(test::Messages()[1].text, "The command \"PS Test Page\" could not be carried out.");
+}
+
 } // namespace
