@@ -143,6 +143,17 @@ TEST_F(ProfilesPage, GroupsOpenCloseAndScrollAsOne)
     EXPECT_EQ(Lists().GetViewStart().y, 0);
 }
 
+TEST_F(ProfilesPage, TheSmallestWindowLeavesTheListsAsMuchRoomAsTheSidePanel)
+{
+    Open();
+    test::Resize(Window(), Window().GetMinClientSize());
+    OpenGroup(Kind::Output);
+    const wxWindow& side = *test::Find<ProfileHeaderPanel>(&View()).GetParent();
+    EXPECT_GE(Lists().GetClientSize().x, side.GetSize().x);
+    EXPECT_TRUE(View().GetScreenRect().Contains(side.GetScreenRect()));
+    test::Screenshot(&Window(), "profiles-smallest-window");
+}
+
 TEST_F(ProfilesPage, FollowsChangesMadeElsewhere)
 {
     Open();
