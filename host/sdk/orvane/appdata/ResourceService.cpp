@@ -87,7 +87,11 @@ wxBitmapBundle ResourceService::GetBundle(const wxString& name, enumImageType st
 
 wxBitmap ResourceService::GetBitmapResource(const wxString& name, enumImageType state)
 {
-    return Find(name, state).bitmap;
+    // Most pictures go to controls as bundles, so a bitmap is drawn only for those that are asked for one.
+    Picture& picture = Find(name, state);
+    if (!picture.bitmap.IsOk())
+        picture.bitmap = AtDisplayScale(picture.bundle);
+    return picture.bitmap;
 }
 
 wxBitmap ResourceService::GetNewToolbarBitmap(enumButtonType type, enumImageType state)
@@ -96,15 +100,12 @@ wxBitmap ResourceService::GetNewToolbarBitmap(enumButtonType type, enumImageType
     return found != ToolPictures.end() ? GetBitmapResource(found->second, state) : wxBitmap();
 }
 
-const ResourceService::Picture& ResourceService::Find(const wxString& name, enumImageType state)
+ResourceService::Picture& ResourceService::Find(const wxString& name, enumImageType state)
 {
     const auto [entry, isNew] = m_pictures.try_emplace({name, state});
     Picture& picture = entry->second;
     if (isNew)
-    {
         picture.bundle = LoadPicture(name, state);
-        picture.bitmap = AtDisplayScale(picture.bundle);
-    }
     return picture;
 }
 

@@ -66,10 +66,10 @@ private:
     struct Picture
     {
         wxBitmapBundle bundle;
-        wxBitmap bitmap;
+        wxBitmap bitmap; ///< drawn when it is first asked for
     };
 
-    const Picture& Find(const wxString& name, enumImageType state);
+    Picture& Find(const wxString& name, enumImageType state);
 
     std::map<std::pair<wxString, enumImageType>, Picture> m_pictures;
 };

@@ -27,7 +27,14 @@ wxBitmap Decode(Source& source, wxBitmapType type)
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
 
-wxBitmap Rasterize(const wxString& path)
+wxString FullPath(const wxString& path, const wxString& folder)
+{
+    wxFileName file(path);
+    file.MakeAbsolute(folder);
+    return file.GetFullPath();
+}
+
+wxBitmapBundle ReadDrawing(const wxString& path)
 {
     const wxLogNull quiet;
     wxXmlDocument document;
@@ -38,7 +45,7 @@ wxBitmap Rasterize(const wxString& path)
     const wxSize size(wxAtoi(root.GetAttribute("width")), wxAtoi(root.GetAttribute("height")));
     if (size.x <= 0 || size.y <= 0)
         return {};
-    return wxBitmapBundle::FromSVGFile(path, size).GetBitmap(size);
+    return wxBitmapBundle::FromSVGFile(path, size);
 }
 
 wxBitmap TransparentBitmap(const wxSize& size)
@@ -60,10 +67,16 @@ wxBitmap CUGetBitmapFromMemory(const void* data, size_t length)
 
 wxBitmap CULoadBitmapFile(const wxString& path, const wxString& folder, wxBitmapType type)
 {
-    wxFileName file(path);
-    file.MakeAbsolute(folder);
-    const wxString fullPath = file.GetFullPath();
-    return file.GetExt().IsSameAs("svg", false) ? Rasterize(fullPath) : Decode(fullPath, type);
+    const wxString fullPath = FullPath(path, folder);
+    if (!wxFileName(fullPath).GetExt().IsSameAs("svg", false))
+        return Decode(fullPath, type);
+    const wxBitmapBundle drawing = ReadDrawing(fullPath);
+    return drawing.IsOk() ? drawing.GetBitmap(drawing.GetDefaultSize()) : wxBitmap();
+}
+
+wxBitmapBundle CULoadDrawingFile(const wxString& path, const wxString& folder)
+{
+    return ReadDrawing(FullPath(path, folder));
 }
 
 wxBitmap GetFullScreenGradient()
