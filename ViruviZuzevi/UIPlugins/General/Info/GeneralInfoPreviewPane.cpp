@@ -90,17 +90,16 @@ void GeneralInfoPreviewPane::UpdatePanel(const PreviewData& data, bool listOnly)
 wxBitmapBundle GeneralInfoPreviewPane::LoadPicture(const wxString& path, const wxString& defaultName,
                                                    const wxSize& box) const
 {
-    const wxBitmap loaded = path.empty() ? wxBitmap() : CULoadBitmapFile(path);
-    if (loaded.IsOk() && !path.Lower().EndsWith(".svg"))
-        return GetScaledBitmap(loaded, box);
-
-    // A drawing is drawn at the size at which it is shown, and so stays sharp.
-    const wxBitmapBundle drawing =
-        loaded.IsOk() ? wxBitmapBundle::FromSVGFile(path, loaded.GetSize()) : GetBundleResource(defaultName);
-    const wxSize size = FitIntoBox(drawing.GetDefaultSize(), box);
-    // As an image it loses the scale factor that would have it shown at the drawing's own size.
-    const auto render = [&](int scale) { return wxBitmap(drawing.GetBitmap(size * scale).ConvertToImage()); };
-    return wxBitmapBundle::FromBitmaps(render(1), render(2));
+    const bool isDrawing = path.Lower().EndsWith(".svg");
+    if (!path.empty() && !isDrawing)
+    {
+        if (const wxBitmap loaded = CULoadBitmapFile(path); loaded.IsOk())
+            return GetScaledBitmap(loaded, box);
+    }
+    wxBitmapBundle drawing = isDrawing ? CULoadDrawingFile(path) : wxBitmapBundle();
+    if (!drawing.IsOk())
+        drawing = GetBundleResource(defaultName);
+    return FitDrawingIntoBox(drawing, box);
 }
 
 void GeneralInfoPreviewPane::ShowSupportText(const wxString& contact)
