@@ -17,6 +17,10 @@ set(ORVANE_DATA_DIR ${PROJECT_BINARY_DIR}/share/orvane)
 # There is no build type, and so no NDEBUG: assertions stay on.
 add_compile_options(-Wall -Wextra -Werror -g1 -fPIC -fno-semantic-interposition -pipe -pthread)
 add_link_options(-fuse-ld=lld LINKER:--no-undefined)
+# Our libraries call their own functions directly rather than through the dynamic linker, which makes
+# loading them cheaper. What they export stays exported.
+set(is_library $<OR:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>,$<STREQUAL:$<TARGET_PROPERTY:TYPE>,MODULE_LIBRARY>>)
+add_link_options($<${is_library}:-Wl,-Bsymbolic-functions>)
 if(ORVANE_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
     add_compile_options(-O0 -fno-omit-frame-pointer ${sanitizers})
