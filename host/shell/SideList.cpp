@@ -118,6 +118,12 @@ void SideList::PickNeighbour(int step)
     SetFocus();
 }
 
+wxVisualAttributes SideList::GetDefaultAttributes() const
+{
+    static const wxVisualAttributes defaults = GetClassDefaultAttributes();
+    return defaults;
+}
+
 int SideList::HeightOfRows() const
 {
     return GetRowsHeight(0, m_shown.size());

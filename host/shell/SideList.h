@@ -32,6 +32,9 @@ public:
     void Pick(long id);
     int HeightOfRows() const;
 
+    /// The toolkit would build a tree view each time they are asked for, as every paint does.
+    wxVisualAttributes GetDefaultAttributes() const override;
+
 private:
     wxCoord OnMeasureItem(size_t index) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t index) const override;
