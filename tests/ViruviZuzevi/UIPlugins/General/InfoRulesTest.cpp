@@ -5,6 +5,8 @@
 #include "util/BitmapScaling.h"
 #include "util/DiskUsage.h"
 
+#include <orvane/appdata/ResourceService.h>
+
 #include <climits>
 
 namespace
@@ -83,6 +85,19 @@ TEST_F(InfoRules, PicturesShrinkIntoTheirBoxAndKeepAPixel)
         {{400, 300}, {195, 146}}, {{200, 100}, {195, 97}}, {{100, 100}, {100, 100}}, {{3900, 2}, {195, 1}}};
     for (const auto& [size, fitted] : cases)
         EXPECT_EQ(GetScaledBitmap(wxBitmap(wxImage(size)), {195, 270}).GetSize(), fitted) << size.x;
+}
+
+TEST_F(InfoRules, AFittedDrawingIsDrawnAtEachScaleAndShownAtTheFittedSize)
+{
+    const wxBitmapBundle fitted = FitDrawingIntoBox(GetBundleResource("printer_216.png"), {195, 270});
+    ASSERT_EQ(fitted.GetDefaultSize(), wxSize(195, 195));
+    for (const int scale : {1, 2})
+    {
+        const wxBitmap bitmap = fitted.GetBitmap(fitted.GetPreferredBitmapSizeAtScale(scale));
+        EXPECT_EQ(bitmap.GetSize(), wxSize(195, 195) * scale);
+        EXPECT_EQ(bitmap.GetLogicalSize(), wxSize(195, 195));
+    }
+    EXPECT_FALSE(FitDrawingIntoBox(wxBitmapBundle(), {195, 270}).IsOk());
 }
 
 } // namespace
