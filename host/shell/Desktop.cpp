@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 
 #include <gtk/gtk.h>
+#include <pango/pangocairo.h>
 
 std::unique_ptr<wxLocale> MakeLocale(int language)
 {
@@ -22,6 +23,11 @@ std::unique_ptr<wxLocale> MakeLocale(int language)
     wxTranslations::Get()->SetLanguage("en");
     wxTranslations::Get()->AddCatalog("orvane");
     return locale;
+}
+
+void StartReadingFonts()
+{
+    pango_cairo_font_map_get_default();
 }
 
 void UseLightTheme()

@@ -8,6 +8,10 @@
 /// The locale of a language, with our translation catalogue.
 std::unique_ptr<wxLocale> MakeLocale(int language = wxLANGUAGE_DEFAULT);
 
+/// Has the toolkit start reading the machine's fonts. It does so on a thread of its own, but only when the first
+/// font is needed, and then everything waits for it; begun early, it is done while the window is being built.
+void StartReadingFonts();
+
 /// The pages are drawn in light colours, so the toolkit's own controls must be light too, whatever the
 /// desktop is.
 void UseLightTheme();

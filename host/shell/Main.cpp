@@ -79,6 +79,7 @@ public:
 
     bool OnInit() override
     {
+        StartReadingFonts();
         SetAppName("orvane");
         SetAppDisplayName("Orvane");
         delete wxLog::SetActiveTarget(new wxLogStderr);
