@@ -126,3 +126,10 @@ bool Confirm(wxWindow* parent, const wxString& text, const wxString& caption, lo
 {
     return ShowMessage(parent, text, caption, wxYES_NO | style) == wxID_YES;
 }
+
+Answer AnswerOf(int dialogResult)
+{
+    if (dialogResult == wxID_ABORT)
+        return Answer::Aborted;
+    return dialogResult == wxID_OK ? Answer::Accepted : Answer::Declined;
+}

@@ -24,6 +24,17 @@ public:
     ModalScope& operator=(const ModalScope&) = delete;
 };
 
+/// How a step of a work flow ended.
+enum class Answer
+{
+    Accepted,
+    Declined,
+    Aborted ///< the server has gone; the whole work flow ends
+};
+
+/// For the result of a dialog, or of a message with an OK button.
+Answer AnswerOf(int dialogResult);
+
 /// Whether a server was selected and can no longer be used.
 bool ServerHasGone();
 

@@ -1,8 +1,8 @@
 // The report list against the toolkit's own list control, with the same cells.
 
 #include "Benchmark.h"
-#include "UIPlugins/Resources/Profiles/List/ProfilesListCtrl.h"
-#include "UIPlugins/Resources/Profiles/List/ProfilesQelListMainWindow.h"
+#include "controls/ReportList/ProfilesListCtrl.h"
+#include "controls/ReportList/ProfilesQelListMainWindow.h"
 #include "support/Fixtures.h"
 
 #include <wx/listctrl.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UIPlugins/Resources/Profiles/List/ProfilesListCtrl.h"
+#include "controls/ReportList/ProfilesListCtrl.h"
 #include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"

@@ -2,7 +2,7 @@
 
 // What the page's lists and the list of the save dialog share.
 
-#include "UIPlugins/Resources/Profiles/List/ProfilesListCtrl.h"
+#include "controls/ReportList/ProfilesListCtrl.h"
 
 #include <orvane/managers/Profile.h>
 

@@ -1,4 +1,4 @@
-#include "UIPlugins/Resources/Profiles/List/ProfilesQelProfilesListCtrl.h"
+#include "controls/ReportList/ProfilesQelProfilesListCtrl.h"
 #include "controls/CollapseButton.h"
 #include "controls/CustomSlider.h"
 #include "controls/DCToolBar.h"

@@ -5,13 +5,6 @@
 #include "UIPlugins/Resources/Profiles/Rules/ProfileKinds.h"
 #include "util/Modal.h"
 
-Answer AnswerOf(int dialogResult)
-{
-    if (dialogResult == wxID_ABORT)
-        return Answer::Aborted;
-    return dialogResult == wxID_OK ? Answer::Accepted : Answer::Declined;
-}
-
 DescriptionChoice ResolveDescription(const OverwriteQuestion& question, wxString description)
 {
     const ProfilesManager& manager = question.manager;

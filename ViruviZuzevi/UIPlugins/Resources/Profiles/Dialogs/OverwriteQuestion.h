@@ -1,19 +1,10 @@
 #pragma once
 
+#include "util/Modal.h"
+
 #include <orvane/managers/ProfilesManager.h>
 
 class wxWindow;
-
-/// How a step of a work flow ended.
-enum class Answer
-{
-    Accepted,
-    Declined,
-    Aborted ///< the server has gone; the whole work flow ends
-};
-
-/// For the result of a dialog, or of a message with an OK button.
-Answer AnswerOf(int dialogResult);
 
 /// Who wants a description.
 struct OverwriteQuestion
