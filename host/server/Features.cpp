@@ -15,6 +15,8 @@
 #include "server/managers/profiles/ProfileActions.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
 #include "server/managers/profiles/samples/SampleProfiles.h"
+#include "server/managers/spotcolors/SimulatedSpotColors.h"
+#include "server/managers/spotcolors/samples/SampleSpotColors.h"
 
 std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server)
 {
@@ -34,6 +36,10 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedVirtualPrinters>(server);
     case ManagerId::Profiles:
         return std::make_unique<SimulatedProfilesManager>(server);
+    case ManagerId::SpotColors:
+        return std::make_unique<SimulatedSpotColors>(server, false);
+    case ManagerId::SpecialityColors:
+        return std::make_unique<SimulatedSpotColors>(server, true);
     case ManagerId::Pigmo:
         return std::make_unique<SimulatedPigmo>(server);
     case ManagerId::PaperCatalog:
@@ -60,6 +66,7 @@ void AddGeneratedSamples(Store& store)
 {
     AddPackageExpiries(store);
     AddSampleProfiles(store);
+    AddSampleSpotColors(store);
 }
 
 std::vector<SimulatorAction> SimulatorActions()
