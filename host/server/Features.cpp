@@ -12,6 +12,7 @@
 #include "server/managers/SimulatedUpdates.h"
 #include "server/managers/SimulatedVirtualPrinters.h"
 #include "server/managers/colorsetup/SimulatedHalftone.h"
+#include "server/managers/pigmo/SimulatedPigmo.h"
 #include "server/managers/profiles/ProfileActions.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
 #include "server/managers/profiles/samples/SampleProfiles.h"
@@ -36,6 +37,8 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedVirtualPrinters>(server);
     case ManagerId::Profiles:
         return std::make_unique<SimulatedProfilesManager>(server);
+    case ManagerId::Pigmo:
+        return std::make_unique<SimulatedPigmo>(server);
     case ManagerId::PaperCatalog:
         return std::make_unique<SimulatedRecordList>(server, "paperCatalog");
     case ManagerId::VdpResources:
@@ -67,5 +70,6 @@ std::vector<SimulatorAction> SimulatorActions()
     std::vector<SimulatorAction> actions;
     AddGeneralActions(actions);
     AddProfileActions(actions);
+    AddPigmoActions(actions);
     return actions;
 }
