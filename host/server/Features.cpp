@@ -16,6 +16,9 @@
 #include "server/managers/profiles/ProfileActions.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
 #include "server/managers/profiles/samples/SampleProfiles.h"
+#include "server/managers/spotcolors/SimulatedSpotColors.h"
+#include "server/managers/spotcolors/samples/SampleSpotColors.h"
+#include "server/managers/users/SimulatedUsers.h"
 
 std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server)
 {
@@ -37,6 +40,10 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedVirtualPrinters>(server);
     case ManagerId::Profiles:
         return std::make_unique<SimulatedProfilesManager>(server);
+    case ManagerId::SpotColors:
+        return std::make_unique<SimulatedSpotColors>(server, false);
+    case ManagerId::SpecialityColors:
+        return std::make_unique<SimulatedSpotColors>(server, true);
     case ManagerId::Pigmo:
         return std::make_unique<SimulatedPigmo>(server);
     case ManagerId::PaperCatalog:
@@ -45,11 +52,18 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedRecordList>(server, "vdpResources");
     case ManagerId::ImageEnhance:
         return std::make_unique<SimulatedRecordList>(server, "imageEnhance");
+    case UsersManager::Id:
+        return std::make_unique<SimulatedUsers>(server);
     case BackupnRestoreHandler::Id:
         return std::make_unique<SimulatedBackupHandler>(server);
     default:
         return nullptr;
     }
+}
+
+long ServingManagerId(long id)
+{
+    return id == UsersManager::ComparisonId ? UsersManager::Id : id;
 }
 
 void ServeHostRequests(ZAZE_Session& host)
@@ -63,6 +77,8 @@ void AddGeneratedSamples(Store& store)
 {
     AddPackageExpiries(store);
     AddSampleProfiles(store);
+    AddSampleSpotColors(store);
+    AddSamplePrintingGroups(store);
 }
 
 std::vector<SimulatorAction> SimulatorActions()
