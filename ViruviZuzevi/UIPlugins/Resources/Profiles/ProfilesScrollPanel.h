@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+struct FileProfileData;
+
 class CollapseButton;
 class ProfilesListCtrl;
 class ProfilesView;
@@ -101,8 +103,9 @@ public:
 
     // Import
 
-    /// Imports a file, after a question if its description is taken. False unless it was imported.
-    bool ImportProfileWorkflow(enumProfileType kind, const wxString& description, const wxString& path);
+    /// Imports a file that has been read, after a question if its description is taken. False unless it was
+    /// imported.
+    bool ImportProfileWorkflow(enumProfileType kind, const FileProfileData& file);
 
     // Export
 
