@@ -206,16 +206,25 @@ void UsersGroupsView::ShowGroupDetails(const wxString& name)
     m_column->Layout();
 
     wxString description;
-    unsigned long users = 0;
+    long users = 0;
     wxArrayString privileges;
-    (void)m_manager->GetGroupDescription(name, description);
-    (void)m_manager->GetGroupNumOfUsers(name, users);
-    (void)m_manager->GetGroupPrivileges(name, privileges);
-    m_infoPage->AddGroupInfo(description, static_cast<long>(users), privileges);
+    GetGroupDetails(name, description, users, privileges);
+    m_infoPage->AddGroupInfo(description, users, privileges);
     m_usersPage->FillUserDetails(name);
 
     m_header->Layout();
     m_header->Refresh();
+}
+
+bool UsersGroupsView::GetGroupDetails(const wxString& name, wxString& description, long& users,
+                                      wxArrayString& privileges) const
+{
+    unsigned long count = 0;
+    (void)m_manager->GetGroupDescription(name, description);
+    (void)m_manager->GetGroupNumOfUsers(name, count);
+    (void)m_manager->GetGroupPrivileges(name, privileges);
+    users = static_cast<long>(count);
+    return true;
 }
 
 void UsersGroupsView::ShowNoGroup()

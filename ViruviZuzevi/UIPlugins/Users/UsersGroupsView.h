@@ -50,6 +50,8 @@ private:
     void AddGroupName(const wxString& name, unsigned long users, int index);
     static wxVListBoxExtendedItem GroupRow(const wxString& name, unsigned long users, int index);
     void ShowGroupDetails(const wxString& name);
+    /// The group's description, number of users and privileges, as the server gives them.
+    bool GetGroupDetails(const wxString& name, wxString& description, long& users, wxArrayString& privileges) const;
     /// Empties the title and both pages, for a server that has no groups left.
     void ShowNoGroup();
     void ShowTitle();
