@@ -79,6 +79,7 @@ void SpotColorsView::Initialize()
     Bind(wxEVT_MENU, &SpotColorsView::OnPrintTool, this, PrintId);
     Bind(wxEVT_MENU, &SpotColorsView::OnExport, this, ExportId);
     Bind(wxEVT_MENU, &SpotColorsView::OnImport, this, ImportId);
+    Bind(wxEVT_MENU, &SpotColorsView::OnFind, this, FindId);
     BindGroupCommands();
     m_groupList->SetDropTarget(new SpotColorsDropTarget(
         SpotColorFormat::Profile,
@@ -147,6 +148,7 @@ wxWindow* SpotColorsView::CreateToolBar()
     add(wxID_DELETE, wxTRANSLATE("Delete"), enumButtonType::Delete);
     add(ImportId, wxTRANSLATE("Import..."), enumButtonType::Import);
     add(ExportId, wxTRANSLATE("Export..."), enumButtonType::Export);
+    add(FindId, wxTRANSLATE("Find"), enumButtonType::Find);
     m_toolBar->SetSubMenuCallBack([this](const int&, wxMenu* menu) { return FillNewMenu(*menu); });
     m_toolBar->Realize();
     if (IsReadOnly())
@@ -511,6 +513,7 @@ bool SpotColorsView::OnLeaving()
 void SpotColorsView::ResetControls()
 {
     StopListening();
+    CloseFindDialog();
     m_groupList->DeleteAllItems();
     m_groupRows.clear();
     m_swatchList->ClearData();
