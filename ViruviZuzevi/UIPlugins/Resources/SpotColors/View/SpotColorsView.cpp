@@ -148,6 +148,7 @@ wxWindow* SpotColorsView::CreateToolBar()
     add(wxID_DELETE, wxTRANSLATE("Delete"), enumButtonType::Delete);
     add(ImportId, wxTRANSLATE("Import..."), enumButtonType::Import);
     add(ExportId, wxTRANSLATE("Export..."), enumButtonType::Export);
+    add(PrintId, wxTRANSLATE("Print"), enumButtonType::Print);
     add(FindId, wxTRANSLATE("Find"), enumButtonType::Find);
     m_toolBar->SetSubMenuCallBack([this](const int&, wxMenu* menu) { return FillNewMenu(*menu); });
     m_toolBar->Realize();
@@ -246,6 +247,10 @@ long SpotColorsView::Populate()
     m_factoryGroup = true;
     m_toolBarPanel->Show();
     m_manager->SetEventsCallBack(&GetEvents, this, false);
+    if (m_manager->IsPrintSpotColorSupported())
+        GetTool(PrintId)->SetText(m_manager->GetPrintDisplayValue(), "", false, true);
+    GetTool(PrintId)->Show(m_manager->IsPrintSpotColorSupported());
+    m_toolBar->Layout();
     Layout();
     if (m_groupList->GetItemCount() > 0)
     {
@@ -543,10 +548,4 @@ void SpotColorsView::OnDelete(wxCommandEvent&)
         wxQueueEvent(m_swatchList, new wxCommandEvent(wxEVT_SPOTCOLORSWATCHDELETE));
     else
         DeleteColorProfile(true);
-}
-
-void SpotColorsView::OnPrintTool(wxCommandEvent&)
-{
-    if (m_activeList == ActiveList::Swatches)
-        wxQueueEvent(m_swatchList, new wxCommandEvent(wxEVT_SPOTCOLORSWATCHPRINT));
 }

@@ -112,6 +112,8 @@ public:
                                        LmICCInstance* output) override;
     int GetPrefixAndSuffix(const wxString& outputProfileId, const wxString& groupId, wxString& prefix,
                            wxString& suffix) override;
+    void OnSwatchPrint(const std::vector<stSwatch*>& swatches) override;
+    bool CanPrint() const override;
 
     // SwatchPropertiesOwner
     bool IsPressRGB() const override;
@@ -184,6 +186,13 @@ private:
     void OnProfileReverttoOriginal(wxCommandEvent& event);
     void OnNewGroup(wxCommandEvent& event);
 
+    // SwatchPrinting.cpp
+    void FillJobProperties();
+    /// The warnings before a print by job properties: wxID_OK goes on.
+    int CheckJPSettings();
+    /// All colours of the group when `names` is empty.
+    void PrintSwatches(const stProfile& group, const std::vector<wxString>& names, const wxString& heading);
+
     // ColorFind.cpp
     void OnFind(wxCommandEvent& event);
     void CloseFindDialog();
@@ -246,6 +255,7 @@ private:
     } m_activeList = ActiveList::Groups;
     bool m_groupSelected = true;
     SpotColorsFindDlg* m_findDialog = nullptr;
+    JobPropertyTable m_jobProperties;
     int m_findStartGroup = -1;
     int m_lastHitGroup = -1;
     int m_lastHitColour = -1;
