@@ -1,12 +1,15 @@
 #include "main/Pages.h"
 
 #include "UIPlugins/ColorSetup/Halftone/HalftoneScreensView.h"
+#include "UIPlugins/ColorSetup/Trapping/TrappingOverprintView.h"
 #include "UIPlugins/General/GeneralMainView.h"
 #include "UIPlugins/General/Info/GeneralInfoView.h"
 #include "UIPlugins/General/SetupSummary/SetupSummaryView.h"
 #include "UIPlugins/General/ToolsAndUtilities/ToolsnUtilitiesView.h"
 #include "UIPlugins/General/Updates/UpdatesViews.h"
+#include "UIPlugins/Resources/Fonts/FontsView.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
+#include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Resources/SpotColorTool/PigmoView.h"
 #include "UIPlugins/Users/CompareRightsView.h"
 #include "UIPlugins/Users/PrintingGroupsView.h"
@@ -48,12 +51,18 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new GeneralInfoView(row.viewState, session, book, id);
     case SubTab::ServerConfiguration:
         return new SetupSummaryView(row.viewState, session, book, id);
+    case SubTab::Trapping:
+        return new TrappingOverprintView(row.viewState, session, book, id);
     case SubTab::Halftone:
         return new HalftoneScreensView(row.viewState, session, book, id);
     case SubTab::Profiles:
         return new ProfilesView(row.viewState, session, book, id);
+    case SubTab::Fonts:
+        return new FontsView(row.viewState, session, {}, book, id);
     case SubTab::Pigmo:
         return new PigmoView(row.viewState, session, book, id);
+    case SubTab::SpotColors:
+        return new SpotColorsView(row.viewState, session, book, id);
     case SubTab::Tools:
         return new ToolsnUtilitiesView(row.viewState, session, book, id);
     case SubTab::KandrelTools:

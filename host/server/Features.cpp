@@ -11,7 +11,10 @@
 #include "server/managers/SimulatedTools.h"
 #include "server/managers/SimulatedUpdates.h"
 #include "server/managers/SimulatedVirtualPrinters.h"
+#include "server/managers/colorsetup/ColorSetupActions.h"
 #include "server/managers/colorsetup/SimulatedHalftone.h"
+#include "server/managers/colorsetup/SimulatedTrapping.h"
+#include "server/managers/fonts/SimulatedFonts.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
 #include "server/managers/profiles/ProfileActions.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
@@ -34,10 +37,14 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedTools>(server);
     case ManagerId::Calibrator:
         return std::make_unique<SimulatedCalibrator>(server);
+    case ManagerId::Trapping:
+        return std::make_unique<SimulatedTrapping>(server);
     case ManagerId::Halftone:
         return std::make_unique<SimulatedHalftone>(server);
     case ManagerId::VirtualPrinters:
         return std::make_unique<SimulatedVirtualPrinters>(server);
+    case ManagerId::Fonts:
+        return std::make_unique<SimulatedFonts>(server);
     case ManagerId::Profiles:
         return std::make_unique<SimulatedProfilesManager>(server);
     case ManagerId::SpotColors:
@@ -85,6 +92,7 @@ std::vector<SimulatorAction> SimulatorActions()
 {
     std::vector<SimulatorAction> actions;
     AddGeneralActions(actions);
+    AddColorSetupActions(actions);
     AddProfileActions(actions);
     AddPigmoActions(actions);
     return actions;
