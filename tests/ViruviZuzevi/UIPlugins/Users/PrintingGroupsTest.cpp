@@ -62,6 +62,7 @@ protected:
                 test::Type(*fields[0], name);
             test::Type(*fields[1], password);
             test::Type(*fields[2], verify);
+            test::Screenshot(&dialog, fields[0]->IsEnabled() ? "printing-group-add" : "printing-group-password");
             if (!refusal.empty())
             {
                 test::ExpectMessage(refusal);

@@ -74,6 +74,15 @@ TEST_F(UsersPages, TheSummaryShowsTheServersTotalsAndFollowsItsRights)
     EXPECT_EQ(Tab().GetLocalPanel()->GetValue(2), "Disabled");
     EXPECT_TRUE(Tab().GetConfigureButton()->IsEnabled());
     test::Screenshot(&Frame(), "users-groups");
+    // Configure starts the server's configuration, whose first window is enough here.
+    bool configured = false;
+    test::ExpectDialog([&](wxDialog& dialog) {
+        configured = true;
+        dialog.EndModal(wxID_CANCEL);
+    });
+    test::Click(*Tab().GetConfigureButton());
+    WaitForIdle();
+    EXPECT_TRUE(configured);
 
     // Without user authentication the totals go; the button still follows the right to configure.
     Server().SetCapability("UserAuthentication", false);
