@@ -1,5 +1,6 @@
 #include "main/Pages.h"
 
+#include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "UIPlugins/General/GeneralMainView.h"
 #include "UIPlugins/General/Info/GeneralInfoView.h"
 #include "UIPlugins/General/SetupSummary/SetupSummaryView.h"
@@ -40,6 +41,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new GeneralInfoView(row.viewState, session, book, id);
     case SubTab::ServerConfiguration:
         return new SetupSummaryView(row.viewState, session, book, id);
+    case SubTab::ControlBar:
+        return new ControlBarView(row.viewState, session, book, id);
     case SubTab::Profiles:
         return new ProfilesView(row.viewState, session, book, id);
     case SubTab::Tools:

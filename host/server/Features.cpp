@@ -11,6 +11,8 @@
 #include "server/managers/SimulatedTools.h"
 #include "server/managers/SimulatedUpdates.h"
 #include "server/managers/SimulatedVirtualPrinters.h"
+#include "server/managers/controlbars/SampleControlBars.h"
+#include "server/managers/controlbars/SimulatedControlBars.h"
 #include "server/managers/profiles/ProfileActions.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
 #include "server/managers/profiles/samples/SampleProfiles.h"
@@ -31,6 +33,8 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedCalibrator>(server);
     case ManagerId::VirtualPrinters:
         return std::make_unique<SimulatedVirtualPrinters>(server);
+    case ManagerId::ControlBar:
+        return std::make_unique<SimulatedControlBars>(server);
     case ManagerId::Profiles:
         return std::make_unique<SimulatedProfilesManager>(server);
     case ManagerId::PaperCatalog:
@@ -57,6 +61,7 @@ void AddGeneratedSamples(Store& store)
 {
     AddPackageExpiries(store);
     AddSampleProfiles(store);
+    AddSampleControlBars(store);
 }
 
 std::vector<SimulatorAction> SimulatorActions()

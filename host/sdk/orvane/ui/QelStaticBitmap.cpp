@@ -28,6 +28,24 @@ void QelStaticBitmap::SetBitmap(const wxBitmapBundle& bitmap)
     Refresh();
 }
 
+void QelStaticBitmap::SetSelectedBitmap(const wxBitmapBundle& bitmap)
+{
+    m_selectedBitmap = bitmap;
+    Refresh();
+}
+
+void QelStaticBitmap::SetDisabledBitmap(const wxBitmapBundle& bitmap)
+{
+    m_disabledBitmap = bitmap;
+    Refresh();
+}
+
+void QelStaticBitmap::SetSelected(bool selected)
+{
+    m_selected = selected;
+    Refresh();
+}
+
 void QelStaticBitmap::SetClickable(bool clickable)
 {
     m_clickable = clickable;
@@ -43,11 +61,18 @@ wxSize QelStaticBitmap::DoGetBestClientSize() const
 void QelStaticBitmap::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    wxBitmap bitmap = m_hovered && m_hoverBitmap.IsOk() ? m_hoverBitmap.GetBitmapFor(this) : GetBitmap();
+    const bool disabled = !IsEnabled();
+    wxBitmap bitmap = GetBitmap();
+    if (disabled && m_disabledBitmap.IsOk())
+        bitmap = m_disabledBitmap.GetBitmapFor(this);
+    else if (m_selected && m_selectedBitmap.IsOk())
+        bitmap = m_selectedBitmap.GetBitmapFor(this);
+    else if (m_hovered && m_hoverBitmap.IsOk())
+        bitmap = m_hoverBitmap.GetBitmapFor(this);
     if (!bitmap.IsOk())
         return;
 
-    if (m_clickable && !IsEnabled())
+    if (m_clickable && disabled && !m_disabledBitmap.IsOk())
         bitmap = bitmap.ConvertToDisabled();
     dc.DrawBitmap(bitmap, wxRect(bitmap.GetLogicalSize()).CentreIn(GetClientRect()).GetTopLeft(), true);
     if (HasFocus())

@@ -18,12 +18,23 @@ public:
     void SetClickable(bool clickable);
     /// Shown while the mouse is over the picture.
     void SetHoverBitmap(const wxBitmapBundle& bitmap) { m_hoverBitmap = bitmap; }
+    /// Shown while the picture is selected, and while it is disabled. Without one, the normal picture is.
+    void SetSelectedBitmap(const wxBitmapBundle& bitmap);
+    void SetDisabledBitmap(const wxBitmapBundle& bitmap);
+    /// For a picture that stands for one of several choices; the owner keeps the choices apart.
+    void SetSelected(bool selected);
+    bool IsSelected() const { return m_selected; }
 
     bool AcceptsFocus() const override { return m_clickable; }
     bool HasTransparentBackground() override { return true; }
 
 protected:
     wxSize DoGetBestClientSize() const override;
+    void DoEnable(bool enable) override
+    {
+        wxControl::DoEnable(enable);
+        Refresh();
+    }
 
 private:
     void OnPaint(wxPaintEvent&);
@@ -35,6 +46,9 @@ private:
 
     wxBitmapBundle m_bitmap;
     wxBitmapBundle m_hoverBitmap;
+    wxBitmapBundle m_selectedBitmap;
+    wxBitmapBundle m_disabledBitmap;
+    bool m_selected = false;
     bool m_clickable = false;
     bool m_hovered = false;
 };

@@ -16,6 +16,12 @@ constexpr int RowPadding = 4;
 
 } // namespace
 
+void wxVListBoxExtendedItem::SetColumnValue(size_t column, const wxString& text)
+{
+    if (column < m_cells.size())
+        m_cells[column].text = text;
+}
+
 wxString wxVListBoxExtendedItem::GetColumnValue(size_t column) const
 {
     return column < m_cells.size() ? m_cells[column].text : wxString();
@@ -48,6 +54,22 @@ int wxVListBoxExtended::AddItem(wxVListBoxExtendedItem item)
     SetItemCount(m_items.size());
     Refresh();
     return static_cast<int>(m_items.size()) - 1;
+}
+
+void wxVListBoxExtended::AddItems(std::vector<wxVListBoxExtendedItem> items)
+{
+    m_items.insert(m_items.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    SetItemCount(m_items.size());
+    Refresh();
+}
+
+void wxVListBoxExtended::SetItemColumnValue(int row, size_t column, const wxString& text)
+{
+    if (row >= 0 && row < std::ssize(m_items))
+    {
+        m_items[row].SetColumnValue(column, text);
+        RefreshRow(row);
+    }
 }
 
 void wxVListBoxExtended::ClearAll()
