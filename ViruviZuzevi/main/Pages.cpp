@@ -7,6 +7,7 @@
 #include "UIPlugins/General/ToolsAndUtilities/ToolsnUtilitiesView.h"
 #include "UIPlugins/General/Updates/UpdatesViews.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
+#include "UIPlugins/Resources/SpotColorTool/PigmoView.h"
 #include "main/MainViews.h"
 #include "main/UnavailableView.h"
 
@@ -45,6 +46,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new ControlBarView(row.viewState, session, book, id);
     case SubTab::Profiles:
         return new ProfilesView(row.viewState, session, book, id);
+    case SubTab::Pigmo:
+        return new PigmoView(row.viewState, session, book, id);
     case SubTab::Tools:
         return new ToolsnUtilitiesView(row.viewState, session, book, id);
     case SubTab::KandrelTools:

@@ -13,9 +13,12 @@
 #include "server/managers/SimulatedVirtualPrinters.h"
 #include "server/managers/controlbars/SampleControlBars.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
+#include "server/managers/pigmo/SimulatedPigmo.h"
 #include "server/managers/profiles/ProfileActions.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
 #include "server/managers/profiles/samples/SampleProfiles.h"
+#include "server/managers/spotcolors/SimulatedSpotColors.h"
+#include "server/managers/spotcolors/samples/SampleSpotColors.h"
 
 std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server)
 {
@@ -37,6 +40,12 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedControlBars>(server);
     case ManagerId::Profiles:
         return std::make_unique<SimulatedProfilesManager>(server);
+    case ManagerId::SpotColors:
+        return std::make_unique<SimulatedSpotColors>(server, false);
+    case ManagerId::SpecialityColors:
+        return std::make_unique<SimulatedSpotColors>(server, true);
+    case ManagerId::Pigmo:
+        return std::make_unique<SimulatedPigmo>(server);
     case ManagerId::PaperCatalog:
         return std::make_unique<SimulatedRecordList>(server, "paperCatalog");
     case ManagerId::VdpResources:
@@ -62,6 +71,7 @@ void AddGeneratedSamples(Store& store)
     AddPackageExpiries(store);
     AddSampleProfiles(store);
     AddSampleControlBars(store);
+    AddSampleSpotColors(store);
 }
 
 std::vector<SimulatorAction> SimulatorActions()
@@ -69,5 +79,6 @@ std::vector<SimulatorAction> SimulatorActions()
     std::vector<SimulatorAction> actions;
     AddGeneralActions(actions);
     AddProfileActions(actions);
+    AddPigmoActions(actions);
     return actions;
 }

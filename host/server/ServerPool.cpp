@@ -4,6 +4,7 @@
 #include "server/Features.h"
 #include "server/Monitors.h"
 #include "server/WebPages.h"
+#include "server/managers/pigmo/SimulatedPigmo.h"
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/framework/Files.h>
@@ -71,7 +72,10 @@ ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
     ServeHostRequests(host);
     ServeWebPages(host, *this);
     m_port = std::make_unique<ClientPort>(
-        [this](const Json::Value& request) { return AnswerCalibratorProgram(*this, request); });
+        [this](const Json::Value& request) {
+            return IsPigmoRequest(request) ? AnswerPigmoProgram(*this, request)
+                                           : AnswerCalibratorProgram(*this, request);
+        });
 }
 
 HalvoServer* ServerPool::Find(const wxString& name) const

@@ -4,8 +4,10 @@
 #include <orvane/framework/Installation.h>
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <dlfcn.h>
 #include <netdb.h>
 
@@ -70,6 +72,38 @@ void* AppsUtils::GetKVRSSymbol(const wxString& name) const
         return nullptr;
     void* library = dlopen(Settings::Get().profilingSuite.utf8_str(), RTLD_NOW);
     return library ? dlsym(library, name.utf8_str()) : nullptr;
+}
+
+void AppsUtils::SetHalvoUpdateInProgress(const wxString& server, bool running)
+{
+    const std::lock_guard lock(m_updatesMutex);
+    int& count = m_updatesRunning[server];
+    count = std::max(0, count + (running ? 1 : -1));
+    if (count == 0)
+        m_updatesRunning.erase(server);
+}
+
+bool AppsUtils::isHalvoUpdateInProgress(wxString& name) const
+{
+    const std::lock_guard lock(m_updatesMutex);
+    if (m_updatesRunning.empty())
+        return false;
+    name = m_updatesRunning.begin()->first;
+    return true;
+}
+
+wxString AppsUtils::GetVyrPreferenceDir() const
+{
+    return wxString::FromUTF8(Installation::UserConfigDir().string());
+}
+
+wxString AppsUtils::HalvoApiDropDir(const wxString& preferenceDir)
+{
+    wxFileName folder = wxFileName::DirName(preferenceDir);
+    folder.RemoveLastDir();
+    for (const char* name : {"HalvoUpdater", "ipc_hu", "halvo_api"})
+        folder.AppendDir(name);
+    return folder.GetPath();
 }
 
 void AppsUtils::CloseWebPage(const wxString& name)

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <mutex>
 
 /// The family of a server, which decides the edition of the online help.
@@ -42,6 +43,17 @@ public:
     void SetModalAppLaunched(bool launched) { m_modalAppRunning = launched; }
     bool IsModalAppRunning() const { return m_modalAppRunning; }
 
+    /// Marks the servers on which updates are being installed. Calls of one server nest.
+    void SetHalvoUpdateInProgress(const wxString& server, bool running);
+    /// Whether updates are being installed on any server; `name` then gets one such server's name.
+    bool isHalvoUpdateInProgress(wxString& name) const;
+
+    /// The host application's own folder of settings, without a final slash.
+    wxString GetVyrPreferenceDir() const;
+    /// The folder in which the updater application looks for the Halvo API updates that it is handed:
+    /// "HalvoUpdater/ipc_hu/halvo_api" beside the preferences folder.
+    static wxString HalvoApiDropDir(const wxString& preferenceDir);
+
     /// Closes the host's web window of that name, if it is open.
     void CloseWebPage(const wxString& name);
 
@@ -53,6 +65,8 @@ public:
 private:
     std::atomic<ServerType> m_serverType = ServerType::CutSheet;
     std::atomic<bool> m_modalAppRunning = false;
+    mutable std::mutex m_updatesMutex;
+    std::map<wxString, int> m_updatesRunning; ///< by server
     mutable std::mutex m_probeMutex;
     std::function<bool()> m_probe;
 };

@@ -1,8 +1,8 @@
 // Measuring the paper, printing a test page, and cancelling.
 
-#include "UIPlugins/ColorSetup/InstrumentCalibration/DCQelCalibrationDlg.h"
 #include "UIPlugins/Resources/Profiles/Dialogs/TestPrintDlg.h"
 #include "UIPlugins/Resources/Profiles/PaperSimulation/PaperSimulationWPDlg.h"
+#include "controls/InstrumentCalibration/DCQelCalibrationDlg.h"
 #include "util/Modal.h"
 
 #include <orvane/managers/ProfilesManager.h>

@@ -1,7 +1,7 @@
-#include "UIPlugins/Workflows/VirtualPrinters/JobPropertiesRequest.h"
+#include "util/JobPropertiesRequest.h"
 
-#include "main/HostRequests.h"
 #include "util/DCData.h"
+#include "util/HostRequest.h"
 #include "util/LocaleUtils.h"
 #include "util/Modal.h"
 

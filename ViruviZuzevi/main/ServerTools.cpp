@@ -1,7 +1,6 @@
-// The ways to a server's own tools: Configure, the setup wizard, backup and system restore.
+#include "main/ServerTools.h"
 
-#include "main/ViruviZuzeviView.h"
-
+#include "main/FeatureHost.h"
 #include "main/GeneralTabRoles.h"
 #include "main/HalvoInitialSetupDlg.h"
 #include "main/HtmlDialog.h"
@@ -11,6 +10,7 @@
 #include "util/Modal.h"
 
 #include <orvane/appdata/Logger.h>
+#include <orvane/framework/Session.h>
 #include <orvane/managers/GeneralInfoManager.h>
 
 #include <wx/translation.h>
@@ -29,12 +29,17 @@ bool ConfigurePageNeedsBrowser()
     return (wxGetOsVersion(&version.first, &version.second) & wxOS_MAC) && version > LastVersionWithDialog;
 }
 
+wxString ServerAddress(const FeatureHost& host)
+{
+    return host.FeatureSession().GetApfDataSource()->getIPstr();
+}
+
 } // namespace
 
-void ViruviZuzeviView::LaunchConfigure()
+void ServerTools::LaunchConfigure(SetupNoteHolder* note)
 {
-    auto* general = m_session->Get<GeneralInfoManager>();
-    if (!general || !OfferInitialSetup())
+    auto* general = m_host.FeatureSession().Get<GeneralInfoManager>();
+    if (!general || !OfferInitialSetup(note))
         return;
 
     const ModalScope modal;
@@ -46,48 +51,46 @@ void ViruviZuzeviView::LaunchConfigure()
         LaunchQuistanConfigureHtml();
 }
 
-bool ViruviZuzeviView::OfferInitialSetup()
+bool ServerTools::OfferInitialSetup(SetupNoteHolder* note)
 {
-    const auto* note = dynamic_cast<SetupNoteHolder*>(GetFeatureViewParent(SubTab::GeneralInfo));
     if (!note || !note->IsSetupNotificationOn() ||
-        !m_session->Get<GeneralInfoManager>()->CanShowHalvoInitialSetupWarning())
+        !m_host.FeatureSession().Get<GeneralInfoManager>()->CanShowHalvoInitialSetupWarning())
         return true;
 
-    HalvoInitialSetupDlg dialog(this, DialogId::Level1, _("Halvo Setup"));
+    HalvoInitialSetupDlg dialog(&m_host.DialogParent(), DialogId::Level1, _("Halvo Setup"));
     dialog.CreateDefaultView();
     const int choice = RunModal(dialog);
     if (choice > HalvoInitialSetupDlg::Configure)
         return false;
 
-    SaveShowHideInitialSetupDlg(dialog.getDlgShowHidePref());
+    SaveShowHideInitialSetupDlg(dialog.getDlgShowHidePref(), note);
     if (choice == HalvoInitialSetupDlg::SetupWizard)
         LaunchHalvoInitialSetup();
     return choice == HalvoInitialSetupDlg::Configure;
 }
 
-void ViruviZuzeviView::SaveShowHideInitialSetupDlg(bool doNotShowAgain)
+void ServerTools::SaveShowHideInitialSetupDlg(bool doNotShowAgain, SetupNoteHolder* note)
 {
-    auto* general = m_session->Get<GeneralInfoManager>();
+    auto* general = m_host.FeatureSession().Get<GeneralInfoManager>();
     if (!general)
         return;
 
-    auto* note = dynamic_cast<SetupNoteHolder*>(GetFeatureViewParent(SubTab::GeneralInfo));
     if (doNotShowAgain && note)
         note->SetHalvoIntialSetupNotificationOFF();
     if (general->SetShowHalvoInitialSetupWarningFlag(!doNotShowAgain) != 0)
         ORVANE_LOG(Error) << "The server did not store whether to warn of its incomplete setup";
 }
 
-void ViruviZuzeviView::LaunchHalvoInitialSetup() const
+void ServerTools::LaunchHalvoInitialSetup() const
 {
     wxString serverLocale;
-    if (m_session->Get<GeneralInfoManager>()->GetServerLocale(serverLocale) == 0)
-        LaunchURL(GetInitialSetupURL(GetDataSource()->getIPstr(), serverLocale));
+    if (m_host.FeatureSession().Get<GeneralInfoManager>()->GetServerLocale(serverLocale) == 0)
+        LaunchURL(GetInitialSetupURL(ServerAddress(m_host), serverLocale));
 }
 
-void ViruviZuzeviView::LaunchQuistanConfigureHtml()
+void ServerTools::LaunchQuistanConfigureHtml()
 {
-    const wxString url = GetConfigureURL(GetDataSource()->getIPstr(), CurrentLocaleName());
+    const wxString url = GetConfigureURL(ServerAddress(m_host), CurrentLocaleName());
     if (ConfigurePageNeedsBrowser())
     {
         LaunchURL(url);
@@ -97,17 +100,20 @@ void ViruviZuzeviView::LaunchQuistanConfigureHtml()
         return;
 
     if (!m_webDialog.Get())
-        m_webDialog.Keep(new HtmlDialog(this, wxID_ANY, "Halvo Configure", FromDIP(wxSize(800, 500))));
+    {
+        wxWindow& parent = m_host.DialogParent();
+        m_webDialog.Keep(new HtmlDialog(&parent, wxID_ANY, "Halvo Configure", parent.FromDIP(wxSize(800, 500))));
+    }
     static_cast<HtmlDialog*>(m_webDialog.Get())->LoadURL(url);
     m_webDialog.Run();
 }
 
-void ViruviZuzeviView::LaunchDvt() const
+void ServerTools::LaunchDvt() const
 {
-    LaunchURL(GetSystemRestoreURL(GetDataSource()->getIPstr(), CurrentLocaleName()));
+    LaunchURL(GetSystemRestoreURL(ServerAddress(m_host), CurrentLocaleName()));
 }
 
-void ViruviZuzeviView::LaunchNewBackupAndRestore() const
+void ServerTools::LaunchNewBackupAndRestore() const
 {
-    LaunchURL(GetBackupAndRestoreURL(GetDataSource()->getIPstr(), CurrentLocaleName()));
+    LaunchURL(GetBackupAndRestoreURL(ServerAddress(m_host), CurrentLocaleName()));
 }

@@ -1,4 +1,4 @@
-#include "UIPlugins/ColorSetup/InstrumentCalibration/DCQelCalibrationDlg.h"
+#include "controls/InstrumentCalibration/DCQelCalibrationDlg.h"
 
 #include <orvane/instrument/LuvoMeasurementMethod.h>
 

@@ -1,4 +1,4 @@
-#include "UIPlugins/Workflows/VirtualPrinters/JPXmlHelper.h"
+#include "util/JPXmlHelper.h"
 
 #include "util/XmlHelpers.h"
 

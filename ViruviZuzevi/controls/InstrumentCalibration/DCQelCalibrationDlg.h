@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UIPlugins/ColorSetup/InstrumentCalibration/QelCalibrationDlg.h"
+#include "controls/InstrumentCalibration/QelCalibrationDlg.h"
 
 class LuvoMeasurementMethod;
 

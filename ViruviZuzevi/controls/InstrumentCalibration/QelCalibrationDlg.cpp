@@ -1,4 +1,4 @@
-#include "UIPlugins/ColorSetup/InstrumentCalibration/QelCalibrationDlg.h"
+#include "controls/InstrumentCalibration/QelCalibrationDlg.h"
 
 #include "controls/DialogLayout.h"
 #include "controls/HelpButton.h"

@@ -1,5 +1,5 @@
-#include "UIPlugins/Workflows/VirtualPrinters/JobPropertiesRequest.h"
 #include "support/Fixtures.h"
+#include "util/JobPropertiesRequest.h"
 
 #include <orvane/appdata/AppsUtils.h>
 

@@ -2,7 +2,7 @@
 
 // The way to the job-properties window, which belongs to a sibling plug-in.
 
-#include "UIPlugins/Workflows/VirtualPrinters/JPXmlHelper.h"
+#include "util/JPXmlHelper.h"
 
 #include <wx/dialog.h>
 

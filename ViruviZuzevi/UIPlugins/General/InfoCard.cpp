@@ -1,4 +1,4 @@
-#include "UIPlugins/General/Info/InfoCard.h"
+#include "UIPlugins/General/InfoCard.h"
 
 #include "util/VyrHelper.h"
 
