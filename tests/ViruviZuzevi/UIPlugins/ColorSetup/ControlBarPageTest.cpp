@@ -5,8 +5,11 @@
 #include "server/managers/controlbars/BarSet.h"
 #include "server/managers/controlbars/SampleControlBars.h"
 #include "support/Fixtures.h"
+#include "support/OtherProgram.h"
 
+#include <orvane/appdata/Crypt.h>
 #include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
 #include <orvane/ui/wxVListBoxExtended.h>
 
 #include <wx/combobox.h>
@@ -14,6 +17,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace fs = std::filesystem;
 
@@ -174,6 +178,37 @@ TEST_F(ControlBarPage, ALegacyBarIsNamedAfterItsPage)
     });
     Command(page, ControlBarView::NewId);
     EXPECT_TRUE(Stored(BarServerKind::Legacy).Find("500x1900"));
+}
+
+TEST_F(ControlBarPage, TheEditorDuplicatesABarAndThePageSelectsTheCopy)
+{
+    Server(SampleServer::Color).SetCapability("ControlBars", "Editor");
+    ControlBarView& page = Open();
+    SelectRows(page, {1});
+    const fs::path settings = Installation::UserConfigDir().parent_path() / "VyrControlBar" / "ControlBarSettings.dat";
+    std::string seen;
+    wxTheApp->CallAfter([&] {
+        const test::OtherProgram editor;
+        EXPECT_THAT(editor.Arguments(), ElementsAre("--cbbwx", "800", "--cbbwy", "600", "--fileargs", settings.string()));
+        EXPECT_EQ(fs::status(settings).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+        seen = ReadWholeFile(settings).value_or("");
+        const auto text = Crypt::Read(wxString::FromUTF8(settings.string()));
+        ASSERT_TRUE(text);
+        const auto json = ParseJson(*text);
+        ASSERT_TRUE(json);
+        EXPECT_EQ((*json)["State"], "Duplicate");
+        EXPECT_EQ((*json)["LoadCB"], "Coated");
+        EXPECT_EQ((*json)["LoadCBDupName"], "Coated1");
+        editor.PressReturn();
+    });
+    Command(page, ControlBarView::DuplicateId);
+
+    EXPECT_THAT(seen, Not(HasSubstr("Coated")));
+    EXPECT_FALSE(fs::exists(settings));
+    ASSERT_TRUE(test::WaitUntil([&] { return Stored(BarServerKind::Editor).Find("Coated1") != nullptr; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return page.GetSelectedControlBars() == wxArrayString(1, "Coated1"); }));
+    const BarSet bars = Stored(BarServerKind::Editor);
+    EXPECT_EQ(bars.Find("Coated1")->details.m_colorBarFile, "coated.cbx");
 }
 
 } // namespace

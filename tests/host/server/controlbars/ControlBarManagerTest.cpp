@@ -1,3 +1,4 @@
+#include "server/managers/controlbars/BarEditorRequests.h"
 #include "server/managers/controlbars/BarFile.h"
 #include "server/managers/controlbars/SampleControlBars.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
@@ -260,6 +261,34 @@ TEST_F(ControlBars, EditorBarsTravelInTheirOwnFiles)
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->rawData.size(), 2u);
     EXPECT_EQ(stored->details.m_jobDisplayTexts.size(), 8u);
+}
+
+TEST_F(ControlBars, TheEditorMustLogInToAServerOfItsKind)
+{
+    server->SetCapability("ControlBars", "Editor");
+    Use(SampleServer::Color);
+    const ZAZE_DataSource& source = server->DataSource();
+    Json::Value request;
+    request["Action"] = "ReadControlBars";
+    request["Bar"] = "Coated";
+    request["Address"] = JsonOf(source.getIPstr());
+    request["User"] = JsonOf(source.getLoginUserName());
+    request["Password"] = "wrong";
+    EXPECT_TRUE(AnswerBarEditorProgram(Servers(), request).isNull());
+
+    request["Password"] = JsonOf(source.getLoginPassword());
+    const Json::Value answer = AnswerBarEditorProgram(Servers(), request);
+    EXPECT_EQ(answer["Bar"]["colorBarFile"], "coated.cbx");
+
+    request["Action"] = "SaveControlBar";
+    request["Original"] = "Coated";
+    request["Bar"] = Json::objectValue;
+    request["Bar"]["name"] = "Coated copy";
+    request["Bar"]["jobItems"].append("PAPER");
+    ASSERT_FALSE(AnswerBarEditorProgram(Servers(), request).isNull());
+    const StoredBar* copy = ReadBarSet(server->Data(), BarServerKind::Editor).Find("Coated copy");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->rawData.size(), 2u);
 }
 
 } // namespace
