@@ -85,12 +85,19 @@ HostSettings Settings::Get()
     if (settings.encryptionKey.empty() || settings.barEditorCode.empty())
     {
         // A key that was not kept could never decrypt what it encrypted.
-        if (settings.encryptionKey.empty())
+        const bool drawsKey = settings.encryptionKey.empty();
+        const bool drawsCode = settings.barEditorCode.empty();
+        if (drawsKey)
             settings.encryptionKey = DrawKey();
-        if (settings.barEditorCode.empty())
+        if (drawsCode)
             settings.barEditorCode = DrawEditorCode();
         if (!Save(file, settings))
-            settings = Load(file);
+        {
+            if (drawsKey)
+                settings.encryptionKey.clear();
+            if (drawsCode)
+                settings.barEditorCode.clear();
+        }
     }
     return settings;
 }
