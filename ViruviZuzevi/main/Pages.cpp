@@ -8,6 +8,10 @@
 #include "UIPlugins/General/Updates/UpdatesViews.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
 #include "UIPlugins/Resources/SpotColorTool/PigmoView.h"
+#include "UIPlugins/Users/CompareRightsView.h"
+#include "UIPlugins/Users/PrintingGroupsView.h"
+#include "UIPlugins/Users/UsersGroupsView.h"
+#include "UIPlugins/Users/UsersMainView.h"
 #include "main/MainViews.h"
 #include "main/UnavailableView.h"
 
@@ -24,6 +28,8 @@ AbstractMainView* MakeMainView(long tab, const TabRows& subTabs, Session* sessio
         return new ResourcesMainView(subTabs, session, book, id);
     case MainTab::Logs:
         return new LogsnReportsMainView(subTabs, session, book, id);
+    case MainTab::Users:
+        return new UsersMainView(subTabs, session, book, id);
     case MainTab::HalvoUpdates:
         return new HalvoUpdatesMainView(subTabs, session, book, id);
     default:
@@ -52,6 +58,12 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new ToolsnUtilitiesView(row.viewState, session, book, id);
     case SubTab::KandrelTools:
         return nullptr;
+    case SubTab::UsersGroups:
+        return new UsersGroupsView(row.viewState, session, book, id);
+    case SubTab::CompareRights:
+        return new CompareRightsView(row.viewState, session, book, id);
+    case SubTab::PrintingGroups:
+        return new PrintingGroupsView(row.viewState, session, book, id);
     case SubTab::Updates:
         return new DCHalvoUpdatesView(row.viewState, session, book, id);
     case SubTab::Patches:

@@ -19,6 +19,7 @@
 #include "server/managers/profiles/samples/SampleProfiles.h"
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
+#include "server/managers/users/SimulatedUsers.h"
 
 std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server)
 {
@@ -52,11 +53,18 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedRecordList>(server, "vdpResources");
     case ManagerId::ImageEnhance:
         return std::make_unique<SimulatedRecordList>(server, "imageEnhance");
+    case UsersManager::Id:
+        return std::make_unique<SimulatedUsers>(server);
     case BackupnRestoreHandler::Id:
         return std::make_unique<SimulatedBackupHandler>(server);
     default:
         return nullptr;
     }
+}
+
+long ServingManagerId(long id)
+{
+    return id == UsersManager::ComparisonId ? UsersManager::Id : id;
 }
 
 void ServeHostRequests(ZAZE_Session& host)
@@ -72,6 +80,7 @@ void AddGeneratedSamples(Store& store)
     AddSampleProfiles(store);
     AddSampleControlBars(store);
     AddSampleSpotColors(store);
+    AddSamplePrintingGroups(store);
 }
 
 std::vector<SimulatorAction> SimulatorActions()

@@ -69,7 +69,18 @@ std::set<fs::path> PrepareStateDir(const fs::path& stateDir)
 ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
 {
     for (const fs::path& file : PrepareStateDir(stateDir))
-        StartMonitors(*m_servers.emplace_back(std::make_unique<HalvoServer>(file, host)));
+    {
+        try
+        {
+            m_servers.push_back(std::make_unique<HalvoServer>(file, host));
+        }
+        catch (const StoreError& error)
+        {
+            m_refused.push_back({file, wxString::FromUTF8(error.what())});
+            continue;
+        }
+        StartMonitors(*m_servers.back());
+    }
     ServeHostRequests(host);
     ServeWebPages(host, *this);
     m_port = std::make_unique<ClientPort>(
@@ -88,6 +99,16 @@ HalvoServer* ServerPool::Find(const wxString& name) const
     {
         if (server->Name().IsSameAs(name, false))
             return server.get();
+    }
+    return nullptr;
+}
+
+const RefusedServer* ServerPool::FindRefused(const wxString& name) const
+{
+    for (const RefusedServer& refused : m_refused)
+    {
+        if (wxString::FromUTF8(refused.file.stem().string()).IsSameAs(name, false))
+            return &refused;
     }
     return nullptr;
 }
