@@ -11,6 +11,7 @@
 #include "server/managers/SimulatedTools.h"
 #include "server/managers/SimulatedUpdates.h"
 #include "server/managers/SimulatedVirtualPrinters.h"
+#include "server/managers/colorsetup/SimulatedHalftone.h"
 #include "server/managers/controlbars/SampleControlBars.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
@@ -35,6 +36,8 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedTools>(server);
     case ManagerId::Calibrator:
         return std::make_unique<SimulatedCalibrator>(server);
+    case ManagerId::Halftone:
+        return std::make_unique<SimulatedHalftone>(server);
     case ManagerId::VirtualPrinters:
         return std::make_unique<SimulatedVirtualPrinters>(server);
     case ManagerId::ControlBar:

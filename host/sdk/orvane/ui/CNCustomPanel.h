@@ -3,25 +3,24 @@
 #include <wx/bmpbndl.h>
 #include <wx/panel.h>
 
-/// A panel that draws itself as a framed group, as a thin line, or with a picture behind its children.
+/// A panel that draws one of three backgrounds behind its children: a framed group, a thin bracket that ties
+/// the rows beside it together, or a picture.
 class CNCustomPanel : public wxPanel
 {
 public:
     CNCustomPanel(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                  const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL | wxBORDER_NONE);
+                  const wxSize& size = wxDefaultSize);
 
-    /// A rounded frame in the theme's line colour, inset by a few pixels.
     void SetStaticBoxPanel();
-    /// A line across the middle of the panel.
     void SetStaticLinePanel();
-    /// The picture drawn behind the children; the panel is at least as large as it, plus `margin` on all sides.
-    void SetBitmapPanel(const wxBitmapBundle& bitmap, int margin);
+    /// `centred`: the picture in the middle; otherwise at the top left.
+    void SetBitmapPanel(const wxBitmapBundle& bitmap, int centred);
 
 private:
     enum class Look
     {
         Plain,
-        Frame,
+        Box,
         Line,
         Picture
     };
@@ -30,5 +29,5 @@ private:
 
     Look m_look = Look::Plain;
     wxBitmapBundle m_bitmap;
-    int m_margin = 0;
+    bool m_centred = true;
 };

@@ -28,29 +28,34 @@ void QelStaticBitmap::SetBitmap(const wxBitmapBundle& bitmap)
     Refresh();
 }
 
-void QelStaticBitmap::SetSelectedBitmap(const wxBitmapBundle& bitmap)
-{
-    m_selectedBitmap = bitmap;
-    Refresh();
-}
-
-void QelStaticBitmap::SetDisabledBitmap(const wxBitmapBundle& bitmap)
-{
-    m_disabledBitmap = bitmap;
-    Refresh();
-}
-
-void QelStaticBitmap::SetSelected(bool selected)
-{
-    m_selected = selected;
-    Refresh();
-}
-
 void QelStaticBitmap::SetClickable(bool clickable)
 {
     m_clickable = clickable;
     SetCanFocus(clickable);
     SetCursor(clickable ? wxCursor(wxCURSOR_HAND) : wxNullCursor);
+}
+
+bool QelStaticBitmap::Enable(bool enable)
+{
+    const bool changed = wxControl::Enable(enable);
+    Refresh();
+    return changed;
+}
+
+void QelStaticBitmap::SetToggleBitmaps(const wxBitmapBundle& normal, const wxBitmapBundle& pressed,
+                                       const wxBitmapBundle& disabled)
+{
+    m_normalBitmap = normal;
+    m_pressedBitmap = pressed;
+    m_disabledBitmap = disabled;
+    SetToggled(m_toggled);
+}
+
+void QelStaticBitmap::SetToggled(bool toggled)
+{
+    m_toggled = toggled;
+    if (m_normalBitmap.IsOk())
+        SetBitmap(toggled ? m_pressedBitmap : m_normalBitmap);
 }
 
 wxSize QelStaticBitmap::DoGetBestClientSize() const
@@ -61,18 +66,13 @@ wxSize QelStaticBitmap::DoGetBestClientSize() const
 void QelStaticBitmap::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    const bool disabled = !IsEnabled();
-    wxBitmap bitmap = GetBitmap();
-    if (disabled && m_disabledBitmap.IsOk())
-        bitmap = m_disabledBitmap.GetBitmapFor(this);
-    else if (m_selected && m_selectedBitmap.IsOk())
-        bitmap = m_selectedBitmap.GetBitmapFor(this);
-    else if (m_hovered && m_hoverBitmap.IsOk())
-        bitmap = m_hoverBitmap.GetBitmapFor(this);
+    wxBitmap bitmap = m_hovered && m_hoverBitmap.IsOk() ? m_hoverBitmap.GetBitmapFor(this) : GetBitmap();
     if (!bitmap.IsOk())
         return;
 
-    if (m_clickable && disabled && !m_disabledBitmap.IsOk())
+    if (!IsEnabled() && m_disabledBitmap.IsOk())
+        bitmap = m_disabledBitmap.GetBitmapFor(this);
+    else if (m_clickable && !IsEnabled())
         bitmap = bitmap.ConvertToDisabled();
     dc.DrawBitmap(bitmap, wxRect(bitmap.GetLogicalSize()).CentreIn(GetClientRect()).GetTopLeft(), true);
     if (HasFocus())

@@ -18,23 +18,20 @@ public:
     void SetClickable(bool clickable);
     /// Shown while the mouse is over the picture.
     void SetHoverBitmap(const wxBitmapBundle& bitmap) { m_hoverBitmap = bitmap; }
-    /// Shown while the picture is selected, and while it is disabled. Without one, the normal picture is.
-    void SetSelectedBitmap(const wxBitmapBundle& bitmap);
-    void SetDisabledBitmap(const wxBitmapBundle& bitmap);
-    /// For a picture that stands for one of several choices; the owner keeps the choices apart.
-    void SetSelected(bool selected);
-    bool IsSelected() const { return m_selected; }
 
+    /// Makes a clickable picture a toggle, whose owner sets and reads the state: `pressed` is shown while it
+    /// is toggled, `disabled` while it is disabled, `normal` otherwise.
+    void SetToggleBitmaps(const wxBitmapBundle& normal, const wxBitmapBundle& pressed,
+                          const wxBitmapBundle& disabled);
+    void SetToggled(bool toggled);
+    bool IsToggled() const { return m_toggled; }
+
+    bool Enable(bool enable = true) override;
     bool AcceptsFocus() const override { return m_clickable; }
     bool HasTransparentBackground() override { return true; }
 
 protected:
     wxSize DoGetBestClientSize() const override;
-    void DoEnable(bool enable) override
-    {
-        wxControl::DoEnable(enable);
-        Refresh();
-    }
 
 private:
     void OnPaint(wxPaintEvent&);
@@ -46,9 +43,10 @@ private:
 
     wxBitmapBundle m_bitmap;
     wxBitmapBundle m_hoverBitmap;
-    wxBitmapBundle m_selectedBitmap;
+    wxBitmapBundle m_normalBitmap; ///< of a toggle
+    wxBitmapBundle m_pressedBitmap;
     wxBitmapBundle m_disabledBitmap;
-    bool m_selected = false;
+    bool m_toggled = false;
     bool m_clickable = false;
     bool m_hovered = false;
 };

@@ -94,9 +94,8 @@ void BarPlacementGroup::CreatePicker(wxWindow* panel, wxSizer* row, const wxColo
         }
         auto* image = new QelStaticBitmap(m_pickerPanel, m_ids.positions[index], Picture(normal), wxDefaultPosition,
                                           size, wxBORDER_NONE, "qelStaticBitmap");
-        image->SetSelectedBitmap(Picture(selected));
-        image->SetDisabledBitmap(Picture(disabled));
         image->SetClickable(true);
+        image->SetToggleBitmaps(Picture(normal), Picture(selected), Picture(disabled));
         m_positions[index] = image;
     }
     if (m_kind == Kind::Corner)
@@ -148,7 +147,9 @@ void BarPlacementGroup::CreateDistances(wxWindow* panel, wxSizer* row, const wxC
     {
         m_locator = new QelStaticBitmap(frame, wxID_ANY, Picture("cbar_xylocator_leftbottom_enabled"),
                                         wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "qelStaticBitmap");
-        m_locator->SetDisabledBitmap(Picture("cbar_xylocator_leftbottom_disabled"));
+        m_locator->SetToggleBitmaps(Picture("cbar_xylocator_leftbottom_enabled"),
+                                    Picture("cbar_xylocator_leftbottom_enabled"),
+                                    Picture("cbar_xylocator_leftbottom_disabled"));
         inner->Add(m_locator, 0, wxALIGN_CENTER_VERTICAL | wxALL, frame->FromDIP(10));
     }
 
@@ -188,7 +189,7 @@ wxString BarPlacementGroup::GetPosition() const
     const auto& keys = m_kind == Kind::Corner ? CornerKeys : EdgeKeys;
     for (size_t index = 0; index < m_positions.size(); ++index)
     {
-        if (m_positions[index]->IsSelected())
+        if (m_positions[index]->IsToggled())
             return keys[index];
     }
     return keys[m_kind == Kind::Corner ? LowerRight : Top];
@@ -197,7 +198,7 @@ wxString BarPlacementGroup::GetPosition() const
 void BarPlacementGroup::Select(size_t index)
 {
     for (size_t other = 0; other < m_positions.size(); ++other)
-        m_positions[other]->SetSelected(other == index);
+        m_positions[other]->SetToggled(other == index);
     if (m_kind == Kind::Corner)
         ShowLocator(index);
 }
@@ -205,8 +206,8 @@ void BarPlacementGroup::Select(size_t index)
 void BarPlacementGroup::ShowLocator(size_t index)
 {
     const wxString name = CornerLocators[index];
-    m_locator->SetBitmap(Picture(name + "_enabled"));
-    m_locator->SetDisabledBitmap(Picture(name + "_disabled"));
+    const wxBitmapBundle enabled = Picture(name + "_enabled");
+    m_locator->SetToggleBitmaps(enabled, enabled, Picture(name + "_disabled"));
     m_locator->GetParent()->Layout();
 }
 
@@ -216,7 +217,7 @@ bool BarPlacementGroup::OnPositionClicked(int id)
     {
         if (m_ids.positions[index] != id)
             continue;
-        if (!m_positions[index]->IsSelected())
+        if (!m_positions[index]->IsToggled())
             Select(index);
         return true;
     }
