@@ -43,12 +43,15 @@ void ServerTools::LaunchConfigure(SetupNoteHolder* note)
         return;
 
     const ModalScope modal;
+    long status = 0;
     if (general->GetSystemVersion() >= FirstVersionWithNewConfigure)
-        general->LaunchNewConfigure();
+        status = general->LaunchNewConfigure();
     else if (general->IsQuistanConfigureSupported() && general->IsMacConfigureEnabled())
-        general->LaunchQuistanConfigure();
+        status = general->LaunchQuistanConfigure();
     else if (general->IsQuistanConfigureSupported())
         LaunchQuistanConfigureHtml();
+    if (status != 0)
+        ShowError(nullptr, _("Configure could not be started."), wxTheApp->GetAppDisplayName());
 }
 
 bool ServerTools::OfferInitialSetup(SetupNoteHolder* note)

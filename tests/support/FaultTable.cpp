@@ -52,8 +52,6 @@ int ScriptedOperator::Enter(wxDialog* dialog)
     }
     if (dynamic_cast<wxFileDialog*>(dialog))
         return wxID_NONE; // it takes its paths from the test's expectations
-    if (!box && WasTold())
-        return wxID_CANCEL;
     if (m_script)
     {
         if (const std::optional<int> answer = m_script(*dialog))
@@ -61,7 +59,7 @@ int ScriptedOperator::Enter(wxDialog* dialog)
     }
     if (box)
         return box->GetMessageDialogStyle() & wxYES ? wxID_YES : wxID_OK;
-    return wxID_OK;
+    return WasTold() ? wxID_CANCEL : wxID_OK;
 }
 
 void RunFaultTable(Faults& faults, Refusal refusal, const FaultFlow& flow)
@@ -74,6 +72,7 @@ void RunFaultTable(Faults& faults, Refusal refusal, const FaultFlow& flow)
         faults.TakeChangeLog();
         refusal == Refusal::ForGood ? faults.RefuseAllChanges(step) : faults.RefuseNextChange(step);
         flow.run();
+        const bool toldInPlace = flow.toldInPlace && flow.toldInPlace();
         FaultCase run;
         run.step = step;
         run.refusal = refusal;
@@ -89,11 +88,11 @@ void RunFaultTable(Faults& faults, Refusal refusal, const FaultFlow& flow)
         if (!run.Refused())
         {
             EXPECT_GT(step, 0) << "The flow asked the server for no change.";
-            EXPECT_FALSE(user.WasTold()) << "With nothing refused, the operator was told:"
-                                         << Listed(user.Complaints());
+            EXPECT_FALSE(user.WasTold() || toldInPlace)
+                << "With nothing refused, the operator was told:" << Listed(user.Complaints());
             return;
         }
-        EXPECT_TRUE(user.WasTold()) << "The server refused " << run.change
+        EXPECT_TRUE(user.WasTold() || toldInPlace) << "The server refused " << run.change
                                     << " and the operator was told nothing. Messages:" << Listed(user.Messages());
         if (testing::Test::HasFailure())
             return;

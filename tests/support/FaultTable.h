@@ -22,9 +22,9 @@ class ScriptedOperator : public wxModalDialogHook
 {
 public:
     /// Gives a dialog's answer: nothing for the usual one, wxID_NONE to let the dialog run as the test
-    /// expects it. The usual answer to a message box is Yes, or OK, and to another dialog OK. Once the
-    /// operator has been told of an error, every dialog that is no message box is cancelled unasked; file
-    /// dialogs are always left to the test's expectations.
+    /// expects it (support/Dialogs.h). The usual answer to a message box is Yes, or OK, and to another dialog
+    /// OK, or Cancel once the operator has been told of an error. File dialogs are always left to the test's
+    /// expectations.
     using Script = std::function<std::optional<int>(wxDialog&)>;
 
     explicit ScriptedOperator(Script script = {});
@@ -69,18 +69,20 @@ struct FaultCase
 struct FaultFlow
 {
     /// Before each run: the state the flow starts from. Changes made here are not counted.
-    std::function<void()> setUp;
+    std::function<void()> setUp = {};
     /// What the operator does. The flow has ended when it returns.
-    std::function<void()> run;
+    std::function<void()> run = {};
+    /// For a flow that tells of a refusal in its own window rather than in a box: whether this run did.
+    std::function<bool()> toldInPlace = {};
     /// How the operator answers the dialogs.
-    ScriptedOperator::Script answers;
+    ScriptedOperator::Script answers = {};
     /// After each run: that the page shows what the server holds, and what else the test holds true.
-    std::function<void(const FaultCase&)> check;
+    std::function<void(const FaultCase&)> check = {};
 };
 
 /// Runs `flow` with its first change refused, then its second and so on, until it asks for fewer; that last
 /// run, with nothing refused, must tell the operator of no error. Fails the test whenever a change was refused
-/// and the operator was shown no error or warning, or when the flow asked for no change at all.
+/// and the operator was told nothing, or when the flow asked for no change at all.
 void RunFaultTable(Faults& faults, Refusal refusal, const FaultFlow& flow);
 
 /// For the names of parameterised tests.

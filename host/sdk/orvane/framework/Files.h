@@ -42,7 +42,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 wxString DescribeReadFailure(const FileRead& read, const std::filesystem::path& path, std::uintmax_t limit);
 
 /// Writes beside `path` and renames, so that a failure leaves the old file as it was.
-bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, int mode = 0666);
+[[nodiscard]] bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, int mode = 0666);
 
 /// A name in the folder of `path` that no other process or call uses.
 std::filesystem::path DraftPathBeside(const std::filesystem::path& path);

@@ -12,7 +12,7 @@ using ProgramOptions = std::vector<std::pair<wxString, wxString>>;
 
 /// Waits for the program's end; meanwhile events are handled and the application's windows are disabled.
 /// False when it cannot be started.
-bool RunProgram(const wxString& path, const ProgramOptions& options);
+[[nodiscard]] bool RunProgram(const wxString& path, const ProgramOptions& options);
 
 /// Gives the id of the new process; 0 when it cannot be started.
-long StartProgram(const wxString& path, const ProgramOptions& options);
+[[nodiscard]] long StartProgram(const wxString& path, const ProgramOptions& options);

@@ -19,5 +19,5 @@ public:
     virtual bool IsInternetConnected() const = 0;
     /// Runs the tool for this manager's server and returns when it has ended. Events are handled meanwhile,
     /// so any window may be gone afterwards.
-    virtual long LaunchPigmo() = 0;
+    [[nodiscard]] virtual long LaunchPigmo() = 0;
 };

@@ -153,33 +153,33 @@ public:
 
     // Changing groups. A new group goes before `row`; a row at or beyond the end appends.
 
-    virtual long CreateColorProfile(const wxString& outputProfileId, long row, const wxString& name) = 0;
-    virtual long CreateSubstituteColorProfile(const wxString& outputProfileId, long row,
+    [[nodiscard]] virtual long CreateColorProfile(const wxString& outputProfileId, long row, const wxString& name) = 0;
+    [[nodiscard]] virtual long CreateSubstituteColorProfile(const wxString& outputProfileId, long row,
                                               const wxString& name) = 0;
     /// A factory group, and a name that another group has, are refused.
-    virtual long RenameProfile(long row, const wxString& name) = 0;
-    virtual long DeleteProfile(long row) = 0;
+    [[nodiscard]] virtual long RenameProfile(long row, const wxString& name) = 0;
+    [[nodiscard]] virtual long DeleteProfile(long row) = 0;
     /// Copies the group in `source` with all its colours to a new group before `destination`. When both
     /// `prefix` and `suffix` are given, each colour's name gets them.
-    virtual long CopyProfile(const wxString& outputProfileId, long source, long destination,
+    [[nodiscard]] virtual long CopyProfile(const wxString& outputProfileId, long source, long destination,
                              const wxString& prefix, const wxString& suffix) = 0;
     /// Puts the group in `source` before the one in `destination`, which may be the row count.
-    virtual long SetSTPriorityList(long destination, long source) = 0;
+    [[nodiscard]] virtual long SetSTPriorityList(long destination, long source) = 0;
     /// A factory group gets its factory colours back.
-    virtual long RevertColorTable(const wxString& outputProfileId, const wxString& groupId) = 0;
+    [[nodiscard]] virtual long RevertColorTable(const wxString& outputProfileId, const wxString& groupId) = 0;
 
     // Named-colour files
 
     /// Writes an output profile (type Output) or a group (type SpotColorGroup) as an ICC file `fileName`
     /// into `folder`, replacing one of that name.
-    virtual long ExportProfile(enumProfileType type, const wxString& id, const wxString& folder,
+    [[nodiscard]] virtual long ExportProfile(enumProfileType type, const wxString& id, const wxString& folder,
                                const wxString& fileName) = 0;
     /// The same for a group that may not be exported by the operator; `path` gets the file's path.
-    virtual long ExportNonUploadableProfile(const wxString& outputProfileId, const wxString& groupId,
+    [[nodiscard]] virtual long ExportNonUploadableProfile(const wxString& outputProfileId, const wxString& groupId,
                                             long row, const wxString& folder, wxString& path) = 0;
     /// Adds a named-colour profile as a new group `name` before `row` (-1: at the end). An ICC file of
     /// another class, or none at all, is refused. `text` gets the new group's id.
-    virtual long ImportProfile(enumProfileType type, const wxString& name, const wxString& fileName,
+    [[nodiscard]] virtual long ImportProfile(enumProfileType type, const wxString& name, const wxString& fileName,
                                const wxString& path, long row, wxString& text) = 0;
 
     // Colours of a group, for an output profile
@@ -199,23 +199,23 @@ public:
 
     /// Adds a copy of `swatch` before `position` (-1: at the end). A name that the group has is refused, as
     /// is any colour in a factory group unless it lets colours be added.
-    virtual long AddColor(const wxString& outputProfileId, const wxString& groupId, long position,
+    [[nodiscard]] virtual long AddColor(const wxString& outputProfileId, const wxString& groupId, long position,
                           const stSwatch* swatch, bool speciality) = 0;
     /// Stores the Lab and colorants of the colour of that name.
-    virtual long EditSwatch(const wxString& outputProfileId, const wxString& groupId,
+    [[nodiscard]] virtual long EditSwatch(const wxString& outputProfileId, const wxString& groupId,
                             const stSwatch* swatch) = 0;
     /// A built-in colour is refused.
-    virtual long DeleteSwatch(const wxString& outputProfileId, const wxString& groupId,
+    [[nodiscard]] virtual long DeleteSwatch(const wxString& outputProfileId, const wxString& groupId,
                               const stSwatch* swatch, bool speciality) = 0;
     virtual bool CanDeleteColorSwatch(const stProfile* group, const stSwatch* swatch) const = 0;
     /// `names` are the new names of `swatches`, in the same order. A name taken twice is refused.
-    virtual long RenameSwatches(const wxString& outputProfileId, const wxString& groupId,
+    [[nodiscard]] virtual long RenameSwatches(const wxString& outputProfileId, const wxString& groupId,
                                 const SwatchList& swatches, const wxArrayString& names, bool speciality) = 0;
     /// `names` are all of the group's colour names in their new order.
-    virtual long ReorderSwatches(const wxString& outputProfileId, const wxString& groupId,
+    [[nodiscard]] virtual long ReorderSwatches(const wxString& outputProfileId, const wxString& groupId,
                                  const wxArrayString& names) = 0;
     /// Puts the factory values back on the server and into `swatch`. A colour that has none is refused.
-    virtual long RevertSwatch(const wxString& outputProfileId, const wxString& groupId, stSwatch* swatch) = 0;
+    [[nodiscard]] virtual long RevertSwatch(const wxString& outputProfileId, const wxString& groupId, stSwatch* swatch) = 0;
 
     virtual bool IsDefaultSwatchForSpecialColor(const wxString& groupId,
                                                 const wxString& swatchName) const = 0;
@@ -241,23 +241,23 @@ public:
     virtual void GetSpotColorsPaperSizes(const wxString& pageKey, wxArrayString& keys) const = 0;
     virtual void GetSpotColorsPaperTrays(const wxString& pageKey, wxArrayString& keys) const = 0;
     /// With `wholeGroup`, all colours; otherwise those named.
-    virtual long PrintSpotTable(const wxString& outputProfileId, const wxString& groupId, long wholeGroup,
+    [[nodiscard]] virtual long PrintSpotTable(const wxString& outputProfileId, const wxString& groupId, long wholeGroup,
                                 long reserved, const std::vector<wxString>& swatchNames,
                                 const wxString& paperSource, const wxString& paperSize,
                                 const wxString& pageKey) = 0;
-    virtual long PrintSpotTableEx(const wxString& outputProfileId, const wxString& groupId, long wholeGroup,
+    [[nodiscard]] virtual long PrintSpotTableEx(const wxString& outputProfileId, const wxString& groupId, long wholeGroup,
                                   long reserved, const std::vector<wxString>& swatchNames,
                                   JobPropertyTable& jobProperties, const wxString& pageKey,
                                   MeasPagePrintCallback callback, void* context) = 0;
-    virtual long PrintSwatchVariations(const wxString& outputProfileId, const wxString& groupId,
+    [[nodiscard]] virtual long PrintSwatchVariations(const wxString& outputProfileId, const wxString& groupId,
                                        const stSwatch* swatch, const wxString& pageKey,
                                        const wxString& paperSource, const wxString& paperSize, long gradation,
                                        long printStyle) = 0;
-    virtual long PrintSwatchVariationsEx(const wxString& outputProfileId, const wxString& groupId,
+    [[nodiscard]] virtual long PrintSwatchVariationsEx(const wxString& outputProfileId, const wxString& groupId,
                                          const stSwatch* swatch, JobPropertyTable& jobProperties,
                                          const wxString& pageKey, long gradation, long printStyle,
                                          MeasPagePrintCallback callback, void* context) = 0;
-    virtual long PrintJobCancel() = 0;
+    [[nodiscard]] virtual long PrintJobCancel() = 0;
 
     /// The 21 neighbours of a colour: in `patches` one value 0 to 255 for each colorant of the output
     /// profile, patch after patch, the eighth patch being the colour itself; in `second` the distance of each
@@ -284,7 +284,7 @@ public:
     virtual void UpdateTwoColorMapping(const std::vector<ColorMapData>& mapping) = 0;
     /// Whether what was handed over differs from what is stored.
     virtual bool IsTwoColorMappingModified() const = 0;
-    virtual long SaveTwoColorMapping() = 0;
+    [[nodiscard]] virtual long SaveTwoColorMapping() = 0;
 
     // Ending
 

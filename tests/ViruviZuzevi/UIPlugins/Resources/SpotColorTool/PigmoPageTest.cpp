@@ -196,7 +196,7 @@ TEST_F(PigmoPage, AnUpdateThatCannotBeHandedOverLeavesTheShellOpen)
         {"updates in progress",
          [](HalvoServer& server) {
              server.GetFaults().Hold(true);
-             server.Get<HalvoUpdatesManager>().Install("Halvo System Update");
+             EXPECT_EQ(server.Get<HalvoUpdatesManager>().Install("Halvo System Update"), 0);
          },
          [] { test::ExpectMessage("Halvo updates are currently in progress on \"Cobalt\""); }},
         {"cancelled", [](HalvoServer&) {}, [] { test::ExpectMessage("requires a reboot", wxID_CANCEL); }},
