@@ -105,7 +105,7 @@ int wxVListBoxExtended::AddItem(wxVListBoxExtendedItem item)
 
 void wxVListBoxExtended::AddItems(std::vector<wxVListBoxExtendedItem> items)
 {
-    m_items.insert(m_items.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    std::ranges::move(items, std::back_inserter(m_items));
     SetItemCount(m_items.size());
     Refresh();
 }

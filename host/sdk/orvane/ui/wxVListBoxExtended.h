@@ -58,7 +58,7 @@ public:
 
     /// Gives the new row's index.
     int AddItem(wxVListBoxExtendedItem item);
-    /// Appends many rows at once, which is quicker than one by one.
+    /// Appends many rows at the cost of one.
     void AddItems(std::vector<wxVListBoxExtendedItem> items);
     /// Changes a cell's text; nothing for a cell that does not exist.
     void SetItemColumnValue(int row, size_t column, const wxString& text);

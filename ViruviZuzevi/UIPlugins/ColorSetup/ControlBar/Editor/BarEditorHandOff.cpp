@@ -115,9 +115,15 @@ bool BarEditorHandOff::GetControlBarConfigFile_CBB(wxString& path, BarEditorActi
 
 void BarEditorHandOff::InvokeControBarExecutable(const wxString& path) const
 {
-    const ModalScope modal;
-    RunProgram(m_view.Manager()->GetControlBarExecutablePath(),
-               {{"--cbbwx", WindowWidth}, {"--cbbwy", WindowHeight}, {"--fileargs", path}});
+    bool started = false;
+    {
+        const ModalScope modal;
+        // How the editor ended is its own business; it tells the server, and the server tells us.
+        started = RunProgram(m_view.Manager()->GetControlBarExecutablePath(),
+                             {{"--cbbwx", WindowWidth}, {"--cbbwy", WindowHeight}, {"--fileargs", path}});
+    }
+    if (!started)
+        ShowError(&m_view, _("The control bar editor could not be started."), _("Control Bar"));
 }
 
 void BarEditorHandOff::Run(BarEditorAction action)
