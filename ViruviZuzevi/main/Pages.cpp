@@ -2,6 +2,7 @@
 
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "UIPlugins/ColorSetup/Halftone/HalftoneScreensView.h"
+#include "UIPlugins/ColorSetup/Trapping/TrappingOverprintView.h"
 #include "UIPlugins/General/GeneralMainView.h"
 #include "UIPlugins/General/Info/GeneralInfoView.h"
 #include "UIPlugins/General/SetupSummary/SetupSummaryView.h"
@@ -52,6 +53,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new SetupSummaryView(row.viewState, session, book, id);
     case SubTab::ControlBar:
         return new ControlBarView(row.viewState, session, book, id);
+    case SubTab::Trapping:
+        return new TrappingOverprintView(row.viewState, session, book, id);
     case SubTab::Halftone:
         return new HalftoneScreensView(row.viewState, session, book, id);
     case SubTab::Profiles:

@@ -11,7 +11,9 @@
 #include "server/managers/SimulatedTools.h"
 #include "server/managers/SimulatedUpdates.h"
 #include "server/managers/SimulatedVirtualPrinters.h"
+#include "server/managers/colorsetup/ColorSetupActions.h"
 #include "server/managers/colorsetup/SimulatedHalftone.h"
+#include "server/managers/colorsetup/SimulatedTrapping.h"
 #include "server/managers/controlbars/SampleControlBars.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
@@ -36,6 +38,8 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedTools>(server);
     case ManagerId::Calibrator:
         return std::make_unique<SimulatedCalibrator>(server);
+    case ManagerId::Trapping:
+        return std::make_unique<SimulatedTrapping>(server);
     case ManagerId::Halftone:
         return std::make_unique<SimulatedHalftone>(server);
     case ManagerId::VirtualPrinters:
@@ -90,6 +94,7 @@ std::vector<SimulatorAction> SimulatorActions()
 {
     std::vector<SimulatorAction> actions;
     AddGeneralActions(actions);
+    AddColorSetupActions(actions);
     AddProfileActions(actions);
     AddPigmoActions(actions);
     return actions;
