@@ -86,7 +86,7 @@ bool WriteBarFile(const std::filesystem::path& path, const BarFile& file)
 
 std::optional<BarFile> ReadBarFile(const std::filesystem::path& path)
 {
-    const auto bytes = ReadOutsideFile(path, LargestEps + LongestHeader + Magic.size());
+    auto bytes = ReadOutsideFile(path, LargestEps + LongestHeader + Magic.size());
     if (!bytes || !bytes->starts_with(Magic))
         return std::nullopt;
     const size_t end = bytes->find('\n', Magic.size());
@@ -100,7 +100,9 @@ std::optional<BarFile> ReadBarFile(const std::filesystem::path& path)
     if (!kind || bytes->size() - end - 1 != epsSize)
         return std::nullopt;
 
-    BarFile file{*kind, BarOfJson((*header)["bar"]), bytes->substr(end + 1)};
+    BarFile file{*kind, BarOfJson((*header)["bar"]), {}};
+    bytes->erase(0, end + 1);
+    file.eps = std::move(*bytes);
     if (file.bar.details.m_name.empty())
         return std::nullopt;
     return file;

@@ -81,12 +81,52 @@ wxArrayString BarSet::Names() const
     return names;
 }
 
+namespace
+{
+
+std::string BarKeyOf(BarServerKind kind, const wxString& name)
+{
+    std::string key = BarDocumentKey(kind);
+    key.append("/bar/").append(name.utf8_string());
+    return key;
+}
+
+void WriteIndex(Store& store, BarServerKind kind, const BarSet& set)
+{
+    Json::Value document = Json::objectValue;
+    Json::Value& order = document["order"] = Json::arrayValue;
+    for (const StoredBar& bar : set.bars)
+        order.append(JsonOf(bar.details.m_name));
+    document["default"] = JsonOf(set.defaultBar);
+    document["systemDefault"] = JsonOf(set.systemDefault);
+    document["printByDefault"] = set.printByDefault;
+    document["printByDefaultBar"] = JsonOf(set.printByDefaultBar);
+    document["factory"] = JsonOfBar(set.factory);
+    document["revision"] = Json::Int64{set.revision};
+    store.Put(BarDocumentKey(kind), document);
+}
+
+} // namespace
+
+long ReadRevision(const Store& store, BarServerKind kind)
+{
+    const Json::Value revision = store.Get(BarDocumentKey(kind))["revision"];
+    return revision.isIntegral() ? revision.asInt64() : 0;
+}
+
 BarSet ReadBarSet(const Store& store, BarServerKind kind)
 {
     const Json::Value document = store.Get(BarDocumentKey(kind));
     BarSet set;
+    // The sample documents hold their bars in a list; a server keeps each bar on its own.
     for (const Json::Value& bar : document["bars"])
         set.bars.push_back(BarOfJson(bar));
+    for (const Json::Value& name : document["order"])
+    {
+        StoredBar bar = BarOfJson(store.Get(BarKeyOf(kind, TextOf(name))));
+        if (!bar.details.m_name.empty())
+            set.bars.push_back(std::move(bar));
+    }
     set.defaultBar = TextOf(document["default"]);
     set.systemDefault = TextOf(document["systemDefault"]);
     set.printByDefault = document["printByDefault"].isBool() && document["printByDefault"].asBool();
@@ -98,15 +138,24 @@ BarSet ReadBarSet(const Store& store, BarServerKind kind)
 
 void WriteBarSet(Store& store, BarServerKind kind, const BarSet& set)
 {
-    Json::Value document = Json::objectValue;
-    Json::Value& bars = document["bars"] = Json::arrayValue;
+    std::string prefix = BarDocumentKey(kind);
+    prefix.append("/bar/");
+    for (const std::string& key : store.Keys(prefix))
+        store.Remove(key);
     for (const StoredBar& bar : set.bars)
-        bars.append(JsonOfBar(bar));
-    document["default"] = JsonOf(set.defaultBar);
-    document["systemDefault"] = JsonOf(set.systemDefault);
-    document["printByDefault"] = set.printByDefault;
-    document["printByDefaultBar"] = JsonOf(set.printByDefaultBar);
-    document["factory"] = JsonOfBar(set.factory);
-    document["revision"] = Json::Int64{set.revision};
-    store.Put(BarDocumentKey(kind), document);
+        store.Put(BarKeyOf(kind, bar.details.m_name), JsonOfBar(bar));
+    WriteIndex(store, kind, set);
+}
+
+void WriteBarChanges(Store& store, BarServerKind kind, const BarSet& set, const std::set<wxString>& changed,
+                     const std::set<wxString>& removed)
+{
+    for (const wxString& name : removed)
+        store.Remove(BarKeyOf(kind, name));
+    for (const wxString& name : changed)
+    {
+        if (const StoredBar* bar = set.Find(name))
+            store.Put(BarKeyOf(kind, name), JsonOfBar(*bar));
+    }
+    WriteIndex(store, kind, set);
 }

@@ -6,6 +6,8 @@
 #include "server/HalvoServer.h"
 #include "server/managers/controlbars/BarFile.h"
 
+#include <set>
+
 /// The three sets of bars that a server may offer, by the capability "ControlBars".
 enum class BarServerKind
 {
@@ -39,5 +41,11 @@ struct BarSet
     wxArrayString Names() const;
 };
 
+/// The revision alone, which is quick to read.
+long ReadRevision(const Store& store, BarServerKind kind);
+/// Each bar is a document of its own, so that a change writes only the bars it touched.
 BarSet ReadBarSet(const Store& store, BarServerKind kind);
 void WriteBarSet(Store& store, BarServerKind kind, const BarSet& set);
+/// Writes the set's own values and order, and of its bars only those named.
+void WriteBarChanges(Store& store, BarServerKind kind, const BarSet& set, const std::set<wxString>& changed,
+                     const std::set<wxString>& removed);

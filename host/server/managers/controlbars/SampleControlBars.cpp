@@ -6,7 +6,9 @@ void AddSampleControlBars(Store& store)
 {
     for (const BarServerKind kind : {BarServerKind::Normal, BarServerKind::Legacy, BarServerKind::Editor})
     {
-        for (const StoredBar& bar : ReadBarSet(store, kind).bars)
+        const BarSet set = ReadBarSet(store, kind);
+        WriteBarSet(store, kind, set);
+        for (const StoredBar& bar : set.bars)
         {
             if (bar.details.m_epsInfo.m_type == "CUSTOM")
                 store.PutBlob(EpsKey(kind, bar.details.m_name), SampleEps(bar.details.m_name.utf8_string()));

@@ -6,6 +6,8 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <utility>
+
 namespace fs = std::filesystem;
 
 namespace
@@ -85,12 +87,16 @@ void SimulatedControlBars::Load()
 
 void SimulatedControlBars::OnStoreChanged()
 {
+    const long revision = ReadRevision(m_server.Data(), m_kind);
+    {
+        const std::lock_guard lock(m_mutex);
+        if (revision == m_ownRevision || revision == m_saved.revision)
+            return;
+    }
     BarSet set = ReadBarSet(m_server.Data(), m_kind);
     ControlBarChange change{set.revision};
     {
         const std::lock_guard lock(m_mutex);
-        if (set.revision == m_ownRevision || set.revision == m_saved.revision)
-            return;
         m_saved = std::move(set);
     }
     Notify(&change);
@@ -205,9 +211,16 @@ long SimulatedControlBars::Stage(const BarDetails& details)
         bar.exportable = old->exportable;
         bar.rawData = old->rawData;
     }
+    MarkChanged(details.m_name);
     m_pending.Put(std::move(bar));
-    m_isPending = true;
     return 0;
+}
+
+void SimulatedControlBars::MarkChanged(const wxString& name)
+{
+    m_changedBars.insert(name);
+    m_removedBars.erase(name);
+    m_isPending = true;
 }
 
 long SimulatedControlBars::SetBarInfo(const BarDetails& details)
@@ -234,6 +247,8 @@ long SimulatedControlBars::DeleteControlBar(const wxString& name)
         m_pending.printByDefaultBar = "False";
     m_newEps.erase(name);
     m_droppedEps.insert(name);
+    m_changedBars.erase(name);
+    m_removedBars.insert(name);
     m_isPending = true;
     return 0;
 }
@@ -329,32 +344,56 @@ long SimulatedControlBars::ExportRESMANControlBar(const wxArrayString& names, co
     return Export(BarKind::Editor, names, paths);
 }
 
-long SimulatedControlBars::GetBarNameFromFileName(const wxString& path, wxString& name) const
+std::optional<BarFile> SimulatedControlBars::LoadBarFile(const wxString& path) const
 {
-    const auto file = ReadBarFile(path.utf8_string());
-    const std::lock_guard lock(m_mutex);
-    if (!file || file->kind != BarKind::Dialog || m_kind == BarServerKind::Editor)
-        return Refused;
+    const std::string narrow = path.utf8_string();
+    std::error_code error;
+    const auto size = fs::file_size(narrow, error);
+    const auto time = fs::last_write_time(narrow, error);
+    std::optional<ReadFile> last;
+    {
+        const std::lock_guard lock(m_mutex);
+        last.swap(m_lastFile);
+    }
+    if (!error && last && last->path == narrow && last->size == size && last->time == time)
+        return std::move(last->file);
+    return ReadBarFile(narrow);
+}
+
+bool SimulatedControlBars::IsImportable(const BarFile& file) const
+{
+    if (file.kind != BarKind::Dialog || m_kind == BarServerKind::Editor)
+        return false;
     wxString width;
     wxString height;
-    const wxString& barName = file->bar.details.m_name;
-    if (m_kind == BarServerKind::Legacy && barName != m_pending.systemDefault &&
-        !ParsePageName(barName, width, height))
+    const wxString& name = file.bar.details.m_name;
+    return m_kind != BarServerKind::Legacy || name == m_pending.systemDefault || ParsePageName(name, width, height);
+}
+
+long SimulatedControlBars::GetBarNameFromFileName(const wxString& path, wxString& name) const
+{
+    auto file = LoadBarFile(path);
+    const std::lock_guard lock(m_mutex);
+    if (!file || !IsImportable(*file))
         return Refused;
-    name = barName;
+    name = file->bar.details.m_name;
+    const std::string narrow = path.utf8_string();
+    std::error_code error;
+    const auto size = fs::file_size(narrow, error);
+    const auto time = fs::last_write_time(narrow, error);
+    if (!error)
+        m_lastFile = ReadFile{narrow, size, time, std::move(*file)};
     return 0;
 }
 
 long SimulatedControlBars::ImportControlBar(const wxString& path)
 {
-    wxString name;
-    if (GetBarNameFromFileName(path, name) != 0)
-        return InvalidFile;
-    auto file = ReadBarFile(path.utf8_string());
-    if (!file)
+    auto file = LoadBarFile(path);
+    const std::lock_guard lock(m_mutex);
+    if (!file || !IsImportable(*file))
         return InvalidFile;
 
-    const std::lock_guard lock(m_mutex);
+    const wxString name = file->bar.details.m_name;
     long status = Imported;
     stEPSInfo& eps = file->bar.details.m_epsInfo;
     m_newEps.erase(name);
@@ -372,8 +411,8 @@ long SimulatedControlBars::ImportControlBar(const wxString& path)
         status = ImportedWithStandardEps;
     }
     file->bar.exportable = true;
+    MarkChanged(name);
     m_pending.Put(std::move(file->bar));
-    m_isPending = true;
     return status;
 }
 
@@ -431,22 +470,25 @@ long SimulatedControlBars::SaveSession()
     const long revision = std::max(m_saved.revision, m_pending.revision) + 1;
     const bool done = m_server.Change(SaveChange, [&](Store& store) {
         m_ownRevision = revision;
-        BarSet saved = m_pending;
-        saved.revision = revision;
-        WriteBarSet(store, m_kind, saved);
+        const long before = std::exchange(m_pending.revision, revision);
+        WriteBarChanges(store, m_kind, m_pending, m_changedBars, m_removedBars);
+        m_pending.revision = before;
         for (const wxString& name : m_droppedEps)
             store.Remove(EpsKey(m_kind, name));
         for (const auto& [name, bytes] : m_newEps)
-            store.PutBlob(EpsKey(m_kind, name), bytes);
+        {
+            // A file that the server holds already, such as one exported and brought back, is not rewritten.
+            const std::string key = EpsKey(m_kind, name);
+            if (store.GetBlob(key) != bytes)
+                store.PutBlob(key, bytes);
+        }
         return true;
     });
     if (!done)
         return Refused;
     m_pending.revision = revision;
     m_saved = m_pending;
-    m_newEps.clear();
-    m_droppedEps.clear();
-    m_isPending = false;
+    ForgetChanges();
     return 0;
 }
 
@@ -454,7 +496,14 @@ void SimulatedControlBars::ResetSession()
 {
     const std::lock_guard lock(m_mutex);
     m_pending = m_saved;
+    ForgetChanges();
+}
+
+void SimulatedControlBars::ForgetChanges()
+{
     m_newEps.clear();
     m_droppedEps.clear();
+    m_changedBars.clear();
+    m_removedBars.clear();
     m_isPending = false;
 }

@@ -62,11 +62,17 @@ protected:
 private:
     /// Adds a bar to the pending set, with its EPS file: the new one, or the one it had.
     long Stage(const BarDetails& details);
+    void MarkChanged(const wxString& name);
+    void ForgetChanges();
     /// The custom EPS file of a bar as it now is; nothing when it has none.
     std::optional<std::string> EpsOf(const wxString& name) const;
     long Export(BarKind kind, const wxArrayString& names, const wxArrayString& paths) const;
     bool MayChange() const;
     void OnStoreChanged();
+    /// Reads a bar file, or takes the one that was read last if it has not changed since.
+    std::optional<BarFile> LoadBarFile(const wxString& path) const;
+    /// Whether a file brings a bar of our own dialogs that this server can keep.
+    bool IsImportable(const BarFile& file) const;
 
     mutable std::recursive_mutex m_mutex;
     BarServerKind m_kind = BarServerKind::Normal;
@@ -74,6 +80,18 @@ private:
     BarSet m_pending;
     std::map<wxString, std::string> m_newEps; ///< pending uploads, by bar
     std::set<wxString> m_droppedEps;          ///< pending removals
+    std::set<wxString> m_changedBars;         ///< bars to write on saving
+    std::set<wxString> m_removedBars;
     bool m_isPending = false;
     std::atomic<long> m_ownRevision = -1; ///< the revision that our last save wrote
+
+    /// The file that GetBarNameFromFileName() read, for the ImportControlBar() that follows it.
+    struct ReadFile
+    {
+        std::string path;
+        std::uintmax_t size;
+        std::filesystem::file_time_type time;
+        BarFile file;
+    };
+    mutable std::optional<ReadFile> m_lastFile;
 };

@@ -221,9 +221,12 @@ TEST_F(ControlBars, ChangesMadeElsewhereAreReportedAndOurSavesAreNot)
     server->Flush();
     EXPECT_EQ(reports.count, 0);
 
-    server->Edit(BarDocumentKey(BarServerKind::Normal), [](Json::Value& document) {
-        document["bars"].resize(1);
-        document["revision"] = document["revision"].asInt64() + 1;
+    server->ChangeElsewhere([](Store& store) {
+        BarSet set = ReadBarSet(store, BarServerKind::Normal);
+        set.bars.resize(1);
+        ++set.revision;
+        WriteBarSet(store, BarServerKind::Normal, set);
+        return true;
     });
     server->Flush();
     EXPECT_EQ(reports.count, 1);

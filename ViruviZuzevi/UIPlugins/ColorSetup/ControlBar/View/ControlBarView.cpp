@@ -236,25 +236,27 @@ void ControlBarView::FillControlBarList(int index)
     const wxString defaultBar = m_manager->GetDefaultBar();
     SetHeader(m_barNames.size());
 
+    // The rows are made with the default's mark, which is what marking them afterwards would come to.
     const wxFont& font = m_barList->GetFont();
     std::vector<wxVListBoxExtendedItem> rows;
     rows.reserve(m_barNames.size());
-    int defaultRow = -1;
+    m_defaultRow = -1;
     for (size_t i = 0; i < m_barNames.size(); ++i)
     {
+        const bool isDefault = !m_isLegacy && m_barNames[i] == defaultBar;
         wxVListBoxExtendedItem row;
         row.AddColumnImage(0);
-        row.AddColumnValue(m_manager->GetLocalizedBarName(m_barNames[i]), font);
+        row.AddColumnValue(RowText(i, isDefault), font);
         row.SetItemData(static_cast<long>(i));
         rows.push_back(std::move(row));
-        if (m_barNames[i] == defaultBar)
-            defaultRow = static_cast<int>(i);
+        if (isDefault)
+            m_defaultRow = static_cast<int>(i);
         if (!m_selectedBarName.empty() && m_barNames[i] == m_selectedBarName)
             index = static_cast<int>(i);
     }
     m_barList->AddItems(std::move(rows));
     if (!m_isLegacy)
-        SetAsDefault(defaultRow);
+        m_isModified = true;
 
     if (!m_barNames.empty())
     {
@@ -266,18 +268,24 @@ void ControlBarView::FillControlBarList(int index)
     m_barList->RefreshAll();
 }
 
+wxString ControlBarView::RowText(size_t index, bool isDefault) const
+{
+    const wxString name = m_manager->GetLocalizedBarName(m_barNames[index]);
+    return isDefault ? wxString::Format("%s  %s", name, _("(default)")) : name;
+}
+
 void ControlBarView::SetAsDefault(int row)
 {
     m_isModified = true;
     if (m_barNames.empty())
         return;
-    for (size_t i = 0; i < m_barNames.size(); ++i)
-    {
-        wxString text = m_manager->GetLocalizedBarName(m_barNames[i]);
-        if (static_cast<int>(i) == row)
-            text = wxString::Format("%s  %s", text, _("(default)"));
-        m_barList->SetItemColumnValue(static_cast<int>(i), NameColumn, text);
-    }
+    // Only the row that was marked and the one to mark change.
+    const int count = static_cast<int>(m_barNames.size());
+    if (m_defaultRow >= 0 && m_defaultRow < count)
+        m_barList->SetItemColumnValue(m_defaultRow, NameColumn, RowText(m_defaultRow, false));
+    m_defaultRow = row >= 0 && row < count ? row : -1;
+    if (m_defaultRow >= 0)
+        m_barList->SetItemColumnValue(m_defaultRow, NameColumn, RowText(m_defaultRow, true));
 }
 
 void ControlBarView::FillControlBarComboList()

@@ -82,6 +82,7 @@ private:
     DCToolButton* AddCommandButton(int id, const wxString& label, const wxString& name, int picture, bool enabled);
     void SetHeader(size_t count);
     void SetAsDefault(int row);
+    wxString RowText(size_t index, bool isDefault) const;
     void FillControlBarComboList();
     int ComboRow() const;
     void ShowSelection(const wxArrayString& names);
@@ -109,6 +110,7 @@ private:
     bool m_isPopulated = false;
     wxString m_selectedBarName;
     int m_comboSelection = -1;
+    int m_defaultRow = -1; ///< the row that shows the default's mark
     std::unique_ptr<wxMenu> m_popupMenu;
     DCToolBar* m_toolBar = nullptr;
     wxVListBoxExtended* m_barList = nullptr;
