@@ -6,6 +6,7 @@
 #include "UIPlugins/General/ToolsAndUtilities/ToolsnUtilitiesView.h"
 #include "UIPlugins/General/Updates/UpdatesViews.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
+#include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "main/MainViews.h"
 #include "main/UnavailableView.h"
 
@@ -46,6 +47,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new ToolsnUtilitiesView(row.viewState, session, book, id);
     case SubTab::KandrelTools:
         return nullptr;
+    case SubTab::VirtualPrinters:
+        return new VirtualPrintersView(row.viewState, session, book, id);
     case SubTab::Updates:
         return new DCHalvoUpdatesView(row.viewState, session, book, id);
     case SubTab::Patches:

@@ -5,9 +5,11 @@
 
 #include "UIPlugins/ColorSetup/Calibrator/CalibratorView.h"
 #include "UIPlugins/General/ToolsAndUtilities/TrayAlignmentDlg.h"
+#include "UIPlugins/Workflows/VirtualPrinters/JobDefaults.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/Logger.h>
+#include <orvane/managers/JobPresetsManager.h>
 #include <orvane/managers/VirtualPrinterManager.h>
 
 namespace
@@ -19,12 +21,15 @@ bool NotAvailable(const char* feature)
     return false;
 }
 
-/// Whether the operator has changed the defaults; nothing when the editor cannot be opened.
-std::optional<bool> EditJobDefaults(wxWindow* /*parent*/, VirtualPrinterManager& /*printers*/,
-                                    long /*selectColorTab*/)
+/// Whether the editor ended with OK or Cancel, after which the defaults are read again; nothing when it
+/// could not be opened.
+std::optional<bool> EditJobDefaults(wxWindow* parent, wxWindow* window, VirtualPrinterManager& printers,
+                                    Session* session, long selectColorTab)
 {
-    NotAvailable("The job defaults editor");
-    return std::nullopt;
+    if (!DefineJobDefaults(parent, window, &printers, session->Get<JobPresetsManager>(), session, selectColorTab,
+                           true))
+        return std::nullopt;
+    return true;
 }
 
 } // namespace
@@ -76,7 +81,7 @@ bool ViruviZuzeviView::DefineJobDefaults(wxWindow* parent, long selectColorTab, 
     if (!printers)
         return true;
 
-    const std::optional<bool> changed = EditJobDefaults(parent, *printers, selectColorTab);
+    const std::optional<bool> changed = EditJobDefaults(parent, this, *printers, m_session, selectColorTab);
     if (changed == true && refresh)
     {
         m_jobDefaultsRefresh = {}; // waits for the earlier refresh

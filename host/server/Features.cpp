@@ -10,9 +10,11 @@
 #include "server/managers/SimulatedSetupSummary.h"
 #include "server/managers/SimulatedTools.h"
 #include "server/managers/SimulatedUpdates.h"
-#include "server/managers/SimulatedVirtualPrinters.h"
 #include "server/managers/profiles/ProfileActions.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
+#include "server/managers/workflows/SimulatedJobPresets.h"
+#include "server/managers/workflows/SimulatedSizeCatalog.h"
+#include "server/managers/workflows/SimulatedVirtualPrinters.h"
 #include "server/managers/profiles/samples/SampleProfiles.h"
 
 std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server)
@@ -31,6 +33,14 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedCalibrator>(server);
     case ManagerId::VirtualPrinters:
         return std::make_unique<SimulatedVirtualPrinters>(server);
+    case ManagerId::JobPresets:
+        return std::make_unique<SimulatedJobPresets>(server);
+    case ManagerId::ServerPresets:
+        return std::make_unique<SimulatedServerPresets>(server);
+    case ManagerId::SizeCatalog:
+        return std::make_unique<SimulatedSizeCatalog>(server);
+    case ManagerId::Branding:
+        return std::make_unique<SimulatedBranding>(server);
     case ManagerId::Profiles:
         return std::make_unique<SimulatedProfilesManager>(server);
     case ManagerId::PaperCatalog:
@@ -50,6 +60,7 @@ void ServeHostRequests(ZAZE_Session& host)
 {
     host.Serve("SrvInfo_Monitor_GetInitialState", ReportInitialState);
     host.Serve("JOB_GetInfo", ReportPublicInfo);
+    host.Serve("JOB_RestartServer", RestartServer);
     host.Serve("FEAT_IsZentrac", ReportIsZentrac);
 }
 

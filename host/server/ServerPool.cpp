@@ -6,6 +6,7 @@
 #include "server/WebPages.h"
 
 #include <orvane/appdata/AppsUtils.h>
+#include <orvane/appdata/Routa.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
@@ -70,8 +71,25 @@ ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
         StartMonitors(*m_servers.emplace_back(std::make_unique<HalvoServer>(file, host)));
     ServeHostRequests(host);
     ServeWebPages(host, *this);
+    Routa::SetWorkflowSource([this](const wxString& address) {
+        std::vector<RoutaWorkflow> workflows;
+        for (const auto& server : m_servers)
+        {
+            if (server->DataSource().getIPstr() != address)
+                continue;
+            const Json::Value document = server->Data().Get("workflows");
+            for (const Json::Value& workflow : document["routa"])
+                workflows.push_back({TextOf(workflow["id"]), TextOf(workflow["name"])});
+        }
+        return workflows;
+    });
     m_port = std::make_unique<ClientPort>(
         [this](const Json::Value& request) { return AnswerCalibratorProgram(*this, request); });
+}
+
+ServerPool::~ServerPool()
+{
+    Routa::SetWorkflowSource({});
 }
 
 HalvoServer* ServerPool::Find(const wxString& name) const

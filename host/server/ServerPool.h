@@ -17,6 +17,7 @@ class ServerPool : public SessionManager, private Session
 public:
     /// Opens every "*.halvo" file, after adding the sample servers that are missing. Throws StoreError.
     ServerPool(const std::filesystem::path& stateDir, ZAZE_Session& host);
+    ~ServerPool() override;
 
     /// In the order of their file names.
     const std::vector<std::unique_ptr<HalvoServer>>& Servers() const { return m_servers; }

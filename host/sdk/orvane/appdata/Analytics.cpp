@@ -17,3 +17,20 @@ std::filesystem::path Analytics::JournalFile()
 {
     return Installation::UserDataDir() / "usage.log";
 }
+
+void Analytics::ButtonAction(const wxString& button, const wxString& view, const wxString& detail)
+{
+    AppendToJournal(JournalFile(), ("ButtonAction\t" + button + '\t' + view + '\t' + detail).utf8_string());
+}
+
+bool VyrAnalytics::SendAnalyticsData(const wxString& event, const std::map<wxString, wxString>& properties,
+                                     const std::vector<wxString>& categories)
+{
+    wxString line = "AnalyticsData\t" + event;
+    for (const auto& [name, value] : properties)
+        line += '\t' + name + '=' + value;
+    for (const wxString& category : categories)
+        line += "\tcategory=" + category;
+    AppendToJournal(Analytics::JournalFile(), line.utf8_string());
+    return true;
+}

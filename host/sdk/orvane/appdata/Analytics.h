@@ -3,6 +3,8 @@
 #include <wx/string.h>
 
 #include <filesystem>
+#include <map>
+#include <vector>
 
 /// Usage events. They go into a journal in the user's data folder and never leave the computer.
 namespace Analytics
@@ -10,8 +12,19 @@ namespace Analytics
 
 void ToolbarAction(const wxString& button, const wxString& view);
 void SelectViewAction(const wxString& view);
+void ButtonAction(const wxString& button, const wxString& view, const wxString& detail);
 
 /// A line for each event: the time, then its kind and values with tabs between them.
 std::filesystem::path JournalFile();
 
 } // namespace Analytics
+
+/// Usage events with properties, into the same journal.
+namespace VyrAnalytics
+{
+
+/// One line: the event, its properties as name=value in the map's order, then the categories.
+bool SendAnalyticsData(const wxString& event, const std::map<wxString, wxString>& properties,
+                       const std::vector<wxString>& categories);
+
+} // namespace VyrAnalytics

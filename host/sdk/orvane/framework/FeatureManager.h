@@ -32,7 +32,8 @@ enum : long
     Pigmo = 4038,
     JobLog = 4051,
     KandrelTools = 4061,
-    Updates = 4091
+    Updates = 4091,
+    Branding = 4094
 };
 } // namespace ManagerId
 
