@@ -44,9 +44,14 @@ void AbstractFeatureView::Initialize()
 void AbstractFeatureView::QueueInitializeManager()
 {
     const DCUIFeatureInfo& tabs = DCUIFeatureInfo::Instance();
+    QueueInitializeManager(tabs.GetManagerIdForSubTab(GetId()), tabs.GetSubTabName(GetId()));
+}
+
+void AbstractFeatureView::QueueInitializeManager(long managerId, const wxString& subTabName)
+{
     auto* event = new wxCommandEvent(wxEVT_FEATURE_INITMANAGER, FrameEventId);
-    event->SetString(tabs.GetSubTabName(GetId()));
-    event->SetExtraLong(tabs.GetManagerIdForSubTab(GetId()));
+    event->SetString(subTabName);
+    event->SetExtraLong(managerId);
     wxQueueEvent(GetEventHandler(), event);
 }
 

@@ -41,6 +41,8 @@ public:
 
     /// Queues the event that has the sub-tab's manager read from the server, after which the page is filled.
     void QueueInitializeManager();
+    /// The same for a page whose row the tab table does not hold.
+    void QueueInitializeManager(long managerId, const wxString& subTabName);
     /// Has the host's tree, and so the window, go to another sub-tab.
     void SelectFeatureView(int subTabId);
 

@@ -135,7 +135,16 @@ void AbstractMainView::ShowFirstTime(AbstractFeatureView& page)
         return;
     }
     page.Initialize();
-    page.QueueInitializeManager();
+    QueueInitializeManager(page);
+}
+
+void AbstractMainView::QueueInitializeManager(AbstractFeatureView& page) const
+{
+    const auto row = std::ranges::find(m_rows, static_cast<long>(page.GetId()), &stDCFeatureViewInfo::subTabId);
+    if (row == m_rows.end())
+        page.QueueInitializeManager();
+    else
+        page.QueueInitializeManager(row->managerId, row->displayName);
 }
 
 void AbstractMainView::ReInitializeFeature(AbstractFeatureView& page)
@@ -143,7 +152,7 @@ void AbstractMainView::ReInitializeFeature(AbstractFeatureView& page)
     switch (RenewalOf(page.GetId()))
     {
     case Renewal::InitializeManager:
-        page.QueueInitializeManager();
+        QueueInitializeManager(page);
         break;
     case Renewal::Populate:
         page.Populate();
@@ -165,7 +174,7 @@ bool AbstractMainView::PopulateFeatureView(int subTabId, long initManager)
     if (IsSiblingPage(subTabId))
         AskSibling(*page, "Refresh", initManager);
     else if (page->IsInitialized() && initManager == 1)
-        page->QueueInitializeManager();
+        QueueInitializeManager(*page);
     else if (page->IsInitialized())
         page->Populate();
     return true;

@@ -52,6 +52,8 @@ private:
     void AskSibling(AbstractFeatureView& page, const wxString& verb, std::optional<long> initManager = {});
     void ShowFirstTime(AbstractFeatureView& page);
     void ReInitializeFeature(AbstractFeatureView& page);
+    /// Through the page's own row, which the window's tab table may not hold (the Users tab's do not).
+    void QueueInitializeManager(AbstractFeatureView& page) const;
     void SendNoteBookSelectionChangedEvent(int selection, int oldSelection);
     bool Ignores(const wxBookCtrlEvent& event) const;
 

@@ -25,16 +25,6 @@ wxString SiblingPrefix(long subTab)
 
 } // namespace
 
-ZAZE_ReqObj NewRequest(const ZAZE_DataSource& source)
-{
-    return ZAZE_ReqObj::ZAZE_ReqObj_CallerEx(source.getSession()->getSessionID(), ZAZE_ReqObj::Request);
-}
-
-ZAZE_ReqObj NewHostEvent(const ZAZE_DataSource& source)
-{
-    return ZAZE_ReqObj::ZAZE_ReqObj_CallerEx(source.getSession()->getSessionID(), ZAZE_ReqObj::Event);
-}
-
 void SelectTreeNode(const ZAZE_DataSource& source, long subTab)
 {
     ZAZE_ReqObj event = NewHostEvent(source);

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <orvane/framework/Request.h>
-
-class ZAZE_DataSource;
-
-/// An outgoing request on a server's host session.
-ZAZE_ReqObj NewRequest(const ZAZE_DataSource& source);
-/// An outgoing event on a server's host session.
-ZAZE_ReqObj NewHostEvent(const ZAZE_DataSource& source);
+#include "util/HostRequest.h"
 
 /// Has the host's navigation tree select a sub-tab.
 void SelectTreeNode(const ZAZE_DataSource& source, long subTab);

@@ -1,12 +1,21 @@
 #include "main/Pages.h"
 
+#include "UIPlugins/ColorSetup/Halftone/HalftoneScreensView.h"
 #include "UIPlugins/General/GeneralMainView.h"
 #include "UIPlugins/General/Info/GeneralInfoView.h"
 #include "UIPlugins/General/SetupSummary/SetupSummaryView.h"
 #include "UIPlugins/General/ToolsAndUtilities/ToolsnUtilitiesView.h"
 #include "UIPlugins/General/Updates/UpdatesViews.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
+<<<<<<< HEAD
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
+=======
+#include "UIPlugins/Resources/SpotColorTool/PigmoView.h"
+#include "UIPlugins/Users/CompareRightsView.h"
+#include "UIPlugins/Users/PrintingGroupsView.h"
+#include "UIPlugins/Users/UsersGroupsView.h"
+#include "UIPlugins/Users/UsersMainView.h"
+>>>>>>> main
 #include "main/MainViews.h"
 #include "main/UnavailableView.h"
 
@@ -23,6 +32,8 @@ AbstractMainView* MakeMainView(long tab, const TabRows& subTabs, Session* sessio
         return new ResourcesMainView(subTabs, session, book, id);
     case MainTab::Logs:
         return new LogsnReportsMainView(subTabs, session, book, id);
+    case MainTab::Users:
+        return new UsersMainView(subTabs, session, book, id);
     case MainTab::HalvoUpdates:
         return new HalvoUpdatesMainView(subTabs, session, book, id);
     default:
@@ -41,14 +52,27 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new GeneralInfoView(row.viewState, session, book, id);
     case SubTab::ServerConfiguration:
         return new SetupSummaryView(row.viewState, session, book, id);
+    case SubTab::Halftone:
+        return new HalftoneScreensView(row.viewState, session, book, id);
     case SubTab::Profiles:
         return new ProfilesView(row.viewState, session, book, id);
+    case SubTab::Pigmo:
+        return new PigmoView(row.viewState, session, book, id);
     case SubTab::Tools:
         return new ToolsnUtilitiesView(row.viewState, session, book, id);
     case SubTab::KandrelTools:
         return nullptr;
+<<<<<<< HEAD
     case SubTab::VirtualPrinters:
         return new VirtualPrintersView(row.viewState, session, book, id);
+=======
+    case SubTab::UsersGroups:
+        return new UsersGroupsView(row.viewState, session, book, id);
+    case SubTab::CompareRights:
+        return new CompareRightsView(row.viewState, session, book, id);
+    case SubTab::PrintingGroups:
+        return new PrintingGroupsView(row.viewState, session, book, id);
+>>>>>>> main
     case SubTab::Updates:
         return new DCHalvoUpdatesView(row.viewState, session, book, id);
     case SubTab::Patches:

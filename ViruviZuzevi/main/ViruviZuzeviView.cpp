@@ -1,11 +1,17 @@
-// The window's life, and how it follows the connection to its server.
+// The window: its life, how it follows the connection to its server, its main views and the way between
+// them, what the host asks of it, and the commands that it carries out or hands to its launchers.
 
 #include "main/ViruviZuzeviView.h"
 
+#include "controls/TimerMessageBox.h"
 #include "main/DCManager.h"
+#include "main/DCUIFeatureInfo.h"
 #include "main/Disconnected/CDisconnectView.h"
+#include "main/GeneralTabRoles.h"
+#include "main/HalvoGroupDialog.h"
 #include "main/HostRequests.h"
 #include "main/PageBook.h"
+#include "main/Pages.h"
 #include "main/TabPolicy.h"
 #include "main/ViruviZuzeviViewMgr.h"
 #include "util/DCData.h"
@@ -15,10 +21,13 @@
 #include <orvane/appdata/Logger.h>
 #include <orvane/appdata/Themer.h>
 #include <orvane/managers/CalibratorManager.h>
+#include <orvane/managers/GeneralInfoManager.h>
 
 #include <wx/sizer.h>
+#include <wx/translation.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -84,8 +93,7 @@ ViruviZuzeviView::ViruviZuzeviView(Session* session, wxWindow* parent, int id, c
 
 ViruviZuzeviView::~ViruviZuzeviView()
 {
-    if (m_jobDefaultsRefresh.valid())
-        m_jobDefaultsRefresh.wait();
+    m_launchers.WaitForWork();
     m_stopped = true;
     Uninitialize();
     DeletePages();
@@ -267,8 +275,8 @@ void ViruviZuzeviView::StopDataCollection()
 void ViruviZuzeviView::Uninitialize()
 {
     GetDataSource()->userFeatureMask = 0;
-    for (DialogSlot* slot : {&m_jobLogDialog, &m_trayAlignmentDialog, &m_webDialog})
-        slot->Discard();
+    m_launchers.EndDialogs();
+    m_serverTools.EndDialogs();
     m_session->Uninitialize();
     // A dialog may have been opened since the server began to go.
     if (m_mayClearPages && !DCData::Instance().IsModalWndOpened())
@@ -279,4 +287,248 @@ void ViruviZuzeviView::OnCloseChildWindows(wxCommandEvent& event)
 {
     if (auto* dialog = static_cast<wxDialog*>(event.GetClientData()))
         AbortModal(InnermostVisibleDialog(*dialog));
+}
+
+void ViruviZuzeviView::CreateDefaultView()
+{
+    m_mapTabId2SubTabs.clear();
+    m_mainTabs = TabPolicy(*m_session, m_featureList).GetTabs(m_mapTabId2SubTabs);
+    for (const stDCFeatureViewInfo& row : m_mainTabs)
+        CreateTab(row, m_mapTabId2SubTabs.at(row.mainTabId));
+    // The book has selected its first page without an event.
+    InitializeMainView();
+}
+
+AbstractMainView* ViruviZuzeviView::CreateTab(const stDCFeatureViewInfo& row, const TabRows& subTabs)
+{
+    AbstractMainView* view = MakeMainView(row.mainTabId, subTabs, m_session, m_book);
+    if (view)
+        m_book->AddPage(view, row.displayName);
+    return view;
+}
+
+void ViruviZuzeviView::DeletePages()
+{
+    m_launchers.DestroyViews();
+    // One by one, so that nothing finds a dead page in the book; from the last, so that none is selected.
+    if (m_book->GetPageCount() > 0)
+        m_book->ChangeSelection(0);
+    while (m_book->GetPageCount() > 0)
+        m_book->DeletePage(m_book->GetPageCount() - 1);
+}
+
+AbstractMainView* ViruviZuzeviView::CurrentMainView() const
+{
+    return m_stopped ? nullptr : PageAt<AbstractMainView>(*m_book, m_book->GetSelection());
+}
+
+AbstractMainView* ViruviZuzeviView::GetFeatureViewParent(int subTabId) const
+{
+    const long tab = DCUIFeatureInfo::Instance().GetParentTabIdForSubTab(subTabId);
+    return PageAt<AbstractMainView>(*m_book, FindPageIndex(*m_book, tab));
+}
+
+AbstractFeatureView* ViruviZuzeviView::GetFeatureView(int subTabId) const
+{
+    const AbstractMainView* view = GetFeatureViewParent(subTabId);
+    return view ? view->GetFeatureView(subTabId) : nullptr;
+}
+
+bool ViruviZuzeviView::IsFeatureViewShown(int subTabId) const
+{
+    const AbstractMainView* view = GetFeatureViewParent(subTabId);
+    return view && view->IsShown() && view->IsFeatureViewShown(subTabId);
+}
+
+void ViruviZuzeviView::InitializeMainView()
+{
+    if (AbstractMainView* view = CurrentMainView())
+        view->Initialize(m_navigation);
+}
+
+bool ViruviZuzeviView::PopulateFeatureView(int subTabId, long initManager)
+{
+    AbstractMainView* view = GetFeatureViewParent(subTabId);
+    return view && view->IsShown() && view->PopulateFeatureView(subTabId, initManager);
+}
+
+void ViruviZuzeviView::PrefChanged()
+{
+    if (AbstractMainView* view = CurrentMainView())
+        view->PrefChanged();
+}
+
+bool ViruviZuzeviView::OnLeaving()
+{
+    AbstractMainView* view = CurrentMainView();
+    return !view || view->OnLeaving();
+}
+
+bool ViruviZuzeviView::ForwardAPFEvent(wxCommandEvent& event)
+{
+    const std::unique_ptr<wxClientData> data(event.GetClientObject());
+    event.SetClientObject(nullptr);
+
+    const long subTabId = DCUIFeatureInfo::Instance().GetSubTabIdForManager(event.GetInt());
+    SetEventData(subTabId, data.get());
+    AbstractMainView* view = GetFeatureViewParent(subTabId);
+    return view && view->ForwardAPFEvent(event);
+}
+
+long ViruviZuzeviView::SetEventData(long subTabId, wxClientData* data)
+{
+    constexpr long NoManager = -1;
+    const long managerId = DCUIFeatureInfo::Instance().GetManagerIdForSubTab(subTabId);
+    FeatureManagerAbstract* manager = managerId > 0 ? m_session->GetFeatureManager(managerId) : nullptr;
+    return manager ? manager->SetEventData(data) : NoManager;
+}
+
+void ViruviZuzeviView::OnWindowChanging(wxBookCtrlEvent& event)
+{
+    const AbstractMainView* view = CurrentMainView();
+    if (OnLeaving())
+        return;
+    event.Veto();
+    SelectTreeNode(*GetDataSource(), view->GetCurrentPageSelection()->GetId());
+}
+
+void ViruviZuzeviView::OnWindowChanged(wxBookCtrlEvent&)
+{
+    m_book->Refresh();
+    InitializeMainView();
+    m_book->Layout();
+}
+
+void ViruviZuzeviView::OnDCSwitchToChild(wxCommandEvent& event)
+{
+    const int subTabId = event.GetInt();
+    AbstractMainView* view = GetFeatureViewParent(subTabId);
+    if (!view || m_stopped)
+        return;
+
+    m_navigation = {.hostSelection = true,
+                    .firstSubTab = m_mapTabId2SubTabs.at(view->GetId()).front().subTabId == subTabId};
+    m_book->SetSelection(m_book->FindPage(view));
+    m_navigation = {};
+    if (view == CurrentMainView())
+        QueueFrameEvent(view->GetEventHandler(), wxEVT_DCSWITCHTOCHILD, subTabId);
+}
+
+void ViruviZuzeviView::GetServerInfoGeneral(SRVINFO_General& record) const
+{
+    const auto* page = dynamic_cast<ServerInfoHolder*>(GetFeatureView(SubTab::GeneralInfo));
+    if (m_connected && page)
+        page->GetServerInfoGeneral(record);
+}
+
+void ViruviZuzeviView::GetUrlString(wxString& url) const
+{
+    if (const auto* general = m_session->Get<GeneralInfoManager>())
+        general->GetHowToUrlString(url);
+}
+
+void ViruviZuzeviView::DC_FillSpecialTonersInfo(std::vector<Vyr_CTonerLevel>& toners) const
+{
+    if (!m_featureList)
+        return;
+    for (Vyr_CTonerLevel& level : toners)
+    {
+        SpecialityToner toner;
+        if (!m_featureList->GetSpecialityColor(level.m_attribute.Strip(wxString::both), toner))
+            continue;
+        level.m_nameLcl = toner.name;
+        level.m_colour = toner.colour;
+    }
+}
+
+void ViruviZuzeviView::SendFeatureClosedEvent() const
+{
+    ZAZE_ReqObj event = NewHostEvent(*GetDataSource());
+    event.SetInputParam("DataSource", GetDataSource());
+    event.QueueEvent("DC_EVT_FeatureDialogClosed");
+}
+
+void ViruviZuzeviView::OnShowMacroView() const
+{
+    ZAZE_ReqObj event = NewHostEvent(*GetDataSource());
+    event.SetInputParam("From", "JC");
+    event.QueueEvent("ShowMacroView");
+}
+
+void ViruviZuzeviView::DeleteLogFile(const wxString& remotePath) const
+{
+    ZAZE_ReqObj request = NewRequest(*GetDataSource());
+    request.SetInputParam("APFDataSource", GetDataSource());
+    request.SetInputParam("RemotePath", remotePath);
+    request.SendRequest("FT_DeleteFile", "1");
+}
+
+bool ViruviZuzeviView::FeatureCommand(const wxString& command)
+{
+    if (command == "CalibrateJob")
+        return true; // only with a job, through CustomFeatureCommand()
+    if (const std::optional<bool> launched = m_launchers.Run(command))
+        return *launched;
+    if (command == "CheckOnLeave")
+        return OnLeaving();
+
+    if (command == "Configure")
+        LaunchConfigure();
+    else if (command == "PaperCatalog")
+        m_launchers.ShowPaperCatalog(
+            TabPolicy(*m_session, m_featureList).CheckUserLevelPolicy(SubTab::PaperCatalog));
+    else if (command == "UpdateToolbar")
+        NotifyFeatureFlagsToMainFrame();
+    else if (command == "HalvoSystemRestore")
+        LaunchDvt();
+    return true;
+}
+
+bool ViruviZuzeviView::CustomFeatureCommand(const wxString& command, const wxString& jobId)
+{
+    return command == "CalibrateJob" && m_launchers.Run(command, jobId).value_or(false);
+}
+
+bool ViruviZuzeviView::LaunchBackupAndRestore(int mode, int item)
+{
+    if (!GetDataSource()->HasCapability(Capability::WebBackup))
+        return m_launchers.LaunchBackupWizard(mode, item);
+    m_serverTools.LaunchNewBackupAndRestore();
+    return true;
+}
+
+SetupNoteHolder* ViruviZuzeviView::SetupNote() const
+{
+    return dynamic_cast<SetupNoteHolder*>(GetFeatureViewParent(SubTab::GeneralInfo));
+}
+
+int ViruviZuzeviView::GetDeviceIndex(ZAZE_DataSource* source)
+{
+    if (!source || source->getPrintRoute() != 0 || source->getDeviceGroup().empty())
+        return NoDeviceChoice;
+
+    HalvoGroupDialog dialog(this, DialogId::Level1, _("Printer Setup"));
+    dialog.SetDevices(source->getDeviceGroup());
+    return RunModal(dialog) == wxID_OK ? dialog.GetDeviceIndex() : DeviceChoiceCancelled;
+}
+
+void ViruviZuzeviView::ShowPrintPageMsgBox(const wxString& text, int milliseconds, wxWindow* parent)
+{
+    m_printingMessageParent = parent;
+    auto* event = new wxCommandEvent(wxEVT_SHOW_PRINTING_MESSAGEBOX, FrameEventId);
+    event->SetString(text);
+    event->SetInt(milliseconds);
+    wxQueueEvent(GetEventHandler(), event);
+}
+
+void ViruviZuzeviView::OnShowPrintPageMsgBox(wxCommandEvent& event)
+{
+    if (m_printingMessageBox)
+        m_printingMessageBox->Destroy();
+
+    wxWindow* parent = m_printingMessageParent ? m_printingMessageParent.get() : this;
+    auto* box = new TimerMessageBox(parent, wxID_ANY, _("Print"), wxDefaultPosition, wxDefaultSize,
+                                    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    m_printingMessageBox = box;
+    box->Start(event.GetString(), event.GetInt());
 }

@@ -1,38 +1,24 @@
 #pragma once
 
 #include "main/AbstractMainView.h"
-#include "main/DialogSlot.h"
+#include "main/FeatureHost.h"
+#include "main/JobDefaultLists.h"
 #include "main/ServerInfoRecords.h"
+#include "main/ServerTools.h"
+#include "main/ViruviZuzeviViewLaunchers.h"
 
 #include <wx/dialog.h>
 #include <wx/weakref.h>
 
-#include <future>
-
 class CDisconnectView;
-class VirtualPrinterManager;
-
-/// The five lists in which job defaults travel. Keys and values are parallel.
-struct JobDefaultLists
-{
-    std::vector<wxString>& keys;
-    std::vector<wxString>& values;
-    std::vector<wxString>& lockedKeys;
-    std::vector<wxString>& impositionKeys;
-    std::vector<wxString>& impositionValues;
-};
+class SetupNoteHolder;
 
 /// The one window that shows the device center of the current server. It follows the connection, holds a
-/// main view for each visible tab, and carries out the host's commands.
-class ViruviZuzeviView : public wxWindow
+/// main view for each visible tab, and carries out the host's commands. What the features' commands open is
+/// theirs: the window hands those commands to its launchers.
+class ViruviZuzeviView : public wxWindow, public FeatureHost
 {
 public:
-    /// GetDeviceIndex() when there is nothing to choose, and when the operator has cancelled.
-    static constexpr int NoDeviceChoice = 0;
-    static constexpr int DeviceChoiceCancelled = -1;
-    /// How long the confirmation of a print stays.
-    static constexpr int PrintMessageMilliseconds = 2000;
-
     ViruviZuzeviView(Session* session, wxWindow* parent, int id = wxID_ANY,
                      const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                      long style = wxBORDER_NONE, const wxString& name = wxPanelNameStr);
@@ -42,7 +28,7 @@ public:
     static ViruviZuzeviView* Current();
     ZAZE_DataSource* GetDataSource() const { return m_session->GetApfDataSource(); }
 
-    // The connection (ViruviZuzeviView.cpp)
+    // The connection
 
     /// `state` has the bits of DataSourceState.
     void ProcessDataSourceEvent(unsigned char state);
@@ -62,7 +48,7 @@ public:
     bool IsModalWndOpened() const;
     bool IsPluginModalWndOpened(int subTabId) const;
 
-    // Tabs and pages (ViruviZuzeviViewTabs.cpp)
+    // Tabs and pages
 
     const TabRows& GetMainTabInfo() const { return m_mainTabs; }
     const SubTabRows& GetSubTabInfo() const { return m_mapTabId2SubTabs; }
@@ -79,52 +65,52 @@ public:
     /// Whether the current page lets the operator go.
     bool OnLeaving();
 
-    // What the host asks and is told (ViruviZuzeviViewQueries.cpp)
+    // What the host asks and is told
 
     void GetServerInfoGeneral(SRVINFO_General& record) const;
     void GetUrlString(wxString& url) const;
-    void GetJobDefaults(const JobDefaultLists& lists) const;
+    void GetJobDefaults(const JobDefaultLists& lists) const { m_launchers.GetJobDefaults(lists); }
     /// Gives the speciality toners among them their names and colours.
     void DC_FillSpecialTonersInfo(std::vector<Vyr_CTonerLevel>& toners) const;
-    void SendFeatureClosedEvent() const;
+    void SendFeatureClosedEvent() const override;
     /// Has the host show its job centre.
     void OnShowMacroView() const;
     void DeleteLogFile(const wxString& remotePath) const;
 
-    // Commands (ViruviZuzeviViewCommands.cpp)
+    // Commands
 
     /// Runs a command by name. False when it failed; an unknown one does nothing and gives true.
     bool FeatureCommand(const wxString& command);
     bool CustomFeatureCommand(const wxString& command, const wxString& jobId);
-    /// Shows a message that closes itself, over `parent` or else this window.
     void ShowPrintPageMsgBox(const wxString& text, int milliseconds = PrintMessageMilliseconds,
-                             wxWindow* parent = nullptr);
-    /// Asks on which device of a group to print, and gives its number from 1.
-    int GetDeviceIndex(ZAZE_DataSource* source);
+                             wxWindow* parent = nullptr) override;
+    int GetDeviceIndex(ZAZE_DataSource* source) override;
 
-    // The server's own tools (ViruviZuzeviViewConfigure.cpp)
+    // The server's own tools, and the features' dialogs
 
-    void LaunchConfigure();
-    void SaveShowHideInitialSetupDlg(bool doNotShowAgain);
+    void LaunchConfigure() { m_serverTools.LaunchConfigure(SetupNote()); }
+    void SaveShowHideInitialSetupDlg(bool doNotShowAgain)
+    {
+        m_serverTools.SaveShowHideInitialSetupDlg(doNotShowAgain, SetupNote());
+    }
     /// Opens the system-restore page.
-    void LaunchDvt() const;
-
-    // The features' dialogs (ViruviZuzeviViewLaunchers.cpp)
-
+    void LaunchDvt() const { m_serverTools.LaunchDvt(); }
     /// False when it failed, or the server went meanwhile.
     bool LaunchBackupAndRestore(int mode, int item);
     /// Opens the editor of the job defaults; with `refresh`, a change has the virtual printers read again.
     /// False when the editor is not available.
-    bool DefineJobDefaults(wxWindow* parent, long selectColorTab, bool refresh);
+    bool DefineJobDefaults(wxWindow* parent, long selectColorTab, bool refresh)
+    {
+        return m_launchers.DefineJobDefaults(parent, selectColorTab, refresh);
+    }
+
+    // What the features' launchers see of the window
+
+    wxWindow& DialogParent() override { return *this; }
+    Session& FeatureSession() const override { return *m_session; }
+    bool IsStopped() const override { return m_stopped; }
 
 private:
-    enum class CalibratorTask
-    {
-        Calibrate,
-        Management,
-        Preferences
-    };
-
     void Connect();
     void BeginDisconnecting(unsigned char state);
     bool InterruptCalibration(unsigned char state);
@@ -144,27 +130,9 @@ private:
     void OnWindowChanged(wxBookCtrlEvent& event);
     void OnDCSwitchToChild(wxCommandEvent& event);
 
-    /// Null when the host has none.
-    VirtualPrinterManager* InitializedPrinterManager() const;
-
-    struct PrintCommand;
-    static const PrintCommand* FindPrintCommand(const wxString& name);
-    bool Print(const PrintCommand& command);
-    void RunDiagnostic();
-    void ShowPaperCatalog();
     void OnShowPrintPageMsgBox(wxCommandEvent& event);
-
-    /// Offers the setup wizard if the setup is incomplete. True when Configure is to follow.
-    bool OfferInitialSetup();
-    void LaunchHalvoInitialSetup() const;
-    void LaunchQuistanConfigureHtml();
-    void LaunchNewBackupAndRestore() const;
-
-    bool RunCalibrator(CalibratorTask task, const wxString& jobId = {});
-    bool AlignTray();
-    bool ShowJobLog();
-    /// Runs a new dialog once, and tells the host when it has closed.
-    void RunFeatureDialog(DialogSlot& slot, wxDialog* dialog);
+    /// The General tab's note that the server's setup is not complete; null without the tab.
+    SetupNoteHolder* SetupNote() const;
 
     Session* const m_session;
     wxSimplebook* m_book;
@@ -179,12 +147,8 @@ private:
     SubTabRows m_mapTabId2SubTabs; ///< has rows for each of the main tabs
     InitializeData m_navigation;
 
-    wxWeakRef<wxWindow> m_calibratorView;
-    DialogSlot m_jobLogDialog;
-    DialogSlot m_trayAlignmentDialog;
-    DialogSlot m_paperCatalogDialog;
-    DialogSlot m_webDialog;
+    ServerTools m_serverTools{*this};
+    ViruviZuzeviViewLaunchers m_launchers{*this};
     wxWeakRef<wxWindow> m_printingMessageBox;
     wxWeakRef<wxWindow> m_printingMessageParent; ///< may go while the message is queued
-    std::future<void> m_jobDefaultsRefresh;
 };

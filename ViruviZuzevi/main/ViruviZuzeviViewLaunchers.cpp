@@ -1,16 +1,32 @@
-// The one place at which the frame opens the features' dialogs. A feature plugs in where its command
-// now calls NotAvailable().
+// The one place at which the frame opens the features' dialogs. A feature's command is a row of the table
+// in Run(), and its launcher a few lines that hand over to the feature's folder. A feature that is not built
+// yet answers NotAvailable().
 
-#include "main/ViruviZuzeviView.h"
+#include "main/ViruviZuzeviViewLaunchers.h"
 
 #include "UIPlugins/ColorSetup/Calibrator/CalibratorView.h"
+#include "UIPlugins/General/ToolsAndUtilities/PrintCommands.h"
 #include "UIPlugins/General/ToolsAndUtilities/TrayAlignmentDlg.h"
+<<<<<<< HEAD
 #include "UIPlugins/Workflows/VirtualPrinters/JobDefaults.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/Logger.h>
 #include <orvane/managers/JobPresetsManager.h>
 #include <orvane/managers/VirtualPrinterManager.h>
+=======
+#include "UIPlugins/General/ToolsAndUtilities/VideoDiagnosis.h"
+#include "UIPlugins/Workflows/VirtualPrinters/JobDefaults.h"
+#include "main/FeatureHost.h"
+#include "main/HostRequests.h"
+#include "util/Modal.h"
+
+#include <orvane/appdata/Logger.h>
+#include <orvane/framework/Session.h>
+
+#include <algorithm>
+#include <functional>
+>>>>>>> main
 
 namespace
 {
@@ -21,6 +37,7 @@ bool NotAvailable(const char* feature)
     return false;
 }
 
+<<<<<<< HEAD
 /// Whether the editor ended with OK or Cancel, after which the defaults are read again; nothing when it
 /// could not be opened.
 std::optional<bool> EditJobDefaults(wxWindow* parent, wxWindow* window, VirtualPrinterManager& printers,
@@ -32,12 +49,49 @@ std::optional<bool> EditJobDefaults(wxWindow* parent, wxWindow* window, VirtualP
     return true;
 }
 
+=======
+>>>>>>> main
 } // namespace
 
-bool ViruviZuzeviView::RunCalibrator(CalibratorTask task, const wxString& jobId)
+ViruviZuzeviViewLaunchers::ViruviZuzeviViewLaunchers(FeatureHost& host)
+    : m_host(host), m_jobDefaults(std::make_unique<JobDefaults>(host.FeatureSession()))
+{
+}
+
+ViruviZuzeviViewLaunchers::~ViruviZuzeviViewLaunchers() = default;
+
+std::optional<bool> ViruviZuzeviViewLaunchers::Run(const wxString& command, const wxString& jobId)
+{
+    using Launcher = std::function<bool()>;
+    const std::pair<const char*, Launcher> launchers[] = {
+        {"Calibrate",
+         [&] {
+             const bool started = RunCalibrator(CalibratorTask::Calibrate);
+             m_host.SendFeatureClosedEvent();
+             return started;
+         }},
+        {"CalibrateJob", [&] { return RunCalibrator(CalibratorTask::Calibrate, jobId); }},
+        {"CalibratorManagement", [&] { return RunCalibrator(CalibratorTask::Management); }},
+        {"CalibratorPreferences", [&] { return RunCalibrator(CalibratorTask::Preferences); }},
+        {"AlignTray", [&] { return AlignTray(); }},
+        {"JobLog", [&] { return ShowJobLog(); }},
+        {"RunDiagnostic",
+         [&] {
+             RunVideoDiagnosis(m_host);
+             return true;
+         }},
+    };
+    const auto* found =
+        std::ranges::find_if(launchers, [&](const auto& row) { return command == row.first; });
+    if (found != std::end(launchers))
+        return found->second();
+    return RunPrintCommand(m_host, command);
+}
+
+bool ViruviZuzeviViewLaunchers::RunCalibrator(CalibratorTask task, const wxString& jobId)
 {
     if (!m_calibratorView)
-        m_calibratorView = new CalibratorView(this, m_session);
+        m_calibratorView = new CalibratorView(&m_host.DialogParent(), &m_host.FeatureSession());
     auto& calibrator = static_cast<CalibratorView&>(*m_calibratorView);
 
     if (task == CalibratorTask::Management)
@@ -49,17 +103,17 @@ bool ViruviZuzeviView::RunCalibrator(CalibratorTask task, const wxString& jobId)
     return true;
 }
 
-bool ViruviZuzeviView::AlignTray()
+bool ViruviZuzeviViewLaunchers::AlignTray()
 {
     if (m_trayAlignmentDialog.IsRunning())
         return true;
-    auto* dialog = new TrayAlignmentDlg(this, m_session, DialogId::Level1);
+    auto* dialog = new TrayAlignmentDlg(&m_host.DialogParent(), &m_host.FeatureSession(), DialogId::Level1);
     dialog->CentreOnScreen();
     RunFeatureDialog(m_trayAlignmentDialog, dialog);
     return true;
 }
 
-bool ViruviZuzeviView::ShowJobLog()
+bool ViruviZuzeviViewLaunchers::ShowJobLog()
 {
     if (m_jobLogDialog.IsRunning())
         return true;
@@ -67,19 +121,27 @@ bool ViruviZuzeviView::ShowJobLog()
     return NotAvailable("The job log dialog");
 }
 
-bool ViruviZuzeviView::LaunchBackupAndRestore(int /*mode*/, int /*item*/)
+void ViruviZuzeviViewLaunchers::ShowPaperCatalog(enumViewState state)
 {
-    if (!GetDataSource()->HasCapability(Capability::WebBackup))
-        return NotAvailable("The backup wizard");
-    LaunchNewBackupAndRestore();
-    return true;
+    if (m_paperCatalogDialog.IsRunning() || state == ViewState::Hide)
+        return;
+
+    Session& session = m_host.FeatureSession();
+    ZAZE_ReqObj request = NewRequest(*session.GetApfDataSource());
+    request.SetInputParam("State", state);
+    request.SetInputParam("Session", &session);
+    request.SetInputParam("Parent", &m_host.DialogParent());
+    if (request.SendRequest("PAPERCATALOGDLG_Create", SiblingRequestVersion) != 0)
+        return;
+    if (auto* dialog = request.Output<wxDialog*>("Dlg"))
+        RunFeatureDialog(m_paperCatalogDialog, dialog);
 }
 
-bool ViruviZuzeviView::DefineJobDefaults(wxWindow* parent, long selectColorTab, bool refresh)
+bool ViruviZuzeviViewLaunchers::LaunchBackupWizard(int /*mode*/, int /*item*/)
 {
-    VirtualPrinterManager* printers = InitializedPrinterManager();
-    if (!printers)
+    if (m_backupWizard.IsRunning())
         return true;
+<<<<<<< HEAD
 
     const std::optional<bool> changed = EditJobDefaults(parent, this, *printers, m_session, selectColorTab);
     if (changed == true && refresh)
@@ -88,4 +150,42 @@ bool ViruviZuzeviView::DefineJobDefaults(wxWindow* parent, long selectColorTab, 
         m_jobDefaultsRefresh = std::async(std::launch::async, &VirtualPrinterManager::RefreshData, printers);
     }
     return changed.has_value();
+=======
+    return NotAvailable("The backup wizard");
+}
+
+bool ViruviZuzeviViewLaunchers::DefineJobDefaults(wxWindow* parent, long selectColorTab, bool refresh)
+{
+    return m_jobDefaults->Define(parent, selectColorTab, refresh);
+}
+
+void ViruviZuzeviViewLaunchers::GetJobDefaults(const JobDefaultLists& lists) const
+{
+    m_jobDefaults->Get(lists);
+}
+
+void ViruviZuzeviViewLaunchers::RunFeatureDialog(DialogSlot& slot, wxDialog* dialog)
+{
+    slot.Keep(dialog);
+    slot.Run();
+    slot.Discard();
+    m_host.SendFeatureClosedEvent();
+}
+
+void ViruviZuzeviViewLaunchers::WaitForWork()
+{
+    m_jobDefaults->WaitForRefresh();
+}
+
+void ViruviZuzeviViewLaunchers::EndDialogs()
+{
+    for (DialogSlot* slot : {&m_jobLogDialog, &m_trayAlignmentDialog, &m_backupWizard})
+        slot->Discard();
+}
+
+void ViruviZuzeviViewLaunchers::DestroyViews()
+{
+    if (m_calibratorView)
+        m_calibratorView->Destroy();
+>>>>>>> main
 }

@@ -10,12 +10,21 @@
 #include "server/managers/SimulatedSetupSummary.h"
 #include "server/managers/SimulatedTools.h"
 #include "server/managers/SimulatedUpdates.h"
+<<<<<<< HEAD
+=======
+#include "server/managers/SimulatedVirtualPrinters.h"
+#include "server/managers/colorsetup/SimulatedHalftone.h"
+#include "server/managers/pigmo/SimulatedPigmo.h"
+>>>>>>> main
 #include "server/managers/profiles/ProfileActions.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
 #include "server/managers/workflows/SimulatedJobPresets.h"
 #include "server/managers/workflows/SimulatedSizeCatalog.h"
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
 #include "server/managers/profiles/samples/SampleProfiles.h"
+#include "server/managers/spotcolors/SimulatedSpotColors.h"
+#include "server/managers/spotcolors/samples/SampleSpotColors.h"
+#include "server/managers/users/SimulatedUsers.h"
 
 std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server)
 {
@@ -31,6 +40,8 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedTools>(server);
     case ManagerId::Calibrator:
         return std::make_unique<SimulatedCalibrator>(server);
+    case ManagerId::Halftone:
+        return std::make_unique<SimulatedHalftone>(server);
     case ManagerId::VirtualPrinters:
         return std::make_unique<SimulatedVirtualPrinters>(server);
     case ManagerId::JobPresets:
@@ -43,17 +54,30 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedBranding>(server);
     case ManagerId::Profiles:
         return std::make_unique<SimulatedProfilesManager>(server);
+    case ManagerId::SpotColors:
+        return std::make_unique<SimulatedSpotColors>(server, false);
+    case ManagerId::SpecialityColors:
+        return std::make_unique<SimulatedSpotColors>(server, true);
+    case ManagerId::Pigmo:
+        return std::make_unique<SimulatedPigmo>(server);
     case ManagerId::PaperCatalog:
         return std::make_unique<SimulatedRecordList>(server, "paperCatalog");
     case ManagerId::VdpResources:
         return std::make_unique<SimulatedRecordList>(server, "vdpResources");
     case ManagerId::ImageEnhance:
         return std::make_unique<SimulatedRecordList>(server, "imageEnhance");
+    case UsersManager::Id:
+        return std::make_unique<SimulatedUsers>(server);
     case BackupnRestoreHandler::Id:
         return std::make_unique<SimulatedBackupHandler>(server);
     default:
         return nullptr;
     }
+}
+
+long ServingManagerId(long id)
+{
+    return id == UsersManager::ComparisonId ? UsersManager::Id : id;
 }
 
 void ServeHostRequests(ZAZE_Session& host)
@@ -68,6 +92,8 @@ void AddGeneratedSamples(Store& store)
 {
     AddPackageExpiries(store);
     AddSampleProfiles(store);
+    AddSampleSpotColors(store);
+    AddSamplePrintingGroups(store);
 }
 
 std::vector<SimulatorAction> SimulatorActions()
@@ -75,5 +101,6 @@ std::vector<SimulatorAction> SimulatorActions()
     std::vector<SimulatorAction> actions;
     AddGeneralActions(actions);
     AddProfileActions(actions);
+    AddPigmoActions(actions);
     return actions;
 }

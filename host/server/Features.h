@@ -1,11 +1,13 @@
 #pragma once
 
-// The four places at which a feature plugs into the simulated server, with a line in each.
+// The places at which a feature plugs into the simulated server, with a line in each.
 
 #include "server/HalvoServer.h"
 
 /// Null when there is no manager of that id.
 std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server);
+/// The id of the manager that also serves under `id`; `id` itself for most.
+long ServingManagerId(long id);
 
 /// Registers the requests that the host itself answers. HalvoServer::Of() finds a request's server.
 void ServeHostRequests(ZAZE_Session& host);

@@ -58,6 +58,8 @@ ServerFeatureList& HalvoServer::Features() const
 
 FeatureManagerAbstract* HalvoServer::GetManager(long id)
 {
+    if (const long serving = ServingManagerId(id); serving != id)
+        return GetManager(serving);
     const std::lock_guard lock(m_managersMutex);
     auto& manager = m_managers[id];
     if (!manager)

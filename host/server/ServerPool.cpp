@@ -4,6 +4,7 @@
 #include "server/Features.h"
 #include "server/Monitors.h"
 #include "server/WebPages.h"
+#include "server/managers/pigmo/SimulatedPigmo.h"
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/Routa.h>
@@ -68,7 +69,18 @@ std::set<fs::path> PrepareStateDir(const fs::path& stateDir)
 ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
 {
     for (const fs::path& file : PrepareStateDir(stateDir))
-        StartMonitors(*m_servers.emplace_back(std::make_unique<HalvoServer>(file, host)));
+    {
+        try
+        {
+            m_servers.push_back(std::make_unique<HalvoServer>(file, host));
+        }
+        catch (const StoreError& error)
+        {
+            m_refused.push_back({file, wxString::FromUTF8(error.what())});
+            continue;
+        }
+        StartMonitors(*m_servers.back());
+    }
     ServeHostRequests(host);
     ServeWebPages(host, *this);
     Routa::SetWorkflowSource([this](const wxString& address) {
@@ -84,7 +96,10 @@ ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
         return workflows;
     });
     m_port = std::make_unique<ClientPort>(
-        [this](const Json::Value& request) { return AnswerCalibratorProgram(*this, request); });
+        [this](const Json::Value& request) {
+            return IsPigmoRequest(request) ? AnswerPigmoProgram(*this, request)
+                                           : AnswerCalibratorProgram(*this, request);
+        });
 }
 
 ServerPool::~ServerPool()
@@ -98,6 +113,16 @@ HalvoServer* ServerPool::Find(const wxString& name) const
     {
         if (server->Name().IsSameAs(name, false))
             return server.get();
+    }
+    return nullptr;
+}
+
+const RefusedServer* ServerPool::FindRefused(const wxString& name) const
+{
+    for (const RefusedServer& refused : m_refused)
+    {
+        if (wxString::FromUTF8(refused.file.stem().string()).IsSameAs(name, false))
+            return &refused;
     }
     return nullptr;
 }

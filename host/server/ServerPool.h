@@ -11,11 +11,19 @@ constexpr auto Monochrome = "Basalt"; ///< black and white
 constexpr auto Older = "Cobalt";      ///< version 11, older calibrator, three devices, setup incomplete
 } // namespace SampleServer
 
+/// A server file that cannot be opened. It is left as it is.
+struct RefusedServer
+{
+    std::filesystem::path file;
+    wxString reason; ///< for the operator, naming the file
+};
+
 /// The servers of one state folder, and the session that serves them in turn.
 class ServerPool : public SessionManager, private Session
 {
 public:
-    /// Opens every "*.halvo" file, after adding the sample servers that are missing. Throws StoreError.
+    /// Opens every "*.halvo" file, after adding the sample servers that are missing. A file that cannot be
+    /// opened is refused and the others are served; a state folder that cannot be used throws StoreError.
     ServerPool(const std::filesystem::path& stateDir, ZAZE_Session& host);
     ~ServerPool() override;
 
@@ -23,6 +31,10 @@ public:
     const std::vector<std::unique_ptr<HalvoServer>>& Servers() const { return m_servers; }
     /// Null when there is none of that name.
     HalvoServer* Find(const wxString& name) const;
+    /// In the order of their file names.
+    const std::vector<RefusedServer>& Refused() const { return m_refused; }
+    /// The refused file of that name without its extension, in any case; null when there is none.
+    const RefusedServer* FindRefused(const wxString& name) const;
 
     Session* AddSession(ZAZE_DataSource* source) override;
     Session* GetSession(ZAZE_DataSource* source) override;
@@ -38,6 +50,7 @@ private:
     FeatureManagerAbstract* GetFeatureManager(long id) const override;
 
     std::vector<std::unique_ptr<HalvoServer>> m_servers;
+    std::vector<RefusedServer> m_refused;
     HalvoServer* m_current = nullptr;
     std::unique_ptr<ClientPort> m_port;
 };

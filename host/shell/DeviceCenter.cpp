@@ -1,5 +1,6 @@
 #include "shell/DeviceCenter.h"
 
+#include <orvane/appdata/AppsUtils.h>
 #include <orvane/framework/Installation.h>
 
 #include <wx/app.h>
@@ -36,6 +37,11 @@ DeviceCenter::DeviceCenter(const std::filesystem::path& stateDir)
 {
     for (const auto& server : m_servers.Servers())
         server->connector = this;
+    // The updater application, installed beside us, takes the Halvo API updates that it is handed there.
+    const AppsUtils& utils = *AppsUtils::GetInstance();
+    std::error_code ignored;
+    std::filesystem::create_directories(
+        AppsUtils::HalvoApiDropDir(utils.GetVyrPreferenceDir()).utf8_string(), ignored);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { FinishDisconnecting(); });
     ListenToHost();
 }

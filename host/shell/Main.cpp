@@ -1,6 +1,7 @@
 #include "shell/Desktop.h"
 #include "shell/MainFrame.h"
 
+#include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
 #include <wx/app.h>
@@ -108,17 +109,31 @@ private:
     void Open()
     {
         auto center = std::make_unique<DeviceCenter>(m_options.stateDir);
-        HalvoServer* server = center->Servers().Find(m_options.server);
-        if (!server)
+        const ServerPool& pool = center->Servers();
+        HalvoServer* server = pool.Find(m_options.server);
+        const RefusedServer* refused = server ? nullptr : pool.FindRefused(m_options.server);
+        if (!server && !refused)
             throw std::runtime_error("There is no server named \"" + m_options.server.utf8_string() + "\".");
+        // Then there is no page to show.
+        if (refused && m_options.exitWhenShown)
+            throw std::runtime_error(refused->reason.utf8_string());
+        for (const RefusedServer& other : pool.Refused())
+            Complain(other.reason);
 
         m_frame = new MainFrame(std::move(center));
         m_frame->Show();
         // GTK never lays out what is added between the showing of a window and its first paint.
-        m_frame->ServerList().Bind(wxEVT_PAINT, [this, server](wxPaintEvent& event) {
+        m_frame->ServerList().Bind(wxEVT_PAINT, [this, server, refused](wxPaintEvent& event) {
             event.Skip();
-            if (!std::exchange(m_painted, true))
+            if (std::exchange(m_painted, true))
+                return;
+            if (server)
                 CallAfter(&OrvaneApp::ConnectTo, server);
+            else
+                CallAfter([this, refused] {
+                    if (m_frame)
+                        m_frame->TellRefused(*refused);
+                });
         });
     }
 
@@ -203,6 +218,8 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
 
+    // What a program that was killed left behind.
+    RemoveAbandonedTemporaryFolders();
     wxApp::SetInstance(new OrvaneApp(std::move(options)));
     int toolkitArgc = 1;
     return wxEntry(toolkitArgc, argv) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 #include "server/Calibration.h"
 #include "shell/Desktop.h"
+#include "shell/MessageBox.h"
 
 #include <orvane/accessibility/AtkAdapter.h>
 #include <orvane/appdata/AppsUtils.h>
@@ -162,9 +163,20 @@ bool MainFrame::Connect(HalvoServer& server, int userLevel)
     return connected;
 }
 
+void MainFrame::TellRefused(const RefusedServer& server)
+{
+    ShowShellError(this, server.reason);
+}
+
+// The refused servers follow the others, in the list and in its ids.
 void MainFrame::PickServer(long id)
 {
-    HalvoServer& server = *m_center->Servers().Servers().at(id - 1);
+    const ServerPool& pool = m_center->Servers();
+    const size_t index = id - 1;
+    if (index >= pool.Servers().size())
+        return TellRefused(pool.Refused().at(index - pool.Servers().size()));
+
+    HalvoServer& server = *pool.Servers()[index];
     if (!server.IsConnected())
         Connect(server, m_level->GetSelection() + 1);
 }
@@ -172,7 +184,10 @@ void MainFrame::PickServer(long id)
 void MainFrame::Reconnect()
 {
     HalvoServer* server = m_center->Server();
-    Connect(server ? *server : *m_center->Servers().Servers().front(), m_level->GetSelection() + 1);
+    if (!server && !m_center->Servers().Servers().empty())
+        server = m_center->Servers().Servers().front().get();
+    if (server)
+        Connect(*server, m_level->GetSelection() + 1);
 }
 
 void MainFrame::ShowState()
@@ -208,6 +223,9 @@ void MainFrame::ShowServers()
         if (server.get() == m_center->Server())
             current = id;
     }
+    for (const RefusedServer& refused : m_center->Servers().Refused())
+        rows.push_back({std::ssize(rows) + 1, wxString::FromUTF8(refused.file.stem().string()),
+                        _("Its file cannot be used"), "server_damaged_24.png"});
     m_serverList->SetRows(std::move(rows), current);
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// What picking a user level and a server does. False when the open page refuses to be left.
     bool Connect(HalvoServer& server, int userLevel);
+    /// What picking a server whose file cannot be used does: it says why.
+    void TellRefused(const RefusedServer& server);
 
 private:
     using Action = std::function<void()>;

@@ -9,6 +9,9 @@
 #include <bit>
 #include <csignal>
 #include <cstring>
+#include <map>
+#include <ranges>
+#include <set>
 
 using namespace test;
 using namespace testing;
@@ -227,16 +230,48 @@ TEST(Format, AnObjectFileHoldsAtMost65535Bytes)
     }
 }
 
-TEST(Fuzzing, KeptInputsAndSamplesAreSurvivedByEveryReader)
+TEST(Fuzzing, KeptInputsAndSamplesAreReadAsTheyShouldBeAndSurvivedByEveryReader)
 {
-    for (const std::string& folder : {SamplePath(""), std::string(SOURCE_DIR "/tests/corvelle/fuzz/inputs")})
+    using Reader = bool (*)(fuzz::Input);
+    const std::map<std::string, Reader> readerOf{
+        {".dset", fuzz::Blob}, {".txt", fuzz::CurveText}, {".curves", fuzz::CurveFile}};
+    const std::string kept = SOURCE_DIR "/tests/corvelle/fuzz/inputs/";
+    // Whether the reader of its kind takes each file. The inputs kept from fuzzing each once made a reader
+    // loop or allocate for as long as a size field said; a set of empty samples is harmless however many.
+    const std::map<std::string, bool> expected{{SamplePath("absolute-curves.txt"), true},
+                                               {SamplePath("relative-curves.txt"), true},
+                                               {SamplePath("ink-limits.curves"), true},
+                                               {SamplePath("measured-cmyk.dset"), true},
+                                               {SamplePath("target-cmyk.dset"), true},
+                                               {SamplePath("warm-midtones.dset"), true},
+                                               {kept + "billions-of-empty-samples.dset", true},
+                                               {kept + "billions-of-rows.txt", false},
+                                               {kept + "billions-of-samples.curves", false},
+                                               {kept + "point-counts-that-wrap.dset", false}};
+    std::set<std::string> found;
+    for (const std::string& folder : {SamplePath(""), kept})
         for (const auto& entry : std::filesystem::directory_iterator(folder))
+            found.insert(entry.path().string());
+    const auto listed = std::views::keys(expected);
+    EXPECT_EQ(found, std::set<std::string>(listed.begin(), listed.end()))
+        << "Each sample and kept input is listed here with what its reader does.";
+
+    for (const auto& [path, taken] : expected)
+    {
+        SCOPED_TRACE(path);
+        const std::string text = ReadFile(path);
+        ASSERT_FALSE(text.empty());
+        const std::vector<uint8_t> input(text.begin(), text.end());
+        const std::string kind = std::filesystem::path(path).extension().string();
+        for (const auto& [otherKind, reader] : readerOf)
         {
-            const std::string text = ReadFile(entry);
-            const std::vector<uint8_t> input(text.begin(), text.end());
-            for (const auto target : {fuzz::Blob, fuzz::CurveText, fuzz::CurveFile})
-                target(input);
+            const bool took = reader(input);
+            if (otherKind == kind)
+            {
+                EXPECT_EQ(took, taken);
+            }
         }
+    }
 }
 
 } // namespace

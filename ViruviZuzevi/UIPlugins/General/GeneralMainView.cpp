@@ -14,9 +14,7 @@
 namespace
 {
 
-/// Its integer is the setup state.
-wxDEFINE_EVENT(wxEVT_SETUPNOTIFICATION_UPDATE, wxCommandEvent);
-constexpr int SetupIncomplete = 0;
+constexpr int32_t SetupIncomplete = 0;
 
 constexpr int ConfigureButtonId = 401;
 constexpr int Padding = 10;
@@ -35,14 +33,6 @@ GeneralMainView::GeneralMainView(const TabRows& rows, Session* session, wxWindow
     column->Add(CreateFooter(), wxSizerFlags().Expand().Border(wxTOP, 1));
     SetSizer(column);
     SetHalvoIntialSetupNotificationOFF();
-
-    Bind(wxEVT_SETUPNOTIFICATION_UPDATE, &GeneralMainView::OnUpdateSetupNotification, this, FrameEventId);
-}
-
-GeneralMainView::~GeneralMainView()
-{
-    if (m_pGeneralInfoManager)
-        m_pGeneralInfoManager->WithdrawCallBacks(this);
 }
 
 wxWindow* GeneralMainView::CreateFooter()
@@ -85,7 +75,9 @@ long GeneralMainView::Populate()
     {
         m_bSetupNotificationOn = true;
         SetHalvoIntialSetupNotificationON();
-        m_pGeneralInfoManager->SetEventsCallBack(UpdateSetupNotification, this, false);
+        m_setupListener.Listen(
+            m_pGeneralInfoManager, *this, [this](int32_t state) { OnUpdateSetupNotification(state); },
+            &GeneralMainView::UpdateSetupNotification);
     }
     m_pConfigureButton->Enable(m_pGeneralInfoManager->CanLaunchConfigure());
     return 0;
@@ -111,15 +103,14 @@ void GeneralMainView::ShowFooterText(const wxString& text, bool warning)
     Layout();
 }
 
-void GeneralMainView::UpdateSetupNotification(void* view, void* setupState)
+int32_t GeneralMainView::UpdateSetupNotification(void* setupState)
 {
-    QueueFrameEvent(static_cast<GeneralMainView*>(view), wxEVT_SETUPNOTIFICATION_UPDATE,
-                    *static_cast<const int32_t*>(setupState));
+    return *static_cast<const int32_t*>(setupState);
 }
 
-void GeneralMainView::OnUpdateSetupNotification(wxCommandEvent& event)
+void GeneralMainView::OnUpdateSetupNotification(int32_t setupState)
 {
-    m_bSetupNotificationOn = event.GetInt() == SetupIncomplete;
+    m_bSetupNotificationOn = setupState == SetupIncomplete;
     if (m_bSetupNotificationOn)
         SetHalvoIntialSetupNotificationON();
     else

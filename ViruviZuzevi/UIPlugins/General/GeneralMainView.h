@@ -2,6 +2,7 @@
 
 #include "main/AbstractMainView.h"
 #include "main/GeneralTabRoles.h"
+#include "util/ManagerListener.h"
 
 class GeneralInfoManager;
 class QelStaticBitmap;
@@ -13,7 +14,6 @@ class GeneralMainView : public AbstractMainView, public SetupNoteHolder
 {
 public:
     GeneralMainView(const TabRows& rows, Session* session, wxWindow* parent, int id);
-    ~GeneralMainView() override;
 
     /// Asks about the setup and the right to configure, the first time only.
     long Populate() override;
@@ -27,9 +27,9 @@ private:
     wxWindow* CreateFooter();
     void ShowFooterText(const wxString& text, bool warning);
 
-    /// Called by the manager, on its thread.
-    static void UpdateSetupNotification(void* view, void* setupState);
-    void OnUpdateSetupNotification(wxCommandEvent& event);
+    /// Reads the setup state that the manager reports, on its thread.
+    static int32_t UpdateSetupNotification(void* setupState);
+    void OnUpdateSetupNotification(int32_t setupState);
     void OnLaunchConfig(wxCommandEvent& event);
 
     wxStaticText* m_pFooterText = nullptr;
@@ -37,4 +37,5 @@ private:
     wxButton* m_pConfigureButton = nullptr;
     bool m_bSetupNotificationOn = false;
     GeneralInfoManager* m_pGeneralInfoManager = nullptr;
+    ManagerListener<int32_t> m_setupListener;
 };

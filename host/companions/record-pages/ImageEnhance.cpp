@@ -2,8 +2,16 @@
 
 #include "RecordPages.h"
 
+namespace
+{
+
+const SiblingPage Page{"IE_", 4029, ManagerId::ImageEnhance,
+                       [](const ZAZE_DataSource&) { return wxString(wxTRANSLATE("Image Enhance")); }};
+
+} // namespace
+
 extern "C" long APF_Plugin_Initialize(ZAZE_PluginInfo* info, PLUGINMEMBLOCK*)
 {
-    RegisterPageRequests(*info, "IE_");
+    RegisterPageRequests(*info, Page);
     return 0;
 }

@@ -2,7 +2,8 @@
 
 #include "RecordListView.h"
 #include "RecordPages.h"
-#include "util/Modal.h"
+
+#include <orvane/framework/DataSource.h>
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -13,6 +14,19 @@ namespace
 {
 
 constexpr int Margin = 16;
+/// The device center's id for the dialogs of the first level, which it ends when the server goes.
+constexpr int FirstLevelDialogId = 4038;
+
+wxString CatalogName(const ZAZE_DataSource& source)
+{
+    if (source.HasCapability(Capability::SubstrateCatalog))
+        return wxTRANSLATE("Substrate Catalog");
+    if (source.HasCapability(Capability::MediaCatalog))
+        return wxTRANSLATE("Media Catalog");
+    return "Paper Catalog";
+}
+
+const SiblingPage Page{"PAPERCATALOG_", 4019, ManagerId::PaperCatalog, CatalogName};
 
 class CatalogDialog : public wxDialog
 {
@@ -21,7 +35,7 @@ public:
         : wxDialog(parent, id, wxString::Format(_("Paper Catalog of %s"), CurrentServerName()),
                    wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
     {
-        auto* view = new RecordListView(ViewState::ReadOnly, session, this, SubTab::PaperCatalog);
+        auto* view = new RecordListView(ViewState::ReadOnly, session, this, Page.subTab);
         view->Initialize();
         view->QueueInitializeManager();
         view->SetMinSize(FromDIP(wxSize(840, 320)));
@@ -53,13 +67,14 @@ long AnswerWithDialog(ZAZE_ReqObj& request, wxWindow* parent, long id)
     auto* session = request.Input<Session*>("Session");
     if (!session)
         return ZAZE_ReqObj::Failed;
-    wxDialog* dialog = new CatalogDialog(parent, id != 0 ? static_cast<int>(id) : DialogId::Level1, session);
+    wxDialog* dialog =
+        new CatalogDialog(parent, id != 0 ? static_cast<int>(id) : FirstLevelDialogId, session);
     return request.SetOutputParam("Dlg", dialog);
 }
 
 long CreateDialog(ZAZE_ReqObj& request)
 {
-    return AnswerWithDialog(request, request.Input<wxWindow*>("Parent"), DialogId::Level1);
+    return AnswerWithDialog(request, request.Input<wxWindow*>("Parent"), FirstLevelDialogId);
 }
 
 long CreateDialogForTray(ZAZE_ReqObj& request)
@@ -80,7 +95,7 @@ long IsManageEnabled(ZAZE_ReqObj& request)
 
 extern "C" long APF_Plugin_Initialize(ZAZE_PluginInfo* info, PLUGINMEMBLOCK*)
 {
-    RegisterPageRequests(*info, "PAPERCATALOG_");
+    RegisterPageRequests(*info, Page);
     RegisterHandler<CreateDialog>(*info, "PAPERCATALOGDLG_Create");
     RegisterHandler<CreateDialogForTray>(*info, "PAPERCATALOG_AddNewPCEntry");
     RegisterHandler<CreateDialogForTray>(*info, "PAPERCATALOG_ManageMedia");

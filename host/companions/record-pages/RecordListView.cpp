@@ -1,19 +1,19 @@
 #include "RecordListView.h"
 
-#include "controls/DCToolBar.h"
-#include "main/DCUIFeatureInfo.h"
-#include "main/MainViews.h"
+#include "RecordPages.h"
 
 #include <orvane/appdata/Themer.h>
 #include <orvane/managers/RecordListManager.h>
 
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/translation.h>
 
 namespace
 {
 
 constexpr int ListMargin = 8;
+constexpr int HeaderMargin = 8;
 constexpr int NameColumnWidth = 220;
 constexpr int ColumnWidth = 120;
 
@@ -22,21 +22,25 @@ constexpr int ColumnWidth = 120;
 void RecordListView::CreateDefaultView()
 {
     SetBackgroundColour(GetTheme().background);
-    m_header = new DCToolBar(this);
-    m_header->SetHeader(Title(), {});
-    m_header->Realize();
+    m_title = new wxStaticText(this, wxID_ANY, Title());
+    m_title->SetFont(m_title->GetFont().Bold());
+    m_count = new wxStaticText(this, wxID_ANY, wxString());
+    m_count->SetForegroundColour(GetTheme().secondaryText);
     m_list = new wxDataViewListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
 
+    auto* header = new wxBoxSizer(wxHORIZONTAL);
+    header->Add(m_title, wxSizerFlags().CentreVertical());
+    header->AddSpacer(FromDIP(HeaderMargin));
+    header->Add(m_count, wxSizerFlags().CentreVertical());
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_header, wxSizerFlags().Expand());
+    sizer->Add(header, wxSizerFlags().Expand().Border(wxALL, FromDIP(HeaderMargin)));
     sizer->Add(m_list, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, FromDIP(ListMargin)));
     SetSizer(sizer);
 }
 
 long RecordListView::Populate()
 {
-    const long managerId = DCUIFeatureInfo::Instance().GetManagerIdForSubTab(GetId());
-    const auto* manager = dynamic_cast<RecordListManager*>(m_session->GetFeatureManager(managerId));
+    const auto* manager = dynamic_cast<RecordListManager*>(m_session->GetFeatureManager(OwnPage().managerId));
     if (!manager)
         return NotFilled;
 
@@ -52,13 +56,13 @@ long RecordListView::Populate()
         m_list->AppendItem(wxVector<wxVariant>(row.begin(), row.end()));
 
     const auto count = static_cast<unsigned>(records.rows.size());
-    m_header->SetHeader(Title(), wxString::Format(wxPLURAL("%u entry", "%u entries", count), count));
+    m_title->SetLabel(Title());
+    m_count->SetLabel(wxString::Format(wxPLURAL("%u entry", "%u entries", count), count));
+    Layout();
     return Filled;
 }
 
 wxString RecordListView::Title() const
 {
-    if (GetId() == SubTab::PaperCatalog)
-        return wxGetTranslation(PaperCatalogName(*m_session->GetApfDataSource()));
-    return DCUIFeatureInfo::Instance().GetSubTabName(GetId());
+    return wxGetTranslation(OwnPage().title(*m_session->GetApfDataSource()));
 }

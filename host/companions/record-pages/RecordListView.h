@@ -4,9 +4,10 @@
 
 #include <wx/dataview.h>
 
-class DCToolBar;
+class wxStaticText;
 
-/// A page that lists the records of its sub-tab's manager, for reading.
+/// A page that lists the records of its sibling's manager, for reading. It is the device center's kind of
+/// page, which is all that the sibling takes from the device center.
 class RecordListView : public AbstractFeatureView
 {
 public:
@@ -18,6 +19,7 @@ public:
 private:
     wxString Title() const;
 
-    DCToolBar* m_header = nullptr;
+    wxStaticText* m_title = nullptr;
+    wxStaticText* m_count = nullptr;
     wxDataViewListCtrl* m_list = nullptr;
 };

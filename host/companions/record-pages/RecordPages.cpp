@@ -5,6 +5,7 @@
 namespace
 {
 
+const SiblingPage* g_page = nullptr;
 wxString g_serverName;
 int g_modalDialogs = 0;
 
@@ -57,13 +58,20 @@ long IsModalDialogOpen(ZAZE_ReqObj& request)
 
 } // namespace
 
-void RegisterPageRequests(ZAZE_PluginInfo& info, const wxString& prefix)
+void RegisterPageRequests(ZAZE_PluginInfo& info, const SiblingPage& page)
 {
+    g_page = &page;
+    const wxString prefix = page.prefix;
     RegisterHandler<Create>(info, prefix + "Create");
     RegisterHandler<Show>(info, prefix + "Show");
     RegisterHandler<Refresh>(info, prefix + "Refresh");
     RegisterHandler<SetDataSource>(info, prefix + "SetDataSrc");
     RegisterHandler<IsModalDialogOpen>(info, prefix + "IsModalDlgOpen");
+}
+
+const SiblingPage& OwnPage()
+{
+    return *g_page;
 }
 
 wxString CurrentServerName()

@@ -5,6 +5,9 @@
 namespace
 {
 
+const SiblingPage Page{"VDP_", 4020, ManagerId::VdpResources,
+                       [](const ZAZE_DataSource&) { return wxString(wxTRANSLATE("VDP Resources")); }};
+
 /// The page only lists the resources, so it never has a backup of them running.
 long IsBackupActive(ZAZE_ReqObj& request)
 {
@@ -15,7 +18,7 @@ long IsBackupActive(ZAZE_ReqObj& request)
 
 extern "C" long APF_Plugin_Initialize(ZAZE_PluginInfo* info, PLUGINMEMBLOCK*)
 {
-    RegisterPageRequests(*info, "VDP_");
+    RegisterPageRequests(*info, Page);
     RegisterHandler<IsBackupActive>(*info, "VDP_BackupActive");
     return 0;
 }

@@ -175,7 +175,11 @@ void PackageListBody::Install(const wxString& name)
     // Only the Patches page enables its button again when asked.
     if (m_page == Page::Patches)
         AskPage(DCCB_DISABLE_REFRESH);
-    m_manager->Install(name);
+    if (m_manager->Install(name) == 0)
+        return;
+    m_list->Enable();
+    ShowStatus(wxString::Format(_("%s could not be installed."), name), GetTheme().alertText);
+    AskPage(DCCB_ENABLE_REFRESH);
 }
 
 void PackageListBody::ShowStatus(const wxString& text, const wxColour& colour)

@@ -2,6 +2,8 @@
 
 #include "server/GeneralState.h"
 
+#include <orvane/appdata/AppsUtils.h>
+
 #include <wx/translation.h>
 
 #include <algorithm>
@@ -109,17 +111,23 @@ long SimulatedUpdates::Refresh()
 
 long SimulatedUpdates::Install(const wxString& name)
 {
+    // Other pages, such as that of the spot-colour tool, wait for the installation before updating more.
+    AppsUtils::GetInstance()->SetHalvoUpdateInProgress(m_server.Name(), true);
     return Start(
         "InstallUpdate",
         [this, name](Store& store) { return InstallPackage(store, name, ServerTime(m_server)); },
-        wxString::Format(_("%s could not be installed."), name));
+        wxString::Format(_("%s could not be installed."), name),
+        [this] { AppsUtils::GetInstance()->SetHalvoUpdateInProgress(m_server.Name(), false); });
 }
 
-long SimulatedUpdates::Start(const std::string& change, HalvoServer::Work work, const wxString& failure)
+long SimulatedUpdates::Start(const std::string& change, HalvoServer::Work work, const wxString& failure,
+                              std::function<void()> ended)
 {
     ++m_running;
     m_server.Post([=, this] {
         const bool done = m_server.Change(change, work);
+        if (ended)
+            ended();
         Initialize(nullptr, nullptr);
         {
             const std::lock_guard lock(m_mutex);

@@ -25,7 +25,9 @@ private:
     std::vector<SoftwarePackage> Packages(const char* list) const;
     wxDateTime LastCheck() const;
     /// Makes a change on the server's thread, reads the result and reports the end.
-    long Start(const std::string& change, HalvoServer::Work work, const wxString& failure);
+    /// `ended` runs on the server's thread once the change has been made or refused.
+    long Start(const std::string& change, HalvoServer::Work work, const wxString& failure,
+               std::function<void()> ended = {});
 
     mutable std::mutex m_mutex;
     Json::Value m_updates;

@@ -29,7 +29,7 @@ protected:
             received.reset(static_cast<wxCommandEvent*>(event.Clone()));
         });
         ZAZEToUIInfo info(&window, wxEVT_DC_DSMGR_EVENT, &m_host, filter);
-        subscribe(&info);
+        EXPECT_EQ(subscribe(&info), 0) << name;
 
         auto event = ZAZE_ReqObj::ZAZE_ReqObj_CallerEx(m_host.getSessionID(), ZAZE_ReqObj::Event);
         fill(event);
@@ -189,11 +189,58 @@ TEST_F(HostEventBridge, NoPayloadUpsetsAParser)
             event.AddInputItem(item);
         }
     };
+    // Whatever a payload holds, each reader answers a record that is all defaults but for what it could read,
+    // or drops the event; a server is one that was given, never a number taken for one.
+    int states = 0;
+    const auto checkRecord = [&](const wxString& name, const wxCommandEvent* event) {
+        SCOPED_TRACE(name.utf8_string());
+        if (name == "SrvInfoMonitor_Error")
+        {
+            EXPECT_FALSE(event) << "A payload without a list of errors is dropped.";
+            return;
+        }
+        if (name == "DataSource_StateChanged")
+        {
+            // A state without its server is dropped.
+            EXPECT_TRUE(!event || RecordOf<DS_EventData>(*event).m_dataSource == m_first);
+            states += event != nullptr;
+            return;
+        }
+        ASSERT_TRUE(event) << "Only states without a server, and errors without a list, are dropped.";
+        if (name == "ServerListEvent")
+        {
+            EXPECT_EQ(RecordOf<SL_EventData>(*event).m_eventType, SL_EventData::Other);
+            EXPECT_THAT(RecordOf<SL_EventData>(*event).m_dataSource, testing::AnyOf(nullptr, m_first));
+        }
+        else if (name == "DSMGR_event")
+        {
+            const auto& record = RecordOf<CDSMgr_EventData>(*event);
+            EXPECT_EQ(record.m_reason, CDSMgr_EventData::Unknown);
+            EXPECT_FALSE(record.m_favorite);
+            EXPECT_THAT(record.m_dataSource, testing::AnyOf(nullptr, m_first));
+        }
+        else if (name == "SrvInfoMonitor_ChangeCondition")
+        {
+            const auto& record = RecordOf<SRVINFO_ChangeCondition>(*event);
+            EXPECT_THAT(record.m_dataSource, testing::AnyOf(nullptr, m_first));
+            EXPECT_EQ(record.m_devStatus, "");
+        }
+        else if (name == "System Updates")
+        {
+            EXPECT_EQ(event->GetString(), "");
+        }
+        else
+        {
+            EXPECT_NO_THROW(name == "SrvInfoMonitor_General" ? static_cast<void>(RecordOf<SRVINFO_General>(*event))
+                                                             : static_cast<void>(RecordOf<SRVINFO_Consumable>(*event)));
+        }
+    };
     for (int round = 0; round < 25; ++round)
     {
         for (const auto& [subscribe, name] : events)
-            Deliver(subscribe, name, scramble);
+            checkRecord(name, Deliver(subscribe, name, scramble).get());
     }
+    EXPECT_GT(states, 0) << "Some payloads had a server.";
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST(EncryptDecrypt, OpensslReadsWhatWasEncrypted)
     for (const wxUniChar letter : Settings::Get().encryptionKey)
         key += wxString::Format("%02x", letter.GetValue());
     const std::string file = test::Home() / "cipher";
-    WriteWholeFile(file, cipher);
+    ASSERT_TRUE(WriteWholeFile(file, cipher));
     EXPECT_EQ(test::RunProcess({"openssl", "enc", "-d", "-aes-128-ecb", "-K", key.utf8_string(), "-in", file})
                   .output,
               text);

@@ -110,7 +110,7 @@ TEST_F(Help, RealShortcutsOpenTheHelpAndTheInspector)
 TEST_F(Help, InspectorLooksInTheLanguagesFolderAndEndsFromItsFields)
 {
     std::filesystem::create_directory(test::Home() / "de");
-    WriteWholeFile(test::Home() / "de/Topic.html", "");
+    ASSERT_TRUE(WriteWholeFile(test::Home() / "de/Topic.html", ""));
     const test::ScopedLocale german(wxLANGUAGE_GERMAN_GERMANY);
     CHelpToolDlg dialog((test::Home() / "en/").string(), "Module", "Topic", &Frame(), wxID_ANY, "Inspector");
     EXPECT_THAT(test::TextOf(&dialog),

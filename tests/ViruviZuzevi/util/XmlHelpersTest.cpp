@@ -102,7 +102,7 @@ TEST_F(XmlHelpers, OnlyAFileThatIsNotXmlIsLogged)
     EXPECT_FALSE(CXmlDocumentHelper::Load(path, L"UTF-8"));
     EXPECT_EQ(log.text, "");
 
-    WriteWholeFile(path.utf8_string(), "junk");
+    ASSERT_TRUE(WriteWholeFile(path.utf8_string(), "junk"));
     EXPECT_FALSE(CXmlDocumentHelper::Load(path, L"UTF-8"));
     EXPECT_TRUE(log.text.Contains("Cannot load Strings from file '" + path + "'."));
 }

@@ -113,7 +113,7 @@ void UseDataSet(DObj object)
 
 } // namespace
 
-void Blob(Input input)
+bool Blob(Input input)
 {
     DObj object = nullptr;
     const int result = DSETAPI_MemBlobToDObj(input.data(), input.size(), &object);
@@ -122,9 +122,10 @@ void Blob(Input input)
     if (object)
         UseDataSet(object);
     DSETAPI_DObjDestroy(&object);
+    return result == DSET_OK;
 }
 
-void CurveText(Input input)
+bool CurveText(Input input)
 {
     DObj object = nullptr;
     REQUIRE(DSETAPI_DObjCreateNChannelCustomPoints(&object, Channels) == DSET_OK);
@@ -139,15 +140,16 @@ void CurveText(Input input)
         EditCurves(object);
     }
     DSETAPI_DObjDestroy(&object);
+    return result == 0;
 }
 
-void CurveFile(Input input)
+bool CurveFile(Input input)
 {
     Curves curves;
     if (const int result = CurvesLoadCompression(&curves, MemoryFile(input).Path().c_str()))
     {
         REQUIRE(result == CURVES_REFUSED && curves.numCurves == 0);
-        return;
+        return false;
     }
 
     std::array<uint16_t, CURVES_MAX * Samples> words{};
@@ -157,6 +159,7 @@ void CurveFile(Input input)
     CurvesCopyToArray16(&curves, words.data(), CURVES_MAX, Samples);
     CurvesPrintToText(&curves, "Fuzzed", text.data(), text.size());
     REQUIRE(CurvesDestroy(&curves) == 0);
+    return true;
 }
 
 } // namespace fuzz

@@ -32,7 +32,7 @@ TEST(Settings, DamagedFileIsNotOverwritten)
     const fs::path file = Installation::UserConfigDir() / "settings.json";
     const std::string damaged = R"({"encryptionKey": "0123456789abcdef" "helpHost": 1})";
     fs::create_directories(file.parent_path());
-    WriteWholeFile(file, damaged);
+    ASSERT_TRUE(WriteWholeFile(file, damaged));
 
     EXPECT_EQ(Settings::Get().encryptionKey, "");
     EXPECT_FALSE(Crypt::Write((test::Home() / "secret").string(), "password"));
@@ -72,7 +72,7 @@ TEST(Crypt, FileIsSecretAndDamageIsNoticed)
     EXPECT_TRUE(IsPrivate(path));
 
     bytes[bytes.size() / 2] ^= 1;
-    WriteWholeFile(path, bytes);
+    ASSERT_TRUE(WriteWholeFile(path, bytes));
     EXPECT_FALSE(Crypt::Read(path));
 }
 

@@ -1,8 +1,55 @@
+#include "support/Process.h"
+#include "support/Windows.h"
+
 #include <orvane/framework/Files.h>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+namespace
+{
+
+constexpr std::uintmax_t Limit = 1 << 20;
+
+/// The folder that TemporaryFolder uses, here a fresh one: a folder of another test is left alone.
+class TemporaryDir
+{
+public:
+    TemporaryDir() : m_before(getenv("TMPDIR") ? getenv("TMPDIR") : "")
+    {
+        setenv("TMPDIR", m_folder.Path().c_str(), 1);
+    }
+    ~TemporaryDir()
+    {
+        m_before.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", m_before.c_str(), 1);
+    }
+
+    const fs::path& Path() const { return m_folder.Path(); }
+
+private:
+    TemporaryFolder m_folder;
+    std::string m_before;
+};
+
+/// A folder as TemporaryFolder leaves it when its process was killed: nobody holds its lock.
+fs::path AbandonedFolder(const fs::path& in, const std::string& name)
+{
+    create_directories(in / name / "inside");
+    std::ofstream(in / name / "inside/file") << "left";
+    return in / name;
+}
+
+} // namespace
 
 TEST(Files, ADraftThatAKilledProcessLeftIsNoObstacle)
 {
@@ -14,4 +61,102 @@ TEST(Files, ADraftThatAKilledProcessLeftIsNoObstacle)
 
     EXPECT_TRUE(WriteWholeFile(file, "whole"));
     EXPECT_EQ(ReadWholeFile(file), "whole");
+}
+
+TEST(Files, OnlyARegularFileWithinItsLimitIsReadAndTheReasonIsGivenAtOnce)
+{
+    const TemporaryFolder folder;
+    const fs::path pipe = folder.Path() / "pipe.icc";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(pipe, folder.Path() / "link.icc");
+    create_directory(folder.Path() / "folder.icc");
+    const fs::path denied = folder.Path() / "denied.icc";
+    std::ofstream(denied) << "secret";
+    permissions(denied, fs::perms::none);
+    std::ofstream(folder.Path() / "full.icc") << std::string(Limit, 'x');
+    std::ofstream(folder.Path() / "over.icc") << std::string(Limit + 1, 'x');
+
+    struct Case
+    {
+        fs::path path;
+        ReadFailure failure;
+        const char* words;
+    };
+    // A pipe without a writer and a device without an end would each hold a blocking read for good.
+    const Case cases[] = {
+        {pipe, ReadFailure::NotRegular, "\"pipe.icc\" is not a file"},
+        {folder.Path() / "link.icc", ReadFailure::NotRegular, "\"link.icc\" is not a file"},
+        {"/dev/zero", ReadFailure::NotRegular, "\"zero\" is not a file"},
+        {"/dev/tty", ReadFailure::NotRegular, "\"tty\""},
+        {folder.Path() / "folder.icc", ReadFailure::NotRegular, "\"folder.icc\" is not a file"},
+        {folder.Path() / "missing.icc", ReadFailure::Missing, "\"missing.icc\" cannot be found"},
+        {folder.Path() / "over.icc", ReadFailure::TooLarge, "\"over.icc\" is larger than 1 MB"},
+    };
+    for (const Case& each : cases)
+    {
+        const FileRead read = ReadRegularFile(each.path, Limit);
+        EXPECT_FALSE(read.bytes) << each.path;
+        // /dev/tty cannot be opened without a terminal; either way it is not read.
+        if (each.path != "/dev/tty" || read.failure == ReadFailure::NotRegular)
+        {
+            EXPECT_EQ(read.failure, each.failure) << each.path;
+        }
+        EXPECT_THAT(DescribeReadFailure(read, each.path, Limit).utf8_string(), HasSubstr(each.words));
+    }
+
+    if (geteuid() != 0)
+    {
+        EXPECT_EQ(ReadRegularFile(denied, Limit).failure, ReadFailure::Denied);
+    }
+    EXPECT_EQ(ReadRegularFile(folder.Path() / "full.icc", Limit).bytes, std::string(Limit, 'x'));
+    EXPECT_EQ(DescribeReadFailure(ReadRegularFile(folder.Path() / "full.icc", Limit), {}, Limit), "");
+}
+
+TEST(Files, AFileThatGrowsWhileItIsReadStillStopsAtItsLimit)
+{
+    // /proc gives its files the size 0, however much they hold.
+    const FileRead read = ReadRegularFile("/proc/self/maps", 10);
+    EXPECT_FALSE(read.bytes);
+    EXPECT_EQ(read.failure, ReadFailure::TooLarge);
+}
+
+TEST(Files, AStartRemovesOnlyTheFoldersThatEndedProgramsLeft)
+{
+    const TemporaryDir temporary;
+    const fs::path abandoned = AbandonedFolder(temporary.Path(), "orvane-run-Dead01");
+    const fs::path notOurs = AbandonedFolder(temporary.Path(), "other-Dead02");
+    // A link in the place of a folder is taken away, never followed; so is one inside a folder.
+    const TemporaryFolder elsewhere;
+    const fs::path target = AbandonedFolder(elsewhere.Path(), "target");
+    fs::create_directory_symlink(target, temporary.Path() / "orvane-run-Link03");
+    fs::create_directory_symlink(target, abandoned / "inside/link");
+    create_directory(temporary.Path() / "orvane-Older4"); // an older program's, which took no lock
+    create_directory(temporary.Path() / ".orvane-making-Made06");
+    const TemporaryFolder living;
+
+    // Another program holds the lock of this one, as a TemporaryFolder does for as long as it lives.
+    const fs::path other = AbandonedFolder(temporary.Path(), "orvane-run-Other5");
+    const pid_t owner =
+        test::StartProcess({"flock", "--close", other.string(), "sleep", "1000"}, "/dev/null", "/dev/null");
+    ASSERT_TRUE(test::WaitUntil([&] {
+        const int file = open(other.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool held = flock(file, LOCK_EX | LOCK_NB) != 0;
+        close(file);
+        return held;
+    }));
+
+    EXPECT_EQ(RemoveAbandonedTemporaryFolders(), 1);
+    EXPECT_FALSE(exists(abandoned));
+    EXPECT_TRUE(exists(other / "inside/file"));
+    kill(owner, SIGKILL);
+    waitpid(owner, nullptr, 0);
+    EXPECT_EQ(RemoveAbandonedTemporaryFolders(), 1);
+    EXPECT_FALSE(exists(other));
+
+    EXPECT_TRUE(exists(living.Path()));
+    EXPECT_TRUE(exists(notOurs));
+    EXPECT_TRUE(is_symlink(temporary.Path() / "orvane-run-Link03"));
+    EXPECT_TRUE(exists(target / "inside/file"));
+    EXPECT_TRUE(exists(temporary.Path() / "orvane-Older4"));
+    EXPECT_TRUE(exists(temporary.Path() / ".orvane-making-Made06"));
 }

@@ -91,7 +91,37 @@ TEST_F(Program, ADamagedServerFileIsReportedAndLeftAlone)
         ASSERT_TRUE(WriteWholeFile(file, damaged));
         ExpectRefusal({"--state-dir", test::Home()}, file);
         EXPECT_TRUE(ReadWholeFile(file) == damaged);
+
+        // The other servers are still there.
+        const auto other = Run({"--state-dir", test::Home(), "--server", "Basalt"});
+        EXPECT_EQ(other.status, 0);
+        EXPECT_THAT(other.errors, HasSubstr(file.string() + " cannot be used"));
+        EXPECT_EQ(std::ranges::count(other.errors, '\n'), 1) << other.errors;
+        EXPECT_TRUE(ReadWholeFile(file) == damaged);
     }
+}
+
+TEST_F(Program, TheNextStartRemovesTheTemporaryFolderOfAKilledProgram)
+{
+    const fs::path temporary = test::Home() / "tmp";
+    create_directory(temporary);
+    const auto folders = [&] {
+        std::vector<fs::path> found;
+        for (const fs::path& entry : fs::directory_iterator(temporary))
+            found.push_back(entry);
+        return found;
+    };
+    const pid_t killed = test::StartProcess({"env", "TMPDIR=" + temporary.string(), m_program},
+                                            "/dev/null", test::Home() / "errors");
+    ASSERT_TRUE(test::WaitUntil([&] { return !folders().empty(); }));
+    const fs::path left = folders().front();
+    kill(killed, SIGKILL);
+    waitpid(killed, nullptr, 0);
+    ASSERT_TRUE(exists(left));
+
+    const auto next = test::RunProcess({"env", "TMPDIR=" + temporary.string(), m_program, "--exit-when-shown"});
+    EXPECT_EQ(next.status, 0) << next.errors;
+    EXPECT_THAT(folders(), testing::IsEmpty());
 }
 
 TEST_F(Program, AMissingPluginIsReported)

@@ -1,5 +1,7 @@
 #include "support/Fixtures.h"
 
+#include <orvane/framework/Files.h>
+
 using testing::HasSubstr;
 
 namespace
@@ -103,6 +105,25 @@ TEST_F(ShellWindow, ACommandThatFailsSaysSoWithTheReasonThePluginGives)
     EXPECT_EQ(test::Messages()[0].text, "The command \"Job Defaults\" could not be carried out.\n\n"
                                         "The editor is open on another computer.");
     EXPECT_EQ(test::Messages()[1].text, "The command \"PS Test Page\" could not be carried out.");
+}
+
+TEST_F(ShellWindow, ADamagedServerIsListedAndSaysWhyWhileTheOthersServe)
+{
+    const auto file = test::Home() / "servers/cobalt.halvo";
+    ASSERT_TRUE(WriteWholeFile(file, "damaged"));
+    Restart();
+
+    SideList& servers = Shell().ServerList();
+    ASSERT_EQ(servers.Rows().size(), 3U);
+    EXPECT_EQ(servers.Rows().back().title, "cobalt");
+    test::ExpectMessage(file.string() + " cannot be used");
+    servers.Pick(servers.Rows().back().id);
+    WaitForIdle();
+    EXPECT_FALSE(Shell().Center().IsConnected());
+
+    Connect(SampleServer::Monochrome);
+    EXPECT_TRUE(Shell().Center().IsConnected());
+    EXPECT_EQ(ReadWholeFile(file), "damaged");
 }
 
 } // namespace

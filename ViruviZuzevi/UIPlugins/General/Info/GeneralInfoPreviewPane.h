@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UIPlugins/General/Info/InfoCard.h"
+#include "UIPlugins/General/InfoCard.h"
 #include "controls/LinkTexts.h"
 
 #include <orvane/managers/GeneralInfoManager.h>

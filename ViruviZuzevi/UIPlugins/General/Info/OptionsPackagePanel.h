@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UIPlugins/General/Info/InfoCard.h"
+#include "UIPlugins/General/InfoCard.h"
 
 #include <orvane/framework/Session.h>
 #include <orvane/managers/GeneralInfoManager.h>

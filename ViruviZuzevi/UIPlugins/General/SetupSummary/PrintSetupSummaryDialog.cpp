@@ -1,7 +1,7 @@
 #include "UIPlugins/General/SetupSummary/PrintSetupSummaryDialog.h"
 
-#include "UIPlugins/Workflows/VirtualPrinters/JobPropertiesRequest.h"
 #include "controls/DialogLayout.h"
+#include "util/JobPropertiesRequest.h"
 
 #include <orvane/appdata/Themer.h>
 #include <orvane/framework/Session.h>

@@ -1,6 +1,6 @@
 #include "UIPlugins/General/ToolsAndUtilities/TrayPageLayout.h"
 
-#include "UIPlugins/General/Info/InfoCard.h"
+#include "UIPlugins/General/InfoCard.h"
 #include "controls/DialogLayout.h"
 
 #include <orvane/appdata/Themer.h>

@@ -36,8 +36,7 @@ UpdatesPageView::UpdatesPageView(const Kind& kind, enumViewState state, Session*
 
 UpdatesPageView::~UpdatesPageView()
 {
-    if (m_pUpdatesManager)
-        m_pUpdatesManager->WithdrawCallBacks(this);
+    m_updatesListener.Withdraw();
     if (const auto cleanUp = FindInLibrary<UpdatesBody::CleanUp>(m_kind.cleanUpSymbol))
         cleanUp(m_address);
 }
@@ -48,8 +47,7 @@ void UpdatesPageView::Initialize()
         return;
 
     m_pUpdatesManager = m_session->Get<HalvoUpdatesManager>();
-    if (m_pUpdatesManager)
-        m_pUpdatesManager->SetEventsCallBack(RePopulate, this, false);
+    m_updatesListener.Listen(m_pUpdatesManager, *this, [this](NoPayload) { RePopulate(); });
     AbstractFeatureView::Initialize();
 }
 
@@ -117,15 +115,15 @@ void UpdatesPageView::OnRefreshButton(wxCommandEvent&)
     m_pUpdatesManager->Refresh();
 }
 
-void UpdatesPageView::RePopulate(void* view, void*)
+void UpdatesPageView::RePopulate()
 {
-    QueueFrameEvent(static_cast<UpdatesPageView*>(view), wxEVT_UPDATES_REFRESHVIEW);
+    Enable();
+    Populate();
 }
 
 void UpdatesPageView::RefreshUI(wxCommandEvent&)
 {
-    Enable();
-    Populate();
+    RePopulate();
 }
 
 void UpdatesPageView::DCViewCallback(enumDCCallbackID request, void* view)

@@ -2,6 +2,7 @@
 
 #include "UIPlugins/General/Updates/UpdatesHeaderText.h"
 #include "main/AbstractFeatureView.h"
+#include "util/ManagerListener.h"
 
 #include <orvane/managers/HalvoUpdatesManager.h>
 #include <orvane/managers/UpdatesBody.h>
@@ -50,14 +51,15 @@ private:
     void OnRefreshButton(wxCommandEvent& event);
     void RefreshUI(wxCommandEvent& event);
 
-    /// Called by the manager, on its thread.
-    static void RePopulate(void* view, void* data);
+    /// The manager's data has changed.
+    void RePopulate();
     static void DCViewCallback(enumDCCallbackID request, void* view);
 
     const Kind m_kind;
     /// Kept, since the session may serve another server by the time this page goes.
     const wxString m_address;
     HalvoUpdatesManager* m_pUpdatesManager = nullptr;
+    ManagerListener<> m_updatesListener;
     DCToolBar* m_pToolBar = nullptr;
     DCToolButton* m_pRefreshButton = nullptr;
     UpdatesBody* m_pBodyView = nullptr;

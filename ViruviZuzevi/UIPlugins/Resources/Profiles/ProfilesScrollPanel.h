@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class ChangeSteps;
 class CollapseButton;
 class ProfilesListCtrl;
 class ProfilesView;
@@ -248,10 +249,18 @@ private:
 
     // Delete
 
-    Answer DeleteWithCalibration(const ListedProfile& profile);
-    Answer DeleteDefaultProfileWorkflow(const ListedProfile& profile);
-    Answer DeleteOne(const ListedProfile& profile);
-    Answer ReportFailedDelete();
+    /// How the deletion of one profile ended.
+    enum class DeleteOutcome
+    {
+        Deleted,
+        Kept,      ///< as the operator chose, or because it has gone already
+        Refused,   ///< by the server, and the operator has been told
+        ServerGone ///< the whole work flow ends
+    };
+    DeleteOutcome DeleteWithCalibration(const ListedProfile& profile);
+    DeleteOutcome DeleteDefaultProfileWorkflow(const ListedProfile& profile);
+    DeleteOutcome DeleteOne(const ListedProfile& profile);
+    DeleteOutcome ReportFailedDelete();
     void SelectAfterDelete(enumProfileType kind, long row);
 
     // Settings
@@ -269,7 +278,7 @@ private:
     bool SetPair(const ListedProfile& link, const LinkPair& pair);
     Answer AskToReassign(const wxString& what, const stProfile& profile);
     void ApplySettings(const ListedProfile& profile, const ProfileSettings& settings);
-    void ApplyOutputSettings(const stProfile& profile, const ProfileSettings& settings);
+    void ApplyOutputSettings(const stProfile& profile, const ProfileSettings& settings, ChangeSteps& steps);
     void ApplySettings(const ListedProfile& link, const LinkSettings& settings);
     bool DeleteReplaced(const ListedProfile& successor, const DescriptionChoice& choice,
                         const wxString& label);

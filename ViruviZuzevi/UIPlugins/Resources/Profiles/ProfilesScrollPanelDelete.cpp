@@ -77,7 +77,9 @@ void ProfilesScrollPanel::DeleteSelectedProfile()
             continue;
         lastRow = RowOf(profile);
         const bool withCalibration = HasOwnCalibration(*m_manager, profile);
-        if ((withCalibration ? DeleteWithCalibration(profile) : DeleteOne(profile)) == Answer::Aborted)
+        const DeleteOutcome outcome = withCalibration ? DeleteWithCalibration(profile) : DeleteOne(profile);
+        // A profile that the server keeps has been reported; the others are still deleted.
+        if (outcome == DeleteOutcome::ServerGone)
             return;
     }
     SelectAfterDelete(selection.back().kind == firstKind ? firstKind : enumProfileType::None, lastRow);
@@ -93,7 +95,7 @@ void ProfilesScrollPanel::SelectAfterDelete(enumProfileType kind, long row)
         SelectOnly(m_groups.front().kind, 0);
 }
 
-Answer ProfilesScrollPanel::DeleteWithCalibration(const ListedProfile& profile)
+ProfilesScrollPanel::DeleteOutcome ProfilesScrollPanel::DeleteWithCalibration(const ListedProfile& profile)
 {
     const wxString name = profile.record->GetDisplayName();
     const wxString calibration = profile.record->calibration;
@@ -103,7 +105,7 @@ Answer ProfilesScrollPanel::DeleteWithCalibration(const ListedProfile& profile)
         const wxString message =
             Wrapped(this, wxString::Format(_("\"%s\" cannot be deleted at this time."), name)) + "\n\n" +
             Wrapped(this, _("Calibration tool must be closed before deleting the selected profile."));
-        return ReportError(message) ? Answer::Declined : Answer::Aborted;
+        return ReportError(message) ? DeleteOutcome::Kept : DeleteOutcome::ServerGone;
     }
 
     if (!m_manager->IsNonHalvoCalibration())
@@ -114,52 +116,54 @@ Answer ProfilesScrollPanel::DeleteWithCalibration(const ListedProfile& profile)
         const Answer answer = AnswerOf(ShowMessage(this, Wrapped(this, question), ProfileManagerCaption(),
                                                    wxOK | wxCANCEL | wxICON_WARNING));
         if (answer != Answer::Accepted)
-            return answer;
+            return answer == Answer::Aborted ? DeleteOutcome::ServerGone : DeleteOutcome::Kept;
     }
 
-    const Answer deleted = DeleteOne(profile);
-    if (deleted == Answer::Accepted && !calibration.empty())
-        m_manager->DeleteCalibration(calibration);
-    return deleted;
+    const DeleteOutcome deleted = DeleteOne(profile);
+    if (deleted != DeleteOutcome::Deleted || calibration.empty() || m_manager->DeleteCalibration(calibration) == 0)
+        return deleted;
+    const wxString message = wxString::Format(
+        _("\"%s\" was deleted, but the server kept its calibration setting \"%s\"."), name, calibration);
+    return ReportError(Wrapped(this, message)) ? DeleteOutcome::Refused : DeleteOutcome::ServerGone;
 }
 
-/// `Accepted` when the profile was deleted here.
-Answer ProfilesScrollPanel::DeleteOne(const ListedProfile& profile)
+ProfilesScrollPanel::DeleteOutcome ProfilesScrollPanel::DeleteOne(const ListedProfile& profile)
 {
     if (m_manager->GetDefaultProfile(profile.kind, profile.record->GetColorants()) == profile.record->id)
     {
-        if (const Answer answer = DeleteDefaultProfileWorkflow(profile); answer != Answer::Accepted)
-            return answer;
+        if (const DeleteOutcome handedOn = DeleteDefaultProfileWorkflow(profile);
+            handedOn != DeleteOutcome::Deleted)
+            return handedOn;
     }
 
     const long row = RowOf(profile);
     if (row < 0)
-        return Answer::Declined;
+        return DeleteOutcome::Kept;
     if (m_manager->DeleteProfile(profile.kind, row) != 0)
         return ReportFailedDelete();
     DeleteProfileFromList(profile.kind, row, profile.record->id);
-    return Answer::Accepted;
+    return DeleteOutcome::Deleted;
 }
 
-/// Has the operator choose the default that takes this one's place.
-Answer ProfilesScrollPanel::DeleteDefaultProfileWorkflow(const ListedProfile& profile)
+/// Has the operator choose the default that takes this one's place. `Deleted` when it has been handed on.
+ProfilesScrollPanel::DeleteOutcome ProfilesScrollPanel::DeleteDefaultProfileWorkflow(const ListedProfile& profile)
 {
     DeleteDefaultProfileDlg dialog(this, DialogId::Level1, ProfileManagerCaption(), *m_manager,
                                    profile.record->GetDisplayName(), GetTitleFromProfileType(profile.kind));
     dialog.PopulateProfiles(profile.kind, profile.record->GetColorants());
     dialog.Centre();
     if (const Answer answer = AnswerOf(RunModal(dialog)); answer != Answer::Accepted)
-        return answer;
+        return answer == Answer::Aborted ? DeleteOutcome::ServerGone : DeleteOutcome::Kept;
 
     if (!dialog.GetProfile() || m_manager->SetDefaultProfile(profile.kind, dialog.GetProfile()) != 0)
         return ReportFailedDelete();
     RefreshColumn(profile.kind, ProfileColumn::Icon);
-    return Answer::Accepted;
+    return DeleteOutcome::Deleted;
 }
 
-Answer ProfilesScrollPanel::ReportFailedDelete()
+ProfilesScrollPanel::DeleteOutcome ProfilesScrollPanel::ReportFailedDelete()
 {
-    return ReportError(_("Error in Deleting Profile")) ? Answer::Declined : Answer::Aborted;
+    return ReportError(_("Error in Deleting Profile")) ? DeleteOutcome::Refused : DeleteOutcome::ServerGone;
 }
 
 void ProfilesScrollPanel::OnStartLabelEdit(wxListEvent& event)
@@ -185,7 +189,7 @@ void ProfilesScrollPanel::OnEndLabelEdit(wxListEvent& event)
                             ? m_manager->RenameProfile2(profile->kind, row, lists.locales, lists.descriptions)
                             : m_manager->RenameProfile(profile->kind, row, text);
     if (status == 0)
-        UpdateDetailsPanel(profile->record);
-    else
-        event.Veto();
+        return UpdateDetailsPanel(profile->record);
+    event.Veto();
+    ReportError(wxString::Format(_("\"%s\" could not be renamed."), profile->record->GetDisplayName()));
 }

@@ -20,8 +20,8 @@ wxString ExportTemporary(ProfilesManager& manager, const stProfile& profile)
     // The manager would write the file wherever its name leads.
     const wxString path = folder + '/' + PlainFileName(name);
     const std::string* bytes = nullptr;
-    manager.GetProfileBuffer(&profile, &bytes);
-    const bool written = bytes && !PlainFileName(name).empty() && WriteWholeFile(path.utf8_string(), *bytes);
+    const bool read = manager.GetProfileBuffer(&profile, &bytes) == 0 && bytes;
+    const bool written = read && !PlainFileName(name).empty() && WriteWholeFile(path.utf8_string(), *bytes);
     manager.ReleaseProfileBuffer(&bytes);
     return written ? path : wxString();
 }

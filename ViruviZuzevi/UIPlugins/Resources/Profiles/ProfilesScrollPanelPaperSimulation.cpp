@@ -71,7 +71,8 @@ int ProfilesScrollPanel::PaperSimulationWorkflow(stProfile* simulation, stProfil
     int result;
     while ((result = RunModal(editor)) == wxID_OK)
     {
-        m_manager->UnSaveSimulatonProfile(simulation->id, output->id);
+        // The save drops what is pending too; see SaveColorEditor().
+        std::ignore = m_manager->UnSaveSimulatonProfile(simulation->id, output->id);
         if (!editor.IsLABCorrupt())
             return SavePaperWhite(simulation, *output, *dataSet, editor.GetHSLValues(), created);
         if (!SubstituteReachableColor(this, editor))

@@ -74,7 +74,9 @@ int ProfilesScrollPanel::SaveColorEditor(stProfile* profile, const s_color_datas
     if (!output && profile->strType != ProfileTypeText::Simulation)
         return NotSaved;
 
-    m_manager->UnSaveProfile(profile->id, profile->strType);
+    // The save drops what is pending too, and without it the pending set is the operator's own edit, so a
+    // refusal here loses nothing.
+    std::ignore = m_manager->UnSaveProfile(profile->id, profile->strType);
     stProfile* copy = nullptr;
     if (const int result = SaveLockedProfileWorkflow(profile, copy); result != Saved)
         return result;

@@ -1,5 +1,5 @@
 // The settings dialogs: checking their entries against the other profiles, and applying them.
-// A change that the server refuses is not reported; its cell goes on showing what the server holds.
+// The settings are saved one after another; the first that the server refuses ends it, and the operator is told.
 
 #include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
 #include "UIPlugins/Resources/Profiles/Rules/Descriptions.h"
@@ -7,6 +7,7 @@
 #include "UIPlugins/Resources/Profiles/Settings/DeviceLinkErrorDlg.h"
 #include "UIPlugins/Resources/Profiles/Settings/DeviceLinkProfileSettingsDialog.h"
 #include "UIPlugins/Resources/Profiles/Settings/ProfileSettingsDialog.h"
+#include "util/ChangeSteps.h"
 #include "util/Modal.h"
 
 /// What was entered for a source or output profile.
@@ -214,9 +215,12 @@ Answer ProfilesScrollPanel::CheckPair(const ListedProfile& link, const LinkSetti
                                 ProfileManagerCaption());
     const Answer answer = AnswerOf(RunModal(question));
     stProfile* holder = FindOther(*m_manager, link, joinsPair);
-    if (answer == Answer::Accepted && holder && RowOf(link) >= 0)
-        SetPair({link.kind, holder}, {});
-    return answer;
+    if (answer != Answer::Accepted || !holder || RowOf(link) < 0 || SetPair({link.kind, holder}, {}))
+        return answer;
+    const wxString message = wxString::Format(
+        _("The server did not take the profiles from \"%s\", so they cannot be given to this link."),
+        holder->GetDisplayName());
+    return ReportError(message) ? Answer::Declined : Answer::Aborted;
 }
 
 bool ProfilesScrollPanel::SetPair(const ListedProfile& link, const LinkPair& pair)
@@ -232,42 +236,56 @@ void ProfilesScrollPanel::ApplySettings(const ListedProfile& profile, const Prof
 {
     const wxString& id = profile.record->id;
     const wxString& description = settings.choice.description;
+    ChangeSteps steps;
     if (m_features.labels)
-        m_manager->UpdateLabelInDriver(profile.kind, id, settings.label);
+        steps.Then(_("the label in the driver"),
+                   [&] { return m_manager->UpdateLabelInDriver(profile.kind, id, settings.label) == 0; });
     if (profile.kind == enumProfileType::Output)
-        ApplyOutputSettings(*profile.record, settings);
+        ApplyOutputSettings(*profile.record, settings, steps);
 
-    if (DeleteReplaced(profile, settings.choice, settings.label))
-    {
-        if (profile.record->IsVersion4())
-            m_manager->AddICC4Desc(
-                profile.kind, id,
-                PrepareDescriptions(*m_manager, settings.descriptions, InterfaceLocale(), description, id));
-        else
-            m_manager->AddDesc(profile.kind, id, description);
+    steps.Then(_("the description"), [&] {
+        if (!DeleteReplaced(profile, settings.choice, settings.label))
+            return false;
+        const long result =
+            profile.record->IsVersion4()
+                ? m_manager->AddICC4Desc(profile.kind, id,
+                                         PrepareDescriptions(*m_manager, settings.descriptions, InterfaceLocale(),
+                                                             description, id))
+                : m_manager->AddDesc(profile.kind, id, description);
         UpdateDeviceLinkAfterRename(profile);
-    }
+        return result == 0;
+    });
     RefreshRows(profile.kind);
+    steps.ReportRefusal(this, ProfileManagerCaption());
 }
 
-void ProfilesScrollPanel::ApplyOutputSettings(const stProfile& profile, const ProfileSettings& settings)
+void ProfilesScrollPanel::ApplyOutputSettings(const stProfile& profile, const ProfileSettings& settings,
+                                              ChangeSteps& steps)
 {
     if (CanSetCalibration(*m_manager) && !settings.calibrations.empty())
-        m_manager->SetCalibration(profile.id, settings.calibrations);
+        steps.Then(_("the calibration"),
+                   [&] { return m_manager->SetCalibration(profile.id, settings.calibrations) == 0; });
     if (m_manager->IsPressColorModeSupported())
-        m_manager->SetPressColorMode(profile.id, settings.pressColorMode);
+        steps.Then(_("the press color mode"),
+                   [&] { return m_manager->SetPressColorMode(profile.id, settings.pressColorMode) == 0; });
     if (m_features.mediaTypes)
-        m_manager->UpdateMultiAssociation(profile.id, settings.mediaTypes);
+        steps.Then(_("the media types"),
+                   [&] { return m_manager->UpdateMultiAssociation(profile.id, settings.mediaTypes) == 0; });
 }
 
 void ProfilesScrollPanel::ApplySettings(const ListedProfile& link, const LinkSettings& settings)
 {
-    if (SetPair(link, settings.pair) && DeleteReplaced(link, settings.choice, {}))
-    {
-        m_manager->AddDesc(link.kind, link.record->id, settings.choice.description);
-        RefreshCell(link.kind, RowOf(link), ProfileColumn::Description);
-    }
+    ChangeSteps steps;
+    steps.Then(_("the source and output profiles"), [&] { return SetPair(link, settings.pair); })
+        .Then(_("the description"), [&] {
+            if (!DeleteReplaced(link, settings.choice, {}))
+                return false;
+            const long result = m_manager->AddDesc(link.kind, link.record->id, settings.choice.description);
+            RefreshCell(link.kind, RowOf(link), ProfileColumn::Description);
+            return result == 0;
+        });
     UpdateActions();
+    steps.ReportRefusal(this, ProfileManagerCaption());
 }
 
 /// Whether the chosen description is free now. `label` is the one that the successor was to take.

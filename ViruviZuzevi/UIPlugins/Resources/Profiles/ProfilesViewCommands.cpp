@@ -159,7 +159,8 @@ void ProfilesView::SwitchTo(int subTab)
 
 void ProfilesView::OnEdit(wxCommandEvent&)
 {
-    m_manager->LaunchPralt();
+    if (m_manager->LaunchPralt() != 0)
+        ShowError(this, _("The profiling suite could not be started."), ProfileManagerCaption());
 }
 
 void ProfilesView::OnEditColorPreset(wxCommandEvent&)

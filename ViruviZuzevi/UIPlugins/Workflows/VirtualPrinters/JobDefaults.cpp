@@ -1,19 +1,27 @@
 #include "UIPlugins/Workflows/VirtualPrinters/JobDefaults.h"
 
+<<<<<<< HEAD
 #include "UIPlugins/Workflows/VirtualPrinters/Commands/PrinterDialogFill.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/JobSettingsExchange.h"
 #include "UIPlugins/Workflows/VirtualPrinters/JobPropertiesRequest.h"
 
+=======
+>>>>>>> main
 #include <orvane/appdata/Logger.h>
 #include <orvane/framework/Session.h>
 #include <orvane/managers/VirtualPrinterManager.h>
 
+<<<<<<< HEAD
 #include <wx/app.h>
 #include <wx/window.h>
+=======
+#include <optional>
+>>>>>>> main
 
 namespace
 {
 
+<<<<<<< HEAD
 void ResetDefaultQueue(VirtualPrinterManager& manager)
 {
     if (std::optional<VirtualPrinterData> queue = manager.GetDefaultVP(enumJobQueue::DefaultQueue))
@@ -22,10 +30,19 @@ void ResetDefaultQueue(VirtualPrinterManager& manager)
         if (const long code = manager.UpdateVirtualPrinter(*queue); code != 0)
             ORVANE_LOG(Error) << "VirtualPrinterManager->UpdateVirtualPrinter failed with error code - " << code;
     }
+=======
+/// Whether the operator has changed the defaults; nothing when the editor cannot be opened.
+std::optional<bool> EditJobDefaults(wxWindow* /*parent*/, VirtualPrinterManager& /*printers*/,
+                                    long /*selectColorTab*/)
+{
+    ORVANE_LOG(Warning) << "The job defaults editor is not available yet";
+    return std::nullopt;
+>>>>>>> main
 }
 
 } // namespace
 
+<<<<<<< HEAD
 bool DefineJobDefaults(wxWindow* sizeWindow, wxWindow*, VirtualPrinterManager* manager, JobPresetsManager*,
                        Session* session, long colorTab, bool)
 {
@@ -116,4 +133,46 @@ bool LaunchServerDefaultsAndResetDefaultQueues(wxWindow*, Session* session, Virt
     }
     manager->ResetSetDefaultsQueueSettings();
     return true;
+=======
+void JobDefaults::WaitForRefresh()
+{
+    if (m_refresh.valid())
+        m_refresh.wait();
+}
+
+VirtualPrinterManager* JobDefaults::InitializedPrinterManager() const
+{
+    auto* printers = m_session.Get<VirtualPrinterManager>();
+    if (printers && printers->GetState() == FeatureManagerAbstract::NotInitialized)
+        printers->Initialize(nullptr, nullptr);
+    return printers;
+}
+
+void JobDefaults::Get(const JobDefaultLists& lists) const
+{
+    const VirtualPrinterManager* printers = InitializedPrinterManager();
+    std::optional<VirtualPrinterData> defaults = printers ? printers->GetDefaultSettingsCopy() : std::nullopt;
+    if (!defaults)
+        return;
+
+    defaults->RemoveDefaultQueueSettings();
+    defaults->GetProperties(lists.keys, lists.values);
+    defaults->GetLockedAttrs(lists.lockedKeys);
+    defaults->GetImposeData(lists.impositionKeys, lists.impositionValues);
+}
+
+bool JobDefaults::Define(wxWindow* parent, long selectColorTab, bool refresh)
+{
+    VirtualPrinterManager* printers = InitializedPrinterManager();
+    if (!printers)
+        return true;
+
+    const std::optional<bool> changed = EditJobDefaults(parent, *printers, selectColorTab);
+    if (changed == true && refresh)
+    {
+        m_refresh = {}; // waits for the earlier refresh
+        m_refresh = std::async(std::launch::async, &VirtualPrinterManager::RefreshData, printers);
+    }
+    return changed.has_value();
+>>>>>>> main
 }

@@ -13,6 +13,11 @@ void Analytics::SelectViewAction(const wxString& view)
     AppendToJournal(JournalFile(), ("SelectViewAction\t" + view).utf8_string());
 }
 
+void Analytics::ButtonAction(const wxString& button, const wxString& window, const wxString& extra)
+{
+    AppendToJournal(JournalFile(), ("ButtonAction\t" + button + '\t' + window + '\t' + extra).utf8_string());
+}
+
 std::filesystem::path Analytics::JournalFile()
 {
     return Installation::UserDataDir() / "usage.log";

@@ -10,9 +10,14 @@
 #include <wx/numformatter.h>
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/toplevel.h>
 
+<<<<<<< HEAD
 #include <cctype>
+=======
+#include <algorithm>
+>>>>>>> main
 #include <dlfcn.h>
 #include <netdb.h>
 
@@ -84,6 +89,7 @@ void* AppsUtils::GetKVRSSymbol(const wxString& name) const
     return library ? dlsym(library, name.utf8_str()) : nullptr;
 }
 
+<<<<<<< HEAD
 namespace
 {
 
@@ -123,6 +129,38 @@ void AppsUtils::LaunchWebPage(const wxString& name, const wxString& arguments)
     }
     if (!url.empty())
         OpenWebPageWindow(name, url + query, static_cast<int>(width), static_cast<int>(height));
+=======
+void AppsUtils::SetHalvoUpdateInProgress(const wxString& server, bool running)
+{
+    const std::lock_guard lock(m_updatesMutex);
+    int& count = m_updatesRunning[server];
+    count = std::max(0, count + (running ? 1 : -1));
+    if (count == 0)
+        m_updatesRunning.erase(server);
+}
+
+bool AppsUtils::isHalvoUpdateInProgress(wxString& name) const
+{
+    const std::lock_guard lock(m_updatesMutex);
+    if (m_updatesRunning.empty())
+        return false;
+    name = m_updatesRunning.begin()->first;
+    return true;
+}
+
+wxString AppsUtils::GetVyrPreferenceDir() const
+{
+    return wxString::FromUTF8(Installation::UserConfigDir().string());
+}
+
+wxString AppsUtils::HalvoApiDropDir(const wxString& preferenceDir)
+{
+    wxFileName folder = wxFileName::DirName(preferenceDir);
+    folder.RemoveLastDir();
+    for (const char* name : {"HalvoUpdater", "ipc_hu", "halvo_api"})
+        folder.AppendDir(name);
+    return folder.GetPath();
+>>>>>>> main
 }
 
 void AppsUtils::CloseWebPage(const wxString& name)

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <mutex>
 
 /// The family of a server, which decides the edition of the online help.
@@ -44,6 +45,7 @@ public:
     void SetModalAppLaunched(bool launched) { m_modalAppRunning = launched; }
     bool IsModalAppRunning() const { return m_modalAppRunning; }
 
+<<<<<<< HEAD
     /// A size in points as the user reads it in the unit of the preferences ("Inches", "Millimeters",
     /// "Points"): "8.5 x 11 in"; a height of 0 gives a length alone. A width-based size catalogue names the
     /// width first, any other the longer side.
@@ -53,6 +55,19 @@ public:
     /// arguments are items of the form "Key=Value" in double quotes, in which a backslash escapes the next
     /// character; "URL" names the page, and the other items go with it as its query.
     void LaunchWebPage(const wxString& name, const wxString& arguments);
+=======
+    /// Marks the servers on which updates are being installed. Calls of one server nest.
+    void SetHalvoUpdateInProgress(const wxString& server, bool running);
+    /// Whether updates are being installed on any server; `name` then gets one such server's name.
+    bool isHalvoUpdateInProgress(wxString& name) const;
+
+    /// The host application's own folder of settings, without a final slash.
+    wxString GetVyrPreferenceDir() const;
+    /// The folder in which the updater application looks for the Halvo API updates that it is handed:
+    /// "HalvoUpdater/ipc_hu/halvo_api" beside the preferences folder.
+    static wxString HalvoApiDropDir(const wxString& preferenceDir);
+
+>>>>>>> main
     /// Closes the host's web window of that name, if it is open.
     void CloseWebPage(const wxString& name);
 
@@ -64,6 +79,8 @@ public:
 private:
     std::atomic<ServerType> m_serverType = ServerType::CutSheet;
     std::atomic<bool> m_modalAppRunning = false;
+    mutable std::mutex m_updatesMutex;
+    std::map<wxString, int> m_updatesRunning; ///< by server
     mutable std::mutex m_probeMutex;
     std::function<bool()> m_probe;
 };

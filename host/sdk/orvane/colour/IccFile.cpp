@@ -12,12 +12,12 @@ namespace
 constexpr size_t HeaderSize = 128;
 constexpr size_t TagEntrySize = 12;
 
-/// Nothing when the file is cut off. Little CMS would pass over the tags that are missing.
+/// Nothing when the profile is cut off. Little CMS would pass over the tags that are missing.
 std::optional<std::map<icTagSignature, std::string_view>> ReadTagTable(std::string_view bytes)
 {
     const size_t tableStart = HeaderSize + NumberSize;
     const size_t tableEnd = tableStart + NumberAt(bytes, HeaderSize) * TagEntrySize;
-    if (NumberAt(bytes, 0) > bytes.size() || tableEnd > bytes.size())
+    if (tableEnd > bytes.size())
         return std::nullopt;
 
     std::map<icTagSignature, std::string_view> tags;
@@ -55,10 +55,19 @@ bool CanChain(std::vector<cmsHPROFILE> profiles)
 
 } // namespace
 
-std::optional<IccFile> IccFile::Open(std::string_view bytes)
+std::optional<std::string_view> IccFile::OwnBytes(std::string_view file)
 {
-    auto tags = ReadTagTable(bytes);
-    const cmsHPROFILE handle = tags ? cmsOpenProfileFromMem(bytes.data(), bytes.size()) : nullptr;
+    const size_t size = NumberAt(file, 0);
+    if (size < HeaderSize + NumberSize || size > file.size())
+        return std::nullopt;
+    return file.substr(0, size);
+}
+
+std::optional<IccFile> IccFile::Open(std::string_view whole)
+{
+    const auto bytes = OwnBytes(whole);
+    auto tags = bytes ? ReadTagTable(*bytes) : std::nullopt;
+    const cmsHPROFILE handle = tags ? cmsOpenProfileFromMem(bytes->data(), bytes->size()) : nullptr;
     if (!handle)
         return std::nullopt;
 

@@ -12,7 +12,11 @@
 class IccFile
 {
 public:
-    /// Nothing unless the bytes hold a whole profile: its header, and every tag that it lists.
+    /// The profile's own bytes, as many as its header gives, without what a file may have after them.
+    /// Nothing when the header gives more than there are, or too few for a header.
+    static std::optional<std::string_view> OwnBytes(std::string_view file);
+    /// Nothing unless the bytes hold a whole profile: its header, and every tag that it lists inside the
+    /// size that the header gives.
     static std::optional<IccFile> Open(std::string_view bytes);
     /// Takes over a Little CMS profile.
     explicit IccFile(void* handle);

@@ -3,6 +3,7 @@
 #include <orvane/colour/LmICC.h>
 
 #include <algorithm>
+#include <map>
 
 namespace IccText
 {
@@ -43,11 +44,15 @@ std::string Numbers(std::initializer_list<size_t> numbers)
     return bytes;
 }
 
-/// Empty when the bytes are not UTF-16.
+/// At most LongestText characters; empty when the bytes are not UTF-16.
 wxString FromUtf16(std::string_view bytes)
 {
-    const std::string whole = std::string(bytes.substr(0, bytes.size() / 2 * 2)) + std::string(2, '\0');
-    return wxString(whole.data(), wxMBConvUTF16BE());
+    // Two units at most for each character; a pair that the cut would split is left out whole.
+    bytes = bytes.substr(0, std::min(bytes.size(), 4 * LongestText) / 2 * 2);
+    if (bytes.size() >= 2 && (static_cast<unsigned char>(bytes[bytes.size() - 2]) & 0xFC) == 0xD8)
+        bytes.remove_suffix(2);
+    const std::string whole = std::string(bytes) + std::string(2, '\0');
+    return wxString(whole.data(), wxMBConvUTF16BE()).Left(LongestText);
 }
 
 std::string ToUtf16(const wxString& text)
@@ -84,21 +89,29 @@ std::string WriteCode(const wxString& code)
     return bytes;
 }
 
+/// Each distinct text is converted once, however many records share it, and a locale keeps its first text.
 LocaleDescriptions ReadLocalised(std::string_view tag)
 {
     LocaleDescriptions texts;
-    const size_t end = std::min(tag.size(), RecordsStart + NumberAt(tag, ContentStart) * RecordSize);
+    std::map<std::pair<size_t, size_t>, wxString> converted; // by offset and size
+    const size_t records = std::min<size_t>(NumberAt(tag, ContentStart), MostLocales);
+    const size_t end = std::min(tag.size(), RecordsStart + records * RecordSize);
     for (size_t record = RecordsStart; record + RecordSize <= end; record += RecordSize)
     {
         const wxString language = ReadCode(tag.substr(record, CodeSize));
         const wxString country = ReadCode(tag.substr(record + CodeSize, CodeSize));
-        const auto text =
-            Stretch(tag, NumberAt(tag, record + 2 * NumberSize), NumberAt(tag, record + NumberSize));
-        texts.emplace(language.empty() ? wxString(DefaultLocale) : language + "_" + country, FromUtf16(text));
+        const wxString locale = language.empty() ? wxString(DefaultLocale) : language + "_" + country;
+        if (texts.contains(locale))
+            continue;
+
+        const std::pair stretch{NumberAt(tag, record + 2 * NumberSize), NumberAt(tag, record + NumberSize)};
+        auto text = converted.find(stretch);
+        if (text == converted.end())
+            text = converted.emplace(stretch, FromUtf16(Stretch(tag, stretch.first, stretch.second))).first;
+        texts.emplace(locale, text->second);
     }
     return texts;
 }
-
 } // namespace
 
 uint32_t NumberAt(std::string_view bytes, size_t offset)
@@ -116,7 +129,7 @@ wxString FromBytes(std::string_view bytes)
 {
     bytes = bytes.substr(0, bytes.find('\0'));
     const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    return text.empty() ? wxString(bytes.data(), wxConvISO8859_1, bytes.size()) : text;
+    return (text.empty() ? wxString(bytes.data(), wxConvISO8859_1, bytes.size()) : text).Left(LongestText);
 }
 
 LocaleDescriptions Read(std::string_view tag)

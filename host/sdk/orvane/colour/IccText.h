@@ -11,10 +11,15 @@ namespace IccText
 {
 
 constexpr size_t NumberSize = 4;
+/// A text is cut after so many characters: far more than any real description, few enough that reading one
+/// stays quick and a list or a field can show it.
+constexpr size_t LongestText = 1024;
+/// The records of a localised text beyond so many are left out: no real profile has so many locales.
+constexpr size_t MostLocales = 1000;
 
 /// The big-endian number at `offset`; 0 when it does not lie inside.
 uint32_t NumberAt(std::string_view bytes, size_t offset);
-/// A text that should be ASCII, and is often UTF-8 or Latin-1.
+/// A text that should be ASCII, and is often UTF-8 or Latin-1. At most LongestText characters.
 wxString FromBytes(std::string_view bytes);
 
 /// The texts of a tag of any text type. One without a locale counts as "en_US".

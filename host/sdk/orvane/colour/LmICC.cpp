@@ -115,7 +115,7 @@ LmICCInstance& WorkingSpace()
 
 LmICCInstance* LmICC_getInstanceFromUTF8(const char* path)
 {
-    const auto bytes = path ? ReadWholeFile(path) : std::nullopt;
+    const auto bytes = path ? ReadWholeFile(path, LmICC_LargestProfile) : std::nullopt;
     return bytes ? LmICC_getInstanceFromBuffer(*bytes) : nullptr;
 }
 

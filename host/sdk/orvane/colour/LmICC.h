@@ -39,6 +39,9 @@ enum icRenderingIntent
     icAbsoluteColorimetric = 3
 };
 
+/// Larger than any real profile: a file that is larger is refused before it is read.
+constexpr size_t LmICC_LargestProfile = size_t(64) << 20;
+
 /// The predefined RGB space in which paper whites are edited.
 constexpr int LmICC_WorkingRGB = 1104;
 
@@ -47,7 +50,8 @@ struct LmICCInstance;
 /// A conversion of 8-bit colours from one profile to another. It outlives both.
 struct LmICCConversion;
 
-// Opening. Null for anything that is not a whole ICC profile.
+// Opening. Null for anything that is not a whole ICC profile, or is larger than LmICC_LargestProfile. Bytes
+// after the size that the profile's header gives are no part of it.
 
 LmICCInstance* LmICC_getInstanceFromUTF8(const char* path);
 LmICCInstance* LmICC_getInstanceFromBuffer(std::string_view bytes);

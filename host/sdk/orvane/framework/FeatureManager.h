@@ -17,6 +17,7 @@ enum : long
     ColorManagement = 4011,
     ControlBar = 4012,
     Trapping = 4013,
+    Progressives = 4014,
     Halftone = 4015,
     VirtualPrinters = 4021,
     ImageEnhance = 4024,

@@ -1,8 +1,14 @@
 #include <orvane/framework/Files.h>
 
+#include <wx/filename.h>
+#include <wx/translation.h>
+
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <new>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +16,33 @@ namespace fs = std::filesystem;
 
 namespace
 {
+
+/// A TemporaryFolder keeps its folder locked for as long as it lives. Folders of older programs, which took no
+/// lock, have the prefix "orvane-" alone, and are left as they are.
+constexpr auto TemporaryPrefix = "orvane-run-";
+constexpr std::string_view MakingPrefix = ".orvane-making-";
+constexpr std::string_view RandomPart = "XXXXXX";
+constexpr size_t BlockSize = 1 << 16;
+
+/// Closes a descriptor at the end of its scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    ~Descriptor()
+    {
+        if (m_descriptor >= 0)
+            close(m_descriptor);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return m_descriptor; }
+    bool IsOpen() const { return m_descriptor >= 0; }
+
+private:
+    int m_descriptor;
+};
 
 bool WriteAll(int file, std::string_view bytes)
 {
@@ -23,21 +56,152 @@ bool WriteAll(int file, std::string_view bytes)
     return fsync(file) == 0;
 }
 
+FileRead Failure(ReadFailure failure, int error = 0)
+{
+    return {.bytes = std::nullopt, .failure = failure, .error = error};
+}
+
+ReadFailure FailureOfOpening(int error)
+{
+    switch (error)
+    {
+    case ENOENT:
+    case ENOTDIR:
+        return ReadFailure::Missing;
+    case EACCES:
+    case EPERM:
+        return ReadFailure::Denied;
+    case EISDIR:
+    case ENXIO: // a socket
+        return ReadFailure::NotRegular;
+    default:
+        return ReadFailure::Failed;
+    }
+}
+
+/// Reads to the end, but never more than `limit` bytes and one more, which shows that there were too many.
+FileRead ReadOpened(int file, std::uintmax_t size, std::uintmax_t limit)
+{
+    std::string bytes;
+    try
+    {
+        bytes.reserve(size);
+        for (;;)
+        {
+            const size_t before = bytes.size();
+            const std::uintmax_t left = limit - before;
+            bytes.resize(before + (left >= BlockSize ? BlockSize : size_t(left) + 1));
+            const ssize_t count = read(file, bytes.data() + before, bytes.size() - before);
+            bytes.resize(before + std::max<ssize_t>(count, 0));
+            if (count < 0 && errno != EINTR)
+                return Failure(ReadFailure::Failed, errno);
+            if (count == 0)
+                return {.bytes = std::move(bytes)};
+            if (bytes.size() > limit)
+                return Failure(ReadFailure::TooLarge);
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        return Failure(ReadFailure::OutOfMemory, ENOMEM);
+    }
+}
+
+wxString SizeText(std::uintmax_t bytes)
+{
+    return wxFileName::GetHumanReadableSize(wxULongLong(bytes), "0", 0, wxSIZE_CONV_TRADITIONAL);
+}
+
+/// Made under another name and locked, so that no later start can take the new folder for abandoned.
+/// Gives the locked descriptor.
+int MakeLockedFolder(const fs::path& parent, fs::path& made)
+{
+    for (;;)
+    {
+        std::string staging = (parent / MakingPrefix).string();
+        staging += RandomPart;
+        if (!mkdtemp(staging.data()))
+            return -1;
+        const int folder = open(staging.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        std::string name = TemporaryPrefix;
+        name.append(staging, staging.size() - RandomPart.size());
+        made = parent / name;
+        if (folder >= 0 && flock(folder, LOCK_EX) == 0 &&
+            renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, made.c_str(), RENAME_NOREPLACE) == 0)
+            return folder;
+
+        const int error = errno;
+        if (folder >= 0)
+            close(folder);
+        rmdir(staging.c_str());
+        errno = error;
+        if (error != EEXIST)
+            return -1;
+    }
+}
+
+/// Whether the folder is this user's, made by TemporaryFolder, and its owner has ended. It is looked at
+/// through a descriptor, so that a link put in its place is not followed.
+bool IsAbandoned(const fs::path& path)
+{
+    struct stat named{};
+    if (lstat(path.c_str(), &named) != 0 || !S_ISDIR(named.st_mode) || named.st_uid != geteuid())
+        return false;
+    const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat opened{};
+    if (!folder.IsOpen() || fstat(folder.Get(), &opened) != 0 || opened.st_ino != named.st_ino ||
+        opened.st_dev != named.st_dev)
+        return false;
+    // The lock goes with its owner, however that ended.
+    return flock(folder.Get(), LOCK_EX | LOCK_NB) == 0;
+}
+
 } // namespace
 
-std::optional<std::string> ReadWholeFile(const fs::path& path)
+FileRead ReadRegularFile(const fs::path& path, std::uintmax_t limit)
 {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return {};
+    // Not blocking, so that opening a pipe does not wait for a writer, nor a device for its line.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen())
+        return Failure(FailureOfOpening(errno), errno);
 
-    std::string bytes;
-    char block[1 << 16];
-    ssize_t count;
-    while ((count = read(file, block, sizeof block)) > 0 || (count < 0 && errno == EINTR))
-        bytes.append(block, std::max<ssize_t>(count, 0));
-    close(file);
-    return count == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+    struct stat status{};
+    if (fstat(file.Get(), &status) != 0)
+        return Failure(ReadFailure::Failed, errno);
+    if (!S_ISREG(status.st_mode))
+        return Failure(ReadFailure::NotRegular);
+    if (std::uintmax_t(status.st_size) > limit)
+        return Failure(ReadFailure::TooLarge);
+    return ReadOpened(file.Get(), status.st_size, limit);
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t limit)
+{
+    return ReadRegularFile(path, limit).bytes;
+}
+
+wxString DescribeReadFailure(const FileRead& read, const fs::path& path, std::uintmax_t limit)
+{
+    const wxString name = wxString::FromUTF8(path.filename().string());
+    switch (read.failure)
+    {
+    case ReadFailure::None:
+        return {};
+    case ReadFailure::Missing:
+        return wxString::Format(_("\"%s\" cannot be found."), name);
+    case ReadFailure::Denied:
+        return wxString::Format(_("You may not read \"%s\"."), name);
+    case ReadFailure::NotRegular:
+        return wxString::Format(_("\"%s\" is not a file, so it cannot be read."), name);
+    case ReadFailure::TooLarge:
+        return wxString::Format(_("\"%s\" is larger than %s, more than such a file can be."), name,
+                                SizeText(limit));
+    case ReadFailure::OutOfMemory:
+        return wxString::Format(_("There is not enough memory to read \"%s\"."), name);
+    case ReadFailure::Failed:
+        break;
+    }
+    return wxString::Format(_("\"%s\" cannot be read: %s."), name, wxString::FromUTF8(std::strerror(read.error)));
 }
 
 fs::path DraftPathBeside(const fs::path& path)
@@ -67,20 +231,38 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, int mode)
 
 TemporaryFolder::TemporaryFolder()
 {
-    std::string name = fs::temp_directory_path() / "orvane-XXXXXX";
-    if (!mkdtemp(name.data()))
+    m_owner = MakeLockedFolder(fs::temp_directory_path(), m_path);
+    if (m_owner < 0)
         throw std::system_error(errno, std::generic_category(), "A temporary folder cannot be made");
-    m_path = name;
 }
 
 TemporaryFolder::~TemporaryFolder()
 {
     std::error_code ignored;
     fs::remove_all(m_path, ignored);
+    close(m_owner);
 }
 
 const fs::path& PrivateTemporaryDir()
 {
     static const TemporaryFolder folder;
     return folder.Path();
+}
+
+int RemoveAbandonedTemporaryFolders()
+{
+    std::error_code error;
+    const fs::path folder = fs::temp_directory_path(error);
+    int removed = 0;
+    for (fs::directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error))
+    {
+        const fs::path& path = entry->path();
+        if (!path.filename().string().starts_with(TemporaryPrefix) || !IsAbandoned(path))
+            continue;
+        // remove_all() takes a link away, and never what it points to.
+        std::error_code ignored;
+        removed += fs::remove_all(path, ignored) > 0;
+    }
+    return removed;
 }

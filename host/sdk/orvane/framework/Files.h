@@ -1,20 +1,54 @@
 #pragma once
 
+#include <wx/string.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-/// A file's bytes; nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+/// Why a file was not read.
+enum class ReadFailure
+{
+    None,
+    Missing,
+    Denied,
+    NotRegular, ///< a folder, a named pipe, a device or a socket: refused without waiting for it
+    TooLarge,
+    OutOfMemory,
+    Failed
+};
+
+/// What ReadRegularFile() found: the bytes, or why there are none.
+struct FileRead
+{
+    std::optional<std::string> bytes;
+    ReadFailure failure = ReadFailure::None;
+    int error = 0; ///< the system's error number behind a failure, when there is one
+
+    explicit operator bool() const { return bytes.has_value(); }
+};
+
+/// Files that the program wrote itself. What comes from outside gets a limit that fits its kind.
+constexpr std::uintmax_t OwnFileLimit = std::uintmax_t(1) << 30;
+
+/// The bytes of a regular file of at most `limit` bytes. What the path leads to is judged once it is open,
+/// so a pipe or a device is refused at once and never read, and one that is too large before it is read.
+FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit);
+/// A file's bytes; nothing when it cannot be read as ReadRegularFile() reads it.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit = OwnFileLimit);
+/// Why the file was not read, in a sentence for the operator that names it; empty for no failure.
+wxString DescribeReadFailure(const FileRead& read, const std::filesystem::path& path, std::uintmax_t limit);
 
 /// Writes beside `path` and renames, so that a failure leaves the old file as it was.
-bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, int mode = 0666);
+[[nodiscard]] bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, int mode = 0666);
 
 /// A name in the folder of `path` that no other process or call uses.
 std::filesystem::path DraftPathBeside(const std::filesystem::path& path);
 
 /// A new folder that only this user can enter. It is removed, with its content, at the end of the scope.
+/// While it lives, it holds a lock on the folder that tells a later start that its owner still runs.
 class TemporaryFolder
 {
 public:
@@ -28,7 +62,12 @@ public:
 
 private:
     std::filesystem::path m_path;
+    int m_owner = -1; ///< the folder, locked
 };
 
 /// The process's own TemporaryFolder, for files whose names are fixed.
 const std::filesystem::path& PrivateTemporaryDir();
+
+/// Removes the temporary folders that processes which no longer run have left behind: only this user's,
+/// only those made by TemporaryFolder, and without following a symbolic link. Gives how many went.
+int RemoveAbandonedTemporaryFolders();

@@ -12,9 +12,10 @@ using ProgramOptions = std::vector<std::pair<wxString, wxString>>;
 
 /// Waits for the program's end; meanwhile events are handled and the application's windows are disabled.
 /// False when it cannot be started.
-bool RunProgram(const wxString& path, const ProgramOptions& options);
+[[nodiscard]] bool RunProgram(const wxString& path, const ProgramOptions& options);
 
 /// Gives the id of the new process; 0 when it cannot be started.
+<<<<<<< HEAD
 long StartProgram(const wxString& path, const ProgramOptions& options);
 
 /// Starts a companion application with these arguments and, when it ends, raises the host event
@@ -22,3 +23,6 @@ long StartProgram(const wxString& path, const ProgramOptions& options);
 /// application cannot be started.
 long StartApplication(long sessionId, const wxString& name, const wxString& path,
                       const std::vector<wxString>& arguments);
+=======
+[[nodiscard]] long StartProgram(const wxString& path, const ProgramOptions& options);
+>>>>>>> main

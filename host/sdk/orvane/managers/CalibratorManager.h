@@ -34,5 +34,5 @@ public:
     /// Starts the older calibrator on behalf of an application, and does not wait for it. `handle` is the
     /// caller's to keep between launches: it stands for the running calibrator, so that there is one at a
     /// time.
-    virtual bool LaunchLegacyCalibrator(const wxFileName& applicationPath, long& handle) = 0;
+    [[nodiscard]] virtual bool LaunchLegacyCalibrator(const wxFileName& applicationPath, long& handle) = 0;
 };

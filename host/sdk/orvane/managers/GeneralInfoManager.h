@@ -72,7 +72,7 @@ public:
     virtual long GetHowToUrlString(wxString& url) const = 0;
     virtual bool IsHalvoSupportsRemotePatching() const = 0;
     /// Tests the video path to the printer; true when it passes.
-    virtual bool RunDiagnostic() = 0;
+    [[nodiscard]] virtual bool RunDiagnostic() = 0;
 
     // Consumables
 
@@ -92,13 +92,13 @@ public:
     virtual long GetHalvoInitialSetupStatus(wxString& status) const = 0;
     /// False once the operator has asked not to be warned of an incomplete setup.
     virtual bool CanShowHalvoInitialSetupWarning() const = 0;
-    virtual long SetShowHalvoInitialSetupWarningFlag(bool show) = 0;
+    [[nodiscard]] virtual long SetShowHalvoInitialSetupWarningFlag(bool show) = 0;
 
     /// Shows Configure for a server of system version 12 or later, and returns when it has closed.
-    virtual long LaunchNewConfigure() = 0;
+    [[nodiscard]] virtual long LaunchNewConfigure() = 0;
     /// Whether an older server can be configured from here at all.
     virtual bool IsQuistanConfigureSupported() const = 0;
     /// Whether that is done with LaunchQuistanConfigure() rather than on the server's web page.
     virtual bool IsMacConfigureEnabled() const = 0;
-    virtual long LaunchQuistanConfigure() = 0;
+    [[nodiscard]] virtual long LaunchQuistanConfigure() = 0;
 };

@@ -47,7 +47,7 @@ public:
     /// Has the server look for updates. Does not wait.
     virtual long Refresh() = 0;
     /// Installs the update or patch of that name. Does not wait.
-    virtual long Install(const wxString& name) = 0;
+    [[nodiscard]] virtual long Install(const wxString& name) = 0;
     /// What went wrong with the last refresh or installation, for the operator; empty when nothing did.
     virtual wxString GetFailure() const = 0;
 

@@ -144,44 +144,44 @@ public:
 
     /// Refuses a file that is damaged or does not fit the kind. An empty description becomes the file's name.
     /// Device links that were waiting for a profile of this description get it.
-    virtual long ImportProfile(enumProfileType type, const wxString& description, const wxString& fileName,
+    [[nodiscard]] virtual long ImportProfile(enumProfileType type, const wxString& description, const wxString& fileName,
                                const wxString& path, stProfile** imported) = 0;
-    virtual long ImportICCv4Profile(enumProfileType type, const wxString& fileName,
+    [[nodiscard]] virtual long ImportICCv4Profile(enumProfileType type, const wxString& fileName,
                                     const std::vector<wxString>& locales,
                                     const std::vector<wxString>& descriptions, const wxString& path,
                                     stProfile** imported) = 0;
     /// The copy has the source's saved data sets, calibration and press colour mode, but is not locked and
     /// has no label or media types. Its file is called after `name`.
-    virtual long CopyProfile(enumProfileType type, const wxString& name, const wxString& description,
+    [[nodiscard]] virtual long CopyProfile(enumProfileType type, const wxString& name, const wxString& description,
                              const wxString& sourceId, wxString& newId) = 0;
     /// The copy's display name is `description`, whether or not `descriptions` has the interface's locale.
-    virtual long CopyICC4Profile(enumProfileType type, const wxString& description, const wxString& sourceId,
+    [[nodiscard]] virtual long CopyICC4Profile(enumProfileType type, const wxString& description, const wxString& sourceId,
                                  const LocaleDescriptions& descriptions, wxString& newId) = 0;
     /// Sets the display name. For a locked profile this succeeds only when nothing changes.
-    virtual long AddDesc(enumProfileType type, const wxString& id, const wxString& description) = 0;
+    [[nodiscard]] virtual long AddDesc(enumProfileType type, const wxString& id, const wxString& description) = 0;
     /// Replaces the descriptions of all locales, on the same terms.
-    virtual long AddICC4Desc(enumProfileType type, const wxString& id,
+    [[nodiscard]] virtual long AddICC4Desc(enumProfileType type, const wxString& id,
                              const LocaleDescriptions& descriptions) = 0;
     /// AddDesc() and AddICC4Desc() by row.
-    virtual long RenameProfile(enumProfileType type, long row, const wxString& description) = 0;
-    virtual long RenameProfile2(enumProfileType type, long row, const std::vector<wxString>& locales,
+    [[nodiscard]] virtual long RenameProfile(enumProfileType type, long row, const wxString& description) = 0;
+    [[nodiscard]] virtual long RenameProfile2(enumProfileType type, long row, const std::vector<wxString>& locales,
                                 const std::vector<wxString>& descriptions) = 0;
     /// Frees the profile's label and media types, and leaves its device links unassigned on that side.
     /// A default leaves no default behind: hand it on first. A locked profile is refused.
-    virtual long DeleteProfile(enumProfileType type, long row) = 0;
-    virtual long SetDefaultProfile(enumProfileType type, const stProfile* profile) = 0;
+    [[nodiscard]] virtual long DeleteProfile(enumProfileType type, long row) = 0;
+    [[nodiscard]] virtual long SetDefaultProfile(enumProfileType type, const stProfile* profile) = 0;
 
     // Files
 
     /// The name of the profile's file, which no other profile of the server has.
     virtual wxString GetProfileNameWithExt(const stProfile* profile) const = 0;
     /// Writes the file, with the profile's present descriptions, into `folder`; one of that name is replaced.
-    virtual long ExportProfile(const stProfile* profile, const wxString& folder) = 0;
+    [[nodiscard]] virtual long ExportProfile(const stProfile* profile, const wxString& folder) = 0;
     /// The bytes that ExportProfile() writes, to be given back with ReleaseProfileBuffer(). Null on failure.
-    virtual long GetProfileBuffer(const stProfile* profile, const std::string** buffer) = 0;
+    [[nodiscard]] virtual long GetProfileBuffer(const stProfile* profile, const std::string** buffer) = 0;
     virtual void ReleaseProfileBuffer(const std::string** buffer) = 0;
     /// Starts the profiling suite for this server, if it is installed.
-    virtual long LaunchPralt() = 0;
+    [[nodiscard]] virtual long LaunchPralt() = 0;
 
     // Labels in the driver. Each has one holder at most, and a profile one label.
 
@@ -191,7 +191,7 @@ public:
     /// The same for the label that a profile holds; true when it has none.
     virtual bool IsSetAssocToNoneAllowedForProfId(enumProfileType type, const wxString& id) const = 0;
     /// Takes the label, given by its display text, from its holder. An empty text clears the profile's label.
-    virtual long UpdateLabelInDriver(enumProfileType type, const wxString& id, const wxString& label) = 0;
+    [[nodiscard]] virtual long UpdateLabelInDriver(enumProfileType type, const wxString& id, const wxString& label) = 0;
 
     // Media types of output profiles. Each belongs to one profile at most.
 
@@ -203,7 +203,7 @@ public:
     virtual bool IsMediaSettingsExist(const wxString& id, const wxArrayString& names,
                                       wxString& text) const = 0;
     /// Gives the profile exactly these media types, and takes them from their holders.
-    virtual long UpdateMultiAssociation(const wxString& id, const wxArrayString& names) = 0;
+    [[nodiscard]] virtual long UpdateMultiAssociation(const wxString& id, const wxArrayString& names) = 0;
 
     // Calibrations and press colour modes of output profiles
 
@@ -215,16 +215,16 @@ public:
     /// Empty for profiles of other kinds.
     virtual wxArrayString GetCalibration(const wxString& idOrCalibration) const = 0;
     /// Takes one name for each set that offers calibrations.
-    virtual long SetCalibration(const wxString& id, const wxArrayString& names) = 0;
+    [[nodiscard]] virtual long SetCalibration(const wxString& id, const wxArrayString& names) = 0;
     virtual bool IsOtherProfilesUseCalibration(const stProfile* profile) const = 0;
     /// Refused while a profile uses it.
-    virtual long DeleteCalibration(const wxString& calibration) = 0;
+    [[nodiscard]] virtual long DeleteCalibration(const wxString& calibration) = 0;
     /// Reserves the calibration tool. False while somebody has it, this client included.
-    virtual bool OpenCalibratorSession() = 0;
+    [[nodiscard]] virtual bool OpenCalibratorSession() = 0;
     virtual void CloseCalibratorSession() = 0;
 
     virtual wxArrayString GetAllPressColorModes() const = 0;
-    virtual long SetPressColorMode(const wxString& id, const wxString& mode) = 0;
+    [[nodiscard]] virtual long SetPressColorMode(const wxString& id, const wxString& mode) = 0;
 
     // Device links
 
@@ -237,10 +237,10 @@ public:
     virtual wxArrayString GetDeviceLinkAssociatedWithDesc(enumProfileType type,
                                                           const wxString& description) const = 0;
     /// Sets both sides by display name; an empty name leaves that side unassigned.
-    virtual long UpdateDeviceLinkProfile(const wxString& linkId, const wxString& sourceName,
+    [[nodiscard]] virtual long UpdateDeviceLinkProfile(const wxString& linkId, const wxString& sourceName,
                                          const wxString& outputName) = 0;
     /// Sets the side that profiles of `type` belong on, by id.
-    virtual long UpdateDeviceLinkProfile(enumProfileType type, const wxString& linkId,
+    [[nodiscard]] virtual long UpdateDeviceLinkProfile(enumProfileType type, const wxString& linkId,
                                          const wxString& profileId) = 0;
 
     // Data sets. An output profile has one. A simulation profile has one for its curves (with an empty output
@@ -253,24 +253,24 @@ public:
                                       s_color_dataset** dataSet) = 0;
     virtual void FreeDataSet(s_color_dataset* dataSet) = 0;
     /// Saves `dataSet` and drops the pending one. A locked profile is refused.
-    virtual long SaveOutputProfile(const wxString& id, const s_color_dataset* dataSet) = 0;
-    virtual long SaveSimulatonProfile(const wxString& id, const wxString& outputId,
+    [[nodiscard]] virtual long SaveOutputProfile(const wxString& id, const s_color_dataset* dataSet) = 0;
+    [[nodiscard]] virtual long SaveSimulatonProfile(const wxString& id, const wxString& outputId,
                                       const s_color_dataset* dataSet) = 0;
     /// Makes `dataSet` the pending one.
-    virtual long SaveOutputDataSet(const wxString& id, const s_color_dataset* dataSet) = 0;
+    [[nodiscard]] virtual long SaveOutputDataSet(const wxString& id, const s_color_dataset* dataSet) = 0;
     /// These drop what is pending. Loaded copies stay valid.
-    virtual long UnSaveProfile(const wxString& id, const wxString& strType) = 0;
-    virtual long UnSaveOutputProfile(const wxString& id) = 0;
-    virtual long UnSaveSimulatonProfile(const wxString& id, const wxString& outputId) = 0;
+    [[nodiscard]] virtual long UnSaveProfile(const wxString& id, const wxString& strType) = 0;
+    [[nodiscard]] virtual long UnSaveOutputProfile(const wxString& id) = 0;
+    [[nodiscard]] virtual long UnSaveSimulatonProfile(const wxString& id, const wxString& outputId) = 0;
     /// Puts the density curves and maxima of a measurement file into the pending set.
-    virtual long ImportTarget(const wxString& id, const wxString& path) = 0;
+    [[nodiscard]] virtual long ImportTarget(const wxString& id, const wxString& path) = 0;
     /// Leaves `dataSet` and the pending set with straight curves and without comments.
-    virtual long RemoveVevoVozoEditPoints(const wxString& id, s_color_dataset* dataSet) = 0;
+    [[nodiscard]] virtual long RemoveVevoVozoEditPoints(const wxString& id, s_color_dataset* dataSet) = 0;
     /// Replaces the first attribute, or adds it.
-    virtual long ModifyDataSetAttribute(s_color_dataset* dataSet, const wxString& text) = 0;
+    [[nodiscard]] virtual long ModifyDataSetAttribute(s_color_dataset* dataSet, const wxString& text) = 0;
     /// A data set's `comments`, which may be null, as text.
     virtual wxString GetDataSetComments(const char* comments) const = 0;
-    virtual long ChangeDataSetComments(char** comments, const char* text) = 0;
+    [[nodiscard]] virtual long ChangeDataSetComments(char** comments, const char* text) = 0;
 
     // Printing. Paper sizes and sources are passed as keys.
 
@@ -279,20 +279,20 @@ public:
     virtual void GetPaperTrays(wxArrayString& keys, std::vector<PaperSourceInfo>& records) const = 0;
     /// Display texts, which PrintVevoVozoPage() also takes. No trays on a server that has records.
     virtual void GetPaperSizeInputTray(wxArrayString& sizes, wxArrayString& trays) const = 0;
-    virtual long PrintComparisonPage(const wxString& id, const wxString& strType, const wxString& paperSource,
+    [[nodiscard]] virtual long PrintComparisonPage(const wxString& id, const wxString& strType, const wxString& paperSource,
                                      const wxString& paperSize, const s_color_dataset* dataSet) = 0;
-    virtual long PrintCalibPSPage(const wxString& id, const wxString& strType,
+    [[nodiscard]] virtual long PrintCalibPSPage(const wxString& id, const wxString& strType,
                                   const s_color_dataset* dataSet) = 0;
-    virtual long PrintPaperSimulationPage(const wxString& sourceId, const wxString& outputId,
+    [[nodiscard]] virtual long PrintPaperSimulationPage(const wxString& sourceId, const wxString& outputId,
                                           const wxString& paperSource, const wxString& paperSize,
                                           const s_color_dataset* dataSet) = 0;
-    virtual long PrintVevoVozoPage(const wxString& id, const wxString& paperSize,
+    [[nodiscard]] virtual long PrintVevoVozoPage(const wxString& id, const wxString& paperSize,
                                    const wxString& paperSource) = 0;
 
     // The scanner
 
     /// Starts a scan, whose grey-balance points go into the profile's pending data set.
-    virtual long ScanVevoVozoPage(const wxString& id) = 0;
+    [[nodiscard]] virtual long ScanVevoVozoPage(const wxString& id) = 0;
     /// 0 once the scan has finished and its points are in. For any thread.
     virtual long CheckScanStatus() = 0;
     /// In milliseconds.

@@ -49,5 +49,5 @@ public:
 
     virtual bool IsPrintConfigAvailable() const = 0;
     /// `xml` is a job-properties document, or empty for the server's defaults.
-    virtual long PrintConfigPage(const wxString& xml) = 0;
+    [[nodiscard]] virtual long PrintConfigPage(const wxString& xml) = 0;
 };

@@ -70,14 +70,14 @@ public:
     virtual bool IsPrintEmailLogEnabled() const = 0;
     virtual bool IsPrintFTPLogEnabled() const = 0;
 
-    virtual bool PrintPSTestPage() = 0;
-    virtual bool PrintPCLTestPage() = 0;
-    virtual bool PrintPSFontList() = 0;
-    virtual bool PrintPCLFontList() = 0;
-    virtual bool PrintPanelMaps() = 0;
-    virtual bool PrintColorCharts() = 0;
-    virtual bool PrintConfigPage(int device) = 0;
-    virtual bool PrintPages(ServerPage page, int copies, int device) = 0;
+    [[nodiscard]] virtual bool PrintPSTestPage() = 0;
+    [[nodiscard]] virtual bool PrintPCLTestPage() = 0;
+    [[nodiscard]] virtual bool PrintPSFontList() = 0;
+    [[nodiscard]] virtual bool PrintPCLFontList() = 0;
+    [[nodiscard]] virtual bool PrintPanelMaps() = 0;
+    [[nodiscard]] virtual bool PrintColorCharts() = 0;
+    [[nodiscard]] virtual bool PrintConfigPage(int device) = 0;
+    [[nodiscard]] virtual bool PrintPages(ServerPage page, int copies, int device) = 0;
 
     virtual wxString GetServerAddress() const = 0;
     virtual wxString GetServerName() const = 0;
@@ -96,8 +96,8 @@ public:
     /// The name of the server's usual paper size.
     virtual bool GetDefaultMedia(wxString& name) const = 0;
     /// Stores the tray's six values, and the time. False when the server refuses them.
-    virtual bool SetAlignmentValues(const stTrayInfo& tray, const wxString& paperKey) = 0;
-    virtual bool PrintAlignmentPage(const wxString& trayKey, bool duplex, const wxString& paperKey) = 0;
-    virtual bool PrintAlignmentConfirmationPage(const wxString& trayKey, bool duplex,
+    [[nodiscard]] virtual bool SetAlignmentValues(const stTrayInfo& tray, const wxString& paperKey) = 0;
+    [[nodiscard]] virtual bool PrintAlignmentPage(const wxString& trayKey, bool duplex, const wxString& paperKey) = 0;
+    [[nodiscard]] virtual bool PrintAlignmentConfirmationPage(const wxString& trayKey, bool duplex,
                                                 const wxString& paperKey) = 0;
 };

@@ -35,6 +35,29 @@ void QelStaticBitmap::SetClickable(bool clickable)
     SetCursor(clickable ? wxCursor(wxCURSOR_HAND) : wxNullCursor);
 }
 
+bool QelStaticBitmap::Enable(bool enable)
+{
+    const bool changed = wxControl::Enable(enable);
+    Refresh();
+    return changed;
+}
+
+void QelStaticBitmap::SetToggleBitmaps(const wxBitmapBundle& normal, const wxBitmapBundle& pressed,
+                                       const wxBitmapBundle& disabled)
+{
+    m_normalBitmap = normal;
+    m_pressedBitmap = pressed;
+    m_disabledBitmap = disabled;
+    SetToggled(m_toggled);
+}
+
+void QelStaticBitmap::SetToggled(bool toggled)
+{
+    m_toggled = toggled;
+    if (m_normalBitmap.IsOk())
+        SetBitmap(toggled ? m_pressedBitmap : m_normalBitmap);
+}
+
 wxSize QelStaticBitmap::DoGetBestClientSize() const
 {
     return m_bitmap.IsOk() ? m_bitmap.GetPreferredLogicalSizeFor(this) : wxSize(1, 1);
@@ -47,7 +70,9 @@ void QelStaticBitmap::OnPaint(wxPaintEvent&)
     if (!bitmap.IsOk())
         return;
 
-    if (m_clickable && !IsEnabled())
+    if (!IsEnabled() && m_disabledBitmap.IsOk())
+        bitmap = m_disabledBitmap.GetBitmapFor(this);
+    else if (m_clickable && !IsEnabled())
         bitmap = bitmap.ConvertToDisabled();
     dc.DrawBitmap(bitmap, wxRect(bitmap.GetLogicalSize()).CentreIn(GetClientRect()).GetTopLeft(), true);
     if (HasFocus())

@@ -19,6 +19,14 @@ public:
     /// Shown while the mouse is over the picture.
     void SetHoverBitmap(const wxBitmapBundle& bitmap) { m_hoverBitmap = bitmap; }
 
+    /// Makes a clickable picture a toggle, whose owner sets and reads the state: `pressed` is shown while it
+    /// is toggled, `disabled` while it is disabled, `normal` otherwise.
+    void SetToggleBitmaps(const wxBitmapBundle& normal, const wxBitmapBundle& pressed,
+                          const wxBitmapBundle& disabled);
+    void SetToggled(bool toggled);
+    bool IsToggled() const { return m_toggled; }
+
+    bool Enable(bool enable = true) override;
     bool AcceptsFocus() const override { return m_clickable; }
     bool HasTransparentBackground() override { return true; }
 
@@ -35,6 +43,10 @@ private:
 
     wxBitmapBundle m_bitmap;
     wxBitmapBundle m_hoverBitmap;
+    wxBitmapBundle m_normalBitmap; ///< of a toggle
+    wxBitmapBundle m_pressedBitmap;
+    wxBitmapBundle m_disabledBitmap;
+    bool m_toggled = false;
     bool m_clickable = false;
     bool m_hovered = false;
 };

@@ -34,6 +34,53 @@ wxVListBoxExtended::wxVListBoxExtended(wxWindow* parent, wxWindowID id, const wx
     SetSelectedTextColor(theme.selectedText);
     SetLineColor(theme.line);
     Bind(wxEVT_RIGHT_DOWN, &wxVListBoxExtended::OnRightDown, this);
+    Bind(wxEVT_MOTION, &wxVListBoxExtended::OnMotion, this);
+}
+
+void wxVListBoxExtended::TruncateListItem(bool truncate)
+{
+    m_truncate = truncate;
+    RefreshAll();
+}
+
+void wxVListBoxExtended::EnableToolTip(bool enable)
+{
+    m_toolTips = enable;
+    m_toolTipRow = wxNOT_FOUND;
+    if (!enable)
+        UnsetToolTip();
+}
+
+void wxVListBoxExtended::SetColumnSpace(bool space)
+{
+    m_columnSpace = space;
+    RefreshAll();
+}
+
+void wxVListBoxExtended::SetSelectedImageIndex(int image)
+{
+    m_selectedImage = image;
+    RefreshAll();
+}
+
+int wxVListBoxExtended::GetColWidth(size_t column) const
+{
+    wxClientDC dc(const_cast<wxVListBoxExtended*>(this));
+    int width = 0;
+    for (const wxVListBoxExtendedItem& item : m_items)
+    {
+        if (column >= item.GetCells().size())
+            continue;
+        const auto& cell = item.GetCells()[column];
+        dc.SetFont(cell.font.IsOk() ? cell.font : GetFont());
+        width = std::max(width, dc.GetTextExtent(cell.text).x);
+    }
+    return width;
+}
+
+const wxBitmap* wxVListBoxExtended::GetImage(int image) const
+{
+    return image >= 0 && image < std::ssize(m_images) && m_images[image].IsOk() ? &m_images[image] : nullptr;
 }
 
 int wxVListBoxExtended::AddImage(const wxBitmap& image)
@@ -93,9 +140,16 @@ void wxVListBoxExtended::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) co
     wxRect room = rect;
     for (size_t column = 0; column < std::min(cells.size(), m_columns.size()); ++column)
     {
-        const int taken = DrawCell(dc, room, m_columns[column], cells[column]) + FromDIP(ColumnGap);
+        const bool joined = !m_columnSpace && m_columns[column] == TextColumn;
+        const int taken = DrawCell(dc, room, m_columns[column], cells[column]) + (joined ? 1 : FromDIP(ColumnGap));
         room.x += taken;
         room.width -= taken;
+    }
+
+    if (const wxBitmap* mark = IsSelected(row) ? GetImage(m_selectedImage) : nullptr)
+    {
+        const wxSize size = mark->GetLogicalSize();
+        dc.DrawBitmap(*mark, rect.GetRight() - size.x - FromDIP(6), rect.y + (rect.height - size.y) / 2, true);
     }
 }
 
@@ -105,7 +159,10 @@ int wxVListBoxExtended::DrawCell(wxDC& dc, const wxRect& room, ColumnType type,
     if (type == TextColumn)
     {
         dc.SetFont(cell.font.IsOk() ? cell.font : GetFont());
-        DrawTextTruncate(dc, cell.text, room);
+        if (m_truncate)
+            DrawTextTruncate(dc, cell.text, room);
+        else
+            dc.DrawText(cell.text, room.x, room.y + (room.height - dc.GetTextExtent(cell.text).y) / 2);
         return dc.GetTextExtent(cell.text).x;
     }
 
@@ -144,4 +201,19 @@ void wxVListBoxExtended::OnRightDown(wxMouseEvent& event)
     click.SetEventObject(this);
     click.SetInt(VirtualHitTest(event.GetY()));
     ProcessWindowEvent(click);
+}
+
+void wxVListBoxExtended::OnMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!m_toolTips)
+        return;
+    const int row = VirtualHitTest(event.GetY());
+    if (row == m_toolTipRow)
+        return;
+    m_toolTipRow = row;
+    if (row == wxNOT_FOUND)
+        UnsetToolTip();
+    else
+        SetToolTip(GetItemText(row));
 }

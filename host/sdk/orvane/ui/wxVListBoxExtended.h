@@ -71,6 +71,27 @@ public:
     void SetSelectedTextColor(const wxColour& colour) { m_selectedTextColour = colour; }
     void SetLineColor(const wxColour& colour) { m_lineColour = colour; }
 
+    /// Whether a text that does not fit its room is cut with "..."; on at first.
+    void TruncateListItem(bool truncate);
+    /// Whether a row shows its whole text as a tool tip; off at first.
+    void EnableToolTip(bool enable);
+    /// On at first: each column follows the one before with a gap. Off: a text follows the one before it
+    /// directly, so that two texts read as one.
+    void SetColumnSpace(bool space);
+    /// A picture drawn at the right end of the selected row, or wxNOT_FOUND for none.
+    void SetSelectedImageIndex(int image);
+    /// The width of the widest text in a column.
+    int GetColWidth(size_t column) const;
+
+    const std::vector<ColumnType>& GetColumnTypes() const { return m_columns; }
+    /// Null for an index that AddImage() did not give.
+    const wxBitmap* GetImage(int image) const;
+    int GetSelectedImageIndex() const { return m_selectedImage; }
+    bool HasColumnSpace() const { return m_columnSpace; }
+    bool TruncatesItems() const { return m_truncate; }
+    const wxColour& GetTextColor() const { return m_textColour; }
+    const wxColour& GetSelectedTextColor() const { return m_selectedTextColour; }
+
 protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const override;
@@ -82,6 +103,7 @@ private:
     int DrawCell(wxDC& dc, const wxRect& room, ColumnType type,
                  const wxVListBoxExtendedItem::Cell& cell) const;
     void OnRightDown(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
 
     std::vector<ColumnType> m_columns;
     std::vector<wxBitmap> m_images;
@@ -90,4 +112,9 @@ private:
     wxColour m_textColour;
     wxColour m_selectedTextColour;
     wxColour m_lineColour;
+    bool m_truncate = true;
+    bool m_toolTips = false;
+    bool m_columnSpace = true;
+    int m_selectedImage = wxNOT_FOUND;
+    int m_toolTipRow = wxNOT_FOUND;
 };

@@ -89,7 +89,9 @@ wxString PlainStem(wxString name)
 ProfileEntry* ProfileCatalog::Import(enumProfileType type, const wxString& fileName, std::string_view bytes,
                                      LocaleDescriptions descriptions)
 {
-    const auto file = IccFile::Open(bytes);
+    // What a file has after the profile is no part of it, and is not kept.
+    const auto own = IccFile::OwnBytes(bytes);
+    const auto file = own ? IccFile::Open(*own) : std::nullopt;
     if (!file || !Fits(*file, type) || !file->IsUsable())
         return nullptr;
 
@@ -106,7 +108,7 @@ ProfileEntry* ProfileCatalog::Import(enumProfileType type, const wxString& fileN
     ProfileEntry entry = EntryOf(*file, type);
     if (type == enumProfileType::Output)
         entry.calibrations = CalibrationsForImport();
-    ProfileEntry* added = Add(std::move(entry), fileName, bytes, descriptions);
+    ProfileEntry* added = Add(std::move(entry), fileName, *own, descriptions);
     if (added)
         FillAwaitingLinks(*added);
     return added;

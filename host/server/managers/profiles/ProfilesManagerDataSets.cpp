@@ -115,7 +115,9 @@ long SimulatedProfilesManager::UnSaveSimulatonProfile(const wxString& id, const 
 
 long SimulatedProfilesManager::ImportTarget(const wxString& id, const wxString& path)
 {
-    const auto densities = ParseTarget(ReadWholeFile(path.utf8_string()).value_or(""));
+    // A target is a few lines of densities.
+    constexpr std::uintmax_t LargestTarget = 1 << 20;
+    const auto densities = ParseTarget(ReadWholeFile(path.utf8_string(), LargestTarget).value_or(""));
     const DataSet set = ReadDataSet(id);
     if (!densities || !set)
         return Failed;

@@ -3,6 +3,7 @@
 #include "server/managers/profiles/SimulatedProfilesManager.h"
 
 #include <orvane/appdata/AppsUtils.h>
+#include <orvane/colour/LmICC.h>
 #include <orvane/managers/ProfilingSuite.h>
 
 #include <utility>
@@ -24,7 +25,7 @@ long SimulatedProfilesManager::Import(const std::string& name, enumProfileType t
                                       const wxString& path, const LocaleDescriptions& descriptions,
                                       stProfile** imported)
 {
-    const auto bytes = ReadWholeFile(path.utf8_string());
+    const auto bytes = ReadWholeFile(path.utf8_string(), LmICC_LargestProfile);
     *imported = ChangeAdding(name, [&](ProfileCatalog& catalog) {
         return bytes && IsProfileTypeSupported(type) ? catalog.Import(type, fileName, *bytes, descriptions)
                                                      : nullptr;

@@ -68,9 +68,15 @@ TEST_F(ProfileFiles, FilesThatAreDamagedOrOfAnotherKindAreRefused)
     for (size_t at; (at = withoutTables.find("mft2")) != std::string::npos;)
         withoutTables[at] = '?';
 
+    // The header's size is the first number of the file.
+    std::string claimsMore = printer;
+    claimsMore[2] = static_cast<char>(claimsMore[2] + 1);
+
     const std::pair<enumProfileType, std::string> cases[] = {
         {Output, ""},
         {Output, printer.substr(0, printer.size() - 1)},
+        {Output, claimsMore},
+        {Output, std::string(4, '\0') + printer.substr(4)},
         {Output, withoutTables},
         {RGBSource, printer},
         {DeviceLink, printer},
@@ -79,6 +85,22 @@ TEST_F(ProfileFiles, FilesThatAreDamagedOrOfAnotherKindAreRefused)
     for (const auto& [type, bytes] : cases)
         EXPECT_FALSE(Import(type, "Refused", bytes)) << int(type) << ' ' << bytes.size();
     EXPECT_TRUE(manager->IsProfileDescUnique("Refused"));
+}
+
+TEST_F(ProfileFiles, OnlyTheProfilesOwnBytesAreStoredAndAHugeFileIsNotRead)
+{
+    const std::string printer = GenerateProfile({.description = "Padded"});
+    const stProfile* padded = Import(Output, "Padded", printer + std::string(1 << 20, '\0'));
+    ASSERT_TRUE(padded);
+    EXPECT_EQ(Export(*padded), printer);
+
+    // Larger than any profile, and on a disk that does not hold it: it would take long to read.
+    const auto huge = test::Home() / "huge.icc";
+    ASSERT_TRUE(WriteWholeFile(huge, printer));
+    std::filesystem::resize_file(huge, std::uintmax_t(20) << 30);
+    stProfile* imported = nullptr;
+    EXPECT_NE(manager->ImportProfile(Output, "Huge", "huge.icc", huge.string(), &imported), 0);
+    EXPECT_FALSE(imported);
 }
 
 TEST_F(ProfileFiles, FileNamesArePlainAndUnique)

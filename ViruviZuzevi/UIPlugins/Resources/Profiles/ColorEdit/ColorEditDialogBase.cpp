@@ -91,7 +91,8 @@ bool ColorEditDialogBase::LoadDataset()
 
 void ColorEditDialogBase::UnSaveOutputProfile()
 {
-    m_manager.UnSaveOutputProfile(m_profile->id);
+    if (m_manager.UnSaveOutputProfile(m_profile->id) != 0)
+        return ReportUnsavedKept();
     m_changePending = false;
     if (LoadDataset())
         m_colorEditor->ModifyOrigDataSet(m_dataSet.get());
@@ -165,8 +166,15 @@ bool ColorEditDialogBase::ShowProfileModifiedDlg()
 
 void ColorEditDialogBase::DropPendingChange()
 {
-    m_manager.UnSaveProfile(m_profile->id, m_profile->strType);
+    if (m_manager.UnSaveProfile(m_profile->id, m_profile->strType) != 0)
+        ReportUnsavedKept();
     m_changePending = false;
+}
+
+void ColorEditDialogBase::ReportUnsavedKept()
+{
+    ShowError(this, _("The server kept the changes that were not saved. They are offered again when the curves are next edited."),
+              _("Color Editor"));
 }
 
 void ColorEditDialogBase::OnCancel(wxCommandEvent& event)

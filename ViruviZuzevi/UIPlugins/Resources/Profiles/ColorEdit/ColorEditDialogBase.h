@@ -88,6 +88,7 @@ private:
     s_color_dataset EditedDataSet();
     bool Save();
     void DropPendingChange();
+    void ReportUnsavedKept();
     /// Whether the operator answered OK.
     bool RunChoice(wxDialog& dialog);
     void PrintTestPages(const TestPrintDlg& choice);

@@ -1,8 +1,8 @@
 // Measuring the paper, printing a test page, and cancelling.
 
-#include "UIPlugins/ColorSetup/InstrumentCalibration/DCQelCalibrationDlg.h"
 #include "UIPlugins/Resources/Profiles/Dialogs/TestPrintDlg.h"
 #include "UIPlugins/Resources/Profiles/PaperSimulation/PaperSimulationWPDlg.h"
+#include "controls/InstrumentCalibration/DCQelCalibrationDlg.h"
 #include "util/Modal.h"
 
 #include <orvane/managers/ProfilesManager.h>
@@ -103,8 +103,8 @@ void PaperSimulationWPDlg::OnPrint(wxCommandEvent&)
 
 void PaperSimulationWPDlg::OnCancel(wxCommandEvent& event)
 {
-    if (m_source && m_output)
-        m_manager.UnSaveSimulatonProfile(m_source->id, m_output->id);
+    if (m_source && m_output && m_manager.UnSaveSimulatonProfile(m_source->id, m_output->id) != 0)
+        ShowError(this, _("The server kept the paper white that was not saved."), wxTheApp->GetAppDisplayName());
     if (m_instrument)
         TurnIndicatorOff(*m_instrument);
     event.Skip();

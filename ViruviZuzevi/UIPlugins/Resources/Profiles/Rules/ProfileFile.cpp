@@ -123,8 +123,8 @@ wxString GetDeviceClass(ProfilesManager& manager, stProfile* profile)
         return profile->deviceClass;
 
     const std::string* bytes = nullptr;
-    manager.GetProfileBuffer(profile, &bytes);
-    const LmICCInstancePtr instance(bytes ? LmICC_getInstanceFromBuffer(*bytes) : nullptr);
+    const bool read = manager.GetProfileBuffer(profile, &bytes) == 0 && bytes;
+    const LmICCInstancePtr instance(read ? LmICC_getInstanceFromBuffer(*bytes) : nullptr);
     const wxString name = NameOf(DeviceClassNames, LmICC_getProfileClass(instance.get()), "");
     manager.ReleaseProfileBuffer(&bytes);
     if (!name.empty())

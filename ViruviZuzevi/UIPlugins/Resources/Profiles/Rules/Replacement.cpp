@@ -3,6 +3,7 @@
 #include "UIPlugins/Resources/Profiles/Rules/Descriptions.h"
 
 #include <algorithm>
+#include <tuple>
 
 Replacement::Replacement(ProfilesManager& manager, enumProfileType kind, stProfile& old, stProfile& successor)
     : m_manager(manager), m_kind(kind), m_old(old), m_successor(successor)
@@ -13,6 +14,9 @@ Replacement::~Replacement()
 {
     std::for_each(m_undo.rbegin(), m_undo.rend(), [](const auto& undo) { undo(); });
 }
+
+// A step that cannot be taken back leaves its setting with the successor, which holds it, so the answers of
+// the undo steps change nothing that follows.
 
 bool Replacement::ModifySettings()
 {
@@ -28,7 +32,7 @@ bool Replacement::MoveDeviceLinks()
     const wxArrayString links = m_manager.GetIndexDeviceLinkAssociated(m_kind, m_old.id);
     return std::all_of(links.begin(), links.end(), [this](const wxString& link) {
         return Did(m_manager.UpdateDeviceLinkProfile(m_kind, link, m_successor.id),
-                   [this, link] { m_manager.UpdateDeviceLinkProfile(m_kind, link, m_old.id); });
+                   [this, link] { std::ignore = m_manager.UpdateDeviceLinkProfile(m_kind, link, m_old.id); });
     });
 }
 
@@ -38,7 +42,7 @@ bool Replacement::MoveLabel()
     if (label.empty() || m_manager.IsTarvo3Server())
         return true;
     return Did(m_manager.UpdateLabelInDriver(m_kind, m_successor.id, label),
-               [this, label] { m_manager.UpdateLabelInDriver(m_kind, m_old.id, label); });
+               [this, label] { std::ignore = m_manager.UpdateLabelInDriver(m_kind, m_old.id, label); });
 }
 
 bool Replacement::DeleteOld()
@@ -63,7 +67,7 @@ bool Replacement::MoveDefault()
         m_manager.GetProfileFromID(m_kind, m_manager.GetDefaultProfile(m_kind, m_successor.GetColorants()));
     return Did(m_manager.SetDefaultProfile(m_kind, &m_successor), [this, before] {
         if (before)
-            m_manager.SetDefaultProfile(m_kind, before);
+            std::ignore = m_manager.SetDefaultProfile(m_kind, before);
     });
 }
 
@@ -71,7 +75,7 @@ bool Replacement::MovePair()
 {
     const LinkPair pair = PairOf(m_manager, m_old);
     return Did(m_manager.UpdateDeviceLinkProfile(m_successor.id, pair.source, pair.output),
-               [this] { m_manager.UpdateDeviceLinkProfile(m_successor.id, wxString(), wxString()); });
+               [this] { std::ignore = m_manager.UpdateDeviceLinkProfile(m_successor.id, wxString(), wxString()); });
 }
 
 bool Replacement::CopyCalibration()
@@ -91,7 +95,7 @@ bool Replacement::MoveMediaTypes()
     if (names.empty())
         return true;
     return Did(m_manager.UpdateMultiAssociation(m_successor.id, names),
-               [this, names] { m_manager.UpdateMultiAssociation(m_old.id, names); });
+               [this, names] { std::ignore = m_manager.UpdateMultiAssociation(m_old.id, names); });
 }
 
 bool Replacement::Did(long status, std::function<void()> undo)

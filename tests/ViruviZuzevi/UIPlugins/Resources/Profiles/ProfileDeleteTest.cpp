@@ -172,6 +172,7 @@ TEST_F(ProfileDelete, TheRenameHandlersVetoWhatTheServerWouldNotTake)
     };
     EXPECT_FALSE(allows(&ProfilesScrollPanel::OnStartLabelEdit, OffsetCoated, ""));
     EXPECT_TRUE(allows(&ProfilesScrollPanel::OnStartLabelEdit, Newsprint, ""));
+    test::ExpectMessage("could not be renamed");
     EXPECT_FALSE(allows(&ProfilesScrollPanel::OnEndLabelEdit, Newsprint, Gloss));
     EXPECT_TRUE(allows(&ProfilesScrollPanel::OnEndLabelEdit, HouseStandard, "Ours"));
     EXPECT_EQ(Held("Ours").icc4Descriptions.at("de_DE"), "Hausstandard");

@@ -2,11 +2,9 @@
 
 #include "UIPlugins/Resources/Profiles/Dialogs/SaveLockedProfileDlg.h"
 #include "UIPlugins/Resources/Profiles/Settings/ProfileSettingsDialog.h"
+#include "support/FaultTable.h"
 #include "support/ProfilesPage.h"
 
-#include <wx/filedlg.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 
 namespace
 {
@@ -20,44 +18,18 @@ constexpr auto Label = "Output-5";
 constexpr auto Calibration = "Textured";
 constexpr auto Media = "Silk 90 gsm";
 
-/// Agrees to everything without showing it, types `description` where one is asked for, picks `label` in the
-/// settings, and counts errors.
-class Operator : public wxModalDialogHook
+/// Types `description` where one is asked for, and picks `label` in the settings.
+test::ScriptedOperator::Script Typing(wxString description, wxString label)
 {
-public:
-    Operator(wxString description, wxString label)
-        : m_description(std::move(description)), m_label(std::move(label))
-    {
-        Register();
-    }
-
-    int errors = 0;
-
-private:
-    int Enter(wxDialog* dialog) override
-    {
-        if (dynamic_cast<wxFileDialog*>(dialog))
-            return wxID_NONE;
-        if (const auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
-        {
-            errors += (box->GetMessageDialogStyle() & wxICON_ERROR) != 0;
-            return box->GetMessageDialogStyle() & wxYES ? wxID_YES : wxID_OK;
-        }
-        if (errors > 0)
-            return wxID_CANCEL;
-
-        const bool settings = dynamic_cast<ProfileSettingsDialog*>(dialog) != nullptr;
-        if (!m_description.empty() && (settings || dynamic_cast<SaveLockedProfileDlg*>(dialog)))
-            test::Find<wxTextCtrl>(dialog).SetValue(m_description);
-        if (!m_label.empty() && settings)
-            test::Find<wxChoice>(dialog).SetStringSelection(m_label);
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-
-    const wxString m_description;
-    const wxString m_label;
-};
+    return [=](wxDialog& dialog) -> std::optional<int> {
+        const bool settings = dynamic_cast<ProfileSettingsDialog*>(&dialog) != nullptr;
+        if (!description.empty() && (settings || dynamic_cast<SaveLockedProfileDlg*>(&dialog)))
+            test::Find<wxTextCtrl>(&dialog).SetValue(description);
+        if (!label.empty() && settings)
+            test::Find<wxChoice>(&dialog).SetStringSelection(label);
+        return std::nullopt;
+    };
+}
 
 enum class Flow
 {
@@ -72,8 +44,8 @@ enum class Flow
     Delete
 };
 
-/// A work flow, and whether the line stays dead from the failing call on.
-using Case = std::tuple<Flow, bool>;
+/// A work flow, and how the server refuses.
+using Case = std::tuple<Flow, test::Refusal>;
 
 class ProfileFaults : public test::ProfilesPageTest, public testing::WithParamInterface<Case>
 {
@@ -103,7 +75,7 @@ protected:
         Select({Renames() ? Other : Old});
     }
 
-    /// Whether the work flow claims to have saved; true for those that claim nothing.
+    /// Whether the work flow claims to have saved, and did; true for those that claim nothing.
     bool Run()
     {
         if (Is({Flow::SaveCopy, Flow::Overwrite}))
@@ -164,7 +136,7 @@ protected:
     }
 
     const Flow m_flow = std::get<Flow>(GetParam());
-    const bool m_lineStaysDead = std::get<bool>(GetParam());
+    const bool m_lineStaysDead = std::get<test::Refusal>(GetParam()) == test::Refusal::ForGood;
     const ProfileRecipe m_link{.device = ProfileRecipe::CmykLink, .description = OldLink};
     size_t m_sampleCount = 0;
 };
@@ -173,47 +145,35 @@ TEST_P(ProfileFaults, EachCallFailsInTurn)
 {
     Open();
     m_sampleCount = Catalog().Entries().size();
-    Faults& faults = Server().GetFaults();
-    for (int step = 0; !HasFailure(); ++step)
-    {
-        SetTheScene();
-        const ProfileEntry before = Held(Old);
-        Operator user(Renames() || m_flow == Flow::Overwrite ? Old : "",
-                      m_flow == Flow::RenameTakingLabel ? Label : "");
-        faults.TakeChangeLog();
-        m_lineStaysDead ? faults.RefuseAllChanges(step) : faults.RefuseNextChange(step);
-        const bool saved = Run();
-        const std::vector<std::string> calls = faults.TakeChangeLog();
-        faults.Clear();
-
-        const bool failed = step < std::ssize(calls);
-        SCOPED_TRACE(failed ? calls[step] : "no failure");
-        ExpectListsShowServer();
-        ExpectNothingLost(before);
-        EXPECT_TRUE(saved || user.errors > 0);
-
-        const bool oldIsThere = Catalog().Find(before.id) != nullptr;
-        if (oldIsThere && Is({Flow::Replace, Flow::ReplaceVersion4, Flow::Overwrite, Flow::Delete}))
-        {
-            EXPECT_GT(user.errors, 0);
-            if (!m_lineStaysDead && m_flow != Flow::Delete)
-                ExpectOldAsBefore(before);
-        }
-        if (!failed)
-        {
-            EXPECT_GT(step, 0);
-            EXPECT_EQ(user.errors, 0);
-            break;
-        }
-    }
+    ProfileEntry before;
+    bool saved = false;
+    test::RunFaultTable(
+        Server().GetFaults(), std::get<test::Refusal>(GetParam()),
+        {.setUp =
+             [&] {
+                 SetTheScene();
+                 before = Held(Old);
+             },
+         .run = [&] { saved = Run(); },
+         .answers = Typing(Renames() || m_flow == Flow::Overwrite ? Old : "",
+                           m_flow == Flow::RenameTakingLabel ? Label : ""),
+         .check =
+             [&](const test::FaultCase& run) {
+                 ExpectListsShowServer();
+                 ExpectNothingLost(before);
+                 EXPECT_TRUE(saved || run.Refused());
+                 const bool oldIsThere = Catalog().Find(before.id) != nullptr;
+                 if (oldIsThere && run.Refused() && !m_lineStaysDead &&
+                     Is({Flow::Replace, Flow::ReplaceVersion4, Flow::Overwrite}))
+                     ExpectOldAsBefore(before);
+             }});
 }
 
 std::string NameOf(const testing::TestParamInfo<Case>& info)
 {
     constexpr const char* Flows[] = {"Import",    "Replace", "ReplaceVersion4",   "ReplaceLink", "SaveCopy",
                                      "Overwrite", "Rename",  "RenameTakingLabel", "Delete"};
-    return Flows[int(std::get<Flow>(info.param))] +
-           std::string(std::get<bool>(info.param) ? "CutOff" : "Refused");
+    return Flows[int(std::get<Flow>(info.param))] + test::NameOf(std::get<test::Refusal>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ProfileFaults,
@@ -221,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(, ProfileFaults,
                                                           Flow::ReplaceLink, Flow::SaveCopy, Flow::Overwrite,
                                                           Flow::Rename, Flow::RenameTakingLabel,
                                                           Flow::Delete),
-                                          testing::Bool()),
+                                          testing::Values(test::Refusal::Once, test::Refusal::ForGood)),
                          NameOf);
 
 } // namespace

@@ -307,7 +307,7 @@ TEST_F(ProfileFiles, ExportAsksBeforeItReplacesAFile)
 {
     Open();
     const fs::path folder = NewFolder("out");
-    WriteWholeFile(folder / "Gloss Brochure.icc", "mine");
+    ASSERT_TRUE(WriteWholeFile(folder / "Gloss Brochure.icc", "mine"));
     Select({Newsprint, Gloss, Matte});
     test::ExpectFileDialog({folder});
     test::ExpectDialog<MessageDialog>([](MessageDialog& question) {
@@ -357,7 +357,7 @@ TEST_F(ProfileFiles, DamagedFilesAreRefusedAndOddDescriptionsAreHarmless)
     for (const std::string& bytes :
          {std::string(), whole.substr(0, 100), whole.substr(0, whole.size() / 2), scrambled})
     {
-        WriteWholeFile(file, bytes);
+        ASSERT_TRUE(WriteWholeFile(file, bytes));
         Import(Kind::CMYKSource, {file}, [] { test::ExpectMessage(WrongClass); });
     }
 

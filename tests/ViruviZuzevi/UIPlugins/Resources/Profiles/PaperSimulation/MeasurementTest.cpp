@@ -1,5 +1,5 @@
 #include "PaperFixture.h"
-#include "UIPlugins/ColorSetup/InstrumentCalibration/DCQelCalibrationDlg.h"
+#include "controls/InstrumentCalibration/DCQelCalibrationDlg.h"
 #include "shell/InstrumentWindow.h"
 
 #include <orvane/instrument/SimulatedInstrument.h>

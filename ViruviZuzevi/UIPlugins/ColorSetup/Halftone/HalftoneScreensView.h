@@ -1,0 +1,104 @@
+#pragma once
+
+#include "UIPlugins/ColorSetup/Halftone/HalftoneRules.h"
+#include "UIPlugins/ColorSetup/SettingsPage.h"
+#include "main/AbstractFeatureView.h"
+#include "util/ManagerListener.h"
+
+#include <wx/choice.h>
+#include <wx/stattext.h>
+
+#include <array>
+
+class CNBitmapButton;
+class CNCustomPanel;
+class CustomCNTextCtrl;
+class HalfToneManager;
+class wxFlexGridSizer;
+
+/// The Halftone Simulation page: the server's three user-defined screens, each with an angle and a frequency
+/// per colorant and one dot shape. A screen's lock keeps its four frequencies equal. Edits reach the server
+/// with Apply.
+class HalftoneScreensView : public AbstractFeatureView
+{
+public:
+    HalftoneScreensView(enumViewState state, Session* session, wxWindow* parent, int id);
+
+    void Initialize() override;
+    long Populate() override;
+    bool OnLeaving() override;
+    void CreateDefaultView() override {}
+
+    bool IsModified() const { return m_modified; }
+    /// Gives the first angle box the focus, with its text selected.
+    void SelectFirstControl();
+
+private:
+    /// The controls of one screen, and the values last accepted in its boxes.
+    struct Screen
+    {
+        std::array<CustomCNTextCtrl*, Halftone::Colorants> angles{};
+        std::array<CustomCNTextCtrl*, Halftone::Colorants> frequencies{};
+        CNBitmapButton* lock = nullptr;
+        wxChoice* dotShape = nullptr;
+        std::array<wxStaticText*, Halftone::Colorants> lpiLabels{};
+        CNCustomPanel* lockPanel = nullptr;
+        std::array<int, Halftone::Colorants> acceptedFrequencies{};
+        std::array<int, Halftone::Colorants> acceptedAngles{};
+        int acceptedShape = -1;
+
+        bool IsLocked() const;
+    };
+
+    enum class Values
+    {
+        Current,
+        Defaults
+    };
+
+    void LayoutGUIControls();
+    void CreateUserScreen(wxSizer* grid, int s);
+    void FillUserScreenControls(wxWindow* panel, wxFlexGridSizer* grid, int s, int r);
+    wxSizer* CreateCombo(wxWindow* panel, int s);
+
+    void SetControlData(int s, Values values);
+    void SetAngleValues(int s, Values values);
+    void SetFrequencyValues(int s, Values values);
+    void SetDotShapeValues(int s, Values values);
+    void SetLinkStates(int s, Values values);
+    void SetLocked(Screen& screen, bool locked);
+    void FillAll(Values values);
+
+    void SetFactoryDefs();
+    void RevertChanges();
+    bool ApplyChanges();
+    void MakeFrequencyValuesUniform(Screen& screen, int value);
+    void DisableAllControls();
+    void SetModified(bool modified);
+
+    void OnAngleChanged(wxCommandEvent& event);
+    void OnFrequencyChanged(wxCommandEvent& event);
+    void OnAngleKillFocus(wxCommandEvent& event);
+    void OnFrequencyKillFocus(wxCommandEvent& event);
+    void OnUniformClicked(wxCommandEvent& event);
+    void OnCombo(wxCommandEvent& event);
+    void OnSetDefault(wxCommandEvent&);
+    void OnReset(wxCommandEvent&);
+    void OnApply(wxCommandEvent&);
+    void OnRePopulateData(int32_t code);
+    void OnIdle(wxIdleEvent& event);
+
+    /// Puts the last accepted value back into a box, and has the range message follow.
+    void RefuseEntry(CustomCNTextCtrl* box, int accepted, int minimum, int maximum);
+
+    HalfToneManager* m_manager = nullptr;
+    ManagerListener<int32_t> m_listener;
+    std::array<Screen, Halftone::Screens> m_screens;
+    ColorSetup::Footer m_footer{};
+    bool m_modified = false;
+
+    /// The range message waits for the focus change to end.
+    bool m_rangeMessagePending = false;
+    int m_pendingMinimum = 0;
+    int m_pendingMaximum = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the colour-setup pages that edit settings share: halftone screens, trapping and progressives keep
+// edits until Apply, and ask before a page with edits is left.
+
+#include <wx/button.h>
+#include <wx/panel.h>
+
+#include <cstdint>
+
+class wxSizer;
+
+namespace ColorSetup
+{
+
+/// What leaving a page with edits comes to.
+enum class Leaving
+{
+    Stay,  ///< Cancel, or the server went while the question was open
+    Apply, ///< Yes
+    Revert ///< No
+};
+
+/// Asks "Save changes?" in a box captioned with the page's name.
+Leaving AskToSaveChanges(wxWindow* page, const wxString& caption);
+
+/// Tells the operator that Apply did not reach the server, and that the edits are still there.
+void ReportFailedSave(wxWindow* page, const wxString& caption);
+
+/// The code of a manager's event, from the data it passes; 0 without any.
+int32_t EventCodeOf(void* data);
+
+/// The bar at the foot of a page: "Factory Defaults" on the left, "Reset" and "Apply" on the right. Reset
+/// and Apply start disabled, and Factory Defaults too on a page that may not change anything.
+struct Footer
+{
+    wxPanel* bar;
+    wxButton* factoryDefaults;
+    wxButton* reset;
+    wxButton* apply;
+};
+Footer MakeFooter(wxWindow* page, int factoryDefaultsId, int resetId, int applyId, bool readOnly);
+
+} // namespace ColorSetup

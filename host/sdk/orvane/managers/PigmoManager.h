@@ -1,0 +1,23 @@
+#pragma once
+
+#include <orvane/framework/FeatureManager.h>
+
+/// The spot-colour tool of the current server: whether the server's API is new enough for it, and the
+/// start of the tool itself.
+class PigmoManager : public FeatureManagerAbstract
+{
+public:
+    static constexpr long Id = ManagerId::Pigmo;
+
+    /// What LaunchPigmo() answers.
+    static constexpr long Launched = 0;
+    static constexpr long NotLaunched = -1;
+
+    /// Whether the server's Halvo API has to be updated before the tool can work with it.
+    virtual bool IsHalvoAPIUpdateRequired() const = 0;
+    /// Whether the update could be fetched: the computer reaches the internet.
+    virtual bool IsInternetConnected() const = 0;
+    /// Runs the tool for this manager's server and returns when it has ended. Events are handled meanwhile,
+    /// so any window may be gone afterwards.
+    [[nodiscard]] virtual long LaunchPigmo() = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "server/Features.h"
+#include "server/SimulatedManager.h"
+
+#include <orvane/managers/PigmoManager.h>
+
+class ServerPool;
+
+/// The document of the spot-colour tool: the switches "UpdateRequired" (false when missing) and
+/// "InternetConnected" (true when missing), and what the tool has recorded: "Launches" and "LastLaunch"
+/// ("Time", "User").
+constexpr auto PigmoDocument = "pigmo";
+
+/// The actions of the tool's and the updater's requests. They are also the names of the changes.
+namespace PigmoAction
+{
+constexpr auto Launched = "PigmoLaunched";
+} // namespace PigmoAction
+
+class SimulatedPigmo : public SimulatedManager<PigmoManager>
+{
+public:
+    using SimulatedManager::SimulatedManager;
+
+    bool IsHalvoAPIUpdateRequired() const override;
+    bool IsInternetConnected() const override;
+    long LaunchPigmo() override;
+};
+
+/// Whether a program's request is one of the tool's.
+bool IsPigmoRequest(const Json::Value& request);
+/// A request of the tool, which carries the server's "Address", a "User" and a "Password". Null for a
+/// refusal; otherwise the document as it is afterwards.
+Json::Value AnswerPigmoProgram(const ServerPool& servers, const Json::Value& request);
+
+/// The Simulator menu's switches of the tool's state.
+void AddPigmoActions(std::vector<SimulatorAction>& actions);
+
+/// The updater's work on a server's file: the API is new, so the tool needs no update any more.
+bool MarkHalvoAPIUpdated(Store& store);

@@ -1,0 +1,562 @@
+#include "server/managers/spotcolors/SimulatedSpotColors.h"
+
+#include "server/ServerFeatures.h"
+#include "server/managers/profiles/Paper.h"
+#include "server/managers/profiles/ProfileCatalog.h"
+
+#include <orvane/managers/SpotColorsRegConfig.h>
+
+#include <wx/intl.h>
+
+using namespace SpotDocuments;
+
+namespace
+{
+
+constexpr auto ColumnsFile = "spotcolor-columns.json";
+constexpr auto TwoColorKey = "twoColorMapping";
+
+/// The process colours that a two-colour mapping starts with: each prints as itself.
+std::vector<ColorMapData> PlainMapping()
+{
+    return {{"MAGENTA", "MAGENTA", ""}, {"BLACK", "BLACK", ""}};
+}
+
+std::vector<ColorMapData> MappingOf(const Json::Value& document)
+{
+    std::vector<ColorMapData> mapping;
+    for (const Json::Value& entry : document)
+        mapping.push_back({TextOf(entry["process"]), TextOf(entry["printAs"]), TextOf(entry["group"])});
+    return mapping.size() >= 2 ? mapping : PlainMapping();
+}
+
+void FillRecord(stProfile& record, const Json::Value& group)
+{
+    record.id = TextOf(group["id"]);
+    record.description = TextOf(group["name"]);
+    record.copyright = TextOf(group["copyright"]);
+    record.strType = "SPOTCOLOR";
+    record.modified = TextOf(group["modified"]);
+    record.alternateName.clear();
+    record.lockCount = group["factory"].asBool() ? 1 : 0;
+    record.addColorAllowed = group["addColorAllowed"].asBool() ? 1 : 0;
+    record.isUploadable = group.get("uploadable", true).asBool();
+    record.colorCount = group["count"].asInt64();
+}
+
+} // namespace
+
+SimulatedSpotColors::SimulatedSpotColors(HalvoServer& server, bool speciality)
+    : SimulatedManager(server), m_speciality(speciality), m_groupsKey(GroupsKey(speciality))
+{
+    if (speciality)
+        m_columnPrefix = "SpecialToners/";
+    WatchOutputs();
+}
+
+SimulatedSpotColors::~SimulatedSpotColors() = default;
+
+FeatureManagerAbstract::State SimulatedSpotColors::GetState() const
+{
+    wxString holder;
+    if (GetCurrentUserDesc(holder))
+        return State::Initializing;
+    return SimulatedManager::GetState();
+}
+
+void SimulatedSpotColors::Load()
+{
+    const std::lock_guard lock(m_mutex);
+    m_colours.clear();
+    m_conversions.clear();
+    ReadGroups();
+    ReadOutputs();
+}
+
+void SimulatedSpotColors::ReadGroups() const
+{
+    const std::lock_guard lock(m_mutex);
+    const Json::Value groups = m_server.Data().Get(m_groupsKey)["groups"];
+    m_groups.clear();
+    m_groupDocs.clear();
+    for (const Json::Value& group : groups)
+    {
+        const wxString id = TextOf(group["id"]);
+        stProfile*& record = m_groupsById[id];
+        if (!record)
+            record = &m_records.emplace_back();
+        FillRecord(*record, group);
+        m_groups.push_back(record);
+        m_groupDocs[id] = group;
+    }
+}
+
+void SimulatedSpotColors::ReadOutputs() const
+{
+    const std::lock_guard lock(m_mutex);
+    const ProfileCatalog catalog(m_server.Data());
+    std::map<wxString, stProfile*> known;
+    for (stProfile& record : m_outputRecords)
+        known[record.id] = &record;
+    m_outputs.clear();
+    m_defaultOutput.clear();
+    for (const ProfileEntry& entry : catalog.Entries())
+    {
+        if (entry.type != enumProfileType::Output)
+            continue;
+        stProfile*& record = known[entry.id];
+        if (!record)
+            record = &m_outputRecords.emplace_back();
+        *record = entry;
+        m_outputs.push_back(record);
+        // Each colorant set has a default of its own; the server's is the first.
+        if (entry.isDefault && m_defaultOutput.empty())
+            m_defaultOutput = entry.id;
+    }
+}
+
+void SimulatedSpotColors::WatchOutputs()
+{
+    const auto snapshot = [this] {
+        const ProfileCatalog catalog(m_server.Data());
+        std::map<wxString, wxString> outputs;
+        wxString defaultId;
+        for (const ProfileEntry& entry : catalog.Entries())
+        {
+            if (entry.type != enumProfileType::Output)
+                continue;
+            outputs[entry.id] = entry.GetDisplayName();
+            if (entry.isDefault && defaultId.empty())
+                defaultId = entry.id;
+        }
+        return std::pair(outputs, defaultId);
+    };
+    std::tie(m_knownOutputs, m_knownDefault) = snapshot();
+
+    m_server.Watch("profiles", [this, snapshot] {
+        const auto [outputs, defaultId] = snapshot();
+        std::vector<SpotColorsNotice> notices;
+        {
+            const std::lock_guard lock(m_watchMutex);
+            for (const auto& [id, name] : outputs)
+            {
+                const auto known = m_knownOutputs.find(id);
+                if (known == m_knownOutputs.end())
+                    notices.push_back({SpotColorsNotice::OutputAdded, id});
+                else if (known->second != name)
+                    notices.push_back({SpotColorsNotice::OutputRenamed, id});
+            }
+            for (const auto& [id, name] : m_knownOutputs)
+            {
+                if (!outputs.contains(id))
+                    notices.push_back({SpotColorsNotice::OutputDeleted, id});
+            }
+            if (defaultId != m_knownDefault)
+                notices.push_back({SpotColorsNotice::OutputDefaultChanged, defaultId});
+            m_knownOutputs = outputs;
+            m_knownDefault = defaultId;
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            m_conversions.clear();
+        }
+        for (SpotColorsNotice& notice : notices)
+            Notify(&notice);
+    });
+}
+
+bool SimulatedSpotColors::GetCurrentUserDesc(wxString& holder) const
+{
+    holder = m_server.Text(SpotCapability::HeldBy);
+    return !holder.empty();
+}
+
+wxString SimulatedSpotColors::GetSessionName() const
+{
+    wxString name = m_server.Name() + "_" + m_server.Text("Address");
+    for (auto character = name.begin(); character != name.end(); ++character)
+    {
+        const wxUniChar c = *character;
+        if (!(c.IsAscii() && (wxIsalnum(c) || c == '.' || c == '-' || c == '_')))
+            *character = '_';
+    }
+    return name;
+}
+
+bool SimulatedSpotColors::IsReadOnlyUser() const
+{
+    return m_server.UserLevel() == UserLevel::Guest || m_server.Has(SpotCapability::ReadOnlyUser);
+}
+
+wxString SimulatedSpotColors::GetPrintDisplayValue() const
+{
+    return _("Print Swatch Book");
+}
+
+bool SimulatedSpotColors::IsPrinterExceedingCalibLimit(const wxString&) const
+{
+    return m_server.Has(SpotCapability::CalibrationOutOfLimit);
+}
+
+wxString SimulatedSpotColors::GetLoclColorMode(const wxString& mode) const
+{
+    return wxGetTranslation(mode);
+}
+
+wxString SimulatedSpotColors::GetLoclColorant(const wxString& colorant) const
+{
+    return wxGetTranslation(colorant);
+}
+
+long SimulatedSpotColors::GetString(const wxString& key, wxString& text) const
+{
+    const wxString display = Paper(m_server.Data()).DisplayText(key);
+    if (display.empty())
+        return 1;
+    text = display;
+    return 0;
+}
+
+void SimulatedSpotColors::GetProfiles(enumProfileType type, wxArrayString& names, wxArrayString& ids) const
+{
+    const std::lock_guard lock(m_mutex);
+    names.clear();
+    ids.clear();
+    if (type == enumProfileType::Output)
+        ReadOutputs();
+    const ProfileList& list = type == enumProfileType::Output ? m_outputs : m_groups;
+    if (type != enumProfileType::Output &&
+        type != (m_speciality ? enumProfileType::SpecialityGroup : enumProfileType::SpotColorGroup))
+        return;
+    for (const stProfile* profile : list)
+    {
+        names.push_back(profile->GetDisplayName());
+        ids.push_back(profile->id);
+    }
+}
+
+void SimulatedSpotColors::GetProfiles(enumProfileType type, ProfileList*& list)
+{
+    const std::lock_guard lock(m_mutex);
+    list = nullptr;
+    if (type == enumProfileType::Output)
+    {
+        ReadOutputs();
+        list = &m_outputs;
+    }
+    else if (type == (m_speciality ? enumProfileType::SpecialityGroup : enumProfileType::SpotColorGroup))
+    {
+        list = &m_groups;
+    }
+}
+
+bool SimulatedSpotColors::GetDefaultProfile(enumProfileType type, wxString& id) const
+{
+    const std::lock_guard lock(m_mutex);
+    id.clear();
+    if (type != enumProfileType::Output)
+        return false;
+    ReadOutputs();
+    id = m_defaultOutput;
+    return !id.empty();
+}
+
+stProfile* SimulatedSpotColors::GetOutputProfileFromID(const wxString& id) const
+{
+    const std::lock_guard lock(m_mutex);
+    for (stProfile* profile : m_outputs)
+    {
+        if (profile->id == id)
+            return profile;
+    }
+    return nullptr;
+}
+
+wxString SimulatedSpotColors::GetProfileIdFromName(const wxString& name) const
+{
+    const std::lock_guard lock(m_mutex);
+    for (const stProfile* group : m_groups)
+    {
+        if (group->GetDisplayName() == name)
+            return group->id;
+    }
+    return {};
+}
+
+wxString SimulatedSpotColors::GetProfileNameFromID(const wxString& id) const
+{
+    const stProfile* group = Group(id);
+    return group ? group->GetDisplayName() : wxString();
+}
+
+void SimulatedSpotColors::ReArrangeProfilesForClearToner(ProfileList& list) const
+{
+    std::stable_partition(list.begin(), list.end(),
+                          [this](const stProfile* group) { return IsClearTonerGroup(group); });
+}
+
+namespace
+{
+wxString KindOf(const std::map<wxString, Json::Value>& documents, const stProfile* group)
+{
+    if (!group)
+        return {};
+    const auto found = documents.find(group->id);
+    return found == documents.end() ? wxString() : TextOf(found->second["kind"]);
+}
+} // namespace
+
+bool SimulatedSpotColors::IsSubstituteColorGroup(const stProfile* group) const
+{
+    const std::lock_guard lock(m_mutex);
+    return KindOf(m_groupDocs, group) == Kind::Substitute;
+}
+
+bool SimulatedSpotColors::IsClearTonerGroup(const stProfile* group) const
+{
+    const std::lock_guard lock(m_mutex);
+    return KindOf(m_groupDocs, group) == Kind::ClearToner;
+}
+
+bool SimulatedSpotColors::IsCustomRedDryInkGroup(const stProfile* group) const
+{
+    const std::lock_guard lock(m_mutex);
+    return KindOf(m_groupDocs, group) == Kind::CustomRed;
+}
+
+bool SimulatedSpotColors::IsSuperImposeColorGroup(const stProfile* group) const
+{
+    const std::lock_guard lock(m_mutex);
+    return KindOf(m_groupDocs, group) == Kind::SuperImpose;
+}
+
+bool SimulatedSpotColors::CanDeleteColorGroup(const stProfile* group) const
+{
+    if (!group || IsReadOnlyUser() || group->IsLocked())
+        return false;
+    const std::lock_guard lock(m_mutex);
+    const wxString kind = KindOf(m_groupDocs, group);
+    return kind != Kind::ClearToner && kind != Kind::CustomRed;
+}
+
+long SimulatedSpotColors::IsProfileNameUnique(const wxString& name) const
+{
+    return GetProfileIdFromName(name).empty() ? 0 : 1;
+}
+
+void SimulatedSpotColors::GetUniqueProfileName(const wxString& name, wxString& proposal) const
+{
+    proposal = name;
+    for (int number = 1; IsProfileNameUnique(proposal) != 0; ++number)
+        proposal = wxString::Format("%s %d", name, number);
+}
+
+void SimulatedSpotColors::CreateNewProfileName(const wxString& base, long& number, wxString& name) const
+{
+    do
+        name = wxString::Format("%s %ld", base, number++);
+    while (IsProfileNameUnique(name) != 0);
+    --number;
+}
+
+void SimulatedSpotColors::GetDisplayColumnInfo(const wxString& prefix, std::vector<SCColumnInfo>& columns)
+{
+    m_columnPrefix = prefix;
+    const SpotColorsRegConfig store(ColumnsFile, prefix + GetSessionName());
+    columns = store.LoadColumnInfo().value_or(SpotColorsRegConfig::DefaultColumns(IsPressRGBSupport()));
+}
+
+void SimulatedSpotColors::SetDisplayColumnInfo(const std::vector<SCColumnInfo>& columns)
+{
+    SpotColorsRegConfig(ColumnsFile, m_columnPrefix + GetSessionName()).SaveColumnInfo(columns);
+}
+
+void SimulatedSpotColors::GetDefaultJobProperties(const wxArrayString& keys, JobPropertyTable& table) const
+{
+    const Json::Value defaults = m_server.Data().Get("spotJobProperties");
+    for (const wxString& key : keys)
+    {
+        const Json::Value& value = defaults[key.utf8_string()];
+        table[key] = {TextOf(value), {}};
+    }
+    if (table.contains("ZqOutProfile") && table["ZqOutProfile"].value.empty())
+    {
+        wxString id;
+        GetDefaultProfile(enumProfileType::Output, id);
+        table["ZqOutProfile"].value = id;
+    }
+    GetLocalizedJPAttributes(table);
+}
+
+void SimulatedSpotColors::GetLocalizedJPAttributes(JobPropertyTable& table) const
+{
+    for (auto& [key, entry] : table)
+    {
+        wxString text;
+        if (key == "ZqOutProfile")
+            text = GetProfileNameFromOutput(entry.value);
+        else if (GetString(entry.value, text) != 0)
+            text = wxGetTranslation(entry.value);
+        entry.localizedValue = text;
+    }
+}
+
+wxString SimulatedSpotColors::GetSelectedOutputProfile(const wxArrayString& keys,
+                                                       const wxArrayString& values) const
+{
+    for (size_t i = 0; i < keys.size() && i < values.size(); ++i)
+    {
+        if (keys[i] == "ZqOutProfile")
+            return GetProfileNameFromOutput(values[i]);
+    }
+    return {};
+}
+
+wxString SimulatedSpotColors::GetProfileNameFromOutput(const wxString& idOrName) const
+{
+    const std::lock_guard lock(m_mutex);
+    ReadOutputs();
+    for (const stProfile* output : m_outputs)
+    {
+        if (output->id == idOrName || output->GetDisplayName() == idOrName)
+            return output->GetDisplayName();
+    }
+    return {};
+}
+
+void SimulatedSpotColors::GetTwoColorMapping(std::vector<ColorMapData>& mapping) const
+{
+    mapping = MappingOf(m_server.Data().Get(m_groupsKey)[TwoColorKey]);
+}
+
+void SimulatedSpotColors::UpdateTwoColorMapping(const std::vector<ColorMapData>& mapping)
+{
+    m_pendingMapping = mapping;
+    m_hasPendingMapping = true;
+}
+
+bool SimulatedSpotColors::IsTwoColorMappingModified() const
+{
+    std::vector<ColorMapData> stored;
+    GetTwoColorMapping(stored);
+    return m_hasPendingMapping && m_pendingMapping != stored;
+}
+
+long SimulatedSpotColors::SaveTwoColorMapping()
+{
+    if (!m_hasPendingMapping)
+        return 0;
+    const bool saved = ChangeGroups("SaveTwoColorMapping", [&](Store&, Json::Value& document) {
+        Json::Value& mapping = document[TwoColorKey] = Json::arrayValue;
+        for (const ColorMapData& entry : m_pendingMapping)
+        {
+            Json::Value value;
+            value["process"] = JsonOf(entry.processColor);
+            value["printAs"] = JsonOf(entry.printAsColor);
+            value["group"] = JsonOf(entry.colorGroupId);
+            mapping.append(value);
+        }
+        return true;
+    });
+    if (saved)
+        m_hasPendingMapping = false;
+    return saved ? 0 : 1;
+}
+
+void SimulatedSpotColors::CloseSpotTables()
+{
+    const std::lock_guard lock(m_mutex);
+    m_colours.clear();
+}
+
+void SimulatedSpotColors::CloseSession()
+{
+    const std::lock_guard lock(m_mutex);
+    m_colours.clear();
+    m_conversions.clear();
+}
+
+stProfile* SimulatedSpotColors::Group(const wxString& id) const
+{
+    const std::lock_guard lock(m_mutex);
+    for (stProfile* group : m_groups)
+    {
+        if (group->id == id)
+            return group;
+    }
+    return nullptr;
+}
+
+stProfile* SimulatedSpotColors::GroupAt(long row) const
+{
+    const std::lock_guard lock(m_mutex);
+    return row >= 0 && row < static_cast<long>(m_groups.size()) ? m_groups[row] : nullptr;
+}
+
+const SpotDocuments::Colours& SimulatedSpotColors::ColoursOf(const wxString& groupId) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto cached = m_colours.find(groupId);
+    if (cached != m_colours.end())
+        return cached->second;
+    return m_colours[groupId] = ReadColours(m_server.Data().Get(ColoursKey(m_speciality, groupId)));
+}
+
+const InkConversion* SimulatedSpotColors::Conversion(const wxString& outputProfileId) const
+{
+    const std::lock_guard lock(m_mutex);
+    auto& conversion = m_conversions[outputProfileId];
+    if (!conversion)
+    {
+        const std::optional<std::string> bytes = m_server.Data().GetBlob(ProfileFileKey(outputProfileId));
+        conversion = std::make_unique<InkConversion>(bytes ? *bytes : std::string());
+    }
+    return conversion->IsValid() ? conversion.get() : nullptr;
+}
+
+SpotDocuments::Inks SimulatedSpotColors::InksFor(const Colour& colour, const wxString& outputProfileId) const
+{
+    const auto stored = colour.inks.find(outputProfileId.utf8_string());
+    if (stored != colour.inks.end())
+        return stored->second;
+    const InkConversion* conversion = Conversion(outputProfileId);
+    return conversion ? conversion->FromLab(DecodeLab(colour.lab)) : Inks{};
+}
+
+bool SimulatedSpotColors::ChangeGroups(const std::string& name,
+                                       const std::function<bool(Store&, Json::Value& groups)>& work)
+{
+    if (IsReadOnlyUser())
+        return false;
+    const bool changed = m_server.Change(name, [&](Store& store) {
+        Json::Value document = store.Get(m_groupsKey);
+        if (!document.isObject())
+            document = Json::objectValue;
+        if (!document["groups"].isArray())
+            document["groups"] = Json::arrayValue;
+        if (!work(store, document))
+            return false;
+        store.Put(m_groupsKey, document);
+        return true;
+    });
+    const std::lock_guard lock(m_mutex);
+    m_colours.clear();
+    ReadGroups();
+    return changed;
+}
+
+bool SimulatedSpotColors::ChangeGroup(const std::string& name, const wxString& groupId, const GroupEdit& work)
+{
+    return ChangeGroups(name, [&](Store& store, Json::Value& document) {
+        Json::Value* group = FindGroup(document["groups"], groupId);
+        if (!group)
+            return false;
+        Colours colours = ReadColours(store.Get(ColoursKey(m_speciality, groupId)));
+        if (!work(store, document, *group, colours))
+            return false;
+        (*group)["count"] = Json::Int64(colours.size());
+        (*group)["modified"] = JsonOf(Now());
+        store.Put(ColoursKey(m_speciality, groupId), WriteColours(colours));
+        return true;
+    });
+}

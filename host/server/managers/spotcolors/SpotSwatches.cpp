@@ -1,0 +1,299 @@
+#include "server/managers/spotcolors/SimulatedSpotColors.h"
+
+#include <set>
+
+using namespace SpotDocuments;
+
+namespace
+{
+
+constexpr long Refused = 1;
+constexpr size_t LongestName = 31;
+constexpr auto ClearName = "Clear";
+
+long Result(bool done)
+{
+    return done ? 0 : Refused;
+}
+
+Inks InksOfRecord(const stSwatch& swatch)
+{
+    Inks inks{};
+    std::copy(std::begin(swatch.cmyk), std::end(swatch.cmyk), inks.begin());
+    std::copy(std::begin(swatch.extra), std::end(swatch.extra), inks.begin() + 4);
+    return inks;
+}
+
+bool IsValidName(const wxString& name)
+{
+    return !name.empty() && name.length() <= LongestName && name.IsAscii();
+}
+
+} // namespace
+
+stSwatch* SimulatedSpotColors::SwatchOf(const Colour& colour, const wxString& outputProfileId,
+                                        long index) const
+{
+    auto* swatch = new stSwatch;
+    swatch->name = colour.name;
+    swatch->strength = 100;
+    swatch->L = colour.lab[0];
+    swatch->a = colour.lab[1];
+    swatch->b = colour.lab[2];
+    const Inks inks = InksFor(colour, outputProfileId);
+    std::copy(inks.begin(), inks.begin() + 4, swatch->cmyk);
+    std::copy(inks.begin() + 4, inks.end(), swatch->extra);
+    swatch->serverIndex = index;
+    return swatch;
+}
+
+long SimulatedSpotColors::GetAllColorSwatches(const wxString& outputProfileId, const wxString& groupId,
+                                              SwatchList& swatches)
+{
+    if (!Group(groupId))
+        return Refused;
+    const std::lock_guard lock(m_mutex);
+    const Colours& colours = ColoursOf(groupId);
+    swatches.reserve(swatches.size() + colours.size());
+    for (size_t i = 0; i < colours.size(); ++i)
+        swatches.push_back(SwatchOf(colours[i], outputProfileId, static_cast<long>(i)));
+    return 0;
+}
+
+void SimulatedSpotColors::ReleaseAllColorSwatches(SwatchList& swatches)
+{
+    for (stSwatch* swatch : swatches)
+        delete swatch;
+    swatches.clear();
+}
+
+long SimulatedSpotColors::GetSpecialColorSwatches(const wxString& outputProfileName, const wxString& groupId,
+                                                  SwatchList& swatches)
+{
+    wxString outputId;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const stProfile* output : m_outputs)
+        {
+            if (output->GetDisplayName() == outputProfileName || output->id == outputProfileName)
+                outputId = output->id;
+        }
+    }
+    return GetAllColorSwatches(outputId, groupId, swatches);
+}
+
+void SimulatedSpotColors::ReArrangeClearTonerSwatches(SwatchList& swatches) const
+{
+    std::stable_partition(swatches.begin(), swatches.end(),
+                          [](const stSwatch* swatch) { return swatch && swatch->name == ClearName; });
+}
+
+void SimulatedSpotColors::ReArrangeSepcialTonerSwatches(const wxString& groupId, SwatchList& swatches) const
+{
+    std::stable_partition(swatches.begin(), swatches.end(), [&](const stSwatch* swatch) {
+        return swatch && IsDefaultSwatchForSpecialColor(groupId, swatch->name);
+    });
+}
+
+long SimulatedSpotColors::AddColor(const wxString& outputProfileId, const wxString& groupId, long position,
+                                   const stSwatch* swatch, bool)
+{
+    const stProfile* group = Group(groupId);
+    if (!swatch || !group || !IsValidName(swatch->name) || (group->IsLocked() && !group->addColorAllowed))
+        return Refused;
+    return Result(ChangeGroup("AddColor", groupId, [&](Store&, Json::Value&, Json::Value&, Colours& colours) {
+        if (FindColour(colours, swatch->name) >= 0)
+            return false;
+        Colour colour{swatch->name, {swatch->L, swatch->a, swatch->b}, {}, std::nullopt};
+        if (!outputProfileId.empty())
+            colour.inks[outputProfileId.utf8_string()] = InksOfRecord(*swatch);
+        const size_t at = position < 0 ? colours.size() : std::min<size_t>(position, colours.size());
+        colours.insert(colours.begin() + at, std::move(colour));
+        return true;
+    }));
+}
+
+long SimulatedSpotColors::EditSwatch(const wxString& outputProfileId, const wxString& groupId,
+                                     const stSwatch* swatch)
+{
+    if (!swatch || !Group(groupId))
+        return Refused;
+    return Result(
+        ChangeGroup("EditSwatch", groupId, [&](Store&, Json::Value&, Json::Value&, Colours& colours) {
+            const long index = FindColour(colours, swatch->name);
+            if (index < 0)
+                return false;
+            Colour& colour = colours[index];
+            const Lab16 lab{swatch->L, swatch->a, swatch->b};
+            if (colour.lab != lab)
+            {
+                // New Lab: the colorants of the other output profiles follow from it again.
+                colour.lab = lab;
+                colour.inks.clear();
+            }
+            if (!outputProfileId.empty())
+                colour.inks[outputProfileId.utf8_string()] = InksOfRecord(*swatch);
+            return true;
+        }));
+}
+
+bool SimulatedSpotColors::CanDeleteColorSwatch(const stProfile* group, const stSwatch* swatch) const
+{
+    if (!group || !swatch || IsReadOnlyUser())
+        return false;
+    if (IsDefaultSwatchForSpecialColor(group->id, swatch->name))
+        return false;
+    if (IsClearTonerGroup(group) && swatch->name == ClearName)
+        return false;
+    if (!group->IsLocked())
+        return true;
+    // In a factory group only what the operator added can go.
+    const std::lock_guard lock(m_mutex);
+    const Colours& colours = ColoursOf(group->id);
+    const long index = FindColour(colours, swatch->name);
+    return index >= 0 && !colours[index].factory;
+}
+
+long SimulatedSpotColors::DeleteSwatch(const wxString&, const wxString& groupId, const stSwatch* swatch, bool)
+{
+    const stProfile* group = Group(groupId);
+    if (!CanDeleteColorSwatch(group, swatch))
+        return Refused;
+    return Result(
+        ChangeGroup("DeleteSwatch", groupId, [&](Store&, Json::Value&, Json::Value&, Colours& colours) {
+            const long index = FindColour(colours, swatch->name);
+            if (index < 0)
+                return false;
+            colours.erase(colours.begin() + index);
+            return true;
+        }));
+}
+
+long SimulatedSpotColors::RenameSwatches(const wxString&, const wxString& groupId, const SwatchList& swatches,
+                                         const wxArrayString& names, bool)
+{
+    const stProfile* group = Group(groupId);
+    if (!group || group->IsLocked() || swatches.size() != names.size())
+        return Refused;
+    for (const wxString& name : names)
+    {
+        if (!IsValidName(name))
+            return Refused;
+    }
+    return Result(
+        ChangeGroup("RenameSwatches", groupId, [&](Store&, Json::Value&, Json::Value&, Colours& colours) {
+            for (size_t i = 0; i < swatches.size(); ++i)
+            {
+                if (!swatches[i])
+                    return false;
+                const long index = FindColour(colours, swatches[i]->name);
+                if (index < 0)
+                    return false;
+                if (IsDefaultSwatchForSpecialColor(groupId, colours[index].name) &&
+                    names[i] != colours[index].name)
+                    return false;
+                colours[index].name = names[i];
+            }
+            std::set<wxString> seen;
+            for (const Colour& colour : colours)
+            {
+                if (!seen.insert(colour.name).second)
+                    return false;
+            }
+            return true;
+        }));
+}
+
+long SimulatedSpotColors::ReorderSwatches(const wxString&, const wxString& groupId,
+                                          const wxArrayString& names)
+{
+    const stProfile* group = Group(groupId);
+    if (!group || IsSuperImposeColorGroup(group))
+        return Refused;
+    return Result(
+        ChangeGroup("ReorderSwatches", groupId, [&](Store&, Json::Value&, Json::Value&, Colours& colours) {
+            if (names.size() != colours.size())
+                return false;
+            std::map<wxString, Colour> byName;
+            for (Colour& colour : colours)
+                byName.emplace(colour.name, std::move(colour));
+            Colours ordered;
+            for (const wxString& name : names)
+            {
+                const auto found = byName.find(name);
+                if (found == byName.end())
+                    return false;
+                ordered.push_back(std::move(found->second));
+                byName.erase(found);
+            }
+            colours = std::move(ordered);
+            return true;
+        }));
+}
+
+long SimulatedSpotColors::RevertSwatch(const wxString& outputProfileId, const wxString& groupId,
+                                       stSwatch* swatch)
+{
+    if (!swatch || !Group(groupId))
+        return Refused;
+    std::optional<Colour> reverted;
+    const bool done =
+        ChangeGroup("RevertSwatch", groupId, [&](Store&, Json::Value&, Json::Value&, Colours& colours) {
+            const long index = FindColour(colours, swatch->name);
+            if (index < 0 || !colours[index].factory)
+                return false;
+            Colour& colour = colours[index];
+            colour.lab = colour.factory->first;
+            colour.inks = colour.factory->second;
+            reverted = colour;
+            return true;
+        });
+    if (!done || !reverted)
+        return Refused;
+    std::unique_ptr<stSwatch> fresh(SwatchOf(*reverted, outputProfileId, swatch->serverIndex));
+    *swatch = *fresh;
+    return 0;
+}
+
+bool SimulatedSpotColors::IsDefaultSwatchForSpecialColor(const wxString& groupId,
+                                                         const wxString& swatchName) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_groupDocs.find(groupId);
+    return found != m_groupDocs.end() && found->second.isMember("builtIn") &&
+           TextOf(found->second["builtIn"]) == swatchName;
+}
+
+bool SimulatedSpotColors::GetSpecialityTonerRGBColor(const wxString& groupId, wxColour& colour) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_groupDocs.find(groupId);
+    if (found == m_groupDocs.end() || !found->second.isMember("screenColour"))
+        return false;
+    colour.Set(TextOf(found->second["screenColour"]));
+    return colour.IsOk();
+}
+
+void SimulatedSpotColors::GetPrefices(const wxString&, const wxString& groupId, wxArrayString& prefixes) const
+{
+    const std::lock_guard lock(m_mutex);
+    prefixes.clear();
+    const auto found = m_groupDocs.find(groupId);
+    if (found != m_groupDocs.end())
+    {
+        for (const Json::Value& prefix : found->second["prefixes"])
+            prefixes.push_back(TextOf(prefix));
+    }
+}
+
+void SimulatedSpotColors::GetSuffices(const wxString&, const wxString& groupId, wxArrayString& suffixes) const
+{
+    const std::lock_guard lock(m_mutex);
+    suffixes.clear();
+    const auto found = m_groupDocs.find(groupId);
+    if (found != m_groupDocs.end())
+    {
+        for (const Json::Value& suffix : found->second["suffixes"])
+            suffixes.push_back(TextOf(suffix));
+    }
+}

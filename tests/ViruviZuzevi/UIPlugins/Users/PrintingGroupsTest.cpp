@@ -1,0 +1,192 @@
+#include "UIPlugins/Users/AddGroupDialog.h"
+#include "UIPlugins/Users/PrintingGroupsView.h"
+#include "UsersTab.h"
+#include "controls/DCToolBar.h"
+
+#include <orvane/framework/Files.h>
+#include <orvane/ui/wxVListBoxExtended.h>
+
+#include <wx/textctrl.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace
+{
+
+class PrintingGroups : public test::UsersTab
+{
+protected:
+    void Open() { OpenUsers(SubTab::PrintingGroups, UserLevel::Administrator, SampleServer::Monochrome); }
+
+    PrintingGroupsView& Page() { return PageOf<PrintingGroupsView>(SubTab::PrintingGroups); }
+
+    std::vector<wxString> Listed()
+    {
+        std::vector<wxString> names;
+        wxVListBoxExtended& list = *Page().GetGroupList();
+        for (size_t row = 0; row < list.GetItemCount(); ++row)
+            names.push_back(list.GetItemText(static_cast<int>(row)));
+        return names;
+    }
+
+    std::vector<wxString> Held()
+    {
+        wxArrayString names;
+        (void)Users().GetPrintingGroups(names);
+        return {names.begin(), names.end()};
+    }
+
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        Page().ProcessWindowEvent(event);
+        WaitForIdle();
+    }
+
+    void Select(const wxString& name)
+    {
+        const auto names = Listed();
+        Page().GetGroupList()->SetSelection(static_cast<int>(std::ranges::find(names, name) - names.begin()));
+    }
+
+    /// The dialog gets the three texts and OK; with a `refusal`, OK brings that message, and the dialog,
+    /// still open, is cancelled.
+    static void Answer(const wxString& name, const wxString& password, const wxString& verify,
+                       const wxString& refusal = {})
+    {
+        test::ExpectDialog<AddGroupDialog>([=](AddGroupDialog& dialog) {
+            const auto fields = test::FindAll<wxTextCtrl>(&dialog);
+            if (fields[0]->IsEnabled())
+                test::Type(*fields[0], name);
+            test::Type(*fields[1], password);
+            test::Type(*fields[2], verify);
+            if (!refusal.empty())
+            {
+                test::ExpectMessage(refusal);
+                test::Click(&dialog, "OK");
+                EXPECT_TRUE(dialog.IsModal());
+                dialog.EndModal(wxID_CANCEL);
+                return;
+            }
+            test::Click(&dialog, "OK");
+        });
+    }
+};
+
+TEST_F(PrintingGroups, AreCreatedGivenANewPasswordAndDeleted)
+{
+    Open();
+    EXPECT_THAT(Listed(), ElementsAre("Sales", "Design"));
+    EXPECT_THAT(test::TextOf(Page().GetToolBar()), HasSubstr("(Total: 2)"));
+    test::Screenshot(&Frame(), "printing-groups");
+
+    // A taken name and passwords that differ keep the dialog open; case makes another name.
+    Answer("Sales", "a", "a", "Group already exists.");
+    Command(PrintingGroupsView::NewId);
+    Answer("Proofs", "Secret-1", "secret-1", "The password you entered are not the same. Try Again");
+    Command(PrintingGroupsView::NewId);
+    Answer("Proofs", "Secret-1", "Secret-1");
+    Command(PrintingGroupsView::NewId);
+    EXPECT_THAT(Listed(), ElementsAre("Sales", "Design", "Proofs"));
+    EXPECT_THAT(test::TextOf(Page().GetToolBar()), HasSubstr("(Total: 3)"));
+
+    Select("Proofs");
+    Answer({}, "Other-2", "Other-2");
+    Command(PrintingGroupsView::EditId);
+    EXPECT_FALSE(Users().AcceptsPassword("Proofs", "Secret-1"));
+    EXPECT_TRUE(Users().AcceptsPassword("Proofs", "Other-2"));
+
+    Select("Design");
+    Command(PrintingGroupsView::DeleteId);
+    EXPECT_THAT(Listed(), ElementsAre("Sales", "Proofs"));
+
+    // Neither password is anywhere in the server's file.
+    Restart();
+    const std::string file = ReadWholeFile(Server(SampleServer::Monochrome).File()).value_or("");
+    EXPECT_FALSE(file.empty());
+    EXPECT_EQ(file.find("Secret-1"), std::string::npos);
+    EXPECT_EQ(file.find("Other-2"), std::string::npos);
+    Open();
+    EXPECT_THAT(Listed(), ElementsAre("Sales", "Proofs"));
+    EXPECT_TRUE(Users().AcceptsPassword("Proofs", "Other-2"));
+}
+
+TEST_F(PrintingGroups, ATakenNameThatOnlyTheServerKnowsIsReported)
+{
+    Open();
+    Server().Edit(SimulatedUsers::Document, [](Json::Value& users) {
+        Json::Value group;
+        group["Name"] = "Late";
+        users["PrintingGroups"].append(group);
+    });
+    Answer("Late", "x", "x");
+    test::ExpectMessage("Group already exists.");
+    Command(PrintingGroupsView::NewId);
+    EXPECT_THAT(Listed(), ElementsAre("Sales", "Design", "Late"));
+}
+
+TEST_F(PrintingGroups, AListThatCannotBeReadShowsNoTotal)
+{
+    Open();
+    Server().SetCapability(SimulatedUsers::FailingReads, true);
+    Refill();
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_THAT(test::TextOf(Page().GetToolBar()), HasSubstr("(Total: 0)"));
+}
+
+enum class Flow
+{
+    Create,
+    ChangePassword,
+    Delete
+};
+
+class PrintingGroupFaults : public PrintingGroups, public testing::WithParamInterface<std::tuple<Flow, bool>>
+{
+};
+
+TEST_P(PrintingGroupFaults, EveryRefusalIsReportedAndTheListShowsTheServer)
+{
+    const auto [flow, lineStaysDead] = GetParam();
+    Open();
+    Faults& faults = Server().GetFaults();
+    for (int step = 0;; ++step)
+    {
+        faults.TakeChangeLog();
+        lineStaysDead ? faults.RefuseAllChanges(step) : faults.RefuseNextChange(step);
+        Select("Design");
+        if (flow != Flow::Delete)
+            Answer("Proofs", "p", "p");
+        const size_t messages = test::Messages().size();
+        const wxString refusal = flow == Flow::Create         ? "Create group failed"
+                                 : flow == Flow::ChangePassword ? "The password could not be changed."
+                                                                : "The group could not be deleted.";
+        if (step == 0)
+            test::ExpectMessage(refusal);
+        Command(flow == Flow::Create ? PrintingGroupsView::NewId
+                : flow == Flow::ChangePassword ? PrintingGroupsView::EditId
+                                               : PrintingGroupsView::DeleteId);
+        const std::vector<std::string> calls = faults.TakeChangeLog();
+        faults.Clear();
+        ASSERT_TRUE(test::DialogsAreDone());
+
+        const bool failed = step < std::ssize(calls);
+        SCOPED_TRACE(failed ? calls[step] : "no failure");
+        EXPECT_EQ(Listed(), Held());
+        if (!failed)
+        {
+            EXPECT_EQ(test::Messages().size(), messages);
+            EXPECT_GT(step, 0);
+            break;
+        }
+        EXPECT_EQ(test::Messages().size(), messages + 1);
+        EXPECT_FALSE(flow == Flow::ChangePassword && Users().AcceptsPassword("Design", "p"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrintingGroupFaults,
+                         testing::Combine(testing::Values(Flow::Create, Flow::ChangePassword, Flow::Delete),
+                                          testing::Bool()));
+
+} // namespace
