@@ -7,15 +7,12 @@
 #include "UIPlugins/General/ToolsAndUtilities/ToolsnUtilitiesView.h"
 #include "UIPlugins/General/Updates/UpdatesViews.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
-<<<<<<< HEAD
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
-=======
 #include "UIPlugins/Resources/SpotColorTool/PigmoView.h"
 #include "UIPlugins/Users/CompareRightsView.h"
 #include "UIPlugins/Users/PrintingGroupsView.h"
 #include "UIPlugins/Users/UsersGroupsView.h"
 #include "UIPlugins/Users/UsersMainView.h"
->>>>>>> main
 #include "main/MainViews.h"
 #include "main/UnavailableView.h"
 
@@ -62,17 +59,14 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new ToolsnUtilitiesView(row.viewState, session, book, id);
     case SubTab::KandrelTools:
         return nullptr;
-<<<<<<< HEAD
     case SubTab::VirtualPrinters:
         return new VirtualPrintersView(row.viewState, session, book, id);
-=======
     case SubTab::UsersGroups:
         return new UsersGroupsView(row.viewState, session, book, id);
     case SubTab::CompareRights:
         return new CompareRightsView(row.viewState, session, book, id);
     case SubTab::PrintingGroups:
         return new PrintingGroupsView(row.viewState, session, book, id);
->>>>>>> main
     case SubTab::Updates:
         return new DCHalvoUpdatesView(row.viewState, session, book, id);
     case SubTab::Patches:

@@ -7,14 +7,6 @@
 #include "UIPlugins/ColorSetup/Calibrator/CalibratorView.h"
 #include "UIPlugins/General/ToolsAndUtilities/PrintCommands.h"
 #include "UIPlugins/General/ToolsAndUtilities/TrayAlignmentDlg.h"
-<<<<<<< HEAD
-#include "UIPlugins/Workflows/VirtualPrinters/JobDefaults.h"
-#include "util/Modal.h"
-
-#include <orvane/appdata/Logger.h>
-#include <orvane/managers/JobPresetsManager.h>
-#include <orvane/managers/VirtualPrinterManager.h>
-=======
 #include "UIPlugins/General/ToolsAndUtilities/VideoDiagnosis.h"
 #include "UIPlugins/Workflows/VirtualPrinters/JobDefaults.h"
 #include "main/FeatureHost.h"
@@ -26,7 +18,6 @@
 
 #include <algorithm>
 #include <functional>
->>>>>>> main
 
 namespace
 {
@@ -37,20 +28,6 @@ bool NotAvailable(const char* feature)
     return false;
 }
 
-<<<<<<< HEAD
-/// Whether the editor ended with OK or Cancel, after which the defaults are read again; nothing when it
-/// could not be opened.
-std::optional<bool> EditJobDefaults(wxWindow* parent, wxWindow* window, VirtualPrinterManager& printers,
-                                    Session* session, long selectColorTab)
-{
-    if (!DefineJobDefaults(parent, window, &printers, session->Get<JobPresetsManager>(), session, selectColorTab,
-                           true))
-        return std::nullopt;
-    return true;
-}
-
-=======
->>>>>>> main
 } // namespace
 
 ViruviZuzeviViewLaunchers::ViruviZuzeviViewLaunchers(FeatureHost& host)
@@ -141,16 +118,6 @@ bool ViruviZuzeviViewLaunchers::LaunchBackupWizard(int /*mode*/, int /*item*/)
 {
     if (m_backupWizard.IsRunning())
         return true;
-<<<<<<< HEAD
-
-    const std::optional<bool> changed = EditJobDefaults(parent, this, *printers, m_session, selectColorTab);
-    if (changed == true && refresh)
-    {
-        m_jobDefaultsRefresh = {}; // waits for the earlier refresh
-        m_jobDefaultsRefresh = std::async(std::launch::async, &VirtualPrinterManager::RefreshData, printers);
-    }
-    return changed.has_value();
-=======
     return NotAvailable("The backup wizard");
 }
 
@@ -187,5 +154,4 @@ void ViruviZuzeviViewLaunchers::DestroyViews()
 {
     if (m_calibratorView)
         m_calibratorView->Destroy();
->>>>>>> main
 }

@@ -10,21 +10,17 @@
 #include "server/managers/SimulatedSetupSummary.h"
 #include "server/managers/SimulatedTools.h"
 #include "server/managers/SimulatedUpdates.h"
-<<<<<<< HEAD
-=======
-#include "server/managers/SimulatedVirtualPrinters.h"
 #include "server/managers/colorsetup/SimulatedHalftone.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
->>>>>>> main
 #include "server/managers/profiles/ProfileActions.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
-#include "server/managers/workflows/SimulatedJobPresets.h"
-#include "server/managers/workflows/SimulatedSizeCatalog.h"
-#include "server/managers/workflows/SimulatedVirtualPrinters.h"
 #include "server/managers/profiles/samples/SampleProfiles.h"
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
 #include "server/managers/users/SimulatedUsers.h"
+#include "server/managers/workflows/SimulatedJobPresets.h"
+#include "server/managers/workflows/SimulatedSizeCatalog.h"
+#include "server/managers/workflows/SimulatedVirtualPrinters.h"
 
 std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server)
 {

@@ -1,139 +1,29 @@
 #include "UIPlugins/Workflows/VirtualPrinters/JobDefaults.h"
 
-<<<<<<< HEAD
-#include "UIPlugins/Workflows/VirtualPrinters/Commands/PrinterDialogFill.h"
-#include "UIPlugins/Workflows/VirtualPrinters/Dialog/JobSettingsExchange.h"
-#include "UIPlugins/Workflows/VirtualPrinters/JobPropertiesRequest.h"
+#include "UIPlugins/Workflows/VirtualPrinters/ServerDefaults.h"
 
-=======
->>>>>>> main
-#include <orvane/appdata/Logger.h>
 #include <orvane/framework/Session.h>
+#include <orvane/managers/JobPresetsManager.h>
 #include <orvane/managers/VirtualPrinterManager.h>
 
-<<<<<<< HEAD
-#include <wx/app.h>
-#include <wx/window.h>
-=======
 #include <optional>
->>>>>>> main
 
 namespace
 {
 
-<<<<<<< HEAD
-void ResetDefaultQueue(VirtualPrinterManager& manager)
+/// Whether the editor ended with OK or Cancel, after which the defaults are read again; nothing when it
+/// could not be opened.
+std::optional<bool> EditJobDefaults(wxWindow* parent, VirtualPrinterManager& printers, Session& session,
+                                    long selectColorTab)
 {
-    if (std::optional<VirtualPrinterData> queue = manager.GetDefaultVP(enumJobQueue::DefaultQueue))
-    {
-        ResetVPDataToDefaults(*queue);
-        if (const long code = manager.UpdateVirtualPrinter(*queue); code != 0)
-            ORVANE_LOG(Error) << "VirtualPrinterManager->UpdateVirtualPrinter failed with error code - " << code;
-    }
-=======
-/// Whether the operator has changed the defaults; nothing when the editor cannot be opened.
-std::optional<bool> EditJobDefaults(wxWindow* /*parent*/, VirtualPrinterManager& /*printers*/,
-                                    long /*selectColorTab*/)
-{
-    ORVANE_LOG(Warning) << "The job defaults editor is not available yet";
-    return std::nullopt;
->>>>>>> main
+    if (!DefineJobDefaults(parent, nullptr, &printers, session.Get<JobPresetsManager>(), &session, selectColorTab,
+                           true))
+        return std::nullopt;
+    return true;
 }
 
 } // namespace
 
-<<<<<<< HEAD
-bool DefineJobDefaults(wxWindow* sizeWindow, wxWindow*, VirtualPrinterManager* manager, JobPresetsManager*,
-                       Session* session, long colorTab, bool)
-{
-    if (!manager)
-        return false;
-    std::optional<VirtualPrinterData> defaults = manager->GetDefaultSettingsCopy();
-    if (!defaults)
-        return false;
-
-    JobSettingsExchange settings(manager, session);
-    settings.mode = OperationMode::Edit;
-    settings.serverDefaults = true;
-    defaults->GetProperties(settings.keys, settings.values, false, false);
-    defaults->GetLockedAttrs(settings.lockedKeys);
-    defaults->GetImposeData(settings.imposeKeys, settings.imposeValues);
-    if (sizeWindow)
-        sizeWindow->SetSize(-1, -1, 1, 1);
-
-    const int result = settings.Launch(colorTab, nullptr);
-    if (result == wxID_OK)
-    {
-        const bool factory = settings.IsFactoryDefaultFromJp();
-        if (!factory)
-        {
-            ResetDefaultQueue(*manager);
-            ResetVPDataToDefaults(*defaults);
-        }
-        // The defaults keep their own queue type and comments.
-        defaults->SetSettings(settings.keys, settings.values, settings.lockedKeys, factory);
-        defaults->SetImposeData(settings.imposeKeys, settings.imposeValues);
-        defaults->SetOutputProfiles(settings.outputProfileKeys, settings.outputProfileValues);
-        defaults->SetFactoryColorKeysAndValues(settings.factoryColorKeys, settings.factoryColorValues);
-        if (!settings.keys.empty() || defaults->GetPreflightStatus().IsSameAs("true", false))
-            defaults->SetAllowOverrideProperties(true);
-        if (!factory && manager->IsBelowTarvo45())
-            defaults->PutDummyKeysIfPageSizeKeys();
-        if (const long code = manager->UpdateServerDefaultSettings(*defaults); code != 0)
-            ORVANE_LOG(Error) << "VirtualPrinterManager->UpdateServerDefaultSettings failed with error code - "
-                              << code;
-    }
-    return result == wxID_OK || result == wxID_CANCEL;
-}
-
-bool LaunchJPServerDefaults(Session* session, const wxString& jobDataXml, long colorTab)
-{
-    ZAZE_DataSource* source = session ? session->GetApfDataSource() : nullptr;
-    if (!source)
-        return false;
-    const JobPropertiesRequest request{.parent = wxTheApp->GetTopWindow(),
-                                       .title = _("Default settings"),
-                                       .uiType = JobPropertiesUI::ServerDefaults,
-                                       .selectColorTab = colorTab != 0,
-                                       .runningDialog = nullptr};
-    wxString xml = jobDataXml;
-    return OpenJobPropertiesUI(*source, request, xml) == wxID_OK;
-}
-
-bool LaunchServerDefaults(wxWindow*, Session* session, long colorTab)
-{
-    return LaunchJPServerDefaults(session, {}, colorTab);
-}
-
-bool LaunchServerDefaultsAndResetDefaultQueues(wxWindow*, Session* session, VirtualPrinterManager* manager)
-{
-    if (!manager)
-        return false;
-    std::optional<VirtualPrinterData> defaults = manager->GetDefaultSettingsCopy();
-    if (!defaults)
-        return false;
-    VirtualPrinterData::Texts keys, values, locked, imposeKeys, imposeValues;
-    defaults->GetProperties(keys, values, false, false);
-    defaults->GetLockedAttrs(locked);
-    defaults->GetImposeData(imposeKeys, imposeValues);
-    JPXmlHelper helper;
-    helper.SetKeyAndValues(keys, values, locked, {});
-    helper.SetImposeKeyAndValues(imposeKeys, imposeValues);
-    wxString xml;
-    helper.GetXMLStream(xml);
-    if (!LaunchJPServerDefaults(session, xml, 0))
-        return false;
-
-    ResetDefaultQueue(*manager);
-    ResetVPDataToDefaults(*defaults);
-    if (const long code = manager->UpdateServerDefaultSettings(*defaults); code != 0)
-    {
-        ORVANE_LOG(Critical) << "VirtualPrinterManager->UpdateServerDefaultSettings failed, errorcode: " << code;
-        return false;
-    }
-    manager->ResetSetDefaultsQueueSettings();
-    return true;
-=======
 void JobDefaults::WaitForRefresh()
 {
     if (m_refresh.valid())
@@ -167,12 +57,11 @@ bool JobDefaults::Define(wxWindow* parent, long selectColorTab, bool refresh)
     if (!printers)
         return true;
 
-    const std::optional<bool> changed = EditJobDefaults(parent, *printers, selectColorTab);
+    const std::optional<bool> changed = EditJobDefaults(parent, *printers, m_session, selectColorTab);
     if (changed == true && refresh)
     {
         m_refresh = {}; // waits for the earlier refresh
         m_refresh = std::async(std::launch::async, &VirtualPrinterManager::RefreshData, printers);
     }
     return changed.has_value();
->>>>>>> main
 }

@@ -23,11 +23,6 @@ std::filesystem::path Analytics::JournalFile()
     return Installation::UserDataDir() / "usage.log";
 }
 
-void Analytics::ButtonAction(const wxString& button, const wxString& view, const wxString& detail)
-{
-    AppendToJournal(JournalFile(), ("ButtonAction\t" + button + '\t' + view + '\t' + detail).utf8_string());
-}
-
 bool VyrAnalytics::SendAnalyticsData(const wxString& event, const std::map<wxString, wxString>& properties,
                                      const std::vector<wxString>& categories)
 {

@@ -12,12 +12,8 @@ namespace Analytics
 
 void ToolbarAction(const wxString& button, const wxString& view);
 void SelectViewAction(const wxString& view);
-<<<<<<< HEAD
-void ButtonAction(const wxString& button, const wxString& view, const wxString& detail);
-=======
 /// A press of a button that is no tool; `extra` may be empty.
 void ButtonAction(const wxString& button, const wxString& window, const wxString& extra);
->>>>>>> main
 
 /// A line for each event: the time, then its kind and values with tabs between them.
 std::filesystem::path JournalFile();

@@ -6,18 +6,14 @@
 #include <orvane/ui/Text.h>
 #include <orvane/ui/WebPageWindow.h>
 
-
 #include <wx/numformatter.h>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/toplevel.h>
 
-<<<<<<< HEAD
-#include <cctype>
-=======
 #include <algorithm>
->>>>>>> main
+#include <cctype>
 #include <dlfcn.h>
 #include <netdb.h>
 
@@ -31,6 +27,19 @@ bool HelpHostResolves()
         return false;
     freeaddrinfo(addresses);
     return true;
+}
+
+wxString PercentEncoded(const wxString& text)
+{
+    wxString encoded;
+    for (const unsigned char c : text.utf8_string())
+    {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+            encoded += wxUniChar(c);
+        else
+            encoded += wxString::Format("%%%02X", c);
+    }
+    return encoded;
 }
 
 } // namespace
@@ -89,47 +98,6 @@ void* AppsUtils::GetKVRSSymbol(const wxString& name) const
     return library ? dlsym(library, name.utf8_str()) : nullptr;
 }
 
-<<<<<<< HEAD
-namespace
-{
-
-wxString PercentEncoded(const wxString& text)
-{
-    wxString encoded;
-    for (const unsigned char c : text.utf8_string())
-    {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
-            encoded += wxUniChar(c);
-        else
-            encoded += wxString::Format("%%%02X", c);
-    }
-    return encoded;
-}
-
-} // namespace
-
-void AppsUtils::LaunchWebPage(const wxString& name, const wxString& arguments)
-{
-    constexpr int DefaultWidth = 800;
-    constexpr int DefaultHeight = 600;
-    wxString url;
-    wxString query;
-    long width = DefaultWidth;
-    long height = DefaultHeight;
-    for (const auto& [key, value] : ParseWebPageArguments(arguments))
-    {
-        if (key == "URL")
-            url = value;
-        else if (key == "WindowWidth")
-            value.ToLong(&width);
-        else if (key == "WindowHeight")
-            value.ToLong(&height);
-        else
-            query += (query.empty() ? "?" : "&") + PercentEncoded(key) + "=" + PercentEncoded(value);
-    }
-    if (!url.empty())
-        OpenWebPageWindow(name, url + query, static_cast<int>(width), static_cast<int>(height));
-=======
 void AppsUtils::SetHalvoUpdateInProgress(const wxString& server, bool running)
 {
     const std::lock_guard lock(m_updatesMutex);
@@ -160,7 +128,29 @@ wxString AppsUtils::HalvoApiDropDir(const wxString& preferenceDir)
     for (const char* name : {"HalvoUpdater", "ipc_hu", "halvo_api"})
         folder.AppendDir(name);
     return folder.GetPath();
->>>>>>> main
+}
+
+void AppsUtils::LaunchWebPage(const wxString& name, const wxString& arguments)
+{
+    constexpr int DefaultWidth = 800;
+    constexpr int DefaultHeight = 600;
+    wxString url;
+    wxString query;
+    long width = DefaultWidth;
+    long height = DefaultHeight;
+    for (const auto& [key, value] : ParseWebPageArguments(arguments))
+    {
+        if (key == "URL")
+            url = value;
+        else if (key == "WindowWidth")
+            value.ToLong(&width);
+        else if (key == "WindowHeight")
+            value.ToLong(&height);
+        else
+            query += (query.empty() ? "?" : "&") + PercentEncoded(key) + "=" + PercentEncoded(value);
+    }
+    if (!url.empty())
+        OpenWebPageWindow(name, url + query, static_cast<int>(width), static_cast<int>(height));
 }
 
 void AppsUtils::CloseWebPage(const wxString& name)

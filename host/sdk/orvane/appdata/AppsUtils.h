@@ -45,17 +45,6 @@ public:
     void SetModalAppLaunched(bool launched) { m_modalAppRunning = launched; }
     bool IsModalAppRunning() const { return m_modalAppRunning; }
 
-<<<<<<< HEAD
-    /// A size in points as the user reads it in the unit of the preferences ("Inches", "Millimeters",
-    /// "Points"): "8.5 x 11 in"; a height of 0 gives a length alone. A width-based size catalogue names the
-    /// width first, any other the longer side.
-    wxString GetFormatPageSizeForUnit(double& width, double& height, const wxString& unit, bool widthBased) const;
-
-    /// Opens the host's web window of that name, or brings it to the front with the new arguments. The
-    /// arguments are items of the form "Key=Value" in double quotes, in which a backslash escapes the next
-    /// character; "URL" names the page, and the other items go with it as its query.
-    void LaunchWebPage(const wxString& name, const wxString& arguments);
-=======
     /// Marks the servers on which updates are being installed. Calls of one server nest.
     void SetHalvoUpdateInProgress(const wxString& server, bool running);
     /// Whether updates are being installed on any server; `name` then gets one such server's name.
@@ -67,7 +56,15 @@ public:
     /// "HalvoUpdater/ipc_hu/halvo_api" beside the preferences folder.
     static wxString HalvoApiDropDir(const wxString& preferenceDir);
 
->>>>>>> main
+    /// A size in points as the user reads it in the unit of the preferences ("Inches", "Millimeters",
+    /// "Points"): "8.5 x 11 in"; a height of 0 gives a length alone. Width-based size catalogues and the others
+    /// both name the width first.
+    wxString GetFormatPageSizeForUnit(double& width, double& height, const wxString& unit, bool widthBased) const;
+
+    /// Opens the host's web window of that name, or brings it to the front with the new arguments. The
+    /// arguments are items of the form "Key=Value" in double quotes, in which a backslash escapes the next
+    /// character; "URL" names the page, and the other items go with it as its query.
+    void LaunchWebPage(const wxString& name, const wxString& arguments);
     /// Closes the host's web window of that name, if it is open.
     void CloseWebPage(const wxString& name);
 

@@ -15,14 +15,10 @@ using ProgramOptions = std::vector<std::pair<wxString, wxString>>;
 [[nodiscard]] bool RunProgram(const wxString& path, const ProgramOptions& options);
 
 /// Gives the id of the new process; 0 when it cannot be started.
-<<<<<<< HEAD
-long StartProgram(const wxString& path, const ProgramOptions& options);
+[[nodiscard]] long StartProgram(const wxString& path, const ProgramOptions& options);
 
 /// Starts a companion application with these arguments and, when it ends, raises the host event
 /// "ApplicationTerminated" of the session with "ApplnName" set to `name`. Gives the process id; 0 when the
 /// application cannot be started.
 long StartApplication(long sessionId, const wxString& name, const wxString& path,
                       const std::vector<wxString>& arguments);
-=======
-[[nodiscard]] long StartProgram(const wxString& path, const ProgramOptions& options);
->>>>>>> main

@@ -1,6 +1,6 @@
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/JobSettingsExchange.h"
 
-#include "UIPlugins/Workflows/VirtualPrinters/JobPropertiesRequest.h"
+#include "util/JobPropertiesRequest.h"
 
 #include <orvane/appdata/Logger.h>
 #include <orvane/framework/DataSource.h>

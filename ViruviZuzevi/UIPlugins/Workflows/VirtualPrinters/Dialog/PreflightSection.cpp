@@ -8,6 +8,7 @@
 #include "util/VyrHelper.h"
 
 #include <orvane/appdata/AppsUtils.h>
+#include <orvane/appdata/Logger.h>
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Settings.h>
 #include <orvane/framework/Files.h>
@@ -411,9 +412,11 @@ void PreflightSection::WriteCredentials(const wxString& user, const wxString& pa
     EncryptDecrypt::DoEncryptDecryptMac(&data, static_cast<int>(bytes.size()), &cipher, cipherLength, &keyBytes,
                                         true);
     const std::unique_ptr<char, decltype(&std::free)> owned(cipher, &std::free);
-    WriteWholeFile(folder / PasswordFile, cipher ? std::string_view(cipher, cipherLength) : std::string_view(),
-                   0600);
-    WriteWholeFile(folder / UserNameFile, user.utf8_string(), 0600);
+    // The application is started all the same: it asks for what it cannot read.
+    if (!WriteWholeFile(folder / PasswordFile, cipher ? std::string_view(cipher, cipherLength) : std::string_view(),
+                        0600) ||
+        !WriteWholeFile(folder / UserNameFile, user.utf8_string(), 0600))
+        ORVANE_LOG(Error) << "The credentials for the preflight application could not be written";
 }
 
 void PreflightSection::OnEditPreflight()
