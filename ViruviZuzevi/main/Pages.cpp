@@ -7,12 +7,13 @@
 #include "UIPlugins/General/ToolsAndUtilities/ToolsnUtilitiesView.h"
 #include "UIPlugins/General/Updates/UpdatesViews.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
-#include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
+#include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Resources/SpotColorTool/PigmoView.h"
 #include "UIPlugins/Users/CompareRightsView.h"
 #include "UIPlugins/Users/PrintingGroupsView.h"
 #include "UIPlugins/Users/UsersGroupsView.h"
 #include "UIPlugins/Users/UsersMainView.h"
+#include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "main/MainViews.h"
 #include "main/UnavailableView.h"
 
@@ -55,6 +56,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new ProfilesView(row.viewState, session, book, id);
     case SubTab::Pigmo:
         return new PigmoView(row.viewState, session, book, id);
+    case SubTab::SpotColors:
+        return new SpotColorsView(row.viewState, session, book, id);
     case SubTab::Tools:
         return new ToolsnUtilitiesView(row.viewState, session, book, id);
     case SubTab::KandrelTools:

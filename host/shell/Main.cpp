@@ -1,5 +1,6 @@
 #include "shell/Desktop.h"
 #include "shell/MainFrame.h"
+#include "shell/MessageBox.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
@@ -103,6 +104,21 @@ public:
     {
         wxApp::OnRun();
         return m_status;
+    }
+
+    /// Work that runs out of memory ends with a message, and the program goes on; anything else ends it.
+    bool OnExceptionInMainLoop() override
+    {
+        try
+        {
+            throw;
+        }
+        catch (const std::bad_alloc&)
+        {
+            Complain("There was not enough memory to finish the work.");
+            ShowShellError(m_frame, _("There was not enough memory to finish the work."));
+            return true;
+        }
     }
 
 private:

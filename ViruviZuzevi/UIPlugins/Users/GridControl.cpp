@@ -13,53 +13,54 @@ namespace
 
 constexpr int ScrollStep = 20;
 constexpr int TextSpacer = 8;
-
-wxPanel* MakeCell(wxWindow* parent, const wxColour& background)
-{
-    auto* cell = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
-    cell->SetBackgroundColour(background);
-    return cell;
-}
+constexpr int CellPadding = 4; ///< above and below a cell's content, together
 
 } // namespace
 
 GridControl::GridControl(wxWindow* parent, int id, int columns, int gap)
     : wxScrolled<wxPanel>(parent, id, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL, wxPanelNameStr),
+      m_columns(std::max(columns, 1)), m_gap(gap),
       m_table(new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE)),
-      m_cells(new wxFlexGridSizer(columns, gap, gap))
+      m_rows(new wxBoxSizer(wxVERTICAL))
 {
     SetBackgroundColour(GetTheme().background);
     m_table->SetBackgroundColour(GetTheme().line);
-    for (int column = 0; column < columns; ++column)
-        m_cells->AddGrowableCol(column);
-    m_table->SetSizer(m_cells);
+    m_table->SetSizer(m_rows);
     auto* room = new wxBoxSizer(wxVERTICAL);
-    room->Add(m_table, wxSizerFlags().Expand().Border(wxALL, gap));
+    room->Add(m_table, wxSizerFlags().Border(wxALL, gap));
     SetSizer(room);
     SetScrollRate(FromDIP(ScrollStep), FromDIP(ScrollStep));
 }
 
-void GridControl::Finish()
+wxWindow* GridControl::RowForNextCell()
 {
-    m_table->Layout();
-    m_table->Fit();
-    Layout();
-    FitInside();
+    if (!m_row || m_cells.size() % m_columns == 0)
+    {
+        m_row = new wxPanel(m_table, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+        m_row->SetBackgroundColour(GetTheme().line);
+        m_row->SetSizer(new wxBoxSizer(wxHORIZONTAL));
+        m_rows->Add(m_row, wxSizerFlags().Expand().Border(wxTOP, m_cells.empty() ? 0 : m_gap));
+    }
+    return m_row;
 }
 
-int GridControl::GetColumnCount() const
+void GridControl::AddCell(wxWindow* cell)
 {
-    return m_cells->GetCols();
+    const bool first = m_cells.size() % m_columns == 0;
+    // Finish() gives the cells of a column one width, so that the columns stay in line.
+    m_row->GetSizer()->Add(cell, wxSizerFlags().Expand().Border(wxLEFT, first ? 0 : m_gap));
+    m_cells.push_back(cell);
 }
 
 void GridControl::AddStaticText(const wxString& text, const wxFont& font, const wxColour& background,
                                 const wxColour& foreground, int padding, int align, int maxWidth)
 {
-    wxPanel* cell = MakeCell(m_table, background);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(FromDIP(TextSpacer), 0);
-    auto* label = new wxStaticText(cell, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, align);
+    // A cell is its text alone, coloured to its edges.
+    auto* label = new wxStaticText(RowForNextCell(), wxID_ANY, {}, wxDefaultPosition, wxDefaultSize,
+                                   align | wxST_NO_AUTORESIZE);
     label->SetFont(font);
+    label->SetBackgroundColour(background);
+    label->SetForegroundColour(foreground);
     label->SetLabel(text);
     if (maxWidth > 0 && label->GetBestSize().x > maxWidth)
     {
@@ -67,21 +68,31 @@ void GridControl::AddStaticText(const wxString& text, const wxFont& font, const 
         plain.Replace("&&", "&");
         label->SetLabelText(VyrHelper::TruncateLongName(plain, TruncateType::End, label, maxWidth, nullptr, &font));
         label->SetToolTip(plain);
+        label->InvalidateBestSize();
     }
-    label->SetForegroundColour(foreground);
-    row->Add(label, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, FromDIP(padding)));
-    row->Add(FromDIP(TextSpacer), 0);
-    cell->SetSizerAndFit(row);
-    m_cells->Add(cell, wxSizerFlags().Expand());
+    const wxSize best = label->GetBestSize();
+    label->SetMinSize(wxSize(best.x + 2 * FromDIP(TextSpacer + padding), best.y + FromDIP(CellPadding)));
+    AddCell(label);
 }
 
 void GridControl::AddStaticBitmap(bool checked, const wxBitmap& bitmap, const wxColour& background, int border)
 {
-    wxPanel* cell = MakeCell(m_table, background);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* mark = new CheckStaticBitmap(cell, wxID_ANY, bitmap);
+    auto* mark = new CheckStaticBitmap(RowForNextCell(), wxID_ANY, bitmap);
+    mark->SetBackgroundColour(background);
     mark->checked = checked;
-    column->Add(mark, wxSizerFlags(1).Center().Border(wxLEFT, FromDIP(border)));
-    cell->SetSizerAndFit(column);
-    m_cells->Add(cell, wxSizerFlags().Expand());
+    const wxSize size = bitmap.GetLogicalSize();
+    mark->SetMinSize(wxSize(size.x + FromDIP(border), size.y + FromDIP(CellPadding)));
+    AddCell(mark);
+}
+
+void GridControl::Finish()
+{
+    std::vector<int> widths(m_columns, 0);
+    for (size_t i = 0; i < m_cells.size(); ++i)
+        widths[i % m_columns] = std::max(widths[i % m_columns], m_cells[i]->GetMinSize().x);
+    for (size_t i = 0; i < m_cells.size(); ++i)
+        m_cells[i]->SetMinSize(wxSize(widths[i % m_columns], m_cells[i]->GetMinSize().y));
+    m_table->Layout();
+    Layout();
+    FitInside();
 }

@@ -146,31 +146,40 @@ long UsersGroupsView::Populate()
         m_groupNames = names;
         m_groupList->SetSelection(wxNOT_FOUND);
         m_groupList->ClearAll();
+        std::vector<wxVListBoxExtendedItem> rows;
         for (size_t i = 0; i < m_groupNames.size(); ++i)
         {
             unsigned long users = 0;
             (void)m_manager->GetGroupNumOfUsers(m_groupNames[i], users);
-            AddGroupName(m_groupNames[i], users, static_cast<int>(i));
-            if (i == 0)
-            {
-                m_groupList->SetSelection(0);
-                ShowGroupDetails(m_groupNames[0]);
-            }
+            rows.push_back(GroupRow(m_groupNames[i], users, static_cast<int>(i)));
         }
+        m_groupList->AddItems(std::move(rows));
         if (m_groupNames.empty())
+        {
             ShowNoGroup();
+        }
+        else
+        {
+            m_groupList->SetSelection(0);
+            ShowGroupDetails(m_groupNames[0]);
+        }
     }
     m_changes.Listen(m_manager, *this, [](NoPayload) {});
     return Filled;
 }
 
-void UsersGroupsView::AddGroupName(const wxString& name, unsigned long users, int index)
+wxVListBoxExtendedItem UsersGroupsView::GroupRow(const wxString& name, unsigned long users, int index)
 {
     wxVListBoxExtendedItem row;
     row.AddColumnValue(name, QelFont_DefaultBold());
     row.AddColumnValue(" " + GroupUserCountText(users), QelFont_Default());
     row.SetItemData(index);
-    m_groupList->AddItem(std::move(row));
+    return row;
+}
+
+void UsersGroupsView::AddGroupName(const wxString& name, unsigned long users, int index)
+{
+    m_groupList->AddItem(GroupRow(name, users, index));
 }
 
 void UsersGroupsView::OnGroupsListBox(wxCommandEvent&)

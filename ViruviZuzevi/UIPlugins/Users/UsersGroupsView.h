@@ -3,6 +3,8 @@
 #include "main/AbstractFeatureView.h"
 #include "util/ManagerListener.h"
 
+#include <orvane/ui/wxVListBoxExtended.h>
+
 #include <wx/arrstr.h>
 
 class CViruviZuzeviNB;
@@ -43,6 +45,7 @@ public:
 private:
     void ConfigureGroupList();
     void AddGroupName(const wxString& name, unsigned long users, int index);
+    static wxVListBoxExtendedItem GroupRow(const wxString& name, unsigned long users, int index);
     void ShowGroupDetails(const wxString& name);
     /// Empties the title and both pages, for a server that has no groups left.
     void ShowNoGroup();

@@ -108,7 +108,10 @@ TEST_F(Program, TheNextStartRemovesTheTemporaryFolderOfAKilledProgram)
     const auto folders = [&] {
         std::vector<fs::path> found;
         for (const fs::path& entry : fs::directory_iterator(temporary))
-            found.push_back(entry);
+        {
+            if (entry.filename().string().starts_with("orvane-run-"))
+                found.push_back(entry);
+        }
         return found;
     };
     const pid_t killed = test::StartProcess({"env", "TMPDIR=" + temporary.string(), m_program},

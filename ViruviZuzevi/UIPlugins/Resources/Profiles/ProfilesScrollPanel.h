@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+struct FileProfileData;
+
 class ChangeSteps;
 class CollapseButton;
 class ProfilesListCtrl;
@@ -104,8 +106,9 @@ public:
 
     // Import
 
-    /// Imports a file, after a question if its description is taken. False unless it was imported.
-    bool ImportProfileWorkflow(enumProfileType kind, const wxString& description, const wxString& path);
+    /// Imports a file that has been read, after a question if its description is taken. False unless it was
+    /// imported.
+    bool ImportProfileWorkflow(enumProfileType kind, const FileProfileData& file);
 
     // Export
 

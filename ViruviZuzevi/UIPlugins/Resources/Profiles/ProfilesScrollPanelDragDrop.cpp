@@ -54,9 +54,9 @@ void ProfilesScrollPanel::OnProfileDrop(wxThreadEvent& event)
         if (ServerHasGone())
             return;
         const FileProfileData file = GetFileProfileData(path, InterfaceLocale());
-        wxString message;
-        if (IsProfileImportable(file, kind, server, message))
-            ImportProfileWorkflow(kind, file.description, path);
+        wxString message = file.error;
+        if (message.empty() && IsProfileImportable(file, kind, server, message))
+            ImportProfileWorkflow(kind, file);
         else
             ReportError(message);
     }

@@ -17,12 +17,11 @@ struct ProfilesScrollPanel::ImportFile
     LocaleDescriptions descriptions;
 };
 
-bool ProfilesScrollPanel::ImportProfileWorkflow(enumProfileType kind, const wxString& description,
-                                                const wxString& path)
+bool ProfilesScrollPanel::ImportProfileWorkflow(enumProfileType kind, const FileProfileData& read)
 {
-    ImportFile file{kind, path, GetProfileInfo(path).descriptions};
+    ImportFile file{kind, read.path, read.descriptions};
     const auto local = file.descriptions.find(InterfaceLocale());
-    const wxString wanted = local == file.descriptions.end() ? description : local->second;
+    const wxString wanted = local == file.descriptions.end() ? read.description : local->second;
 
     const DescriptionChoice choice = ResolveDescription({.parent = this,
                                                          .dialogId = DialogId::Level1,

@@ -91,7 +91,12 @@ void ProfilesView::OnMenuImport(wxCommandEvent& event)
     for (const wxString& path : paths)
     {
         const FileProfileData file = GetFileProfileData(path);
-        if (IsValidFile(file, kind, m_session->GetServerFeatureList()->IsPressRGBServer()))
+        if (!file.error.empty())
+        {
+            if (ShowMessage(this, file.error, wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR) == wxID_ABORT)
+                return;
+        }
+        else if (IsValidFile(file, kind, m_session->GetServerFeatureList()->IsPressRGBServer()))
             files.push_back(file);
         else if (ShowMessage(this,
                              _("Could not import your profile(s) because you selected the wrong device class "
@@ -100,7 +105,7 @@ void ProfilesView::OnMenuImport(wxCommandEvent& event)
             return;
     }
     for (auto file = files.begin(); file != files.end() && !ServerHasGone(); ++file)
-        m_lists->ImportProfileWorkflow(kind, file->description, file->path);
+        m_lists->ImportProfileWorkflow(kind, *file);
 }
 
 void ProfilesView::OnSettings(wxCommandEvent&)

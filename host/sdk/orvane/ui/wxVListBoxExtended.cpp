@@ -97,6 +97,13 @@ int wxVListBoxExtended::AddItem(wxVListBoxExtendedItem item)
     return static_cast<int>(m_items.size()) - 1;
 }
 
+void wxVListBoxExtended::AddItems(std::vector<wxVListBoxExtendedItem> items)
+{
+    std::ranges::move(items, std::back_inserter(m_items));
+    SetItemCount(m_items.size());
+    Refresh();
+}
+
 void wxVListBoxExtended::ClearAll()
 {
     SetItemCount(0);

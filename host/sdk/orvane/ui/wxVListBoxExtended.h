@@ -56,6 +56,8 @@ public:
 
     /// Gives the new row's index.
     int AddItem(wxVListBoxExtendedItem item);
+    /// Appends many rows at the cost of one.
+    void AddItems(std::vector<wxVListBoxExtendedItem> items);
     /// Removes the rows and the selection.
     void ClearAll();
     /// Null for a row that does not exist.

@@ -63,6 +63,13 @@ void SimulatedUsers::Load()
     }
     for (const Json::Value& entry : document["PrintingGroups"])
         directory.printingGroups.push_back(TextOf(entry["Name"]));
+    for (size_t i = 0; i < directory.groups.size(); ++i)
+    {
+        if (!directory.groups[i].ldap)
+            directory.localGroupIndex.emplace(directory.groups[i].name, i);
+    }
+    for (size_t i = 0; i < directory.accounts.size(); ++i)
+        directory.accountIndex.emplace(directory.accounts[i].info.accountName, i);
 
     const std::lock_guard lock(m_mutex);
     m_directory = std::move(directory);
@@ -75,9 +82,8 @@ bool SimulatedUsers::ReadsFail() const
 
 const SimulatedUsers::Group* SimulatedUsers::LocalGroup(const wxString& name) const
 {
-    const auto found = std::ranges::find_if(m_directory.groups,
-                                            [&](const Group& group) { return !group.ldap && group.name == name; });
-    return found == m_directory.groups.end() ? nullptr : &*found;
+    const auto found = m_directory.localGroupIndex.find(name);
+    return found == m_directory.localGroupIndex.end() ? nullptr : &m_directory.groups[found->second];
 }
 
 bool SimulatedUsers::IsUserAuthSupported() const
@@ -187,10 +193,9 @@ long SimulatedUsers::GetUserList(const wxString& name, std::vector<stUserInfo>& 
         return Failed;
     for (const wxString& member : group->members)
     {
-        const auto account = std::ranges::find_if(
-            m_directory.accounts, [&](const Account& each) { return each.info.accountName == member; });
-        if (account != m_directory.accounts.end())
-            users.push_back(account->info);
+        const auto account = m_directory.accountIndex.find(member);
+        if (account != m_directory.accountIndex.end())
+            users.push_back(m_directory.accounts[account->second].info);
         else
             users.push_back({{}, member, {}, {}, {}, "Group", 0, "group"});
     }

@@ -67,6 +67,8 @@ private:
         std::vector<Account> accounts;
         std::vector<Group> groups;
         std::vector<wxString> printingGroups;
+        std::map<wxString, size_t> localGroupIndex; ///< positions in `groups`, by name
+        std::map<wxString, size_t> accountIndex;    ///< positions in `accounts`, by account
     };
 
     void Load() override;

@@ -1,7 +1,7 @@
 #include "UIPlugins/Users/CheckStaticBitmap.h"
 #include "UIPlugins/Users/CompareRightsView.h"
 #include "UIPlugins/Users/GridControl.h"
-#include "UsersTab.h"
+#include "support/UsersTab.h"
 
 #include <wx/stattext.h>
 

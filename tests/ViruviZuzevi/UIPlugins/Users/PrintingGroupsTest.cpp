@@ -1,6 +1,6 @@
 #include "UIPlugins/Users/AddGroupDialog.h"
 #include "UIPlugins/Users/PrintingGroupsView.h"
-#include "UsersTab.h"
+#include "support/UsersTab.h"
 #include "controls/DCToolBar.h"
 
 #include <orvane/framework/Files.h>

@@ -2,7 +2,7 @@
 #include "UIPlugins/Users/QelUsersGroupsListBox.h"
 #include "UIPlugins/Users/UsersGroupsView.h"
 #include "UIPlugins/Users/UsersInfoPanel.h"
-#include "UsersTab.h"
+#include "support/UsersTab.h"
 #include "main/Notebooks.h"
 
 #include <wx/button.h>
@@ -54,11 +54,12 @@ protected:
     std::vector<std::string> UserRows()
     {
         std::vector<std::string> rows;
-        const auto texts = test::FindAll<wxStaticText>(Groups().GetUsersPage());
-        for (size_t i = 0; i + 2 < texts.size(); i += 3)
-            rows.push_back((texts[i]->GetLabelText() + texts[i + 1]->GetLabelText() + " | " +
-                            texts[i + 2]->GetLabelText())
-                               .utf8_string());
+        UsersInfoPanel& page = *Groups().GetUsersPage();
+        for (size_t row = 0; row < page.GetItemCount(); ++row)
+        {
+            const UsersInfoPanel::Row texts = page.GetRow(row);
+            rows.push_back((texts.name + texts.account + " | " + texts.third).utf8_string());
+        }
         return rows;
     }
 };

@@ -1,5 +1,7 @@
 #include "UIPlugins/Resources/Profiles/Rules/ProfileFile.h"
 
+#include "util/OutsideFile.h"
+
 #include <wx/tokenzr.h>
 #include <wx/translation.h>
 
@@ -56,9 +58,13 @@ int CountedColorants(icColorSpaceSignature signature)
     return static_cast<int>(digit) + 1;
 }
 
-LmICCInstancePtr Open(const wxString& path)
+/// Null, with the reason, when the file cannot be read; a file that is read but holds no profile gives null
+/// without one. For a worker.
+LmICCInstancePtr Open(const wxString& path, wxString& error)
 {
-    return LmICCInstancePtr(LmICC_getInstanceFromUTF8(path.utf8_str()));
+    const OutsideFile file = ReadOutsideFileHere(path, LmICC_LargestProfile);
+    error = file.error;
+    return LmICCInstancePtr(file.bytes ? LmICC_getInstanceFromBuffer(*file.bytes) : nullptr);
 }
 
 wxString DescriptionIn(const LmICCInstance* instance, const wxString& locale)
@@ -81,37 +87,55 @@ wxString ExtraColorants(const LmICCInstance* instance)
     return wxJoin(names, '_', '\0');
 }
 
-} // namespace
-
-FileProfileData GetFileProfileData(const wxString& path, const wxString& locale)
+ProfileInfo InfoOf(const LmICCInstance* instance)
 {
-    const LmICCInstancePtr instance = Open(path);
-    return {.path = path,
-            .description = DescriptionIn(instance.get(), locale),
-            .profileClass = LmICC_getProfileClass(instance.get()),
-            .colorSpace = LmICC_getColorSpaceType(instance.get()),
-            .extraColorants = ExtraColorants(instance.get()),
-            .hasRGBTag = ProfileHasRGBTag(instance.get())};
-}
-
-ProfileInfo GetProfileInfo(const wxString& path)
-{
-    const LmICCInstancePtr instance = Open(path);
     ProfileInfo info;
-    info.isVersion4 = LmICC_getProfileVersion(instance.get()) >> 24 == 4;
+    info.isVersion4 = LmICC_getProfileVersion(instance) >> 24 == 4;
     if (!info.isVersion4)
         return info;
 
     char* text = nullptr;
     int count = 0;
-    const long status = LmICC_getDescriptionLocales(instance.get(), &text, &count);
+    const long status = LmICC_getDescriptionLocales(instance, &text, &count);
     const LmICCBufferPtr owner(text);
     wxStringTokenizer locales(GetAsciiFromUtf8(text), ",");
     for (int i = 0; status == 0 && i < count && locales.HasMoreTokens(); ++i)
     {
         const wxString locale = locales.GetNextToken();
-        info.descriptions[locale] = DescriptionIn(instance.get(), locale);
+        info.descriptions[locale] = DescriptionIn(instance, locale);
     }
+    return info;
+}
+
+} // namespace
+
+// A large file takes long to read and to look through, so both are done on a worker.
+
+FileProfileData GetFileProfileData(const wxString& path, const wxString& locale)
+{
+    FileProfileData data;
+    RunOffTheInterfaceThread([&] {
+        wxString error;
+        const LmICCInstancePtr instance = Open(path, error);
+        data = {.path = path,
+                .description = DescriptionIn(instance.get(), locale),
+                .profileClass = LmICC_getProfileClass(instance.get()),
+                .colorSpace = LmICC_getColorSpaceType(instance.get()),
+                .extraColorants = ExtraColorants(instance.get()),
+                .hasRGBTag = ProfileHasRGBTag(instance.get()),
+                .descriptions = InfoOf(instance.get()).descriptions,
+                .error = error};
+    });
+    return data;
+}
+
+ProfileInfo GetProfileInfo(const wxString& path)
+{
+    ProfileInfo info;
+    RunOffTheInterfaceThread([&] {
+        wxString error;
+        info = InfoOf(Open(path, error).get());
+    });
     return info;
 }
 

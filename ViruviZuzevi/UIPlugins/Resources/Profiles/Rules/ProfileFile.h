@@ -16,6 +16,10 @@ struct FileProfileData
     wxString extraColorants;
     /// The file is marked as made for a press-RGB server.
     bool hasRGBTag = false;
+    /// The descriptions of a file of version 4, by locale; none for any other.
+    LocaleDescriptions descriptions;
+    /// Why the file could not be read at all, for the operator; empty when it could.
+    wxString error;
 };
 
 struct ProfileInfo
@@ -25,8 +29,10 @@ struct ProfileInfo
     LocaleDescriptions descriptions;
 };
 
-/// The description is that of `locale`, or the nearest to it.
+/// The description is that of `locale`, or the nearest to it. The file is read once, off the interface
+/// thread, and only when it is a regular file no larger than any profile.
 FileProfileData GetFileProfileData(const wxString& path, const wxString& locale = "en_US");
+/// Reads the file as GetFileProfileData() does.
 ProfileInfo GetProfileInfo(const wxString& path);
 
 /// The translated class of a profile on the server, which the record then keeps; empty for null.

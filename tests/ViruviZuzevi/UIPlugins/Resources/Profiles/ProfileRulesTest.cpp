@@ -13,7 +13,7 @@ using Kinds = std::vector<enumProfileType>;
 
 FileProfileData File(const char (&profileClass)[5], const char (&space)[5], bool rgbTag = false)
 {
-    return {"/a.icc", "A", IccSignature(profileClass), IccSignature(space), "Orange", rgbTag};
+    return {"/a.icc", "A", IccSignature(profileClass), IccSignature(space), "Orange", rgbTag, {}, {}};
 }
 
 TEST(ImportRules, EachFileFitsItsListsOnly)

@@ -64,8 +64,9 @@ protected:
             if (text->GetLabel() != "Find:")
                 status = text->GetLabel();
         }
-        return wxString::Format("%s %s %s: %s", Next().IsEnabled() ? "N" : "-", Previous().IsEnabled() ? "P" : "-",
-                                byDefault ? static_cast<const wxButton*>(byDefault)->GetLabel() : "none", status)
+        return wxString::Format(
+                   "%s %s %s: %s", Next().IsEnabled() ? "N" : "-", Previous().IsEnabled() ? "P" : "-",
+                   byDefault ? static_cast<const wxButton*>(byDefault)->GetLabel() : "none", status)
             .utf8_string();
     }
 

@@ -54,7 +54,8 @@ TEST_F(NameDialogs, TheGroupNameDialogsCheckTheNameTheirOwnWay)
             dialog = std::make_unique<SpotColorsImportGroupDialog>(&Frame(), DialogId::Level1,
                                                                    "Choose New File Description", taken);
         else
-            dialog = std::make_unique<SpotColorsNewGroupDialog>(&Frame(), DialogId::Level1, "New Group", taken);
+            dialog =
+                std::make_unique<SpotColorsNewGroupDialog>(&Frame(), DialogId::Level1, "New Group", taken);
 
         bool okEnabled = false;
         test::ExpectDialog([&](wxDialog& shown) {
@@ -142,7 +143,8 @@ TEST_F(NameDialogs, AColourNameIsCheckedAsItIsTyped)
         test::Type(field, longest + "a");
         EXPECT_EQ(field.GetValue(), " " + longest + " ");
 
-        // A letter outside ASCII is taken back without a word, and the cursor goes back over the refused letter.
+        // A letter outside ASCII is taken back without a word, and the cursor goes back over the refused
+        // letter.
         test::Type(field, "Clear");
         field.SetInsertionPointEnd();
         field.WriteText(wxString::FromUTF8("\xc3\xa9"));
@@ -172,9 +174,10 @@ TEST_F(NameDialogs, ATakenColourNameIsRefusedInTheWordsOfItsView)
             test::Type(Field(shown), " Own ");
             test::Click(Button(shown, wxID_OK));
         });
-        test::ExpectMessage(speciality ? "The specialty color \"Silver\" already exists, please enter a different name."
-                                       : "The clear toner \"Silver\" already exists. Please enter a different clear "
-                                         "toner name.");
+        test::ExpectMessage(
+            speciality ? "The specialty color \"Silver\" already exists, please enter a different name."
+                       : "The clear toner \"Silver\" already exists. Please enter a different clear "
+                         "toner name.");
         EXPECT_EQ(RunModal(dialog), wxID_OK);
         EXPECT_EQ(dialog.GetColorName(), "Own");
         EXPECT_EQ(test::Messages().back().caption, speciality ? "Specialty Colors" : "Spot Colors");

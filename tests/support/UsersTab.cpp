@@ -1,4 +1,4 @@
-#include "UsersTab.h"
+#include "support/UsersTab.h"
 
 #include "main/FrameEvents.h"
 

@@ -1,0 +1,542 @@
+#include "UIPlugins/Resources/SpotColors/Properties/SpotColorsSwatchPropertiesPanel.h"
+
+#include "UIPlugins/Resources/SpotColors/Values/SubstituteColor.h"
+#include "util/Modal.h"
+#include "util/VyrHelper.h"
+
+#include <orvane/appdata/ResourceService.h>
+#include <orvane/appdata/Themer.h>
+
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/settings.h>
+#include <wx/tokenzr.h>
+
+#include <cmath>
+
+namespace
+{
+
+constexpr int PatchSize = 121;
+constexpr int BarWidth = 120;
+constexpr int BarHeight = 20;
+constexpr int SwatchWidth = 30;
+constexpr int TitleWidth = 250;
+constexpr auto ClearName = "Clear";
+constexpr auto CustomRedName = "Custom Red";
+
+wxStaticText* Text(wxWindow* parent, const wxString& label, const wxFont& font = wxNullFont)
+{
+    auto* text = new wxStaticText(parent, wxID_ANY, label);
+    if (font.IsOk())
+        text->SetFont(font);
+    return text;
+}
+
+wxStaticBitmap* Bar(wxWindow* parent)
+{
+    auto* bar = new wxStaticBitmap(parent, wxID_ANY, wxBitmap(BarWidth, BarHeight));
+    bar->Hide();
+    return bar;
+}
+
+wxString Format(float value)
+{
+    return VyrHelper::FormatFloatUpToTwoDigits(value);
+}
+
+} // namespace
+
+SpotColorsSwatchPropertiesPanel::SpotColorsSwatchPropertiesPanel(wxWindow* parent,
+                                                                 SwatchPropertiesOwner& owner)
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL),
+      m_owner(owner)
+{
+    CreateDefaultView();
+    ShowControls(false);
+}
+
+void SpotColorsSwatchPropertiesPanel::CreateDefaultView()
+{
+    const Theme& theme = GetTheme();
+    SetBackgroundColour(theme.background);
+    SetForegroundColour(theme.text);
+
+    m_title = Text(this, "", theme.headingFont);
+    m_editButton = new wxButton(this, EditButtonId, _("Edit"));
+    auto* header = new wxBoxSizer(wxHORIZONTAL);
+    header->Add(m_title, wxSizerFlags(1).CenterVertical().Border(wxLEFT, FromDIP(10)));
+    header->Add(m_editButton, wxSizerFlags().CenterVertical().Border(wxALL, FromDIP(10)));
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->AddSpacer(FromDIP(10));
+    column->Add(header, wxSizerFlags().Expand());
+    column->Add(CreatePreviewPanel(), wxSizerFlags().Expand());
+    column->AddSpacer(FromDIP(20));
+    column->Add(CreateClearTonerPanel(), wxSizerFlags().Expand());
+    column->Add(CreatePropertiesPanel(), wxSizerFlags().Expand());
+    column->Add(CreateSubstitutePanel(), wxSizerFlags().Expand());
+    SetSizer(column);
+    // Wide enough for the preview's captions beside the patch, and a scroll bar.
+    SetMinSize(wxSize(column->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), 0));
+    SetScrollRate(2, 5);
+    Bind(wxEVT_BUTTON, &SpotColorsSwatchPropertiesPanel::OnSpotEdit, this, EditButtonId);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { m_owner.EditSwatch(); }, EditMenuId);
+}
+
+wxWindow* SpotColorsSwatchPropertiesPanel::CreatePreviewPanel()
+{
+    const Theme& theme = GetTheme();
+    m_preview = new wxPanel(this);
+    m_preview->SetBackgroundColour(theme.background);
+    m_originalLabel = Text(m_preview, _("Lab"), theme.labelFont);
+    m_originalCaption = Text(m_preview, _("(Original)"));
+    m_gamutIcon = new wxStaticBitmap(m_preview, wxID_ANY, GetBitmapResource("spot_lab_28x20.png"));
+    m_patchBitmap = wxBitmap(PatchSize, PatchSize);
+    m_patch = new wxStaticBitmap(m_preview, wxID_ANY, m_patchBitmap);
+    m_convertedLabel = Text(m_preview, _("CMYK"), theme.labelFont);
+    m_convertedCaption = Text(m_preview, _("(Lab Converted)"));
+
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(m_originalLabel, wxSizerFlags().CenterHorizontal());
+    left->Add(m_originalCaption, wxSizerFlags().CenterHorizontal());
+    left->AddStretchSpacer();
+    left->Add(m_gamutIcon, wxSizerFlags().CenterHorizontal().Border(wxBOTTOM, FromDIP(10)));
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->AddStretchSpacer();
+    right->Add(m_convertedLabel, wxSizerFlags().CenterHorizontal());
+    right->Add(m_convertedCaption, wxSizerFlags().CenterHorizontal().Border(wxBOTTOM, FromDIP(10)));
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(left, wxSizerFlags(1).Expand());
+    row->Add(m_patch, wxSizerFlags().Center().Border(wxLEFT | wxRIGHT, FromDIP(6)));
+    row->Add(right, wxSizerFlags(1).Expand());
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(row, wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, FromDIP(10)));
+    m_preview->SetSizerAndFit(sizer);
+    return m_preview;
+}
+
+wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesPanel()
+{
+    const Theme& theme = GetTheme();
+    auto* panel = new wxPanel(this);
+    m_properties = panel;
+    panel->SetBackgroundColour(theme.background);
+
+    m_colorantColumn = new wxPanel(panel);
+    m_colorantHeader = Text(m_colorantColumn, _("CMYK"), theme.headingFont);
+    auto* colorants = new wxBoxSizer(wxVERTICAL);
+    colorants->Add(m_colorantHeader, wxSizerFlags().CenterHorizontal());
+    for (wxStaticBitmap*& bar : m_bars)
+    {
+        bar = Bar(m_colorantColumn);
+        colorants->AddSpacer(FromDIP(10));
+        colorants->Add(bar, wxSizerFlags().CenterHorizontal());
+    }
+    m_colorantColumn->SetSizer(colorants);
+
+    m_separator = new wxPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(2, -1));
+    m_separator->SetBackgroundColour(theme.line);
+
+    auto* lab = new wxBoxSizer(wxVERTICAL);
+    lab->Add(Text(panel, _("Lab"), theme.headingFont), wxSizerFlags().CenterHorizontal());
+    m_labCaption = Text(panel, _("(Original/Converted)"));
+    lab->Add(m_labCaption, wxSizerFlags().CenterHorizontal());
+    lab->AddSpacer(FromDIP(10));
+    auto* grid = new wxFlexGridSizer(2, FromDIP(15), FromDIP(1));
+    const wxString names[] = {_("L: "), _("a: "), _("b: ")};
+    for (size_t i = 0; i < m_lab.size(); ++i)
+    {
+        grid->Add(Text(panel, names[i]));
+        m_lab[i] = Text(panel, "");
+        grid->Add(m_lab[i]);
+    }
+    lab->Add(grid, wxSizerFlags().CenterHorizontal());
+    lab->AddSpacer(FromDIP(10));
+    m_deltaE = Text(panel, "", theme.headingFont);
+    lab->Add(m_deltaE, wxSizerFlags().CenterHorizontal());
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_colorantColumn, wxSizerFlags(1).Expand());
+    row->Add(m_separator, wxSizerFlags().Expand().Border(wxALL, FromDIP(10)));
+    row->Add(lab, wxSizerFlags(1));
+    panel->SetSizer(row);
+    return panel;
+}
+
+wxWindow* SpotColorsSwatchPropertiesPanel::CreateSubstitutePanel()
+{
+    const Theme& theme = GetTheme();
+    auto* panel = new wxPanel(this);
+    m_substitute = panel;
+    panel->SetBackgroundColour(theme.background);
+
+    auto* original = new wxBoxSizer(wxVERTICAL);
+    m_substituteOriginalHeader = Text(panel, _("CMYK"), theme.headingFont);
+    original->Add(m_substituteOriginalHeader, wxSizerFlags().CenterHorizontal());
+    original->Add(Text(panel, _("(Original)")), wxSizerFlags().CenterHorizontal());
+    for (wxStaticBitmap*& bar : m_originalBars)
+    {
+        bar = Bar(panel);
+        bar->Show();
+        original->AddSpacer(FromDIP(10));
+        original->Add(bar, wxSizerFlags().CenterHorizontal());
+    }
+
+    m_substituteConvertedColumn = new wxPanel(panel);
+    auto* converted = new wxBoxSizer(wxVERTICAL);
+    m_substituteConvertedHeader = Text(m_substituteConvertedColumn, _("CMYK"), theme.headingFont);
+    converted->Add(m_substituteConvertedHeader, wxSizerFlags().CenterHorizontal());
+    converted->Add(Text(m_substituteConvertedColumn, _("(Converted)")), wxSizerFlags().CenterHorizontal());
+    for (wxStaticBitmap*& bar : m_convertedBars)
+    {
+        bar = Bar(m_substituteConvertedColumn);
+        converted->AddSpacer(FromDIP(10));
+        converted->Add(bar, wxSizerFlags().CenterHorizontal());
+    }
+    m_substituteConvertedColumn->SetSizer(converted);
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(original, wxSizerFlags(1));
+    row->Add(new wxStaticLine(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL),
+             wxSizerFlags().Expand().Border(wxALL, FromDIP(10)));
+    row->Add(m_substituteConvertedColumn, wxSizerFlags(1).Expand());
+    panel->SetSizer(row);
+    return panel;
+}
+
+wxWindow* SpotColorsSwatchPropertiesPanel::CreateClearTonerPanel()
+{
+    auto* panel = new wxPanel(this);
+    m_clearToner = panel;
+    panel->SetBackgroundColour(GetTheme().background);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, _("Description:"));
+    const wxString text = _("A spot or a named color that is present in the source document will be used for "
+                            "applying the clear toner.");
+    box->Add(Text(box->GetStaticBox(), VyrHelper::WrapString(text, panel, FromDIP(250))),
+             wxSizerFlags().Center().Border(wxALL, FromDIP(5)));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(box, wxSizerFlags().Center().Border(wxALL, FromDIP(5)));
+    panel->SetSizerAndFit(sizer);
+    return panel;
+}
+
+void SpotColorsSwatchPropertiesPanel::ShowControls(bool show)
+{
+    for (wxWindow* window :
+         {static_cast<wxWindow*>(m_preview), m_properties, m_substitute, static_cast<wxWindow*>(m_title),
+          static_cast<wxWindow*>(m_editButton), m_clearToner})
+        window->Show(show);
+}
+
+void SpotColorsSwatchPropertiesPanel::ArrangeForPressRgb(bool pressRgb)
+{
+    // One panel serves every server, so each swatch sets the arrangement afresh.
+    m_editButton->Show(!pressRgb && m_owner.CanEditSwatch());
+    m_convertedLabel->Show(!pressRgb);
+    m_convertedCaption->Show(!pressRgb);
+    m_colorantColumn->Show(!pressRgb);
+    m_separator->Show(!pressRgb);
+    m_substituteConvertedColumn->Show(!pressRgb);
+    m_labCaption->SetLabel(pressRgb ? _("(Original)") : _("(Original/Converted)"));
+}
+
+void SpotColorsSwatchPropertiesPanel::SetSwatchProperties(const stSwatch* swatch, bool substituteGroup,
+                                                          bool clearTonerGroup, bool customRedGroup)
+{
+    Freeze();
+    if (!swatch)
+    {
+        ShowControls(false);
+        Layout();
+        Thaw();
+        Refresh();
+        return;
+    }
+    const bool locked =
+        (clearTonerGroup && swatch->name == ClearName) || (customRedGroup && swatch->name == CustomRedName);
+    ShowControls(true);
+    m_editButton->Show(m_owner.CanEditSwatch());
+    m_editButton->Enable(!m_owner.IsViewReadOnly() && !locked);
+    m_title->SetLabel(wxControl::EscapeMnemonics(
+        VyrHelper::TruncateLongName(swatch->name, TruncateType::End, m_title, FromDIP(TitleWidth))));
+    m_title->SetToolTip(swatch->name);
+    const bool pressRgb = m_owner.IsPressRGB();
+    ArrangeForPressRgb(pressRgb);
+    SetSwatchPreview(*swatch, substituteGroup, clearTonerGroup);
+
+    m_preview->Show(!customRedGroup);
+    m_clearToner->Show(!customRedGroup && clearTonerGroup);
+    m_properties->Show(!customRedGroup && !clearTonerGroup && !substituteGroup);
+    m_substitute->Show(!customRedGroup && !clearTonerGroup && substituteGroup);
+    if (!customRedGroup && !clearTonerGroup)
+    {
+        if (substituteGroup)
+            SetSubstituteValues(*swatch);
+        else
+        {
+            SetCMYKNValues(*swatch, false);
+            SetLABValues(*swatch);
+        }
+    }
+    FitInside();
+    Layout();
+    Thaw();
+    Refresh();
+}
+
+void SpotColorsSwatchPropertiesPanel::SetSwatchPreview(const stSwatch& swatch, bool substitute,
+                                                       bool clearToner)
+{
+    const bool pressRgb = m_owner.IsPressRGB();
+    m_patchBitmap = wxBitmap(PatchSize, PatchSize);
+    wxMemoryDC dc(m_patchBitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    if (clearToner)
+    {
+        const wxBitmap picture = GetBitmapResource("spot_cleartoner_28x20.png");
+        if (picture.IsOk())
+            dc.DrawBitmap(picture, (PatchSize - picture.GetWidth()) / 2,
+                          (PatchSize - picture.GetHeight()) / 2, true);
+        dc.SelectObject(wxNullBitmap);
+        m_patch->SetBitmap(m_patchBitmap);
+        m_gamutIcon->SetBitmap(wxNullBitmap);
+        for (wxStaticText* text : {m_originalLabel, m_originalCaption, m_convertedLabel, m_convertedCaption})
+            text->SetLabel("");
+        m_preview->Layout();
+        return;
+    }
+
+    const wxString mode = m_owner.GetLocalizedColorMode();
+    m_convertedLabel->SetLabel(mode);
+    m_substituteConvertedHeader->SetLabel(mode);
+    m_colorantHeader->SetLabel(mode);
+    m_originalCaption->SetLabel(_("(Original)"));
+
+    const NClr colorants = NClr::Of(swatch);
+    dc.SetPen(wxPen(*wxBLACK, 3));
+    if (substitute)
+    {
+        SubstituteOriginalColor original;
+        ReadSubstituteName(swatch.name, original);
+        const CMYKClr cmyk = original.GetCMYKClr255();
+        NClr originalColorants;
+        originalColorants.bytes = {cmyk.c, cmyk.m, cmyk.y, cmyk.k, 0, 0, 0, 0};
+        const wxColour originalColour = m_owner.GetNColorLABConvertedColor(originalColorants);
+        if (pressRgb)
+        {
+            dc.SetBrush(wxBrush(originalColour));
+            dc.DrawRectangle(2, 3, 116, 116);
+        }
+        else
+        {
+            dc.SetBrush(wxBrush(originalColour));
+            dc.DrawRectangle(2, 3, 59, 116);
+            dc.SetBrush(wxBrush(m_owner.GetNColorLABConvertedColor(colorants)));
+            dc.DrawRectangle(60, 3, 58, 116);
+        }
+        m_convertedCaption->SetLabel(_("(Converted)"));
+        const wxString kind = original.mode == SubstituteOriginalColor::CmykPercent ? _("CMYK") : _("RGB");
+        m_originalLabel->SetLabel(kind);
+        m_substituteOriginalHeader->SetLabel(kind);
+        m_gamutIcon->SetBitmap(wxNullBitmap);
+    }
+    else
+    {
+        const auto lab = Lab16::Decode(swatch);
+        const wxColour labColour = m_owner.GetLabOriginalColor(lab.data());
+        if (pressRgb)
+        {
+            dc.SetBrush(wxBrush(labColour));
+            dc.DrawEllipse(2, 3, 116, 116);
+        }
+        else
+        {
+            dc.SetBrush(wxBrush(labColour));
+            dc.DrawEllipticArc(2, 3, 116, 116, 90, 270);
+            dc.SetBrush(wxBrush(m_owner.GetNColorLABConvertedColor(colorants)));
+            dc.DrawEllipticArc(2, 3, 116, 116, 270, 450);
+            dc.SetPen(wxPen(*wxBLACK, 1));
+            dc.DrawLine(60, 3, 60, 119);
+        }
+        m_originalLabel->SetLabel(_("Lab"));
+        m_convertedCaption->SetLabel(_("(Lab Converted)"));
+        const int count = static_cast<int>(m_owner.GetCurrentSelectedOutputProfileColorMode().length());
+        if (pressRgb)
+            m_gamutIcon->SetBitmap(wxNullBitmap);
+        else
+            m_gamutIcon->SetBitmap(
+                GetBitmapResource(colorants.IsOutOfGamut(count) ? "warning_16.png" : "spot_lab_28x20.png"));
+    }
+    dc.SelectObject(wxNullBitmap);
+    m_patch->SetBitmap(m_patchBitmap);
+    m_preview->Layout();
+}
+
+void SpotColorsSwatchPropertiesPanel::SetBar(wxStaticBitmap& bar, const wxString& text, const wxBrush& brush)
+{
+    wxBitmap bitmap(BarWidth, BarHeight);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(GetTheme().background));
+        dc.Clear();
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(brush);
+        dc.DrawRectangle(0, 0, SwatchWidth, BarHeight);
+        dc.SetTextForeground(GetTheme().text);
+        dc.SetFont(GetTheme().textFont);
+        dc.DrawText(text, SwatchWidth + 5, 2);
+    }
+    bar.SetBitmap(bitmap);
+    bar.SetLabel(text);
+    bar.Show();
+}
+
+void SpotColorsSwatchPropertiesPanel::SetCMYKNValues(const stSwatch& swatch, bool substituteColumn)
+{
+    float percentages[BarCount];
+    NClr::Convert255to100(NClr::Of(swatch), percentages);
+    auto& bars = substituteColumn ? m_convertedBars : m_bars;
+    for (wxStaticBitmap* bar : bars)
+        bar->Hide();
+    if (m_owner.IsPressRGB())
+        return;
+    const wxArrayString names =
+        wxStringTokenize(m_owner.GetCurrentSelectedOutputProfileColorants(), "_", wxTOKEN_RET_EMPTY_ALL);
+    // Each bar shows the percentage of its own colorant, also after a name that has no screen colour.
+    for (size_t k = 0; k < names.size() && k < BarCount; ++k)
+    {
+        wxBrush brush;
+        if (!SCUtility::GetColorantBrush(names[k], brush))
+            continue;
+        const wxString key = names[k].IsSameAs("Black", false) ? wxString("K") : names[k].Left(1);
+        const wxString text =
+            SCUtility::GetColorantLocl(key) + ":" + wxString::Format("%s%%", Format(percentages[k]));
+        SetBar(*bars[k], text, brush);
+    }
+}
+
+void SpotColorsSwatchPropertiesPanel::SetLABValues(const stSwatch& swatch)
+{
+    const auto original = Lab16::Decode(swatch);
+    if (m_owner.IsPressRGB())
+    {
+        for (size_t i = 0; i < m_lab.size(); ++i)
+            m_lab[i]->SetLabel(Format(original[i]));
+        m_properties->Layout();
+        return;
+    }
+    float converted[3] = {0, 0, 0};
+    const bool known = m_owner.GetNColorLABConvertedValue(NClr::Of(swatch), converted);
+    for (size_t i = 0; i < m_lab.size(); ++i)
+        m_lab[i]->SetLabel(Format(original[i]) + _(" / ") + (known ? Format(converted[i]) : wxString("-")));
+    const float deltaE = std::sqrt((original[0] - converted[0]) * (original[0] - converted[0]) +
+                                   (original[1] - converted[1]) * (original[1] - converted[1]) +
+                                   (original[2] - converted[2]) * (original[2] - converted[2]));
+    m_deltaE->SetLabel(known ? _("Delta - E :  ") + Format(deltaE) : wxString());
+    m_properties->Layout();
+}
+
+void SpotColorsSwatchPropertiesPanel::ClearOriginalBars()
+{
+    for (wxStaticBitmap* bar : m_originalBars)
+    {
+        bar->SetBitmap(wxBitmap(BarWidth, BarHeight));
+        bar->SetLabel("");
+    }
+}
+
+void SpotColorsSwatchPropertiesPanel::SetSubstituteValues(const stSwatch& swatch)
+{
+    SubstituteOriginalColor original;
+    ReadSubstituteName(swatch.name, original);
+    ClearOriginalBars();
+    switch (original.mode)
+    {
+    case SubstituteOriginalColor::CmykPercent:
+    {
+        const char* prefixes[] = {wxTRANSLATE("C:"), wxTRANSLATE("M:"), wxTRANSLATE("Y:"), wxTRANSLATE("K:")};
+        const wxColour colours[] = {*wxCYAN, wxColour(255, 0, 255), *wxYELLOW, *wxBLACK};
+        for (size_t i = 0; i < 4; ++i)
+            SetBar(*m_originalBars[i],
+                   wxGetTranslation(prefixes[i]) + wxString::Format("%s%%", Format(original.cmyk[i])),
+                   wxBrush(colours[i]));
+        break;
+    }
+    case SubstituteOriginalColor::RgbCode:
+    case SubstituteOriginalColor::RgbPercent:
+    {
+        RGBClr codes{original.rgbCode[0], original.rgbCode[1], original.rgbCode[2]};
+        float percent[3] = {original.rgb[0], original.rgb[1], original.rgb[2]};
+        if (original.mode == SubstituteOriginalColor::RgbCode)
+            RGBClr::Convert255to100(codes, percent);
+        else
+            RGBClr::Convert100to255(percent, codes);
+        const unsigned char bytes[] = {codes.r, codes.g, codes.b};
+        const char* prefixes[] = {wxTRANSLATE("R:"), wxTRANSLATE("G:"), wxTRANSLATE("B:")};
+        const wxColour colours[] = {*wxRED, *wxGREEN, *wxBLUE};
+        for (size_t i = 0; i < 3; ++i)
+            SetBar(*m_originalBars[i],
+                   wxGetTranslation(prefixes[i]) +
+                       wxString::Format("%d (%s%%)", bytes[i], Format(percent[i])),
+                   wxBrush(colours[i]));
+        break;
+    }
+    default:
+        break;
+    }
+    SetCMYKNValues(swatch, true);
+    m_substitute->Layout();
+}
+
+void SpotColorsSwatchPropertiesPanel::OnSpotEdit(wxCommandEvent&)
+{
+    wxMenu menu;
+    menu.Append(EditMenuId, _("Edit Spot Color"));
+    RunPopupMenu(*this, menu);
+}
+
+wxString SpotColorsSwatchPropertiesPanel::GetTitle() const
+{
+    return m_title->IsShown() ? m_title->GetLabel() : wxString();
+}
+
+std::vector<wxString> SpotColorsSwatchPropertiesPanel::GetBarTexts(bool substituteOriginals) const
+{
+    std::vector<wxString> texts;
+    if (substituteOriginals)
+    {
+        for (const wxStaticBitmap* bar : m_originalBars)
+            texts.push_back(bar->GetLabel());
+        return texts;
+    }
+    for (const wxStaticBitmap* bar : m_bars)
+    {
+        if (bar->IsShown())
+            texts.push_back(bar->GetLabel());
+    }
+    return texts;
+}
+
+std::array<wxString, 3> SpotColorsSwatchPropertiesPanel::GetLabTexts() const
+{
+    return {m_lab[0]->GetLabel(), m_lab[1]->GetLabel(), m_lab[2]->GetLabel()};
+}
+
+wxString SpotColorsSwatchPropertiesPanel::GetDeltaE() const
+{
+    return m_deltaE->GetLabel();
+}
+
+wxBitmap SpotColorsSwatchPropertiesPanel::GetPatch() const
+{
+    return m_patchBitmap;
+}

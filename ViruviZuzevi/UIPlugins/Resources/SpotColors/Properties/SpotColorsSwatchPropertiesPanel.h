@@ -1,0 +1,83 @@
+#pragma once
+
+#include "UIPlugins/Resources/SpotColors/Properties/SwatchPropertiesOwner.h"
+
+#include <wx/scrolwin.h>
+
+#include <array>
+
+class wxStaticBitmap;
+class wxStaticText;
+class wxButton;
+class wxBoxSizer;
+
+/// Beside the swatch list: the selected swatch's name, a patch that sets its original colour against the
+/// colour of its colorants, and its colorant percentages with its original and converted Lab, or for a
+/// substitute colour its original values against the converted ones.
+class SpotColorsSwatchPropertiesPanel : public wxScrolledWindow
+{
+public:
+    static constexpr int EditButtonId = 293;
+    static constexpr int EditMenuId = 229;
+    static constexpr size_t BarCount = 8;
+
+    SpotColorsSwatchPropertiesPanel(wxWindow* parent, SwatchPropertiesOwner& owner);
+
+    /// Null hides everything.
+    void SetSwatchProperties(const stSwatch* swatch, bool substituteGroup, bool clearTonerGroup,
+                             bool customRedGroup);
+    void ShowControls(bool show);
+
+    // What the panel shows, for the tests and for accessibility
+
+    wxString GetTitle() const;
+    /// The texts of the shown bars of the colorant column, or of the substitute's original column.
+    std::vector<wxString> GetBarTexts(bool substituteOriginals = false) const;
+    std::array<wxString, 3> GetLabTexts() const;
+    wxString GetDeltaE() const;
+    wxBitmap GetPatch() const;
+
+private:
+    void CreateDefaultView();
+    wxWindow* CreatePreviewPanel();
+    wxWindow* CreatePropertiesPanel();
+    wxWindow* CreateSubstitutePanel();
+    wxWindow* CreateClearTonerPanel();
+    void ArrangeForPressRgb(bool pressRgb);
+
+    void SetSwatchPreview(const stSwatch& swatch, bool substitute, bool clearToner);
+    void SetCMYKNValues(const stSwatch& swatch, bool substituteColumn);
+    void SetLABValues(const stSwatch& swatch);
+    void SetSubstituteValues(const stSwatch& swatch);
+    void SetBar(wxStaticBitmap& bar, const wxString& text, const wxBrush& brush);
+    void ClearOriginalBars();
+
+    void OnSpotEdit(wxCommandEvent& event);
+
+    SwatchPropertiesOwner& m_owner;
+    wxStaticText* m_title = nullptr;
+    wxButton* m_editButton = nullptr;
+    wxWindow* m_preview = nullptr;
+    wxWindow* m_properties = nullptr;
+    wxWindow* m_substitute = nullptr;
+    wxWindow* m_clearToner = nullptr;
+    wxStaticBitmap* m_patch = nullptr;
+    wxStaticBitmap* m_gamutIcon = nullptr;
+    wxStaticText* m_originalLabel = nullptr;
+    wxStaticText* m_originalCaption = nullptr;
+    wxStaticText* m_convertedLabel = nullptr;
+    wxStaticText* m_convertedCaption = nullptr;
+    wxStaticText* m_colorantHeader = nullptr;
+    wxStaticText* m_labCaption = nullptr;
+    wxWindow* m_separator = nullptr;
+    wxWindow* m_colorantColumn = nullptr;
+    std::array<wxStaticText*, 3> m_lab{};
+    wxStaticText* m_deltaE = nullptr;
+    std::array<wxStaticBitmap*, BarCount> m_bars{};
+    std::array<wxStaticBitmap*, 4> m_originalBars{};
+    std::array<wxStaticBitmap*, BarCount> m_convertedBars{};
+    wxStaticText* m_substituteOriginalHeader = nullptr;
+    wxStaticText* m_substituteConvertedHeader = nullptr;
+    wxWindow* m_substituteConvertedColumn = nullptr;
+    wxBitmap m_patchBitmap;
+};

@@ -1,0 +1,553 @@
+#include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
+
+#include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
+#include "controls/ReportList/ListConstants.h"
+#include "controls/ReportList/ProfilesListCtrl.h"
+#include "util/VyrHelper.h"
+
+#include <orvane/appdata/PreferencesManager.h>
+#include <orvane/appdata/ResourceService.h>
+#include <orvane/appdata/Themer.h>
+
+#include <wx/accel.h>
+#include <wx/imaglist.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+wxDEFINE_EVENT(wxEVT_SPOTCOLORSWATCHDELETE, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_SPOTCOLORSWATCHPRINT, wxCommandEvent);
+
+namespace
+{
+
+constexpr int ImageWidth = 28;
+constexpr int ImageHeight = 20;
+constexpr auto ClearName = "Clear";
+constexpr auto CustomRedName = "Custom Red";
+constexpr size_t ProcessCount = 4;
+
+/// The images of the patch column, in this order.
+enum PatchIcon
+{
+    LabIcon,
+    ClearTonerIcon,
+    LockedClearTonerIcon
+};
+
+void AddImages(wxImageList& images)
+{
+    for (const char* name :
+         {"spot_lab_28x20.png", "spot_cleartoner_28x20.png", "spot_cleartoner_lock_28x20.png"})
+    {
+        // A missing picture keeps its place, or the others would stand for the wrong rows.
+        const wxBitmap picture = GetBitmapResource(name);
+        images.Add(picture.IsOk() ? picture : wxBitmap(ImageWidth, ImageHeight));
+    }
+}
+
+} // namespace
+
+SpotColorsSwatchListPanel::SpotColorsSwatchListPanel(wxWindow* parent, SwatchListOwner& owner,
+                                                     bool speciality)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
+      m_owner(owner), m_speciality(speciality)
+{
+    const wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'C', wxID_COPY},
+                                       {wxACCEL_CTRL, 'V', wxID_PASTE},
+                                       {wxACCEL_CTRL, 'X', wxID_CUT},
+                                       {wxACCEL_NORMAL, WXK_DELETE, wxID_DELETE}};
+    SetAcceleratorTable(wxAcceleratorTable(std::size(keys), keys));
+    SetDefaultColumnInfo();
+    CreateDefaultView();
+    BindEvents();
+}
+
+SpotColorsSwatchListPanel::~SpotColorsSwatchListPanel()
+{
+    ReleaseICCProfiles();
+    delete m_images;
+}
+
+void SpotColorsSwatchListPanel::CreateDefaultView()
+{
+    const Theme& theme = GetTheme();
+    SetForegroundColour(theme.text);
+    const auto header = ProfilesCZqListCtrlHeaderInfo::Standard();
+    m_list =
+        new ProfilesListCtrl(this, ListId, &header, nullptr, wxDefaultPosition, wxDefaultSize,
+                             wxLC_REPORT | wxLC_HRULES | wxLC_EDIT_LABELS | wxBORDER_NONE | wxCLIP_CHILDREN);
+    m_images = new wxImageList(ImageWidth, ImageHeight);
+    AddImages(*m_images);
+    m_list->SetImageList(m_images, wxIMAGE_LIST_SMALL);
+    m_list->SetBackgroundColour(theme.background);
+    m_list->SetHighlightOutofFocusColor(theme.unfocusedSelection, theme.unfocusedSelectedText);
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_list, wxSizerFlags(1).Expand());
+    SetSizerAndFit(sizer);
+    m_list->SetDropTarget(
+        new SpotColorsDropTarget(SpotColorFormat::Swatch, [this](wxCoord x, wxCoord y, wxDragResult suggested,
+                                                                 std::optional<long> row) {
+            return OnDropInSwatchList(x, y, suggested, row);
+        }));
+}
+
+wxString SpotColorsSwatchListPanel::Caption() const
+{
+    return m_speciality ? _("Specialty Colors") : _("Spot Colors");
+}
+
+void SpotColorsSwatchListPanel::SetDefaultColumnInfo()
+{
+    m_columns.SetDefaults(m_manager && m_manager->IsPressRGBSupport());
+}
+
+void SpotColorsSwatchListPanel::SetSpotColorMgrPtr(SpotColorsManager* manager)
+{
+    m_manager = manager;
+    SetDefaultColumnInfo();
+    if (manager)
+    {
+        std::vector<SCColumnInfo> stored;
+        manager->GetDisplayColumnInfo(m_speciality ? "SpecialToners/" : "SpotColors/", stored);
+        m_columns.Load(std::move(stored));
+    }
+    RecreateList();
+}
+
+bool SpotColorsSwatchListPanel::HandleColorantColumnMismatch()
+{
+    if (m_speciality || !m_manager)
+        return false;
+    const wxString mode = m_manager->GetLoclColorMode(m_owner.GetCurrentSelectedOutputProfileColorMode());
+    if (!m_columns.RenameColorants(mode))
+        return false;
+    StoreLayout();
+    return true;
+}
+
+void SpotColorsSwatchListPanel::StoreLayout()
+{
+    if (m_manager)
+        m_manager->SetDisplayColumnInfo(m_columns.Normal());
+}
+
+void SpotColorsSwatchListPanel::SetClearTonerView(bool on)
+{
+    if (on == m_columns.IsClearTonerView())
+        return;
+    m_columns.SetClearTonerView(on);
+    RecreateList();
+}
+
+void SpotColorsSwatchListPanel::GetDisplayColumnInfo(std::vector<SCColumnInfo>& columns) const
+{
+    for (int column = 0; column < m_list->GetColumnCount(); ++column)
+    {
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
+        m_list->GetColumn(column, item);
+        columns.push_back({item.GetText(), m_list->GetColumnWidth(column), 0});
+    }
+}
+
+void SpotColorsSwatchListPanel::GetNonClearTonerColumnInfo(std::vector<SCColumnInfo>& columns) const
+{
+    if (!m_columns.IsClearTonerView())
+    {
+        columns.clear();
+        GetDisplayColumnInfo(columns);
+        return;
+    }
+    columns = m_columns.Normal();
+}
+
+void SpotColorsSwatchListPanel::SetData(std::vector<stSwatch*>& swatches, bool substituteGroup)
+{
+    ClearData();
+    m_swatches.reserve(swatches.size());
+    for (stSwatch* swatch : swatches)
+    {
+        if (swatch)
+            m_swatches.emplace_back(swatch);
+    }
+    swatches.clear();
+    m_substituteGroup = substituteGroup;
+    SetICCProfiles();
+    if (HandleColorantColumnMismatch())
+    {
+        ReleaseICCProfiles();
+        RecreateList();
+        return;
+    }
+    InsertRows();
+    ReleaseICCProfiles();
+}
+
+void SpotColorsSwatchListPanel::ClearData()
+{
+    m_swatches.clear();
+    m_list->DeleteAllItems();
+    OnSwatchSelected(nullptr);
+    Layout();
+    Refresh();
+}
+
+void SpotColorsSwatchListPanel::RecreateList()
+{
+    const wxBusyCursor busy;
+    const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    m_list->Freeze();
+    m_list->DeleteAllItems();
+    m_list->DeleteAllColumns();
+    SetICCProfiles();
+    HandleColorantColumnMismatch();
+    for (const SCColumnInfo& column : m_columns.Displayed())
+        m_list->InsertColumn(m_list->GetColumnCount(), column.name, column.format,
+                             m_columns.Width(column.name));
+    InsertRows();
+    ReleaseICCProfiles();
+    m_list->Thaw();
+    if (selected >= 0 && selected < m_list->GetItemCount())
+    {
+        m_list->SetItemState(selected, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        m_list->SetItemState(selected, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    }
+}
+
+void SpotColorsSwatchListPanel::InsertRows()
+{
+    m_list->Freeze();
+    for (size_t row = 0; row < m_swatches.size(); ++row)
+        InsertItemInList(static_cast<long>(row), m_swatches[row].get());
+    m_list->Thaw();
+}
+
+void SpotColorsSwatchListPanel::SetICCProfiles()
+{
+    ReleaseICCProfiles();
+    if (m_speciality || !m_manager)
+        return;
+    m_monitorProfile = LmICC_getInstanceFromUTF8(CurrentPreferences().monitorProfilePath.utf8_string().c_str());
+    const wxString path = m_owner.GetExportedOutputProfilePath(m_outputProfileId);
+    if (!path.empty())
+        m_outputProfile = LmICC_getInstanceFromUTF8(path.utf8_string().c_str());
+    m_outputRecord = m_manager->GetOutputProfileFromID(m_outputProfileId);
+}
+
+void SpotColorsSwatchListPanel::ReleaseICCProfiles()
+{
+    LmICC_releaseInstance(&m_monitorProfile);
+    LmICC_releaseInstance(&m_outputProfile);
+    m_outputRecord = nullptr;
+}
+
+int SpotColorsSwatchListPanel::PatchImage(const stSwatch& swatch) const
+{
+    if (m_speciality)
+    {
+        const bool builtIn =
+            m_manager && m_group && m_manager->IsDefaultSwatchForSpecialColor(m_group->id, swatch.name);
+        return builtIn ? ListImage::LockedSwatch : ListImage::RoundSwatch;
+    }
+    if (m_columns.IsClearTonerView())
+        return swatch.name == ClearName ? LockedClearTonerIcon : ClearTonerIcon;
+    if (m_customRed)
+        return swatch.name == CustomRedName ? LockedClearTonerIcon : ClearTonerIcon;
+    return m_substituteGroup ? ListImage::SquareSwatch : ListImage::RoundSwatch;
+}
+
+wxColour SpotColorsSwatchListPanel::PatchColour(const stSwatch& swatch) const
+{
+    if (m_speciality)
+    {
+        wxColour colour;
+        if (m_manager && m_group && m_manager->GetSpecialityTonerRGBColor(m_group->id, colour))
+            return colour;
+        return {};
+    }
+    if (m_manager && m_manager->IsPressRGBSupport())
+    {
+        const auto lab = Lab16::Decode(swatch);
+        return m_owner.GetLabOriginalColor(lab.data());
+    }
+    return GetSwatchRGBColor(swatch);
+}
+
+wxColour SpotColorsSwatchListPanel::GetSwatchRGBColor(const stSwatch& swatch) const
+{
+    if (!m_monitorProfile || !m_outputProfile)
+        return {};
+    const NClr colorants = NClr::Of(swatch);
+    if (m_owner.IsMonitorCompensation())
+        return m_owner.GetICCConvertedColorForMC(colorants, m_monitorProfile, m_outputProfile);
+    return CMYKClr{swatch.cmyk[0], swatch.cmyk[1], swatch.cmyk[2], swatch.cmyk[3]}.GetRGBClr();
+}
+
+wxString SpotColorsSwatchListPanel::ColorantText(const stSwatch& swatch)
+{
+    float percentages[8];
+    NClr::Convert255to100(NClr::Of(swatch), percentages);
+    const wxString mode = m_owner.GetCurrentSelectedOutputProfileColorMode();
+    wxString text = "<";
+    const size_t count = std::min<size_t>(mode.length(), std::size(percentages));
+    for (size_t k = 0; k < count; ++k)
+    {
+        wxString letter;
+        if (k < ProcessCount)
+            letter = SCUtility::GetColorantLocl(wxString(mode[k]));
+        else if (m_manager)
+            letter =
+                m_manager->GetLoclColorant(m_outputRecord ? m_outputRecord->GetColorant(k + 1) : wxString());
+        text += wxString::Format("%s %s, ", VyrHelper::FormatFloatUpToTwoDigits(percentages[k]), letter);
+    }
+    text.Trim(true).Trim(false);
+    if (text.length() > 1)
+        text.RemoveLast();
+    return text + ">";
+}
+
+wxString SpotColorsSwatchListPanel::LabText(const float* lab) const
+{
+    const wxString separator = _(", ");
+    return VyrHelper::FormatFloatUpToTwoDigits(lab[0]) + separator +
+           VyrHelper::FormatFloatUpToTwoDigits(lab[1]) + separator +
+           VyrHelper::FormatFloatUpToTwoDigits(lab[2]);
+}
+
+void SpotColorsSwatchListPanel::InsertItemInList(long row, const stSwatch* swatch)
+{
+    if (!swatch)
+        return;
+    std::vector<wxListItem> cells;
+    const std::vector<SCColumnInfo>& columns = m_columns.Displayed();
+    for (size_t column = 0; column < columns.size() && column < SwatchColumns::MostColumns; ++column)
+    {
+        wxListItem cell;
+        cell.SetId(row);
+        cell.SetColumn(static_cast<int>(column));
+        switch (m_columns.KindOf(columns[column].name))
+        {
+        case SwatchColumnKind::Patch:
+        {
+            cell.SetImage(PatchImage(*swatch));
+            const wxColour colour = PatchColour(*swatch);
+            if (colour.IsOk())
+                cell.SetTextColour(colour);
+            break;
+        }
+        case SwatchColumnKind::Name:
+            cell.SetText(swatch->name);
+            break;
+        case SwatchColumnKind::Colorants:
+            cell.SetText(ColorantText(*swatch));
+            break;
+        case SwatchColumnKind::LabOriginal:
+            cell.SetText(LabText(Lab16::Decode(*swatch).data()));
+            break;
+        case SwatchColumnKind::LabConverted:
+        {
+            float lab[3];
+            if (m_owner.GetNColorLABConvertedValue(m_outputProfile, NClr::Of(*swatch), lab))
+                cell.SetText(LabText(lab));
+            break;
+        }
+        case SwatchColumnKind::Unknown:
+            break;
+        }
+        // The record hangs on the first cell, whatever the first column shows.
+        if (column == 0)
+            cell.SetData(const_cast<stSwatch*>(swatch));
+        cells.push_back(cell);
+    }
+    if (!cells.empty())
+        m_list->InsertItem(static_cast<long>(cells.size()), cells.data());
+}
+
+stSwatch* SpotColorsSwatchListPanel::GetSelectedSwatch() const
+{
+    const long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return row < 0 ? nullptr : reinterpret_cast<stSwatch*>(m_list->GetItemData(row));
+}
+
+std::vector<stSwatch*> SpotColorsSwatchListPanel::GetSelectedSwatches() const
+{
+    std::vector<stSwatch*> selected;
+    for (long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
+         row = m_list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+    {
+        if (auto* swatch = reinterpret_cast<stSwatch*>(m_list->GetItemData(row)))
+            selected.push_back(swatch);
+    }
+    return selected;
+}
+
+void SpotColorsSwatchListPanel::GetAllSwatchesNames(wxArrayString& names) const
+{
+    names.clear();
+    names.reserve(m_swatches.size());
+    for (const auto& swatch : m_swatches)
+        names.push_back(swatch->name);
+}
+
+void SpotColorsSwatchListPanel::SelectIndexInList(long row)
+{
+    const long count = m_list->GetItemCount();
+    if (count == 0)
+    {
+        OnSwatchSelection();
+        return;
+    }
+    row = std::clamp(row, 0L, count - 1);
+    for (long other = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); other >= 0;
+         other = m_list->GetNextItem(other, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+    {
+        if (other != row)
+            m_list->SetItemState(other, 0, wxLIST_STATE_SELECTED);
+    }
+    if (row > 0)
+        m_list->EnsureVisible(row);
+    m_list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    m_list->SetItemState(row, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+}
+
+void SpotColorsSwatchListPanel::OnSwatchSelected(stSwatch* swatch)
+{
+    m_owner.OnSwatchSelected(swatch);
+}
+
+void SpotColorsSwatchListPanel::OnSwatchSelection()
+{
+    if (m_list->GetSelectedItemCount() != 1)
+    {
+        OnSwatchSelected(nullptr);
+        return;
+    }
+    if (stSwatch* swatch = GetSelectedSwatch())
+    {
+        OnSwatchSelected(swatch);
+        Layout();
+        Update();
+    }
+}
+
+void SpotColorsSwatchListPanel::ApplyMonitorCompensation(bool)
+{
+    const wxBusyCursor busy;
+    const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    m_list->DeleteAllItems();
+    SetICCProfiles();
+    InsertRows();
+    ReleaseICCProfiles();
+    if (selected >= 0)
+        SelectIndexInList(selected);
+    m_list->Refresh();
+    OnSwatchSelection();
+}
+
+void SpotColorsSwatchListPanel::ReloadGroup(long selectRow)
+{
+    ClearData();
+    if (!m_manager || !m_group)
+        return;
+    std::vector<stSwatch*> swatches;
+    m_manager->GetAllColorSwatches(m_outputProfileId, m_group->id, swatches);
+    if (m_speciality)
+        m_manager->ReArrangeSepcialTonerSwatches(m_group->id, swatches);
+    else if (m_columns.IsClearTonerView())
+        m_manager->ReArrangeClearTonerSwatches(swatches);
+    for (stSwatch* swatch : swatches)
+        m_swatches.emplace_back(swatch);
+    SetICCProfiles();
+    InsertRows();
+    ReleaseICCProfiles();
+    SelectIndexInList(selectRow);
+    RefreshCountAndDate();
+}
+
+void SpotColorsSwatchListPanel::RefreshCountAndDate()
+{
+    m_owner.UpdateNoOfColors(m_list->GetItemCount());
+    m_owner.UpdateModificationDate();
+}
+
+void SpotColorsSwatchListPanel::RefreshDate()
+{
+    m_owner.UpdateModificationDate();
+}
+
+int SpotColorsSwatchListPanel::NameColumn() const
+{
+    const std::vector<SCColumnInfo>& columns = m_columns.Displayed();
+    for (size_t column = 0; column < columns.size(); ++column)
+    {
+        if (m_columns.KindOf(columns[column].name) == SwatchColumnKind::Name)
+            return static_cast<int>(column);
+    }
+    return -1;
+}
+
+bool SpotColorsSwatchListPanel::IsFactoryGroup() const
+{
+    return m_group && m_group->IsLocked();
+}
+
+bool SpotColorsSwatchListPanel::IsSuperImpose() const
+{
+    return m_group && m_manager && m_manager->IsSuperImposeColorGroup(m_group);
+}
+
+bool SpotColorsSwatchListPanel::IsUniqueColorName(const wxString& name, bool ownName) const
+{
+    if (ownName)
+    {
+        const stSwatch* selected = GetSelectedSwatch();
+        if (selected && selected->name == name)
+            return true;
+    }
+    return std::none_of(m_swatches.begin(), m_swatches.end(),
+                        [&](const auto& swatch) { return swatch->name == name; });
+}
+
+wxString SpotColorsSwatchListPanel::GetUniqueColorName(const wxString& name) const
+{
+    constexpr size_t LongestName = 31;
+    constexpr long LargestNumber = 32766;
+    if (IsUniqueColorName(name, false))
+        return name;
+    wxString prefix = name + " copy ";
+    long number = 1;
+    const int copyAt = name.Find(" copy ");
+    if (copyAt != wxNOT_FOUND)
+    {
+        long value = 0;
+        if (name.Mid(copyAt + 6).ToLong(&value) && value > 0)
+        {
+            prefix = name.Left(copyAt + 6);
+            number = value;
+        }
+    }
+    bool shortForm = false;
+    for (;;)
+    {
+        if (number > LargestNumber)
+            number = 1;
+        wxString candidate = prefix + wxString::Format("%ld", number);
+        if (candidate.length() > LongestName && !shortForm)
+        {
+            shortForm = true;
+            prefix = name + " ";
+            number = 1;
+            candidate = prefix + wxString::Format("%ld", number);
+        }
+        if (IsUniqueColorName(candidate, false))
+            return candidate;
+        ++number;
+    }
+}
+
+wxString SpotColorsSwatchListPanel::CreateNewColorName(const wxString& base)
+{
+    wxString name = base + wxString::Format(" %d", m_newNameCounter++);
+    return IsUniqueColorName(name, false) ? name : GetUniqueColorName(name);
+}

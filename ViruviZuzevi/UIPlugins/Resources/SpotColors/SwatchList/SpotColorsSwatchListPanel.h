@@ -1,0 +1,199 @@
+#pragma once
+
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchColumns.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
+
+#include <wx/dnd.h>
+#include <wx/panel.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class ProfilesListCtrl;
+class wxListEvent;
+class wxImageList;
+
+wxDECLARE_EVENT(wxEVT_SPOTCOLORSWATCHDELETE, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_SPOTCOLORSWATCHPRINT, wxCommandEvent);
+
+/// The colours of one group in a report list: a patch, the name, the colorants and the Lab values, in
+/// columns that the operator arranges. It changes the group through the manager and keeps its rows in the
+/// server's order. The spot-colour page and the speciality-colours page each have one.
+class SpotColorsSwatchListPanel : public wxPanel
+{
+public:
+    enum CommandId
+    {
+        ListId = 224,
+        MoveDownId = 225,
+        MoveUpId = 226,
+        DuplicateId = 227,
+        RevertId = 228,
+        PrintId = 209,
+        RenameId = 282,
+        EditId = 283,
+        AddSpotColorId = 204,
+        AddSubstituteColorId = 205,
+        FirstColumnCommand = 100,
+        DeleteColumnCommand = 100,
+        MoveColumnLeftCommand = 101,
+        MoveColumnRightCommand = 102,
+        FirstAddColumnCommand = 103,
+        LastColumnCommand = 200
+    };
+
+    /// `speciality` chooses the speciality colours' layout key and rules.
+    SpotColorsSwatchListPanel(wxWindow* parent, SwatchListOwner& owner, bool speciality);
+    ~SpotColorsSwatchListPanel() override;
+
+    // Columns
+
+    /// Binds the manager, shows the stored layout and rebuilds the list.
+    void SetSpotColorMgrPtr(SpotColorsManager* manager);
+    void SetDefaultColumnInfo();
+    /// Renames the colorant column after the output profile's colour mode; true when it did.
+    bool HandleColorantColumnMismatch();
+    void SetClearTonerView(bool on);
+    void SetCustomRedTonerView(bool on) { m_customRed = on; }
+    /// The shown columns with their present widths.
+    void GetDisplayColumnInfo(std::vector<SCColumnInfo>& columns) const;
+    /// The normal layout, also while the clear-toner view shows its own.
+    void GetNonClearTonerColumnInfo(std::vector<SCColumnInfo>& columns) const;
+    const SwatchColumns& Columns() const { return m_columns; }
+
+    // Rows
+
+    /// Takes the records over and shows them.
+    void SetData(std::vector<stSwatch*>& swatches, bool substituteGroup);
+    void ClearData();
+    void RecreateList();
+    void SetCurrentSelectedOutProfile(const wxString& outputProfileId)
+    {
+        m_outputProfileId = outputProfileId;
+    }
+    void SetCurrentSelectedColorProfile(stProfile* group) { m_group = group; }
+    stProfile* GetCurrentSelectedColorProfile() const { return m_group; }
+    /// Selects, focuses and shows a row; past the end, the last.
+    void SelectIndexInList(long row);
+    /// The first selected row's record; null when none is selected.
+    stSwatch* GetSelectedSwatch() const;
+    std::vector<stSwatch*> GetSelectedSwatches() const;
+    const std::vector<std::unique_ptr<stSwatch>>& Swatches() const { return m_swatches; }
+    void GetAllSwatchesNames(wxArrayString& names) const;
+    ProfilesListCtrl& List() const { return *m_list; }
+    /// Recolours the patches after the monitor compensation has changed.
+    void ApplyMonitorCompensation(bool on);
+
+    // Names
+
+    /// With `ownName`, the selected swatch may keep its name.
+    bool IsUniqueColorName(const wxString& name, bool ownName) const;
+    /// The name, or a form with " copy " and a number that no listed swatch has.
+    wxString GetUniqueColorName(const wxString& name) const;
+    /// The base and the next number, such as "Untitled 0", made unique.
+    wxString CreateNewColorName(const wxString& base);
+    int& NewColorNameCounter() { return m_newNameCounter; }
+
+    // Commands
+
+    /// Adds a copy of `swatch` at the selected row, or at the end, and reads the group again.
+    long AddSwatch(const stSwatch* swatch);
+    void DeleteSwatch(bool confirm);
+    long SwapSwatches(long one, long other);
+    long SwatchDuplicate(long source, long target);
+    /// Reverts the selected swatch on the server and gives its factory values, which the row shows too.
+    /// False, with `out` untouched, when the server refuses.
+    bool GetSpotColorRevertFactory(stSwatch& out);
+    void OnMoveUp(wxCommandEvent& event);
+    void OnMoveDown(wxCommandEvent& event);
+    /// Starts the in-place editor on the selected swatch's name.
+    void StartRename();
+
+private:
+    void CreateDefaultView();
+    void BindEvents();
+    void StoreLayout();
+
+    // SpotColorsSwatchListPanel.cpp: rows
+    void InsertItemInList(long row, const stSwatch* swatch);
+    void InsertRows();
+    void SetICCProfiles();
+    void ReleaseICCProfiles();
+    wxColour GetSwatchRGBColor(const stSwatch& swatch) const;
+    wxColour PatchColour(const stSwatch& swatch) const;
+    int PatchImage(const stSwatch& swatch) const;
+    wxString ColorantText(const stSwatch& swatch);
+    wxString LabText(const float* lab) const;
+    void OnSwatchSelected(stSwatch* swatch);
+    void OnSwatchSelection();
+    void ReloadGroup(long selectRow);
+    void RefreshCountAndDate();
+    void RefreshDate();
+    int NameColumn() const;
+    wxString Caption() const;
+    bool IsReadOnly() const { return m_owner.IsViewReadOnly(); }
+    bool IsFactoryGroup() const;
+    bool IsSuperImpose() const;
+
+    // SwatchListColumns.cpp
+    void OnColRightClick(wxListEvent& event);
+    void OnColMenuClick(wxCommandEvent& event);
+    void OnColEndResize(wxListEvent& event);
+
+    // SwatchCommands.cpp
+    void OnDelete(wxCommandEvent& event);
+    void OnSwatchDelete(wxCommandEvent& event);
+    void OnSwatchDuplicate(wxCommandEvent& event);
+    void OnSwatchReverttoOriginal(wxCommandEvent& event);
+    void OnSwatchPrint(wxCommandEvent& event);
+    void OnSwatchRename(wxCommandEvent& event);
+    void OnSwatchEdit(wxListEvent& event);
+    void OnSwatchMenuEdit(wxCommandEvent& event);
+    void EditSelected();
+    void OnStartSwatchLableEdit(wxListEvent& event);
+    void OnEndSwatchLableEdit(wxListEvent& event);
+    bool RenameSwatch(long row, stSwatch& swatch, const wxString& name);
+    void OnSwatchSelectionChanged(wxListEvent& event);
+    void OnSwatchFocusChanged(wxListEvent& event);
+
+    // SwatchClipboard.cpp
+    void OnCopy(wxCommandEvent& event);
+    void OnCut(wxCommandEvent& event);
+    void OnPaste(wxCommandEvent& event);
+    void OnUpdateCopy(wxUpdateUIEvent& event);
+    void OnUpdateCut(wxUpdateUIEvent& event);
+    void OnUpdatePaste(wxUpdateUIEvent& event);
+    void CopyToClipboard(bool cut);
+    bool CanPaste() const;
+    void OnBeginDragSwatch(wxListEvent& event);
+    wxDragResult OnDropInSwatchList(wxCoord x, wxCoord y, wxDragResult suggested, std::optional<long> source);
+    wxDragResult DropSwatchInSwatchList(long row, long source, wxDragResult suggested);
+
+    // SwatchMenus.cpp
+    void OnSwatchContextMenu(wxListEvent& event);
+    void OnListEmptyRightClick(wxListEvent& event);
+    void OnListEmptyLeftClick(wxListEvent& event);
+    void OnAddColor(wxCommandEvent& event);
+
+    SwatchListOwner& m_owner;
+    const bool m_speciality;
+    ProfilesListCtrl* m_list = nullptr;
+    wxImageList* m_images = nullptr;
+    SpotColorsManager* m_manager = nullptr;
+    stProfile* m_group = nullptr;
+    wxString m_outputProfileId;
+    std::vector<std::unique_ptr<stSwatch>> m_swatches;
+    SwatchColumns m_columns;
+    int m_clickedColumn = -1;
+    bool m_substituteGroup = false;
+    bool m_customRed = false;
+    int m_newNameCounter = 0;
+    std::vector<stSwatch> m_copies;
+    wxString m_copiedFromGroup;
+    bool m_copiedFromSubstitute = false;
+    bool m_dragging = false; ///< a drop is taken only from a drag that this list started
+    LmICCInstance* m_monitorProfile = nullptr;
+    LmICCInstance* m_outputProfile = nullptr;
+    stProfile* m_outputRecord = nullptr; ///< during a build
+};

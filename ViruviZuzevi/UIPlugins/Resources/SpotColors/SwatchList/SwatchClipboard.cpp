@@ -1,0 +1,189 @@
+// Copying, cutting and pasting swatches, and dragging them within their list.
+
+#include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
+
+#include "controls/ReportList/ProfilesListCtrl.h"
+#include "util/Modal.h"
+
+#include <wx/clipbrd.h>
+#include <wx/utils.h>
+
+namespace
+{
+constexpr size_t LongestName = 31;
+constexpr auto ClearName = "Clear";
+} // namespace
+
+bool SpotColorsSwatchListPanel::CanPaste() const
+{
+    return !IsReadOnly() && m_group && (!IsFactoryGroup() || IsSuperImpose()) &&
+           m_copiedFromSubstitute == m_substituteGroup && ClipboardOffers(SpotColorFormat::Swatch);
+}
+
+void SpotColorsSwatchListPanel::OnUpdateCopy(wxUpdateUIEvent& event)
+{
+    event.Enable(!IsReadOnly());
+}
+
+void SpotColorsSwatchListPanel::OnUpdateCut(wxUpdateUIEvent& event)
+{
+    if (IsReadOnly() || !m_group || (IsFactoryGroup() && !IsSuperImpose()))
+    {
+        event.Enable(false);
+        return;
+    }
+    const stSwatch* selected = GetSelectedSwatch();
+    event.Enable(!(m_columns.IsClearTonerView() && selected && selected->name == ClearName));
+}
+
+void SpotColorsSwatchListPanel::OnUpdatePaste(wxUpdateUIEvent& event)
+{
+    event.Enable(CanPaste());
+}
+
+void SpotColorsSwatchListPanel::OnCopy(wxCommandEvent&)
+{
+    if (!IsReadOnly())
+        CopyToClipboard(false);
+}
+
+void SpotColorsSwatchListPanel::OnCut(wxCommandEvent&)
+{
+    if (!IsReadOnly() && m_group && (!IsFactoryGroup() || IsSuperImpose()))
+        CopyToClipboard(true);
+}
+
+void SpotColorsSwatchListPanel::CopyToClipboard(bool cut)
+{
+    m_copies.clear();
+    m_copiedFromSubstitute = false;
+    for (const stSwatch* swatch : GetSelectedSwatches())
+        m_copies.push_back(*swatch);
+    if (static_cast<int>(m_copies.size()) != m_list->GetSelectedItemCount())
+    {
+        m_copies.clear();
+        return;
+    }
+    m_copiedFromGroup = m_group ? m_group->id : wxString();
+    m_copiedFromSubstitute = m_substituteGroup;
+    if (cut && m_copies.empty())
+        return;
+    if (!wxTheClipboard->Open())
+        return;
+    wxTheClipboard->Close();
+    if (cut)
+        DeleteSwatch(false);
+    PutClipboardMarker(SpotColorFormat::Swatch);
+}
+
+void SpotColorsSwatchListPanel::OnPaste(wxCommandEvent&)
+{
+    if (!CanPaste() || !m_manager)
+        return;
+    const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    const long position = selected < 0 ? m_list->GetItemCount() : selected;
+
+    wxString prefix;
+    wxString suffix;
+    // The names are offered those of the group that was copied from.
+    if (m_owner.GetPrefixAndSuffix(m_outputProfileId, m_copiedFromGroup, prefix, suffix) == wxID_ABORT ||
+        ServerHasGone())
+        return;
+
+    const wxBusyCursor busy;
+    bool added = false;
+    SetICCProfiles();
+    for (const stSwatch& copied : m_copies)
+    {
+        auto swatch = std::make_unique<stSwatch>(copied);
+        swatch->serverIndex = -1;
+        if (!prefix.empty() && !suffix.empty())
+            swatch->name = prefix + swatch->name + suffix;
+        swatch->name = GetUniqueColorName(swatch->name);
+        if (swatch->name.length() > LongestName)
+        {
+            ReleaseICCProfiles();
+            ShowError(this, _("Swatch is not duplicated."), _("Spot Colors"));
+            SetICCProfiles();
+            break;
+        }
+        // A colour that the server refuses is left out; the others are still pasted.
+        if (m_manager->AddColor(m_outputProfileId, m_group->id, position, swatch.get(), m_speciality) != 0)
+            continue;
+        const long at = std::min<long>(position, static_cast<long>(m_swatches.size()));
+        stSwatch* inserted = swatch.get();
+        m_swatches.insert(m_swatches.begin() + at, std::move(swatch));
+        InsertItemInList(at, inserted);
+        added = true;
+    }
+    ReleaseICCProfiles();
+    if (added)
+        RefreshCountAndDate();
+}
+
+void SpotColorsSwatchListPanel::OnBeginDragSwatch(wxListEvent&)
+{
+    if (m_columns.IsClearTonerView() || IsReadOnly() || IsFactoryGroup())
+        return;
+    const long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row < 0)
+        return;
+    SpotColorsDataObject object(SpotColorFormat::Swatch, SpotColorFormat::RowSize);
+    object.SetRow(row);
+    wxDropSource source(object, this);
+    m_dragging = true;
+    source.DoDragDrop(wxDrag_DefaultMove);
+    m_dragging = false;
+}
+
+wxDragResult SpotColorsSwatchListPanel::OnDropInSwatchList(wxCoord x, wxCoord y, wxDragResult suggested,
+                                                           std::optional<long> source)
+{
+    if (!m_dragging || !source)
+        return wxDragError;
+    int flags = 0;
+    long row = m_list->HitTest(wxPoint(x, y), flags);
+    if (row < 0 || !(flags & wxLIST_HITTEST_ONITEM))
+        row = m_list->GetItemCount();
+    return DropSwatchInSwatchList(row, *source, suggested);
+}
+
+wxDragResult SpotColorsSwatchListPanel::DropSwatchInSwatchList(long row, long source, wxDragResult suggested)
+{
+    const long count = static_cast<long>(m_swatches.size());
+    if (source < 0 || source >= count || !m_manager || !m_group)
+        return wxDragError;
+    if (suggested == wxDragCopy)
+    {
+        if (row < 0)
+            row = count;
+        if (SwatchDuplicate(source, row) != 0)
+            return wxDragError;
+        SelectIndexInList(row);
+        RefreshDate();
+        return wxDragCopy;
+    }
+    if (row == source || row == source + 1)
+        return wxDragNone;
+    const long position = source < row ? row - 1 : row;
+    auto moving = std::move(m_swatches[source]);
+    m_swatches.erase(m_swatches.begin() + source);
+    m_swatches.insert(m_swatches.begin() + position, std::move(moving));
+    wxArrayString names;
+    GetAllSwatchesNames(names);
+    if (m_manager->ReorderSwatches(m_outputProfileId, m_group->id, names) != 0)
+    {
+        auto back = std::move(m_swatches[position]);
+        m_swatches.erase(m_swatches.begin() + position);
+        m_swatches.insert(m_swatches.begin() + source, std::move(back));
+        return wxDragError;
+    }
+    m_list->DeleteItem(source);
+    SetICCProfiles();
+    InsertItemInList(position, m_swatches[position].get());
+    ReleaseICCProfiles();
+    SelectIndexInList(position);
+    RefreshDate();
+    return suggested;
+}

@@ -1,0 +1,522 @@
+#include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
+
+#include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
+#include "UIPlugins/Resources/SpotColors/Properties/SpotColorsSwatchPropertiesPanel.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
+#include "controls/CustomChoiceBox.h"
+#include "controls/DCToolBar.h"
+#include "controls/DCToolButton.h"
+#include "controls/ReportList/ProfilesListCtrl.h"
+#include "util/Modal.h"
+
+#include <orvane/appdata/PreferencesManager.h>
+#include <orvane/appdata/ResourceService.h>
+#include <orvane/appdata/Themer.h>
+
+#include <wx/accel.h>
+#include <wx/imaglist.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+wxDEFINE_EVENT(wxEVT_SPOTCOLOR_OUTPROFCHANGE, wxCommandEvent);
+
+namespace
+{
+
+constexpr int GroupIconSize = 12;
+constexpr int SashPosition = 200;
+constexpr int MinimumPane = 100;
+constexpr int ChoiceWidth = 240;
+constexpr auto DefaultColorMode = "CMYK";
+constexpr auto DefaultColorants = "Cyan_Magenta_Yellow_Black";
+
+wxImageList* CreateGroupIcons()
+{
+    auto* icons = new wxImageList(GroupIconSize, GroupIconSize);
+    for (const char* name :
+         {"lock_12.png", "spot_group_12.png", "spot_substitute_12.png", "spot_clear_group_12.png"})
+    {
+        const wxBitmap icon = GetBitmapResource(name);
+        icons->Add(icon.IsOk() ? icon : wxBitmap(GroupIconSize, GroupIconSize));
+    }
+    return icons;
+}
+
+} // namespace
+
+SpotColorsView::SpotColorsView(enumViewState state, Session* session, wxWindow* parent, int id)
+    : AbstractFeatureView(state, session, parent, id)
+{
+}
+
+SpotColorsView::~SpotColorsView()
+{
+    StopListening();
+    if (m_manager && m_swatchList && !m_serverKey.empty())
+        SaveSCColumnInfo();
+}
+
+void SpotColorsView::Initialize()
+{
+    if (IsInitialized())
+        return;
+    const wxBusyCursor busy;
+    AbstractFeatureView::Initialize();
+    const wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'C', wxID_COPY},
+                                       {wxACCEL_CTRL, 'V', wxID_PASTE},
+                                       {wxACCEL_CTRL, 'X', wxID_CUT},
+                                       {wxACCEL_NORMAL, WXK_DELETE, wxID_DELETE},
+                                       {wxACCEL_CTRL | wxACCEL_SHIFT, 'M', MonitorCompensationId}};
+    SetAcceleratorTable(wxAcceleratorTable(std::size(keys), keys));
+    Bind(wxEVT_SPOTCOLOR_OUTPROFCHANGE, &SpotColorsView::OnSpotColorsOutProfChange, this);
+    Bind(wxEVT_CHOICE, &SpotColorsView::OnOutputProfileChanged, this, OutputProfileChoiceId);
+    Bind(wxEVT_LIST_ITEM_SELECTED, &SpotColorsView::OnColorProfileChanged, this, GroupListId);
+    Bind(wxEVT_MENU, &SpotColorsView::OnMonitorCompensation, this, MonitorCompensationId);
+    Bind(wxEVT_MENU, &SpotColorsView::OnDelete, this, wxID_DELETE);
+    Bind(wxEVT_MENU, &SpotColorsView::OnPrintTool, this, PrintId);
+}
+
+void SpotColorsView::CreateDefaultView()
+{
+    const wxBusyCursor busy;
+    const Theme& theme = GetTheme();
+    SetBackgroundColour(theme.background);
+    SetForegroundColour(theme.text);
+
+    auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                          wxSP_LIVE_UPDATE | wxSP_THIN_SASH | wxBORDER_NONE);
+    splitter->SetMinimumPaneSize(FromDIP(MinimumPane));
+    splitter->SetBackgroundColour(theme.line);
+    splitter->SplitVertically(CreateGroupNamePanel(splitter), CreateSpotColorsSwatchPanel(splitter),
+                              FromDIP(SashPosition));
+
+    auto* page = new wxBoxSizer(wxVERTICAL);
+    m_toolBarPanel = CreateToolBar();
+    page->Add(m_toolBarPanel, wxSizerFlags().Expand());
+    page->Add(splitter, wxSizerFlags(1).Expand());
+    SetSizer(page);
+    SetMinSize(wxSize(0, 0));
+    m_toolBarPanel->Hide();
+    Layout();
+}
+
+wxWindow* SpotColorsView::CreateToolBar()
+{
+    const Theme& theme = GetTheme();
+    auto* bar = new wxPanel(this);
+    bar->SetBackgroundColour(theme.background);
+
+    m_profilesPanel = new wxPanel(bar);
+    m_profilesPanel->SetBackgroundColour(theme.background);
+    auto* captions = new wxBoxSizer(wxVERTICAL);
+    auto* title = new wxStaticText(m_profilesPanel, wxID_ANY, _("Output Profile:"));
+    title->SetFont(theme.labelFont);
+    captions->Add(title, wxSizerFlags().Right());
+    captions->Add(new wxStaticText(m_profilesPanel, wxID_ANY, _("(used for conversions && editing)")),
+                  wxSizerFlags().Right());
+    m_outputChoice = new CustomChoiceBox(m_profilesPanel, OutputProfileChoiceId);
+    m_outputChoice->SetMinSize(wxSize(FromDIP(ChoiceWidth), -1));
+    m_outputChoice->EnableTooltip(CurrentPreferences().showToolTips);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddSpacer(FromDIP(20));
+    row->Add(captions, wxSizerFlags().CenterVertical());
+    row->AddSpacer(FromDIP(5));
+    row->Add(m_outputChoice, wxSizerFlags().CenterVertical());
+    row->AddSpacer(FromDIP(10));
+    auto* profiles = new wxBoxSizer(wxVERTICAL);
+    profiles->Add(row, wxSizerFlags().Border(wxTOP | wxBOTTOM, FromDIP(8)));
+    m_profilesPanel->SetSizer(profiles);
+
+    m_toolBar = new DCToolBar(bar);
+    m_toolBar->SetName(GetName());
+    const auto add = [this](int id, const char* label, enumButtonType picture) {
+        return m_toolBar->AddButton(id, wxGetTranslation(label), label, picture);
+    };
+    add(wxID_DELETE, wxTRANSLATE("Delete"), enumButtonType::Delete);
+    m_toolBar->Realize();
+    if (IsReadOnly())
+        GetTool(wxID_DELETE)->Disable();
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_profilesPanel, wxSizerFlags().Expand());
+    sizer->Add(m_toolBar, wxSizerFlags().Expand().Border(wxBOTTOM, 1));
+    bar->SetSizer(sizer);
+    // The bar shows once the page has been filled.
+    return bar;
+}
+
+DCToolButton* SpotColorsView::GetTool(int id) const
+{
+    return dynamic_cast<DCToolButton*>(m_toolBar->FindWindow(id));
+}
+
+wxWindow* SpotColorsView::CreateGroupNamePanel(wxWindow* parent)
+{
+    const Theme& theme = GetTheme();
+    auto* panel = new wxPanel(parent);
+    const auto header = ProfilesCZqListCtrlHeaderInfo::Standard();
+    m_groupList = new ProfilesListCtrl(panel, GroupListId, &header, nullptr, wxDefaultPosition, wxDefaultSize,
+                                       wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_NO_HEADER | wxLC_EDIT_LABELS |
+                                           wxLC_HRULES | wxBORDER_NONE | wxCLIP_CHILDREN);
+    m_groupList->SetBackgroundColour(theme.background);
+    m_groupList->SetForegroundColour(theme.text);
+    m_groupList->SetHighlightOutofFocusColor(theme.unfocusedSelection, theme.unfocusedSelectedText);
+    m_groupList->InsertColumn(0, _("Group Name"), wxLIST_FORMAT_LEFT, FromDIP(SashPosition));
+    m_groupList->AssignImageList(CreateGroupIcons(), wxIMAGE_LIST_SMALL);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_groupList, wxSizerFlags(1).Expand());
+    panel->SetSizer(sizer);
+    return panel;
+}
+
+wxWindow* SpotColorsView::CreateSpotColorsSwatchPanel(wxWindow* parent)
+{
+    const Theme& theme = GetTheme();
+    auto* panel = new wxPanel(parent);
+    panel->SetBackgroundColour(theme.line);
+    m_info = new SpotColorsProfileInfoPanel(panel);
+    m_swatchList = new SpotColorsSwatchListPanel(panel, *this, false);
+    m_properties = new SpotColorsSwatchPropertiesPanel(panel, *this);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_info, wxSizerFlags().Expand());
+    column->Add(m_swatchList, wxSizerFlags(1).Expand());
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(column, wxSizerFlags(1).Expand());
+    row->AddSpacer(1);
+    row->Add(m_properties, wxSizerFlags().Expand());
+    panel->SetSizer(row);
+    return panel;
+}
+
+long SpotColorsView::Populate()
+{
+    const wxBusyCursor busy;
+    m_newGroupCounter = 1;
+    m_swatchList->NewColorNameCounter() = 0;
+    m_swatchList->SetCurrentSelectedOutProfile({});
+    m_lastOutputProfile.clear();
+
+    // The session may be another server's by now.
+    auto* manager = m_session->Get<SpotColorsManager>();
+    if (!manager)
+        return NotFilled;
+    if (manager != m_manager)
+        StopListening();
+    m_manager = manager;
+    if (m_manager->GetState() != FeatureManagerAbstract::Ready)
+    {
+        wxString holder;
+        m_manager->GetCurrentUserDesc(holder);
+        ShowError(
+            this,
+            wxString::Format(_("The Spot Color/Specialty Color feature is currently in use by %s."), holder),
+            wxTheApp->GetAppDisplayName());
+        if (!ServerHasGone())
+            m_manager = nullptr;
+        return NotFilled;
+    }
+    m_serverKey = m_manager->GetSessionName();
+    m_clearTonerMode = m_manager->IsClearTonerSupported() && !m_manager->IsSpecialityColorsSupported();
+
+    m_swatchList->SetSpotColorMgrPtr(m_manager);
+    FillOutputProfileData();
+    RecreateList();
+    m_factoryGroup = true;
+    m_toolBarPanel->Show();
+    m_manager->SetEventsCallBack(&GetEvents, this, false);
+    Layout();
+    if (m_groupList->GetItemCount() > 0)
+    {
+        m_groupList->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        m_groupList->SetFocus();
+    }
+    return Filled;
+}
+
+void SpotColorsView::GetEvents(void* context, void* data)
+{
+    const int32_t code = static_cast<const SpotColorsNotice*>(data)->code;
+    if (code == SpotColorsNotice::OutputAdded || code == SpotColorsNotice::OutputDeleted ||
+        code == SpotColorsNotice::OutputRenamed || code == SpotColorsNotice::OutputDefaultChanged)
+        wxQueueEvent(static_cast<SpotColorsView*>(context),
+                     new wxCommandEvent(wxEVT_SPOTCOLOR_OUTPROFCHANGE, 0));
+}
+
+void SpotColorsView::OnSpotColorsOutProfChange(wxCommandEvent&)
+{
+    if (!m_manager)
+        return;
+    FillOutputProfileData();
+    OnProfileChanged();
+}
+
+void SpotColorsView::StopListening()
+{
+    if (m_manager)
+        m_manager->WithdrawCallBacks(this);
+}
+
+void SpotColorsView::FillOutputProfileData()
+{
+    wxArrayString names;
+    m_outputIds.clear();
+    m_manager->GetProfiles(enumProfileType::Output, names, m_outputIds);
+    wxString defaultId;
+    m_manager->GetDefaultProfile(enumProfileType::Output, defaultId);
+    m_outputChoice->Clear();
+    int selection = 0;
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const bool isDefault = m_outputIds[i] == defaultId;
+        m_outputChoice->Append(isDefault ? names[i] + _("{default}") : names[i]);
+        if (isDefault)
+            selection = static_cast<int>(i);
+    }
+    if (!names.empty())
+        m_outputChoice->SetSelection(selection);
+    // The next conversion goes through the profile now chosen.
+    m_conversions.Forget();
+}
+
+void SpotColorsView::RecreateList()
+{
+    m_groupList->DeleteAllItems();
+    m_groupRows.clear();
+    SpotColorsManager::ProfileList* groups = nullptr;
+    m_manager->GetProfiles(enumProfileType::SpotColorGroup, groups);
+    if (!groups)
+        return;
+    SpotColorsManager::ProfileList ordered = *groups;
+    if (m_clearTonerMode)
+        m_manager->ReArrangeProfilesForClearToner(ordered);
+    // Substitute groups are not offered for an output profile of more than four colorants.
+    const bool manyColorants = GetCurrentSelectedOutputProfileColorMode().length() >= 5;
+    for (stProfile* group : ordered)
+    {
+        const bool substitute = m_manager->IsSubstituteColorGroup(group);
+        if (manyColorants && substitute)
+            continue;
+        int icon = substitute ? SubstituteGroupIcon : GroupIcon;
+        if (m_clearTonerMode && m_manager->IsClearTonerGroup(group))
+            icon = ClearGroupIcon;
+        else if (group->IsLocked())
+            icon = LockedGroupIcon;
+        const long row = m_groupList->GetItemCount();
+        m_groupList->InsertItem(row, group->GetDisplayName(), icon);
+        m_groupList->SetItemData(row, reinterpret_cast<long>(group));
+        m_groupRows.push_back(
+            static_cast<long>(std::find(groups->begin(), groups->end(), group) - groups->begin()));
+    }
+}
+
+void SpotColorsView::SelectIndexInList(long row)
+{
+    const long count = m_groupList->GetItemCount();
+    if (count == 0 || row < 0)
+        return;
+    row = std::min(row, count - 1);
+    m_groupList->EnsureVisible(row);
+    m_groupList->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    m_groupList->SetItemState(row, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+}
+
+stProfile* SpotColorsView::GetCurrentSelectedColorProfile()
+{
+    const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row < 0)
+    {
+        ClearGroup();
+        return nullptr;
+    }
+    return reinterpret_cast<stProfile*>(m_groupList->GetItemData(row));
+}
+
+void SpotColorsView::ClearGroup()
+{
+    m_swatchList->ClearData();
+    m_info->ClearAllValues();
+    EnableDeleteBtn(false);
+    m_factoryGroup = true;
+}
+
+wxString SpotColorsView::GetOutputProfile() const
+{
+    return m_outputChoice->GetStringSelection();
+}
+
+wxString SpotColorsView::GetCurrentSelectedOutputProfileID() const
+{
+    const int selection = m_outputChoice->GetSelection();
+    return selection >= 0 && selection < static_cast<int>(m_outputIds.size()) ? m_outputIds[selection]
+                                                                              : wxString();
+}
+
+wxString SpotColorsView::GetCurrentSelectedOutputProfileColorMode()
+{
+    stProfile* output =
+        m_manager ? m_manager->GetOutputProfileFromID(GetCurrentSelectedOutputProfileID()) : nullptr;
+    return output ? output->NColorMode() : wxString(DefaultColorMode);
+}
+
+wxString SpotColorsView::GetCurrentSelectedOutputProfileColorants()
+{
+    stProfile* output =
+        m_manager ? m_manager->GetOutputProfileFromID(GetCurrentSelectedOutputProfileID()) : nullptr;
+    return output ? output->GetColorants() : wxString(DefaultColorants);
+}
+
+void SpotColorsView::OnColorProfileChanged(wxListEvent&)
+{
+    m_groupSelected = true;
+    m_activeList = ActiveList::Groups;
+    OnProfileChanged();
+}
+
+void SpotColorsView::OnOutputProfileChanged(wxCommandEvent&)
+{
+    if (!m_manager)
+        return;
+    if (!GetOutputProfile().IsSameAs(m_lastOutputProfile, false))
+    {
+        m_manager->CloseSpotTables();
+        m_conversions.Forget();
+    }
+    OnProfileChanged();
+}
+
+void SpotColorsView::OnProfileChanged()
+{
+    if (!m_manager)
+        return;
+    const wxBusyCursor busy;
+    const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    const int output = m_outputChoice->GetSelection();
+    auto* group = row < 0 ? nullptr : reinterpret_cast<stProfile*>(m_groupList->GetItemData(row));
+    // A group is known by its id: two groups may differ only in the case of their names.
+    const wxString groupId = group ? group->id : wxString();
+    const bool groupChanged = groupId != m_lastGroupId;
+    m_lastGroupId = groupId;
+    const wxString outputName = GetOutputProfile();
+    const bool outputChanged = !outputName.IsSameAs(m_lastOutputProfile, false);
+    m_lastOutputProfile = outputName;
+    if (!groupChanged && !outputChanged)
+    {
+        if (group && m_manager->IsSuperImposeColorGroup(group))
+            EnableDeleteBtn(false);
+        return;
+    }
+    if (row < 0 || output < 0 || !group)
+    {
+        ClearGroup();
+        m_lastGroupRow = -1;
+        if (m_clearTonerMode)
+            UpdateClearTonerTools();
+        return;
+    }
+    LoadGroup(row, *group);
+    if (m_clearTonerMode)
+        UpdateClearTonerTools();
+}
+
+void SpotColorsView::LoadGroup(long row, stProfile& group)
+{
+    m_swatchList->ClearData();
+    m_info->ClearAllValues();
+    std::vector<stSwatch*> swatches;
+    const wxString outputId = GetCurrentSelectedOutputProfileID();
+    m_manager->GetAllColorSwatches(outputId, group.id, swatches);
+    const bool clearToner = m_manager->IsClearTonerGroup(&group);
+    if (m_clearTonerMode && clearToner)
+        m_manager->ReArrangeClearTonerSwatches(swatches);
+    m_customRedGroup = m_manager->IsCustomRedDryInkGroup(&group);
+    m_swatchList->SetCustomRedTonerView(m_customRedGroup);
+    m_substituteGroup = m_manager->IsSubstituteColorGroup(&group);
+    m_info->SetAllValues(&group);
+    if (!IsReadOnly())
+        EnableDeleteBtn(m_manager->CanDeleteColorGroup(&group));
+    m_factoryGroup = group.IsLocked();
+
+    m_swatchList->SetCurrentSelectedOutProfile(outputId);
+    m_swatchList->SetCurrentSelectedColorProfile(&group);
+    if (m_clearTonerMode)
+    {
+        m_clearTonerGroup = clearToner;
+        m_swatchList->SetClearTonerView(clearToner);
+    }
+    m_swatchList->SetData(swatches, m_substituteGroup);
+    if (row != m_lastGroupRow || !m_swatchList->GetSelectedSwatch())
+        m_swatchList->SelectIndexInList(0);
+    m_lastGroupRow = row;
+    m_info->ReArrange();
+    Layout();
+    EnablePrintBtn(true);
+}
+
+void SpotColorsView::UpdateClearTonerTools()
+{
+    stProfile* group = GetCurrentSelectedColorProfile();
+    const stSwatch* swatch = m_swatchList->GetSelectedSwatch();
+    bool deletable = group && m_manager->CanDeleteColorGroup(group);
+    if (group && swatch && m_clearTonerGroup && !deletable)
+        deletable = m_manager->CanDeleteColorSwatch(group, swatch);
+    m_clearTonerGroup = group && m_manager->IsClearTonerGroup(group);
+    if (m_swatchList->Swatches().empty())
+        m_properties->SetSwatchProperties(nullptr, m_substituteGroup, m_clearTonerGroup, m_customRedGroup);
+    if (DCToolButton* remove = GetTool(wxID_DELETE))
+        remove->Enable(!IsReadOnly() && deletable && !m_clearTonerGroup);
+    if (DCToolButton* print = GetTool(PrintId))
+        print->Enable(!m_clearTonerGroup);
+}
+
+bool SpotColorsView::OnLeaving()
+{
+    if (!m_manager)
+        return true;
+    m_manager->CloseSpotTables();
+    SaveSCColumnInfo();
+    m_manager->CloseSession();
+    ResetControls();
+    return true;
+}
+
+void SpotColorsView::ResetControls()
+{
+    StopListening();
+    m_groupList->DeleteAllItems();
+    m_groupRows.clear();
+    m_swatchList->ClearData();
+    m_info->ClearAllValues();
+    m_manager = nullptr;
+    m_lastGroupId.clear();
+    m_lastOutputProfile.clear();
+    m_lastGroupRow = -1;
+    m_conversions.Forget();
+}
+
+void SpotColorsView::SaveSCColumnInfo()
+{
+    if (!m_manager || m_manager->GetState() != FeatureManagerAbstract::Ready)
+        return;
+    // The normal layout is kept, also while a clear-toner group shows its reduced one.
+    std::vector<SCColumnInfo> columns;
+    m_swatchList->GetNonClearTonerColumnInfo(columns);
+    m_manager->SetDisplayColumnInfo(columns);
+}
+
+void SpotColorsView::OnDelete(wxCommandEvent&)
+{
+    if (IsReadOnly() || !m_manager)
+        return;
+    if (m_activeList == ActiveList::Swatches)
+        wxQueueEvent(m_swatchList, new wxCommandEvent(wxEVT_SPOTCOLORSWATCHDELETE));
+}
+
+void SpotColorsView::OnPrintTool(wxCommandEvent&)
+{
+    if (m_activeList == ActiveList::Swatches)
+        wxQueueEvent(m_swatchList, new wxCommandEvent(wxEVT_SPOTCOLORSWATCHPRINT));
+}

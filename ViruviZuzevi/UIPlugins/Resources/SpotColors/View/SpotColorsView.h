@@ -1,0 +1,183 @@
+#pragma once
+
+#include "UIPlugins/Resources/SpotColors/Properties/SwatchPropertiesOwner.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
+#include "UIPlugins/Resources/SpotColors/View/ColorConversions.h"
+#include "main/AbstractFeatureView.h"
+
+#include <wx/dnd.h>
+
+class CustomChoiceBox;
+class DCToolBar;
+class DCToolButton;
+class ProfilesListCtrl;
+class SpotColorsProfileInfoPanel;
+class SpotColorsSwatchListPanel;
+class SpotColorsSwatchPropertiesPanel;
+class wxListEvent;
+class wxStaticText;
+struct SubstituteOriginalColor;
+
+/// Queued by the manager's thread when the server's output profiles have changed.
+wxDECLARE_EVENT(wxEVT_SPOTCOLOR_OUTPROFCHANGE, wxCommandEvent);
+
+/// The Spot Colors page: the server's colour groups on the left, the selected group's colours for the chosen
+/// output profile on the right, and the selected colour's properties beside them.
+class SpotColorsView : public AbstractFeatureView, public SwatchListOwner, public SwatchPropertiesOwner
+{
+public:
+    enum CommandId
+    {
+        NewId = 201,
+        NewGroupId = 202,
+        NewSubstituteGroupId = 203,
+        NewSpotColorId = 204,
+        NewSubstituteColorId = 205,
+        ImportId = 207,
+        ExportId = 208,
+        PrintId = 209,
+        InstrumentId = 212,
+        TwoColorMappingId = 213,
+        FindId = 214,
+        OutputProfileChoiceId = 218,
+        GroupListId = 219,
+        MoveGroupDownId = 220,
+        MoveGroupUpId = 221,
+        DuplicateGroupId = 222,
+        RevertGroupId = 223,
+        MonitorCompensationId = 277,
+        RenameGroupId = 281,
+        InspectId = 289
+    };
+
+    /// Images of the group list.
+    enum GroupIcon
+    {
+        LockedGroupIcon,
+        GroupIcon,
+        SubstituteGroupIcon,
+        ClearGroupIcon
+    };
+
+    SpotColorsView(enumViewState state, Session* session, wxWindow* parent, int id);
+    ~SpotColorsView() override;
+
+    void Initialize() override;
+    long Populate() override;
+    bool OnLeaving() override;
+    void CreateDefaultView() override;
+
+    // The page's parts, for the tests
+    ProfilesListCtrl& GetGroupList() const { return *m_groupList; }
+    SpotColorsSwatchListPanel& GetSwatchList() const { return *m_swatchList; }
+    SpotColorsSwatchPropertiesPanel& GetPropertiesPanel() const { return *m_properties; }
+    SpotColorsProfileInfoPanel& GetInfoPanel() const { return *m_info; }
+    CustomChoiceBox& GetOutputProfileChoice() const { return *m_outputChoice; }
+    DCToolBar& GetToolBar() const { return *m_toolBar; }
+    DCToolButton* GetTool(int id) const;
+
+    // Output profile and group
+
+    wxString GetOutputProfile() const;
+    wxString GetCurrentSelectedOutputProfileID() const override;
+    wxString GetCurrentSelectedOutputProfileColorMode() override;
+    wxString GetCurrentSelectedOutputProfileColorants() override;
+    /// The selected group; null, with the colours cleared, when there is none.
+    stProfile* GetCurrentSelectedColorProfile();
+    void SelectIndexInList(long row);
+    bool IsMonitorCompensation() const override { return m_monitorCompensation; }
+    void ApplyMonitorCompensation(bool on);
+
+    // SwatchListOwner
+    SpotColorsManager* GetSpotColorsManager() const override { return m_manager; }
+    bool IsViewReadOnly() const override { return IsReadOnly(); }
+    void OnSwatchSelected(stSwatch* swatch) override;
+    void SetSwatchListSelected() override;
+    void setSwatchesSelected(long count) override { m_selectedSwatchCount = count; }
+    long GetSwatchesSelected() const { return m_selectedSwatchCount; }
+    void EnableDeleteBtn(bool enable) override;
+    void EnablePrintBtn(bool enable) override;
+    void UpdateNoOfColors(long count) override;
+    void UpdateModificationDate() override;
+    wxString GetExportedOutputProfilePath(const wxString& outputProfileId) override;
+    bool GetNColorLABConvertedValue(LmICCInstance* output, const NClr& colorants, float* lab) override;
+    wxColour GetLabOriginalColor(const float* lab) override;
+    wxColour GetICCConvertedColorForMC(const NClr& colorants, LmICCInstance* monitor,
+                                       LmICCInstance* output) override;
+    int GetPrefixAndSuffix(const wxString& outputProfileId, const wxString& groupId, wxString& prefix,
+                           wxString& suffix) override;
+
+    // SwatchPropertiesOwner
+    bool IsPressRGB() const override;
+    wxString GetLocalizedColorMode() override;
+    wxColour GetNColorLABConvertedColor(const NClr& colorants) override;
+    bool GetNColorLABConvertedValue(const NClr& colorants, float* lab) override;
+    void EditSwatch() override;
+    bool CanEditSwatch() const override { return CanEditInDialog(); }
+
+    // Services for the dialogs
+
+    /// The colorants of a Lab colour in the chosen output profile; false without one.
+    bool GetNColorFromLab(const float* lab, NClr& colorants);
+    void GetSubstituteOriginalColor(const wxString& name, SubstituteOriginalColor& out) const;
+    bool IsUniqueColorName(const wxString& name) const;
+    wxString GetUniqueColorName(const wxString& name) const;
+    wxString CreateNewColorName(const wxString& base);
+
+private:
+    static void GetEvents(void* context, void* data);
+    void OnSpotColorsOutProfChange(wxCommandEvent& event);
+
+    wxWindow* CreateToolBar();
+    wxWindow* CreateGroupNamePanel(wxWindow* parent);
+    wxWindow* CreateSpotColorsSwatchPanel(wxWindow* parent);
+
+    void FillOutputProfileData();
+    void RecreateList();
+    void OnProfileChanged();
+    void LoadGroup(long row, stProfile& group);
+    void UpdateClearTonerTools();
+    void ClearGroup();
+    void ResetControls();
+    void SaveSCColumnInfo();
+    void StopListening();
+
+    void OnColorProfileChanged(wxListEvent& event);
+    void OnOutputProfileChanged(wxCommandEvent& event);
+    void OnMonitorCompensation(wxCommandEvent& event);
+    void OnDelete(wxCommandEvent& event);
+    void OnPrintTool(wxCommandEvent& event);
+
+    SpotColorsManager* m_manager = nullptr;
+    wxWindow* m_toolBarPanel = nullptr;
+    DCToolBar* m_toolBar = nullptr;
+    CustomChoiceBox* m_outputChoice = nullptr;
+    wxWindow* m_profilesPanel = nullptr;
+    wxArrayString m_outputIds;
+    ProfilesListCtrl* m_groupList = nullptr;
+    SpotColorsProfileInfoPanel* m_info = nullptr;
+    SpotColorsSwatchListPanel* m_swatchList = nullptr;
+    SpotColorsSwatchPropertiesPanel* m_properties = nullptr;
+    ColorConversions m_conversions;
+
+    bool m_monitorCompensation = true;
+    bool m_substituteGroup = false;
+    bool m_factoryGroup = true;
+    bool m_clearTonerMode = false;
+    bool m_clearTonerGroup = false;
+    bool m_customRedGroup = false;
+    wxString m_lastGroupId;
+    wxString m_lastOutputProfile;
+    long m_lastGroupRow = -1;
+    long m_selectedSwatchCount = 0;
+    int m_newGroupCounter = 1;
+    wxString m_serverKey;
+    enum class ActiveList
+    {
+        Groups = 1,
+        Swatches = 2
+    } m_activeList = ActiveList::Groups;
+    bool m_groupSelected = true;
+    std::vector<long>
+        m_groupRows; ///< for each row of the group list, the group's place in the manager's order
+};

@@ -1,0 +1,55 @@
+#include "util/OutsideFile.h"
+
+#include "util/Modal.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/utils.h>
+
+#include <atomic>
+#include <exception>
+#include <thread>
+
+void RunOffTheInterfaceThread(const std::function<void()>& work)
+{
+    // The page under the wait stays, as under a dialog, even if the server goes meanwhile.
+    const ModalScope modal;
+    const wxBusyCursor busy;
+    const wxWindowDisabler noInput;
+    const wxEventLoopGuarantor loop;
+
+    std::atomic<bool> done = false;
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try
+        {
+            work();
+        }
+        catch (...)
+        {
+            failure = std::current_exception();
+        }
+        done = true;
+        // A loop that waits for its next event is woken.
+        wxWakeUpIdle();
+    });
+    while (!done)
+        wxEventLoopBase::GetActive()->Dispatch();
+    worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+OutsideFile ReadOutsideFile(const wxString& path, std::uintmax_t limit)
+{
+    OutsideFile file;
+    RunOffTheInterfaceThread([&] { file = ReadOutsideFileHere(path, limit); });
+    return file;
+}
+
+OutsideFile ReadOutsideFileHere(const wxString& path, std::uintmax_t limit)
+{
+    const std::filesystem::path file = path.utf8_string();
+    FileRead read = ReadRegularFile(file, limit);
+    return {.bytes = std::move(read.bytes), .error = DescribeReadFailure(read, file, limit)};
+}

@@ -1,0 +1,91 @@
+#include "Benchmark.h"
+#include "UIPlugins/Users/CompareRightsView.h"
+#include "UIPlugins/Users/UsersGroupsView.h"
+#include "UIPlugins/Users/UsersInfoPanel.h"
+#include "main/Notebooks.h"
+#include "support/UsersTab.h"
+
+namespace
+{
+
+constexpr int Runs = 7;
+
+class UsersPages : public test::UsersTab
+{
+protected:
+    /// `groups` local groups; the first has `members` accounts, the others one each.
+    void MakeDirectory(int groups, int members)
+    {
+        Server().Edit(SimulatedUsers::Document, [&](Json::Value& users) {
+            users["Accounts"] = Json::arrayValue;
+            users["Groups"] = Json::arrayValue;
+            for (int i = 0; i < std::max(groups, members); ++i)
+            {
+                Json::Value account;
+                account["Account"] = "user" + std::to_string(i);
+                account["FirstName"] = "First" + std::to_string(i);
+                account["LastName"] = "Last";
+                account["Description"] = "Member of the benchmark";
+                users["Accounts"].append(account);
+            }
+            for (int i = 0; i < groups; ++i)
+            {
+                Json::Value group;
+                group["Name"] = "Group " + std::to_string(i);
+                group["Description"] = "A group of the benchmark";
+                for (int member = 0; member < (i == 0 ? members : 1); ++member)
+                    group["Members"].append("user" + std::to_string(member));
+                for (const Json::Value& key : users["Privileges"])
+                {
+                    if ((i + key.asString().size()) % 2 == 0)
+                        group["Privileges"].append(key);
+                }
+                users["Groups"].append(group);
+            }
+        });
+        WaitForIdle();
+        (void)Users().Initialize(nullptr, nullptr);
+    }
+
+    double TimeMembers(int members)
+    {
+        MakeDirectory(2, members);
+        auto& view = PageOf<UsersGroupsView>(SubTab::UsersGroups);
+        view.GetUsersPage()->Initialize();
+        return bench::BestOf(
+            Runs, [&] { view.GetUsersPage()->FillUserDetails("Group 0"); },
+            [&] { view.GetUsersPage()->FillUserDetails("Group 1"); });
+    }
+
+    double TimeGrid(int groups)
+    {
+        MakeDirectory(groups, 1);
+        auto& view = PageOf<CompareRightsView>(SubTab::CompareRights);
+        return bench::BestOf(Runs, [&] { EXPECT_EQ(view.Populate(), 0); });
+    }
+
+    double TimeGroupList(int groups)
+    {
+        MakeDirectory(groups, 1);
+        auto& view = PageOf<UsersGroupsView>(SubTab::UsersGroups);
+        return bench::BestOf(Runs, [&] { EXPECT_EQ(view.Populate(), 0); });
+    }
+};
+
+TEST_F(UsersPages, PagesGrowNoFasterThanTheirRows)
+{
+    OpenUsers(SubTab::UsersGroups);
+    const double members50 = TimeMembers(50);
+    const double members500 = TimeMembers(500);
+    const double list100 = TimeGroupList(100);
+    const double list1000 = TimeGroupList(1000);
+    ShowPage(SubTab::CompareRights);
+    const double grid10 = TimeGrid(10);
+    const double grid100 = TimeGrid(100);
+
+    bench::Report("The Users page for a group of 500 users, against 50", members500, members50, 12);
+    bench::Report("The rights grid for 100 groups by 7 privileges, against 10 groups", grid100, grid10, 12);
+    bench::Report("The group list with 1,000 groups, against 100", list1000, list100, 12);
+}
+
+} // namespace

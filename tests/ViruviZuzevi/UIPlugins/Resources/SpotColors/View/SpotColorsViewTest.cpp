@@ -1,0 +1,128 @@
+#include "SpotColorsPage.h"
+
+#include "support/FaultTable.h"
+
+using namespace testing;
+
+namespace
+{
+constexpr auto House = SampleSpotGroup::House;
+constexpr auto Plain = "Halvo Plain";
+constexpr auto SixColors = "Extended Gamut";
+} // namespace
+
+TEST_F(SpotColorsPage, ShowsTheGroupsAndTheColoursOfTheChosenOutputProfile)
+{
+    Open();
+    wxArrayString names, ids;
+    Manager().GetProfiles(enumProfileType::SpotColorGroup, names, ids);
+    EXPECT_EQ(Groups(), Texts(names.begin(), names.end()));
+    EXPECT_EQ(SwatchRows().GetItemCount(), SampleLibrarySize) << "the first group is shown at once";
+
+    SelectGroup(House);
+    EXPECT_EQ(Names(), Stored(House));
+    EXPECT_THAT(Cell(0, SwatchColumnKind::Colorants).ToStdString(), MatchesRegex("<.* C, .* M, .* Y, .* K>"));
+    EXPECT_EQ(Cell(0, SwatchColumnKind::LabOriginal), "42, -2, -38");
+    EXPECT_FALSE(Cell(0, SwatchColumnKind::LabConverted).empty());
+    EXPECT_THAT(View().GetInfoPanel().GetDateLine().ToStdString(), HasSubstr("Number of colors: 8"));
+    EXPECT_EQ(View().GetPropertiesPanel().GetTitle(), "Harbour Blue");
+    EXPECT_EQ(View().GetPropertiesPanel().GetBarTexts().size(), 4u);
+    EXPECT_THAT(View().GetPropertiesPanel().GetDeltaE().ToStdString(), StartsWith("Delta - E :  "));
+    test::Screenshot(&Window(), "spot-colors");
+
+    const wxString cmyk = Cell(0, SwatchColumnKind::Colorants);
+    const wxString converted = Cell(0, SwatchColumnKind::LabConverted);
+    ChooseOutput(SixColors);
+    EXPECT_EQ(Swatches().Columns().ColorantTitle(), "CMYKOG");
+    EXPECT_NE(Cell(0, SwatchColumnKind::Colorants), cmyk);
+    EXPECT_THAT(Cell(0, SwatchColumnKind::Colorants).ToStdString(), HasSubstr(" Orange, "));
+    EXPECT_NE(Cell(0, SwatchColumnKind::LabConverted), converted);
+    EXPECT_EQ(View().GetPropertiesPanel().GetBarTexts().size(), 6u);
+}
+
+TEST_F(SpotColorsPage, AGroupChangeIsToldByItsIdentifierNotItsName)
+{
+    Connect();
+    auto& manager = Server().Get<SimulatedSpotColors>();
+    manager.Initialize(nullptr, nullptr);
+    wxArrayString names, ids;
+    manager.GetProfiles(enumProfileType::SpotColorGroup, names, ids);
+    ASSERT_EQ(manager.RenameProfile(names.Index(SampleSpotGroup::Brand), "HOUSE COLORS"), 0);
+    OpenPage<SpotColorsView>("Spot Colors");
+
+    SelectGroup(House);
+    SelectGroup("HOUSE COLORS");
+    EXPECT_EQ(Names(), Stored("HOUSE COLORS"));
+    EXPECT_EQ(Names()[0], "Brand Red");
+}
+
+TEST_F(SpotColorsPage, EditsOfColoursSurviveARestart)
+{
+    Open();
+    SelectGroup(House);
+    RenameInPlace(1, "Signal Amber");
+    SelectSwatches({2});
+    Command(SpotColorsSwatchListPanel::DuplicateId);
+    EXPECT_EQ(Names()[3], "Leaf Green copy 1");
+
+    FocusSwatches();
+    SelectSwatches({4});
+    Command(SpotColorsSwatchListPanel::MoveUpId);
+    test::ExpectMessage("delete the selected Spot Colors", wxID_YES);
+    SelectSwatches({0, 5, 6});
+    Command(wxID_DELETE);
+    EXPECT_TRUE(test::DialogsAreDone());
+
+    const Texts expected = {"Signal Amber",      "Leaf Green", "Night Grey",
+                            "Leaf Green copy 1", "Stone",      "Lagoon"};
+    EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(Stored(House), expected);
+    EXPECT_THAT(View().GetInfoPanel().GetDateLine().ToStdString(), HasSubstr("Number of colors: 6"));
+
+    RestartAndOpen();
+    SelectGroup(House);
+    EXPECT_EQ(Names(), expected);
+}
+
+TEST_F(SpotColorsPage, ARefusedRenameLeavesTheNameAndSaysSo)
+{
+    Open();
+    SelectGroup(House);
+    Server().GetFaults().RefuseNextChange();
+    test::ExpectMessage("Swatch is not edited.");
+    RenameInPlace(0, "Anything");
+    EXPECT_EQ(Names(), Stored(House));
+    EXPECT_EQ(Names()[0], "Harbour Blue");
+
+    test::ExpectMessage("only ASCII characters");
+    RenameInPlace(0, wxString::FromUTF8("Blå"));
+    test::ExpectMessage("1 to 31 characters");
+    RenameInPlace(0, wxString('x', 32));
+    EXPECT_EQ(Server().GetFaults().TakeChangeLog(), std::vector<std::string>{"RenameSwatches"});
+}
+
+TEST_F(SpotColorsPage, EachRefusedCommandTellsTheOperatorAndTheListShowsTheServer)
+{
+    Open();
+    for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+    {
+        for (const int command : std::initializer_list<int>{
+                 wxID_DELETE, SpotColorsSwatchListPanel::DuplicateId, SpotColorsSwatchListPanel::MoveDownId})
+        {
+            test::RunFaultTable(
+                Server().GetFaults(), refusal,
+                {.setUp =
+                     [&] {
+                         SelectGroup(House);
+                         FocusSwatches();
+                         if (command == wxID_DELETE)
+                             SelectSwatches({1, 2});
+                         else
+                             SelectSwatches({1});
+                     },
+                 .run = [&] { Command(command); },
+                 .answers = {},
+                 .check = [&](const test::FaultCase&) { EXPECT_EQ(Names(), Stored(House)); }});
+        }
+    }
+}
