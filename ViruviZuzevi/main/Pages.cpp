@@ -1,6 +1,7 @@
 #include "main/Pages.h"
 
 #include "UIPlugins/ColorSetup/Halftone/HalftoneScreensView.h"
+#include "UIPlugins/ColorSetup/Trapping/TrappingOverprintView.h"
 #include "UIPlugins/General/GeneralMainView.h"
 #include "UIPlugins/General/Info/GeneralInfoView.h"
 #include "UIPlugins/General/SetupSummary/SetupSummaryView.h"
@@ -50,6 +51,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new GeneralInfoView(row.viewState, session, book, id);
     case SubTab::ServerConfiguration:
         return new SetupSummaryView(row.viewState, session, book, id);
+    case SubTab::Trapping:
+        return new TrappingOverprintView(row.viewState, session, book, id);
     case SubTab::Halftone:
         return new HalftoneScreensView(row.viewState, session, book, id);
     case SubTab::Profiles:

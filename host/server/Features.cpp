@@ -10,7 +10,9 @@
 #include "server/managers/SimulatedSetupSummary.h"
 #include "server/managers/SimulatedTools.h"
 #include "server/managers/SimulatedUpdates.h"
+#include "server/managers/colorsetup/ColorSetupActions.h"
 #include "server/managers/colorsetup/SimulatedHalftone.h"
+#include "server/managers/colorsetup/SimulatedTrapping.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
 #include "server/managers/profiles/ProfileActions.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
@@ -36,6 +38,8 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedTools>(server);
     case ManagerId::Calibrator:
         return std::make_unique<SimulatedCalibrator>(server);
+    case ManagerId::Trapping:
+        return std::make_unique<SimulatedTrapping>(server);
     case ManagerId::Halftone:
         return std::make_unique<SimulatedHalftone>(server);
     case ManagerId::VirtualPrinters:
@@ -96,6 +100,7 @@ std::vector<SimulatorAction> SimulatorActions()
 {
     std::vector<SimulatorAction> actions;
     AddGeneralActions(actions);
+    AddColorSetupActions(actions);
     AddProfileActions(actions);
     AddPigmoActions(actions);
     return actions;

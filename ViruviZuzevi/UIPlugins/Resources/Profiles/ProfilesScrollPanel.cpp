@@ -1,7 +1,10 @@
-// The groups and their geometry.
+// The groups and their geometry, and the commands that the flow classes carry out.
 
 #include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
 
+#include "UIPlugins/Resources/Profiles/Flows/DeleteFlow.h"
+#include "UIPlugins/Resources/Profiles/Flows/RenameFlow.h"
+#include "UIPlugins/Resources/Profiles/Flows/SettingsFlow.h"
 #include "UIPlugins/Resources/Profiles/ProfileList.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
 #include "controls/CollapseButton.h"
@@ -294,4 +297,43 @@ void ProfilesScrollPanel::OnColBeginDrag(wxListEvent& event)
 bool ProfilesScrollPanel::ReportError(const wxString& message)
 {
     return ShowMessage(this, message, ProfileManagerCaption(), wxOK | wxICON_ERROR) != wxID_ABORT;
+}
+
+void ProfilesScrollPanel::OnSettings()
+{
+    SettingsFlow(*this).Run();
+}
+
+void ProfilesScrollPanel::DeleteSelectedProfile()
+{
+    DeleteFlow(*this).Run();
+}
+
+void ProfilesScrollPanel::OnStartLabelEdit(wxListEvent& event)
+{
+    if (!RenameFlow(*this).MayStart(event.GetColumn()))
+        event.Veto();
+}
+
+void ProfilesScrollPanel::OnEndLabelEdit(wxListEvent& event)
+{
+    if (!RenameFlow(*this).Finish(event.GetText()))
+        event.Veto();
+}
+
+void ProfilesScrollPanel::FocusList(enumProfileType kind)
+{
+    if (ProfilesListCtrl* list = GetListCtrl(kind))
+        list->SetFocus();
+}
+
+long ProfilesScrollPanel::RowCount(enumProfileType kind) const
+{
+    const ProfilesListCtrl* list = GetListCtrl(kind);
+    return list ? list->GetItemCount() : 0;
+}
+
+enumProfileType ProfilesScrollPanel::FirstKind() const
+{
+    return m_groups.empty() ? enumProfileType::None : m_groups.front().kind;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "UIPlugins/Resources/Profiles/Dialogs/OverwriteQuestion.h"
+#include "UIPlugins/Resources/Profiles/Flows/FlowResults.h"
+#include "UIPlugins/Resources/Profiles/Flows/ProfileRows.h"
 #include "UIPlugins/Resources/Profiles/ProfileDrop.h"
 #include "UIPlugins/Resources/Profiles/Rules/ProfileKinds.h"
 #include "UIPlugins/Resources/Profiles/Rules/SelectionRules.h"
@@ -16,7 +18,6 @@
 
 struct FileProfileData;
 
-class ChangeSteps;
 class CollapseButton;
 class ProfilesListCtrl;
 class ProfilesView;
@@ -24,8 +25,9 @@ class Replacement;
 struct HslColor;
 struct LinkPair;
 
-/// The selection has changed. The panel queues it to itself.
-inline const wxEventTypeTag<wxCommandEvent> wxEVT_UPDATE_ACTIONS(10000);
+/// The selection has changed. The panel queues it to itself; the type is its own, not a number that the
+/// toolkit hands out too.
+wxDECLARE_EVENT(wxEVT_UPDATE_ACTIONS, wxCommandEvent);
 
 /// The profiles of one kind: a title that opens and closes a list.
 struct stProfileScrollItem
@@ -45,8 +47,9 @@ struct stProfileScrollItem
 /// a work flow holds on to records, which outlive their profiles, and looks up the row again after each
 /// dialog.
 ///
-/// Each section below is implemented in the file ProfilesScrollPanel<Section>.cpp.
-class ProfilesScrollPanel : public wxScrolledWindow
+/// The work flows that are classes of their own (Flows/) see the panel only as their ProfileRows. The other
+/// sections below are implemented in the files ProfilesScrollPanel<Section>.cpp.
+class ProfilesScrollPanel : public wxScrolledWindow, private ProfileRows
 {
 public:
     static constexpr int FirstButtonId = 400;
@@ -64,12 +67,6 @@ public:
         CompareId = 218,
         EditWithId = 219
     };
-
-    /// What the save work flows answer besides wxID_ABORT. Anything but `Saved` means that nothing was.
-    static constexpr int Saved = 1;
-    static constexpr int NotSaved = 0;
-    /// What PaperSimulationWorkflow() answers when the server went while a message was open.
-    static constexpr int ServerLost = 1;
 
     explicit ProfilesScrollPanel(ProfilesView* view, int id = wxID_ANY);
     ~ProfilesScrollPanel() override;
@@ -119,7 +116,7 @@ public:
     /// A temporary copy of the selected profile, which lasts until the next call; empty on failure.
     wxString GetKVRSExportedProfileViewPath();
 
-    // Delete
+    // Delete, and renaming in place
 
     void DeleteSelectedProfile();
     /// Handlers for renaming in place. The lists are made without label editing, so they are not bound.
@@ -139,19 +136,18 @@ public:
     void KVRSEditProfile();
     /// Asks where edited curves are to go and saves them. With `Saved`, `*saved` is the profile that has
     /// them.
-    int SaveColorEditor(stProfile* profile, const s_color_dataset* dataSet, stProfile** saved);
+    SaveResult SaveColorEditor(stProfile* profile, const s_color_dataset* dataSet, stProfile** saved);
     /// Asks under which description a profile is to be saved. With `Saved` the caller goes on and saves: into
     /// `copy` if one was made, which is null otherwise.
-    int SaveLockedProfileWorkflow(stProfile* profile, stProfile*& copy);
-    /// The same for a paper white, which always goes into a copy. Answers wxID_OK or wxID_ABORT.
-    int SaveLockedPaperSimProfileWorkflow(stProfile* profile, stProfile*& copy);
+    SaveResult SaveLockedProfileWorkflow(stProfile* profile, stProfile*& copy);
+    /// The same for a paper white, which always goes into a copy: `Saved` when one was made.
+    SaveResult SaveLockedPaperSimProfileWorkflow(stProfile* profile, stProfile*& copy);
 
     // PaperSimulation
 
     /// Has the operator edit the paper white of a pair of profiles, and saves it. For a locked profile it
-    /// goes into a copy, and `created` tells whether one was made. Answers wxID_CANCEL when the pair has no
-    /// data set, wxID_ABORT or `ServerLost` when the server has gone, and otherwise wxID_OK, saved or not.
-    int PaperSimulationWorkflow(stProfile* simulation, stProfile* output, bool& created);
+    /// goes into a copy, and `created` tells whether one was made.
+    PaperResult PaperSimulationWorkflow(stProfile* simulation, stProfile* output, bool& created);
 
 protected:
     /// A list may be taller than the panel; its focused row is scrolled into view instead.
@@ -172,22 +168,36 @@ private:
     void OnMouseWheel(wxMouseEvent& event);
     void OnListItemFocused(wxListEvent& event);
     void OnColBeginDrag(wxListEvent& event);
-    /// False when the server went while the message was open.
-    bool ReportError(const wxString& message);
+    // What the work flows see of the panel
+
+    wxWindow& Window() override { return *this; }
+    ProfilesManager& Manager() override { return *m_manager; }
+    const ColumnFeatures& Features() const override { return m_features; }
+    bool ReportError(const wxString& message) override;
+    std::vector<ListedProfile> Selected() const override { return GetSelectedProfiles(); }
+    void DeleteRow(enumProfileType kind, long row, const wxString& id) override
+    {
+        DeleteProfileFromList(kind, row, id);
+    }
+    void UpdateLinksAfterRename(const ListedProfile& profile) override { UpdateDeviceLinkAfterRename(profile); }
+    void FocusList(enumProfileType kind) override;
+    long RowCount(enumProfileType kind) const override;
+    enumProfileType FirstKind() const override;
+    void UpdateDetails(stProfile* profile) override { UpdateDetailsPanel(profile); }
 
     // Rows. A list, row or column that does not exist is passed over.
 
     /// -1 once the profile has gone.
-    long RowOf(const ListedProfile& profile) const;
-    wxString CellText(stProfile& profile, ProfileColumn column) const;
+    long RowOf(const ListedProfile& profile) const override;
+    wxString CellText(stProfile& profile, ProfileColumn column) const override;
     wxString LinkCellText(enumProfileType kind, const wxString& id) const;
     void InsertRow(const stProfileScrollItem& group, long row, stProfile& profile);
     void AddProfileToList(enumProfileType kind, long row);
     void DeleteProfileFromList(enumProfileType kind, long row, const wxString& id);
     void SetCell(enumProfileType kind, long row, ProfileColumn column, const wxString& text);
-    void RefreshCell(enumProfileType kind, long row, ProfileColumn column);
-    void RefreshColumn(enumProfileType kind, ProfileColumn column);
-    void RefreshRows(enumProfileType kind);
+    void RefreshCell(enumProfileType kind, long row, ProfileColumn column) override;
+    void RefreshColumn(enumProfileType kind, ProfileColumn column) override;
+    void RefreshRows(enumProfileType kind) override;
     void SetProfileIcon(enumProfileType kind, long row);
     void SetLinkSide(const wxArrayString& links, enumProfileType kind, const wxString& id);
     void UpdateDeviceLinkAfterInsert(const ListedProfile& profile);
@@ -197,11 +207,11 @@ private:
     // Selection
 
     void BindSelectionEvents();
-    std::optional<ListedProfile> FirstSelected() const;
-    void SelectOnly(enumProfileType kind, long row);
+    std::optional<ListedProfile> FirstSelected() const override;
+    void SelectOnly(enumProfileType kind, long row) override;
     void SetSpecialSelection(bool on);
     void QueueUpdateActions();
-    void UpdateActions();
+    void UpdateActions() override;
     void UpdateDetailsPanel(stProfile* profile);
     void OnListSelectionChanged(wxListEvent& event);
     void OnListItemActivated(wxListEvent&) { OnSettings(); }
@@ -238,9 +248,8 @@ private:
     struct ImportFile;
     stProfile* ImportProfile(const ImportFile& file, const wxString& description);
     bool ReplaceProfile(ImportFile file, const DescriptionChoice& choice);
-    /// Deletes `old` if `moveSettings` succeeds, and shows the outcome. False when `old` is still there.
     bool Replace(stProfile& old, const ListedProfile& successor,
-                 const std::function<bool(Replacement&)>& moveSettings);
+                 const std::function<bool(Replacement&)>& moveSettings) override;
     /// Gives the successor the description of the profile that it has replaced. False after a message.
     bool FinishReplacement(const ListedProfile& successor, const wxString& temporary, const wxString& wanted);
 
@@ -250,53 +259,17 @@ private:
     /// The file may have been moved by whoever received it.
     static void RemoveTemporaryFile(const wxString& path);
 
-    // Delete
-
-    /// How the deletion of one profile ended.
-    enum class DeleteOutcome
-    {
-        Deleted,
-        Kept,      ///< as the operator chose, or because it has gone already
-        Refused,   ///< by the server, and the operator has been told
-        ServerGone ///< the whole work flow ends
-    };
-    DeleteOutcome DeleteWithCalibration(const ListedProfile& profile);
-    DeleteOutcome DeleteDefaultProfileWorkflow(const ListedProfile& profile);
-    DeleteOutcome DeleteOne(const ListedProfile& profile);
-    DeleteOutcome ReportFailedDelete();
-    void SelectAfterDelete(enumProfileType kind, long row);
-
-    // Settings
-
-    struct ProfileSettings;
-    struct LinkSettings;
-    void SettingsWorkflow(const ListedProfile& profile, bool justImported);
-    void ProfileSettingsWorkflow(const ListedProfile& profile);
-    void DeviceLinkSettingsWorkflow(const ListedProfile& link, bool justImported);
-    DescriptionChoice OverWriteDeviceLink(const ListedProfile& profile, const wxString& description);
-    Answer CheckDescription(const ListedProfile& profile, ProfileSettings& settings);
-    Answer CheckLabel(const ListedProfile& profile, const ProfileSettings& settings);
-    Answer CheckMediaTypes(const ListedProfile& profile, const ProfileSettings& settings);
-    Answer CheckPair(const ListedProfile& link, const LinkSettings& settings);
-    bool SetPair(const ListedProfile& link, const LinkPair& pair);
-    Answer AskToReassign(const wxString& what, const stProfile& profile);
-    void ApplySettings(const ListedProfile& profile, const ProfileSettings& settings);
-    void ApplyOutputSettings(const stProfile& profile, const ProfileSettings& settings, ChangeSteps& steps);
-    void ApplySettings(const ListedProfile& link, const LinkSettings& settings);
-    bool DeleteReplaced(const ListedProfile& successor, const DescriptionChoice& choice,
-                        const wxString& label);
-
     // Save
 
     void RunColorEditor(const ListedProfile& profile);
-    int SaveAsWorkflow(const ListedProfile& profile, int dialogId, bool allowInPlace, stProfile*& copy);
+    SaveResult SaveAsWorkflow(const ListedProfile& profile, int dialogId, bool allowInPlace, stProfile*& copy);
     stProfile* CreateNewProfile(const ListedProfile& source, const wxString& description);
     stProfile* OverwriteExistingProfileWorkflow(const ListedProfile& source, const DescriptionChoice& choice);
 
     // PaperSimulation
 
-    int SavePaperWhite(stProfile* simulation, const stProfile& output, s_color_dataset& dataSet,
-                       const HslColor& white, bool& created);
+    PaperResult SavePaperWhite(stProfile* simulation, const stProfile& output, s_color_dataset& dataSet,
+                               const HslColor& white, bool& created);
 
     ProfilesView& m_view;
     wxWindow* m_content; ///< the parent of the groups

@@ -1,6 +1,7 @@
 // Importing a file, as a new profile or in the place of an old one.
 
 #include "UIPlugins/Resources/Profiles/ProfileList.h"
+#include "UIPlugins/Resources/Profiles/Flows/SettingsFlow.h"
 #include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
 #include "UIPlugins/Resources/Profiles/Rules/Descriptions.h"
 #include "UIPlugins/Resources/Profiles/Rules/ProfileFile.h"
@@ -42,7 +43,7 @@ bool ProfilesScrollPanel::ImportProfileWorkflow(enumProfileType kind, const File
         return false;
 
     if (kind == enumProfileType::Output || kind == enumProfileType::DeviceLink)
-        SettingsWorkflow(imported, true);
+        SettingsFlow(*this).Run(imported, true);
     SelectOnly(kind, RowOf(imported));
     if (ProfilesListCtrl* list = GetListCtrl(kind))
         list->SetFocus();

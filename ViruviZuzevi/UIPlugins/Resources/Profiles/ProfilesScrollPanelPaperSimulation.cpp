@@ -45,18 +45,19 @@ bool SubstituteReachableColor(wxWindow* parent, PaperSimulationWPDlg& editor)
 
 } // namespace
 
-int ProfilesScrollPanel::PaperSimulationWorkflow(stProfile* simulation, stProfile* output, bool& created)
+PaperResult ProfilesScrollPanel::PaperSimulationWorkflow(stProfile* simulation, stProfile* output,
+                                                         bool& created)
 {
     created = false;
     if (!simulation || !output || simulation->strType != ProfileTypeText::Simulation)
-        return wxID_CANCEL;
+        return PaperResult::NothingToEdit;
     const LoadedDataSet dataSet = Load(*m_manager, *simulation, *output);
     if (!dataSet)
     {
         const wxString message =
             wxString::Format(_("The paper white of the profile \"%s\" for \"%s\" could not be loaded."),
                              simulation->GetDisplayName(), output->GetDisplayName());
-        return ReportError(message) ? wxID_CANCEL : ServerLost;
+        return ReportError(message) ? PaperResult::NothingToEdit : PaperResult::ServerGone;
     }
 
     const wxString title = _("Paper Simulation White Point") + "(" + simulation->GetDisplayName() + ")";
@@ -76,30 +77,29 @@ int ProfilesScrollPanel::PaperSimulationWorkflow(stProfile* simulation, stProfil
         if (!editor.IsLABCorrupt())
             return SavePaperWhite(simulation, *output, *dataSet, editor.GetHSLValues(), created);
         if (!SubstituteReachableColor(this, editor))
-            return ServerLost;
+            return PaperResult::ServerGone;
     }
-    return result == wxID_ABORT ? wxID_ABORT : wxID_OK;
+    return result == wxID_ABORT ? PaperResult::ServerGone : PaperResult::Done;
 }
 
-int ProfilesScrollPanel::SavePaperWhite(stProfile* simulation, const stProfile& output,
-                                        s_color_dataset& dataSet, const HslColor& white, bool& created)
+PaperResult ProfilesScrollPanel::SavePaperWhite(stProfile* simulation, const stProfile& output,
+                                                s_color_dataset& dataSet, const HslColor& white, bool& created)
 {
     stProfile* target = simulation;
     LoadedDataSet dataSetOfCopy;
     if (simulation->IsLocked())
     {
-        const int result = SaveLockedPaperSimProfileWorkflow(simulation, target);
-        if (result == wxID_ABORT || !target)
-            return result;
+        const SaveResult result = SaveLockedPaperSimProfileWorkflow(simulation, target);
+        if (result != SaveResult::Saved)
+            return result == SaveResult::ServerGone ? PaperResult::ServerGone : PaperResult::Done;
         created = true;
         dataSetOfCopy = Load(*m_manager, *target, output);
     }
 
     s_color_dataset* into = created ? dataSetOfCopy.get() : &dataSet;
-    if (!into || !SaveWhite(*m_manager, *target, output, *into, white))
-    {
-        ReportError(wxString::Format(_("The paper white could not be saved in the profile \"%s\"."),
-                                     target->GetDisplayName()));
-    }
-    return wxID_OK;
+    if (into && SaveWhite(*m_manager, *target, output, *into, white))
+        return PaperResult::Done;
+    const wxString message =
+        wxString::Format(_("The paper white could not be saved in the profile \"%s\"."), target->GetDisplayName());
+    return ReportError(message) ? PaperResult::Done : PaperResult::ServerGone;
 }

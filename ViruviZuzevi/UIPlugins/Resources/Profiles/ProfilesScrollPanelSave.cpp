@@ -67,18 +67,18 @@ void ProfilesScrollPanel::KVRSEditProfile()
                                                                 *profile->record);
 }
 
-int ProfilesScrollPanel::SaveColorEditor(stProfile* profile, const s_color_dataset* dataSet,
-                                         stProfile** saved)
+SaveResult ProfilesScrollPanel::SaveColorEditor(stProfile* profile, const s_color_dataset* dataSet,
+                                                stProfile** saved)
 {
     const bool output = profile->strType == ProfileTypeText::Output;
     if (!output && profile->strType != ProfileTypeText::Simulation)
-        return NotSaved;
+        return SaveResult::NotSaved;
 
     // The save drops what is pending too, and without it the pending set is the operator's own edit, so a
     // refusal here loses nothing.
     std::ignore = m_manager->UnSaveProfile(profile->id, profile->strType);
     stProfile* copy = nullptr;
-    if (const int result = SaveLockedProfileWorkflow(profile, copy); result != Saved)
+    if (const SaveResult result = SaveLockedProfileWorkflow(profile, copy); result != SaveResult::Saved)
         return result;
 
     const ListedProfile target = Listed(copy ? copy : profile);
@@ -86,25 +86,28 @@ int ProfilesScrollPanel::SaveColorEditor(stProfile* profile, const s_color_datas
     const long status =
         output ? m_manager->SaveOutputProfile(id, dataSet) : m_manager->SaveSimulatonProfile(id, {}, dataSet);
     if (status != 0)
-        return ReportError(NotSavedMessage(target.record->GetDisplayName())) ? NotSaved : wxID_ABORT;
+        return ReportError(NotSavedMessage(target.record->GetDisplayName())) ? SaveResult::NotSaved
+                                                                             : SaveResult::ServerGone;
 
     *saved = target.record;
     SelectOnly(target.kind, RowOf(target));
-    return Saved;
+    return SaveResult::Saved;
 }
 
-int ProfilesScrollPanel::SaveLockedProfileWorkflow(stProfile* profile, stProfile*& copy)
+SaveResult ProfilesScrollPanel::SaveLockedProfileWorkflow(stProfile* profile, stProfile*& copy)
 {
     return SaveAsWorkflow(Listed(profile), DialogId::Level2, !profile->IsLocked(), copy);
 }
 
-int ProfilesScrollPanel::SaveLockedPaperSimProfileWorkflow(stProfile* profile, stProfile*& copy)
+SaveResult ProfilesScrollPanel::SaveLockedPaperSimProfileWorkflow(stProfile* profile, stProfile*& copy)
 {
-    return SaveAsWorkflow(Listed(profile), DialogId::Level4, false, copy) == wxID_ABORT ? wxID_ABORT
-                                                                                        : wxID_OK;
+    const SaveResult result = SaveAsWorkflow(Listed(profile), DialogId::Level4, false, copy);
+    if (result == SaveResult::ServerGone)
+        return result;
+    return copy ? SaveResult::Saved : SaveResult::NotSaved;
 }
 
-int ProfilesScrollPanel::SaveAsWorkflow(const ListedProfile& profile, int dialogId, bool allowInPlace,
+SaveResult ProfilesScrollPanel::SaveAsWorkflow(const ListedProfile& profile, int dialogId, bool allowInPlace,
                                         stProfile*& copy)
 {
     copy = nullptr;
@@ -124,22 +127,22 @@ int ProfilesScrollPanel::SaveAsWorkflow(const ListedProfile& profile, int dialog
     {
         const DescriptionChoice choice = ResolveDescription(question, dialog.GetProfileDescription());
         if (choice.answer == Answer::Aborted)
-            return wxID_ABORT;
+            return SaveResult::ServerGone;
         if (choice.answer == Answer::Declined)
             continue;
         if (!choice.replaced && !m_manager->IsProfileDescUnique(choice.description))
-            return Saved; // it is the profile's own
+            return SaveResult::Saved; // it is the profile's own
 
         copy = choice.replaced ? OverwriteExistingProfileWorkflow(profile, choice)
                                : CreateNewProfile(profile, choice.description);
         if (copy)
-            return ServerHasGone() ? wxID_ABORT : Saved;
+            return ServerHasGone() ? SaveResult::ServerGone : SaveResult::Saved;
         if (!ReportError(NotSavedMessage(choice.description)))
-            return wxID_ABORT;
+            return SaveResult::ServerGone;
         if (!choice.replaced)
-            return NotSaved;
+            return SaveResult::NotSaved;
     }
-    return answer == Answer::Aborted ? wxID_ABORT : NotSaved;
+    return answer == Answer::Aborted ? SaveResult::ServerGone : SaveResult::NotSaved;
 }
 
 /// Copies a profile on the server and lists the copy. Null on failure.

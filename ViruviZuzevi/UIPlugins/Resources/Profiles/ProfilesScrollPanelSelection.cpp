@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <utility>
 
+wxDEFINE_EVENT(wxEVT_UPDATE_ACTIONS, wxCommandEvent);
+
 namespace
 {
 

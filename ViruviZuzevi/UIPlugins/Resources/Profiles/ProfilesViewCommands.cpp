@@ -152,7 +152,8 @@ void ProfilesView::OnPaperSimulation(wxCommandEvent&)
         return;
 
     bool created = false;
-    m_lists->PaperSimulationWorkflow(dialog.GetSourceProfile(), dialog.GetOutputProfile(), created);
+    // Whatever became of it has been reported; a lost server is the window's to handle.
+    std::ignore = m_lists->PaperSimulationWorkflow(dialog.GetSourceProfile(), dialog.GetOutputProfile(), created);
 }
 
 void ProfilesView::SwitchTo(int subTab)

@@ -2,6 +2,7 @@
 #include "UIPlugins/Users/PrintingGroupsView.h"
 #include "support/UsersTab.h"
 #include "controls/DCToolBar.h"
+#include "support/FaultTable.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/ui/wxVListBoxExtended.h>
@@ -142,51 +143,45 @@ enum class Flow
     Delete
 };
 
-class PrintingGroupFaults : public PrintingGroups, public testing::WithParamInterface<std::tuple<Flow, bool>>
+class PrintingGroupFaults : public PrintingGroups,
+                            public testing::WithParamInterface<std::tuple<Flow, test::Refusal>>
 {
 };
 
 TEST_P(PrintingGroupFaults, EveryRefusalIsReportedAndTheListShowsTheServer)
 {
-    const auto [flow, lineStaysDead] = GetParam();
+    const auto [flow, refusal] = GetParam();
     Open();
-    Faults& faults = Server().GetFaults();
-    for (int step = 0;; ++step)
-    {
-        faults.TakeChangeLog();
-        lineStaysDead ? faults.RefuseAllChanges(step) : faults.RefuseNextChange(step);
-        Select("Design");
-        if (flow != Flow::Delete)
-            Answer("Proofs", "p", "p");
-        const size_t messages = test::Messages().size();
-        const wxString refusal = flow == Flow::Create         ? "Create group failed"
-                                 : flow == Flow::ChangePassword ? "The password could not be changed."
-                                                                : "The group could not be deleted.";
-        if (step == 0)
-            test::ExpectMessage(refusal);
-        Command(flow == Flow::Create ? PrintingGroupsView::NewId
-                : flow == Flow::ChangePassword ? PrintingGroupsView::EditId
-                                               : PrintingGroupsView::DeleteId);
-        const std::vector<std::string> calls = faults.TakeChangeLog();
-        faults.Clear();
-        ASSERT_TRUE(test::DialogsAreDone());
-
-        const bool failed = step < std::ssize(calls);
-        SCOPED_TRACE(failed ? calls[step] : "no failure");
-        EXPECT_EQ(Listed(), Held());
-        if (!failed)
-        {
-            EXPECT_EQ(test::Messages().size(), messages);
-            EXPECT_GT(step, 0);
-            break;
-        }
-        EXPECT_EQ(test::Messages().size(), messages + 1);
-        EXPECT_FALSE(flow == Flow::ChangePassword && Users().AcceptsPassword("Design", "p"));
-    }
+    test::RunFaultTable(
+        Server().GetFaults(), refusal,
+        {.setUp = [&] { Select("Design"); },
+         .run =
+             [&] {
+                 if (flow != Flow::Delete)
+                     Answer("Proofs", "p", "p");
+                 Command(flow == Flow::Create           ? PrintingGroupsView::NewId
+                         : flow == Flow::ChangePassword ? PrintingGroupsView::EditId
+                                                        : PrintingGroupsView::DeleteId);
+             },
+         .answers = [](wxDialog& dialog) -> std::optional<int> {
+             if (dynamic_cast<AddGroupDialog*>(&dialog))
+                 return wxID_NONE;
+             return {};
+         },
+         .check =
+             [&](const test::FaultCase& run) {
+                 EXPECT_TRUE(test::DialogsAreDone());
+                 EXPECT_EQ(Listed(), Held());
+                 // What was refused is as it was: no new group, the old password, the group still there.
+                 const bool changed = flow == Flow::Create         ? Users().AcceptsPassword("Proofs", "p")
+                                      : flow == Flow::ChangePassword ? Users().AcceptsPassword("Design", "p")
+                                                                     : !Users().AcceptsPassword("Design", "design");
+                 EXPECT_EQ(changed, !run.Refused());
+             }});
 }
 
 INSTANTIATE_TEST_SUITE_P(, PrintingGroupFaults,
                          testing::Combine(testing::Values(Flow::Create, Flow::ChangePassword, Flow::Delete),
-                                          testing::Bool()));
+                                          testing::Values(test::Refusal::Once, test::Refusal::ForGood)));
 
 } // namespace

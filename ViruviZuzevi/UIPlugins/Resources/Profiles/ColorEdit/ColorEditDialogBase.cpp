@@ -121,13 +121,13 @@ bool ColorEditDialogBase::Save()
 {
     const wxBusyCursor busy;
     const s_color_dataset edited = EditedDataSet();
-    const int result = m_profiles.SaveColorEditor(m_profile, &edited, &m_profile);
-    if (result == wxID_ABORT)
+    const SaveResult result = m_profiles.SaveColorEditor(m_profile, &edited, &m_profile);
+    if (result == SaveResult::ServerGone)
     {
         AbortModal(*this);
         return false;
     }
-    if (result != ProfilesScrollPanel::Saved)
+    if (result != SaveResult::Saved)
     {
         // The attempt has dropped the pending data set, which the next scan has to start from.
         if (m_changePending)
@@ -234,7 +234,7 @@ void ColorEditDialogBase::DisplayPaperSimulation()
     // When the records are renewed, the profile is found again by its id.
     const wxString id = m_profile->id;
     bool changed = false;
-    if (m_profiles.PaperSimulationWorkflow(m_profile, dialog.GetOutputProfile(), changed) == wxID_ABORT)
+    if (m_profiles.PaperSimulationWorkflow(m_profile, dialog.GetOutputProfile(), changed) == PaperResult::ServerGone)
         AbortModal(*this);
     if (stProfile* renewed = changed ? m_manager.GetProfileFromID(m_profileType, id) : nullptr)
         m_profile = renewed;

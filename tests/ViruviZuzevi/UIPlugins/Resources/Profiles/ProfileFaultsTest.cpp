@@ -82,7 +82,7 @@ protected:
         {
             stProfile* saved = nullptr;
             const DataSet set = DataSet::Standard({0.9f, 0.9f, 0.8f});
-            return Lists().SaveColorEditor(Record(Plain), set.Get(), &saved) == ProfilesScrollPanel::Saved &&
+            return Lists().SaveColorEditor(Record(Plain), set.Get(), &saved) == SaveResult::Saved &&
                    Server().Data().GetBlob(ProfileDataSetKey(saved->id)) == BlobOf(set.Get());
         }
 

@@ -16,12 +16,12 @@ class ProfileSave : public test::ProfilesPageTest
 {
 protected:
     /// Saves edited curves, as the curve editor does.
-    int Save(const wxString& profile)
+    SaveResult Save(const wxString& profile)
     {
         const DataSet set = DataSet::Standard({0.9f, 0.9f, 0.8f});
         SetCurves(*set.Get(), Edited);
         m_saved = Record(profile);
-        const int result = Lists().SaveColorEditor(m_saved, set.Get(), &m_saved);
+        const SaveResult result = Lists().SaveColorEditor(m_saved, set.Get(), &m_saved);
         WaitForIdle();
         return result;
     }
@@ -60,7 +60,7 @@ TEST_F(ProfileSave, ALockedProfileIsSavedAsACopy)
         dialog.SetProfileDescription("Halvo Coated Copy 1");
         test::Click(&dialog, "Save");
     });
-    EXPECT_EQ(Save(Coated), Panel::Saved);
+    EXPECT_EQ(Save(Coated), SaveResult::Saved);
     EXPECT_EQ(m_saved, Record("Halvo Coated Copy 1"));
     EXPECT_THAT(Names(Kind::Output), SizeIs(before.size() + 1));
     EXPECT_THAT(Selected(), ElementsAre("Halvo Coated Copy 1"));
@@ -79,17 +79,17 @@ TEST_F(ProfileSave, AnUnlockedProfileIsSavedInPlaceOrUnderANewDescription)
         all.Rename(*all.FindByDescription(Newsprint), {{"en_US", longName}});
     });
     ExpectSave();
-    EXPECT_EQ(Save(longName), Panel::Saved);
+    EXPECT_EQ(Save(longName), SaveResult::Saved);
     EXPECT_TRUE(HasTheEdits(longName));
 
     ExpectSave("Cover");
-    EXPECT_EQ(Save(Matte), Panel::Saved);
+    EXPECT_EQ(Save(Matte), SaveResult::Saved);
     EXPECT_EQ(Held("Cover").icc4Descriptions.at("de_DE"), "Matter Umschlag__1");
     EXPECT_TRUE(HasTheEdits("Cover") && !HasTheEdits(Matte));
 
     ExpectDescription<SaveLockedProfileDlg>({}, "Cancel");
-    EXPECT_EQ(Save(Gloss), Panel::NotSaved);
-    EXPECT_EQ(Save(StudioRGB), Panel::NotSaved);
+    EXPECT_EQ(Save(Gloss), SaveResult::NotSaved);
+    EXPECT_EQ(Save(StudioRGB), SaveResult::NotSaved);
     ExpectListsShowServer();
 }
 
@@ -105,7 +105,7 @@ TEST_F(ProfileSave, SavingOverAnotherProfileTakesItsDescriptionAndLabel)
     });
     ExpectSave(Gloss);
     ExpectDescription<Overwrite>({}, "OK");
-    EXPECT_EQ(Save(Matte), Panel::Saved);
+    EXPECT_EQ(Save(Matte), SaveResult::Saved);
 
     EXPECT_EQ(Catalog().Find(old.id), nullptr);
     EXPECT_TRUE(HasTheEdits(Gloss) && !HasTheEdits(Matte));
@@ -119,13 +119,13 @@ TEST_F(ProfileSave, APaperWhiteAlwaysGoesIntoACopy)
     Open();
     stProfile* copy = nullptr;
     ExpectSave();
-    EXPECT_EQ(Lists().SaveLockedPaperSimProfileWorkflow(Record(OffsetCoated), copy), wxID_OK);
+    EXPECT_EQ(Lists().SaveLockedPaperSimProfileWorkflow(Record(OffsetCoated), copy), SaveResult::Saved);
     EXPECT_EQ(copy, Record("Offset Coated Copy 1"));
 
     Server().GetFaults().RefuseNextChange();
     ExpectSave();
     test::ExpectMessage("\"Offset Coated Copy 2\" could not be saved");
-    EXPECT_EQ(Lists().SaveLockedPaperSimProfileWorkflow(Record(OffsetCoated), copy), wxID_OK);
+    EXPECT_EQ(Lists().SaveLockedPaperSimProfileWorkflow(Record(OffsetCoated), copy), SaveResult::NotSaved);
     EXPECT_EQ(copy, nullptr);
     ExpectListsShowServer();
 }
@@ -134,12 +134,12 @@ TEST_F(ProfileSave, ADisconnectionInEitherDialogAbortsTheSave)
 {
     Open();
     test::ExpectDialog<SaveLockedProfileDlg>([this](wxDialog&) { DropConnection(); });
-    EXPECT_EQ(Save(Recycled), wxID_ABORT);
+    EXPECT_EQ(Save(Recycled), SaveResult::ServerGone);
 
     Open();
     ExpectSave(Gloss);
     test::ExpectDialog<Overwrite>([this](wxDialog&) { DropConnection(); });
-    EXPECT_EQ(Save(Recycled), wxID_ABORT);
+    EXPECT_EQ(Save(Recycled), SaveResult::ServerGone);
     EXPECT_FALSE(HasTheEdits(Recycled) || HasTheEdits(Gloss));
 }
 

@@ -197,7 +197,7 @@ TEST_F(PaperSimulation, TheResultTellsCallersWhatBecameOfIt)
     const auto run = [&](const char* source) {
         return Lists().PaperSimulationWorkflow(Record(source), Record(Plain), created);
     };
-    EXPECT_EQ(run(Gloss), wxID_CANCEL);
+    EXPECT_EQ(run(Gloss), PaperResult::NothingToEdit);
     EXPECT_FALSE(created);
 
     // The copy inherits a data set that was damaged after the editor had loaded it.
@@ -211,14 +211,14 @@ TEST_F(PaperSimulation, TheResultTellsCallersWhatBecameOfIt)
     });
     ExpectDescription<SaveLockedProfileDlg>({}, "Save");
     test::ExpectMessage(NotSavedText);
-    EXPECT_EQ(run(OffsetUncoated), wxID_OK);
+    EXPECT_EQ(run(OffsetUncoated), PaperResult::Done);
     EXPECT_TRUE(created);
     test::ExpectMessage("could not be loaded");
-    EXPECT_EQ(run(OffsetUncoated), wxID_CANCEL);
+    EXPECT_EQ(run(OffsetUncoated), PaperResult::NothingToEdit);
 
     ExpectEditor([&] { SaveTooDark(); });
     test::ExpectMessage(TooDifferent, wxID_OK, [&] { DropConnection(); });
-    EXPECT_EQ(run(Newsprint), ProfilesScrollPanel::ServerLost);
+    EXPECT_EQ(run(Newsprint), PaperResult::ServerGone);
 }
 
 TEST_F(PaperSimulation, FieldsKeepToTheirRangesAndAreRefilledWhenLeftEmpty)
@@ -338,7 +338,7 @@ TEST_F(PaperSimulation, AnAbortedPrintDialogEndsTheEditorToo)
         Press("Print...");
     });
     bool created = false;
-    EXPECT_EQ(Lists().PaperSimulationWorkflow(Record(Newsprint), Record(Plain), created), wxID_ABORT);
+    EXPECT_EQ(Lists().PaperSimulationWorkflow(Record(Newsprint), Record(Plain), created), PaperResult::ServerGone);
     EXPECT_THAT(Server().Jobs(), IsEmpty());
 }
 

@@ -1,7 +1,8 @@
 // The settings dialogs: checking their entries against the other profiles, and applying them.
 // The settings are saved one after another; the first that the server refuses ends it, and the operator is told.
 
-#include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
+#include "UIPlugins/Resources/Profiles/Flows/SettingsFlow.h"
+
 #include "UIPlugins/Resources/Profiles/Rules/Descriptions.h"
 #include "UIPlugins/Resources/Profiles/Rules/Replacement.h"
 #include "UIPlugins/Resources/Profiles/Settings/DeviceLinkErrorDlg.h"
@@ -11,7 +12,7 @@
 #include "util/Modal.h"
 
 /// What was entered for a source or output profile.
-struct ProfilesScrollPanel::ProfileSettings
+struct SettingsFlow::ProfileSettings
 {
     ProfileSettings(ProfileSettingsDialog& dialog, const stProfile& profile);
 
@@ -26,11 +27,15 @@ struct ProfilesScrollPanel::ProfileSettings
 };
 
 /// What was entered for a device link.
-struct ProfilesScrollPanel::LinkSettings
+struct SettingsFlow::LinkSettings
 {
     LinkPair pair;
     DescriptionChoice choice;
 };
+
+SettingsFlow::SettingsFlow(ProfileRows& rows) : m_rows(rows), m_manager(rows.Manager())
+{
+}
 
 namespace
 {
@@ -75,7 +80,7 @@ bool CanTakePlaceOf(const ProfilesManager& manager, const ListedProfile& edited,
 
 } // namespace
 
-ProfilesScrollPanel::ProfileSettings::ProfileSettings(ProfileSettingsDialog& dialog, const stProfile& profile)
+SettingsFlow::ProfileSettings::ProfileSettings(ProfileSettingsDialog& dialog, const stProfile& profile)
     : label(dialog.GetLabelSelection()), calibrations(dialog.GetCalibrationSelection()),
       pressColorMode(dialog.GetPressColorModeSelection())
 {
@@ -92,16 +97,16 @@ ProfilesScrollPanel::ProfileSettings::ProfileSettings(ProfileSettingsDialog& dia
     descriptions = Substituted(descriptions, {}, description);
 }
 
-void ProfilesScrollPanel::OnSettings()
+void SettingsFlow::Run()
 {
-    for (const ListedProfile& profile : GetSelectedProfiles())
+    for (const ListedProfile& profile : m_rows.Selected())
     {
         if (!GetTitleFromProfileType(profile.kind).empty())
-            return SettingsWorkflow(profile, false);
+            return Run(profile, false);
     }
 }
 
-void ProfilesScrollPanel::SettingsWorkflow(const ListedProfile& profile, bool justImported)
+void SettingsFlow::Run(const ListedProfile& profile, bool justImported)
 {
     if (profile.kind == enumProfileType::DeviceLink)
         DeviceLinkSettingsWorkflow(profile, justImported);
@@ -110,17 +115,17 @@ void ProfilesScrollPanel::SettingsWorkflow(const ListedProfile& profile, bool ju
 }
 
 /// For source and output profiles of every version.
-void ProfilesScrollPanel::ProfileSettingsWorkflow(const ListedProfile& profile)
+void SettingsFlow::ProfileSettingsWorkflow(const ListedProfile& profile)
 {
     const bool output = profile.kind == enumProfileType::Output;
     ProfileSettingsDialog dialog(
-        m_manager, profile.record, profile.kind, this, DialogId::Level1,
+        &m_manager, profile.record, profile.kind, &m_rows.Window(), DialogId::Level1,
         output ? _("Output Profile Settings") : _("Profile Settings"), wxDefaultPosition,
-        output && !profile.record->IsVersion4() ? FromDIP(OutputDialogSize) : wxDefaultSize);
+        output && !profile.record->IsVersion4() ? m_rows.Window().FromDIP(OutputDialogSize) : wxDefaultSize);
 
     std::optional<ProfileSettings> settings;
     const bool accepted = RunUntilAccepted(dialog, [&] {
-        if (RowOf(profile) < 0)
+        if (m_rows.RowOf(profile) < 0)
             return Answer::Aborted;
         settings.emplace(dialog, *profile.record);
         Answer answer = CheckDescription(profile, *settings);
@@ -128,118 +133,118 @@ void ProfilesScrollPanel::ProfileSettingsWorkflow(const ListedProfile& profile)
             answer = CheckLabel(profile, *settings);
         return answer == Answer::Accepted ? CheckMediaTypes(profile, *settings) : answer;
     });
-    if (accepted && RowOf(profile) >= 0)
+    if (accepted && m_rows.RowOf(profile) >= 0)
         ApplySettings(profile, *settings);
 }
 
-void ProfilesScrollPanel::DeviceLinkSettingsWorkflow(const ListedProfile& link, bool justImported)
+void SettingsFlow::DeviceLinkSettingsWorkflow(const ListedProfile& link, bool justImported)
 {
-    DeviceLinkProfileSettingsDialog dialog(m_manager, link.record, justImported, this, DialogId::Level1,
+    DeviceLinkProfileSettingsDialog dialog(&m_manager, link.record, justImported, &m_rows.Window(), DialogId::Level1,
                                            _("Device Link Profile Settings"));
     LinkSettings settings;
     const bool accepted = RunUntilAccepted(dialog, [&] {
-        if (RowOf(link) < 0)
+        if (m_rows.RowOf(link) < 0)
             return Answer::Aborted;
         settings = {{dialog.GetSourceString(), dialog.GetOutputString()},
                     OverWriteDeviceLink(link, dialog.GetProfileDescription())};
         return settings.choice.answer == Answer::Accepted ? CheckPair(link, settings)
                                                           : settings.choice.answer;
     });
-    if (accepted && RowOf(link) >= 0)
+    if (accepted && m_rows.RowOf(link) >= 0)
         ApplySettings(link, settings);
 }
 
 /// Asks what to do if another profile has the description that this one, of any kind, is to get.
-DescriptionChoice ProfilesScrollPanel::OverWriteDeviceLink(const ListedProfile& profile,
+DescriptionChoice SettingsFlow::OverWriteDeviceLink(const ListedProfile& profile,
                                                            const wxString& description)
 {
     if (description == profile.record->GetDisplayName())
         return {Answer::Accepted, description};
-    return ResolveDescription({.parent = this,
+    return ResolveDescription({.parent = &m_rows.Window(),
                                .dialogId = DialogId::Level2,
-                               .manager = *m_manager,
+                               .manager = m_manager,
                                .kind = profile.kind,
                                .ownId = profile.record->id},
                               description);
 }
 
-Answer ProfilesScrollPanel::CheckDescription(const ListedProfile& profile, ProfileSettings& settings)
+Answer SettingsFlow::CheckDescription(const ListedProfile& profile, ProfileSettings& settings)
 {
     settings.choice = OverWriteDeviceLink(profile, settings.description);
     const stProfile* replaced = settings.choice.replaced;
-    if (!replaced || CanTakePlaceOf(*m_manager, profile, *replaced, settings.label))
+    if (!replaced || CanTakePlaceOf(m_manager, profile, *replaced, settings.label))
         return settings.choice.answer;
 
     const wxString message =
         wxString::Format(_("\"%s\" cannot be overwritten."), settings.choice.description);
-    return ReportError(message) ? Answer::Declined : Answer::Aborted;
+    return m_rows.ReportError(message) ? Answer::Declined : Answer::Aborted;
 }
 
-Answer ProfilesScrollPanel::CheckLabel(const ListedProfile& profile, const ProfileSettings& settings)
+Answer SettingsFlow::CheckLabel(const ListedProfile& profile, const ProfileSettings& settings)
 {
     const auto holdsLabel = [&](const stProfile& other) { return other.labelInDriver == settings.label; };
-    if (settings.label.empty() || !FindOther(*m_manager, profile, holdsLabel))
+    if (settings.label.empty() || !FindOther(m_manager, profile, holdsLabel))
         return Answer::Accepted;
     return AskToReassign(settings.label, *profile.record);
 }
 
-Answer ProfilesScrollPanel::CheckMediaTypes(const ListedProfile& profile, const ProfileSettings& settings)
+Answer SettingsFlow::CheckMediaTypes(const ListedProfile& profile, const ProfileSettings& settings)
 {
     wxString inUse;
-    if (profile.kind != enumProfileType::Output || !m_features.mediaTypes ||
-        !m_manager->IsMediaSettingsExist(profile.record->id, settings.mediaTypes, inUse))
+    if (profile.kind != enumProfileType::Output || !m_rows.Features().mediaTypes ||
+        !m_manager.IsMediaSettingsExist(profile.record->id, settings.mediaTypes, inUse))
         return Answer::Accepted;
     return AskToReassign(inUse, *profile.record);
 }
 
-Answer ProfilesScrollPanel::AskToReassign(const wxString& what, const stProfile& profile)
+Answer SettingsFlow::AskToReassign(const wxString& what, const stProfile& profile)
 {
     const wxString question = wxString::Format(
         _("%s is in use by another profile.\nPress OK to overwrite %s profile assignment to %s."), what, what,
         profile.GetDisplayName());
     return AnswerOf(
-        ShowMessage(this, question, ProfileManagerCaption(), wxOK | wxCANCEL | wxICON_INFORMATION));
+        ShowMessage(&m_rows.Window(), question, ProfileManagerCaption(), wxOK | wxCANCEL | wxICON_INFORMATION));
 }
 
 /// No two links may join the same pair; with the operator's consent, this takes it from the one that does.
-Answer ProfilesScrollPanel::CheckPair(const ListedProfile& link, const LinkSettings& settings)
+Answer SettingsFlow::CheckPair(const ListedProfile& link, const LinkSettings& settings)
 {
     if (settings.pair.source.empty() || settings.pair.output.empty())
         return Answer::Accepted;
-    const auto joinsPair = [&](const stProfile& other) { return PairOf(*m_manager, other) == settings.pair; };
-    if (!FindOther(*m_manager, link, joinsPair))
+    const auto joinsPair = [&](const stProfile& other) { return PairOf(m_manager, other) == settings.pair; };
+    if (!FindOther(m_manager, link, joinsPair))
         return Answer::Accepted;
 
-    DeviceLinkErrorDlg question(this, DialogId::Level2,
-                                GetTitleFromProfileType(SourceKindOf(*m_manager, *link.record)),
+    DeviceLinkErrorDlg question(&m_rows.Window(), DialogId::Level2,
+                                GetTitleFromProfileType(SourceKindOf(m_manager, *link.record)),
                                 ProfileManagerCaption());
     const Answer answer = AnswerOf(RunModal(question));
-    stProfile* holder = FindOther(*m_manager, link, joinsPair);
-    if (answer != Answer::Accepted || !holder || RowOf(link) < 0 || SetPair({link.kind, holder}, {}))
+    stProfile* holder = FindOther(m_manager, link, joinsPair);
+    if (answer != Answer::Accepted || !holder || m_rows.RowOf(link) < 0 || SetPair({link.kind, holder}, {}))
         return answer;
     const wxString message = wxString::Format(
         _("The server did not take the profiles from \"%s\", so they cannot be given to this link."),
         holder->GetDisplayName());
-    return ReportError(message) ? Answer::Declined : Answer::Aborted;
+    return m_rows.ReportError(message) ? Answer::Declined : Answer::Aborted;
 }
 
-bool ProfilesScrollPanel::SetPair(const ListedProfile& link, const LinkPair& pair)
+bool SettingsFlow::SetPair(const ListedProfile& link, const LinkPair& pair)
 {
-    if (m_manager->UpdateDeviceLinkProfile(link.record->id, pair.source, pair.output) != 0)
+    if (m_manager.UpdateDeviceLinkProfile(link.record->id, pair.source, pair.output) != 0)
         return false;
-    RefreshCell(link.kind, RowOf(link), ProfileColumn::SourceProfile);
-    RefreshCell(link.kind, RowOf(link), ProfileColumn::OutputProfile);
+    m_rows.RefreshCell(link.kind, m_rows.RowOf(link), ProfileColumn::SourceProfile);
+    m_rows.RefreshCell(link.kind, m_rows.RowOf(link), ProfileColumn::OutputProfile);
     return true;
 }
 
-void ProfilesScrollPanel::ApplySettings(const ListedProfile& profile, const ProfileSettings& settings)
+void SettingsFlow::ApplySettings(const ListedProfile& profile, const ProfileSettings& settings)
 {
     const wxString& id = profile.record->id;
     const wxString& description = settings.choice.description;
     ChangeSteps steps;
-    if (m_features.labels)
+    if (m_rows.Features().labels)
         steps.Then(_("the label in the driver"),
-                   [&] { return m_manager->UpdateLabelInDriver(profile.kind, id, settings.label) == 0; });
+                   [&] { return m_manager.UpdateLabelInDriver(profile.kind, id, settings.label) == 0; });
     if (profile.kind == enumProfileType::Output)
         ApplyOutputSettings(*profile.record, settings, steps);
 
@@ -248,56 +253,56 @@ void ProfilesScrollPanel::ApplySettings(const ListedProfile& profile, const Prof
             return false;
         const long result =
             profile.record->IsVersion4()
-                ? m_manager->AddICC4Desc(profile.kind, id,
-                                         PrepareDescriptions(*m_manager, settings.descriptions, InterfaceLocale(),
+                ? m_manager.AddICC4Desc(profile.kind, id,
+                                         PrepareDescriptions(m_manager, settings.descriptions, InterfaceLocale(),
                                                              description, id))
-                : m_manager->AddDesc(profile.kind, id, description);
-        UpdateDeviceLinkAfterRename(profile);
+                : m_manager.AddDesc(profile.kind, id, description);
+        m_rows.UpdateLinksAfterRename(profile);
         return result == 0;
     });
-    RefreshRows(profile.kind);
-    steps.ReportRefusal(this, ProfileManagerCaption());
+    m_rows.RefreshRows(profile.kind);
+    steps.ReportRefusal(&m_rows.Window(), ProfileManagerCaption());
 }
 
-void ProfilesScrollPanel::ApplyOutputSettings(const stProfile& profile, const ProfileSettings& settings,
+void SettingsFlow::ApplyOutputSettings(const stProfile& profile, const ProfileSettings& settings,
                                               ChangeSteps& steps)
 {
-    if (CanSetCalibration(*m_manager) && !settings.calibrations.empty())
+    if (CanSetCalibration(m_manager) && !settings.calibrations.empty())
         steps.Then(_("the calibration"),
-                   [&] { return m_manager->SetCalibration(profile.id, settings.calibrations) == 0; });
-    if (m_manager->IsPressColorModeSupported())
+                   [&] { return m_manager.SetCalibration(profile.id, settings.calibrations) == 0; });
+    if (m_manager.IsPressColorModeSupported())
         steps.Then(_("the press color mode"),
-                   [&] { return m_manager->SetPressColorMode(profile.id, settings.pressColorMode) == 0; });
-    if (m_features.mediaTypes)
+                   [&] { return m_manager.SetPressColorMode(profile.id, settings.pressColorMode) == 0; });
+    if (m_rows.Features().mediaTypes)
         steps.Then(_("the media types"),
-                   [&] { return m_manager->UpdateMultiAssociation(profile.id, settings.mediaTypes) == 0; });
+                   [&] { return m_manager.UpdateMultiAssociation(profile.id, settings.mediaTypes) == 0; });
 }
 
-void ProfilesScrollPanel::ApplySettings(const ListedProfile& link, const LinkSettings& settings)
+void SettingsFlow::ApplySettings(const ListedProfile& link, const LinkSettings& settings)
 {
     ChangeSteps steps;
     steps.Then(_("the source and output profiles"), [&] { return SetPair(link, settings.pair); })
         .Then(_("the description"), [&] {
             if (!DeleteReplaced(link, settings.choice, {}))
                 return false;
-            const long result = m_manager->AddDesc(link.kind, link.record->id, settings.choice.description);
-            RefreshCell(link.kind, RowOf(link), ProfileColumn::Description);
+            const long result = m_manager.AddDesc(link.kind, link.record->id, settings.choice.description);
+            m_rows.RefreshCell(link.kind, m_rows.RowOf(link), ProfileColumn::Description);
             return result == 0;
         });
-    UpdateActions();
-    steps.ReportRefusal(this, ProfileManagerCaption());
+    m_rows.UpdateActions();
+    steps.ReportRefusal(&m_rows.Window(), ProfileManagerCaption());
 }
 
 /// Whether the chosen description is free now. `label` is the one that the successor was to take.
-bool ProfilesScrollPanel::DeleteReplaced(const ListedProfile& successor, const DescriptionChoice& choice,
+bool SettingsFlow::DeleteReplaced(const ListedProfile& successor, const DescriptionChoice& choice,
                                          const wxString& label)
 {
     // Further questions were asked after the operator agreed, so the description may have changed hands.
-    stProfile* holder = FindOtherHolder(*m_manager, choice.description, successor.record->id);
+    stProfile* holder = FindOtherHolder(m_manager, choice.description, successor.record->id);
     if (!choice.replaced || !holder)
         return true;
     // If the label could not be taken over, it must not go down with its holder.
     const bool keepsLabel = !label.empty() && holder->labelInDriver == label;
     return holder == choice.replaced && !keepsLabel &&
-           Replace(*holder, successor, [](Replacement&) { return true; });
+           m_rows.Replace(*holder, successor, [](Replacement&) { return true; });
 }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "UIPlugins/ColorSetup/SettingsPage.h"
+#include "UIPlugins/ColorSetup/Trapping/TrappingRules.h"
+#include "main/AbstractFeatureView.h"
+#include "util/ManagerListener.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+
+#include <array>
+
+class QelStaticBitmap;
+class TrapColourPanel;
+class TrapWidthPanel;
+class TrappingOverprintManager;
+
+/// The Trapping page: trap widths, the colour reduction of each colorant, the trap shape and the object types,
+/// with pictures that follow the edits. Two locks keep the widths, and the reductions, equal. Edits reach
+/// the server with Apply.
+class TrappingOverprintView : public AbstractFeatureView
+{
+public:
+    TrappingOverprintView(enumViewState state, Session* session, wxWindow* parent, int id);
+
+    void Initialize() override;
+    long Populate() override;
+    bool OnLeaving() override;
+    void CreateDefaultView() override;
+    void SelectFirstControl() {}
+
+    bool IsModified() const { return m_modified; }
+
+private:
+    void CreateTrapWidth(wxSizer* grid);
+    void CreateTrapColor(wxSizer* grid);
+    void CreateTrapShape(wxSizer* grid);
+    void CreateTrapObject(wxSizer* grid);
+    QelStaticBitmap* MakeLock(wxWindow* parent, int id, const wxString& name);
+
+    void SetCurrentValues();
+    void SetFactoryDefs();
+    bool ApplyChanges();
+    void RevertChanges();
+    void SetShape(const wxString& key);
+    void SetTrapColourRect(int colorant, const wxString& reduction);
+    void SetTrapWidthPanel(const wxString& horizontal, const wxString& vertical);
+    void MakeUniform(const wxString& reduction);
+    void MakeTrapWidthUniform(const wxString& width);
+    void SetModified(bool modified);
+    void DisableAllControls();
+    /// After every refill: a page that may change nothing stays disabled.
+    void KeepReadOnly();
+
+    void OnComboTrapWidthChange(wxCommandEvent& event);
+    void OnComboClrRedxnChange(wxCommandEvent& event);
+    void OnUniformWidth(wxCommandEvent&);
+    void OnUniformColor(wxCommandEvent&);
+    void OnRadioShape(wxCommandEvent& event);
+    void OnCheckTrapObjects(wxCommandEvent&);
+    void OnCheckTrapImages(wxCommandEvent&);
+    void OnCheckTrapping(wxCommandEvent&);
+    void OnReset(wxCommandEvent&);
+    void OnApply(wxCommandEvent&);
+    void OnSetFactoryDefs(wxCommandEvent&);
+    void OnRePopulateData(int32_t code);
+
+    TrappingOverprintManager* m_manager = nullptr;
+    ManagerListener<int32_t> m_listener;
+    QelStaticBitmap* m_widthLock = nullptr;
+    QelStaticBitmap* m_colourLock = nullptr;
+    std::array<QelStaticBitmap*, 3> m_shapeIcons{}; ///< ellipse, diamond, rectangle
+    wxPanel* m_content = nullptr;
+    TrapWidthPanel* m_widthPanel = nullptr;
+    std::array<TrapColourPanel*, Trapping::Colorants> m_colourPanels{};
+    std::array<wxComboBox*, Trapping::Colorants> m_reductions{};
+    wxComboBox* m_horizontal = nullptr;
+    wxComboBox* m_vertical = nullptr;
+    wxRadioButton* m_ellipse = nullptr;
+    wxRadioButton* m_diamond = nullptr;
+    wxRadioButton* m_rectangle = nullptr;
+    wxRadioButton* m_noShape = nullptr; ///< set while none of the three is
+    wxCheckBox* m_objectsToImages = nullptr;
+    wxCheckBox* m_imagesInternally = nullptr;
+    wxCheckBox* m_autoTrapping = nullptr; ///< never shown
+    ColorSetup::Footer m_footer{};
+    bool m_modified = false;
+};
