@@ -15,6 +15,9 @@ void SelectViewAction(const wxString& view);
 /// A press of a button that is no tool; `extra` may be empty.
 void ButtonAction(const wxString& button, const wxString& window, const wxString& extra);
 
+/// An event of a page's own, with its values by name.
+void Action(const wxString& name, const std::map<wxString, wxString>& values);
+
 /// A line for each event: the time, then its kind and values with tabs between them.
 std::filesystem::path JournalFile();
 
