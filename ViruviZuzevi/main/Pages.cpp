@@ -17,6 +17,7 @@
 #include "UIPlugins/Users/PrintingGroupsView.h"
 #include "UIPlugins/Users/UsersGroupsView.h"
 #include "UIPlugins/Users/UsersMainView.h"
+#include "UIPlugins/Workflows/JobPresets/JobPresetsView.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "main/MainViews.h"
 #include "main/UnavailableView.h"
@@ -74,6 +75,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new ToolsnUtilitiesView(row.viewState, session, book, id);
     case SubTab::KandrelTools:
         return nullptr;
+    case SubTab::JobPresets:
+        return new JobPresetsView(row.viewState, session, book, id);
     case SubTab::VirtualPrinters:
         return new VirtualPrintersView(row.viewState, session, book, id);
     case SubTab::UsersGroups:

@@ -291,8 +291,10 @@ void VirtualPrintersView::FillSettingsData()
 {
     const std::vector<VirtualPrinterManager::Record> printers = m_pVPManager->GetVirtualPrinterList();
     m_pVPList->ClearAll();
+    // The rows go in at once: the list measures itself anew for each addition.
+    std::vector<wxVListBoxExtendedItem> rows;
+    rows.reserve(printers.size());
     int selected = 0;
-    int count = 0;
     for (const VirtualPrinterManager::Record& printer : printers)
     {
         if (!printer->IsIPDSType() && printer->IsLocked())
@@ -300,15 +302,15 @@ void VirtualPrintersView::FillSettingsData()
         int image = printer->GetPublished() ? Published : Unpublished;
         if (printer->IsIPDSType())
             image = printer->GetName() == m_defaultIPDSVPName ? IpdsDefault : Ipds;
-        wxVListBoxExtendedItem row;
+        wxVListBoxExtendedItem& row = rows.emplace_back();
         row.AddColumnImage(image);
         row.AddColumnValue(printer->GetName());
         row.SetItemData(printer->IsLocked() ? 1 : 0);
-        const int index = m_pVPList->AddItem(std::move(row));
-        ++count;
         if (printer->GetName() == m_selectedVPName)
-            selected = index;
+            selected = static_cast<int>(rows.size()) - 1;
     }
+    const int count = static_cast<int>(rows.size());
+    m_pVPList->AddItems(std::move(rows));
     if (count == 0)
     {
         ApplyButtonStates(EmptyListButtonStates(Situation(), {}));

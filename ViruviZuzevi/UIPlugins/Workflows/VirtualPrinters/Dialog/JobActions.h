@@ -19,8 +19,8 @@ struct JobActionServer
     bool noLogicalPrint = false;
     bool productionQueues = false;
     bool hasBranding = false;
-    wxString brandedReadyToPrint; ///< the brand's text for "VYR_MOVE_READYTOPRINT"
-    wxString brandedSendPrint;    ///< and for "VYR_SEND_PRINT"
+    wxString brandedReadyToPrint{}; ///< the brand's text for "VYR_MOVE_READYTOPRINT"
+    wxString brandedSendPrint{};    ///< and for "VYR_SEND_PRINT"
 };
 
 /// The display texts, translated, in the order of the list; `enabled` says whether the choice may change.

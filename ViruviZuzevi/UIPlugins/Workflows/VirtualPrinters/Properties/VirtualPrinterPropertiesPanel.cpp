@@ -197,16 +197,18 @@ void VirtualPrinterPropertiesPanel::FillSettingsList(const VirtualPrinterData&, 
 
     const Theme& theme = GetTheme("PairList");
     const long adjustment = m_manager->GetAPFDataSource() ? m_manager->GetAPFDataSource()->getTimeAdjustment() : 0;
+    std::vector<std::unique_ptr<PairControlItem>> rows;
+    rows.reserve(display.rows.size());
     for (size_t i = 0; i < display.rows.size(); ++i)
     {
-        auto row = std::make_unique<PairControlItem>(PairControlItem::Ordinary);
+        auto& row = rows.emplace_back(std::make_unique<PairControlItem>(PairControlItem::Ordinary));
         row->SetTextColor(theme.text);
         row->AddColumnValue(wxString::Format("%s: ", keys[i]), theme.labelFont, PairControlItem::AlignRight);
         row->AddColumnValue(display.rows[i].locked ? LockImage : -1);
         row->AddColumnValue(ShownSettingValue(rawKeys[i], values[i], colourProfileRows[i], adjustment),
                             theme.textFont, PairControlItem::AlignLeft);
-        m_pairList->AddItem(std::move(row));
     }
+    m_pairList->AddItems(std::move(rows));
 }
 
 void VirtualPrinterPropertiesPanel::FillSettingBar(const VirtualPrinterData& record)
