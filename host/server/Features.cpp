@@ -12,7 +12,9 @@
 #include "server/managers/SimulatedUpdates.h"
 #include "server/managers/SimulatedVirtualPrinters.h"
 #include "server/managers/colorsetup/ColorSetupActions.h"
+#include "server/managers/colorsetup/SimulatedColorPresets.h"
 #include "server/managers/colorsetup/SimulatedHalftone.h"
+#include "server/managers/colorsetup/SimulatedProgressives.h"
 #include "server/managers/colorsetup/SimulatedTrapping.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
 #include "server/managers/profiles/ProfileActions.h"
@@ -36,6 +38,10 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedTools>(server);
     case ManagerId::Calibrator:
         return std::make_unique<SimulatedCalibrator>(server);
+    case ManagerId::ColorManagement:
+        return std::make_unique<SimulatedColorPresets>(server);
+    case ManagerId::Progressives:
+        return std::make_unique<SimulatedProgressives>(server);
     case ManagerId::Trapping:
         return std::make_unique<SimulatedTrapping>(server);
     case ManagerId::Halftone:
