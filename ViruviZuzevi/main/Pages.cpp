@@ -9,6 +9,7 @@
 #include "UIPlugins/General/SetupSummary/SetupSummaryView.h"
 #include "UIPlugins/General/ToolsAndUtilities/ToolsnUtilitiesView.h"
 #include "UIPlugins/General/Updates/UpdatesViews.h"
+#include "UIPlugins/Resources/Fonts/FontsView.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Resources/SpotColorTool/PigmoView.h"
@@ -62,6 +63,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new HalftoneScreensView(row.viewState, session, book, id);
     case SubTab::Profiles:
         return new ProfilesView(row.viewState, session, book, id);
+    case SubTab::Fonts:
+        return new FontsView(row.viewState, session, {}, book, id);
     case SubTab::Pigmo:
         return new PigmoView(row.viewState, session, book, id);
     case SubTab::SpotColors:

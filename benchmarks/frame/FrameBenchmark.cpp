@@ -5,26 +5,84 @@
 #include "support/Fixtures.h"
 #include "support/Process.h"
 
+#include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
 {
 
-double BestRunOf(const std::vector<std::string>& command)
+/// What one run of a whole program took.
+struct ProgramRun
 {
-    constexpr int Runs = 10;
-    return bench::BestOf(Runs, [&] { EXPECT_EQ(test::RunProcess(command).status, 0); });
+    double milliseconds;
+    double peakMegabytes;
+};
+
+/// Runs a program to its end. The wait blocks in the kernel, so the time is the program's to the
+/// millisecond, not that of a poll.
+ProgramRun RunOnce(const std::vector<std::string>& command)
+{
+    const TemporaryFolder folder;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = test::StartProcess(command, folder.Path() / "output", folder.Path() / "errors");
+    int status = 0;
+    rusage usage{};
+    EXPECT_EQ(wait4(child, &status, 0, &usage), child);
+    const auto end = std::chrono::steady_clock::now();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command.front() << " failed";
+    constexpr double KilobytesPerMegabyte = 1024;
+    return {std::chrono::duration<double, std::milli>(end - start).count(),
+            static_cast<double>(usage.ru_maxrss) / KilobytesPerMegabyte};
+}
+
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double Best(const std::vector<double>& values)
+{
+    return std::ranges::min(values);
 }
 
 TEST(StartUp, AgainstAnEmptyWindow)
 {
     test::StartDisplay();
-    const double ours =
-        BestRunOf({Installation::ProgramDir() / "orvane", "--page", "General Info", "--exit-when-shown"});
-    bench::Report("Warm start to General Info", ours, BestRunOf({EMPTY_FRAME}), 3);
+    const std::vector<std::string> ours = {Installation::ProgramDir() / "orvane", "--page", "General Info",
+                                           "--exit-when-shown"};
+    const std::vector<std::string> reference = {EMPTY_FRAME};
+    RunOnce(ours); // warms the caches
+    RunOnce(reference);
+
+    // Taken in turns, so that what else the machine does weighs on both alike.
+    constexpr int Runs = 7;
+    std::vector<double> times[2];
+    std::vector<double> memory[2];
+    for (int run = 0; run < Runs; ++run)
+    {
+        for (int which : {0, 1})
+        {
+            const ProgramRun measured = RunOnce(which == 0 ? ours : reference);
+            times[which].push_back(measured.milliseconds);
+            memory[which].push_back(measured.peakMegabytes);
+        }
+    }
+
+    constexpr double TimeLimit = 3;
+    constexpr double MemoryLimit = 2;
+    bench::Report("Warm start to General Info, median of 7", Median(times[0]), Median(times[1]), TimeLimit);
+    bench::Report("Warm start to General Info, best of 7", Best(times[0]), Best(times[1]), TimeLimit);
+    bench::Report("Peak memory of that start, median of 7", Median(memory[0]), Median(memory[1]), MemoryLimit,
+                  "MB");
 }
 
 double ResidentMegabytes()

@@ -16,6 +16,7 @@
 #include "server/managers/colorsetup/SimulatedHalftone.h"
 #include "server/managers/colorsetup/SimulatedProgressives.h"
 #include "server/managers/colorsetup/SimulatedTrapping.h"
+#include "server/managers/fonts/SimulatedFonts.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
 #include "server/managers/profiles/ProfileActions.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
@@ -48,6 +49,8 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedHalftone>(server);
     case ManagerId::VirtualPrinters:
         return std::make_unique<SimulatedVirtualPrinters>(server);
+    case ManagerId::Fonts:
+        return std::make_unique<SimulatedFonts>(server);
     case ManagerId::Profiles:
         return std::make_unique<SimulatedProfilesManager>(server);
     case ManagerId::SpotColors:

@@ -10,6 +10,7 @@
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
+#include <future>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -67,11 +68,18 @@ std::set<fs::path> PrepareStateDir(const fs::path& stateDir)
 
 ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
 {
+    // Each file is checked whole as it opens, so they are opened side by side; the start waits for the
+    // slowest only.
+    std::vector<std::pair<fs::path, std::future<std::unique_ptr<HalvoServer>>>> opening;
     for (const fs::path& file : PrepareStateDir(stateDir))
+        opening.emplace_back(file, std::async(std::launch::async, [&host, file] {
+                                 return std::make_unique<HalvoServer>(file, host);
+                             }));
+    for (auto& [file, server] : opening)
     {
         try
         {
-            m_servers.push_back(std::make_unique<HalvoServer>(file, host));
+            m_servers.push_back(server.get());
         }
         catch (const StoreError& error)
         {
@@ -82,11 +90,10 @@ ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
     }
     ServeHostRequests(host);
     ServeWebPages(host, *this);
-    m_port = std::make_unique<ClientPort>(
-        [this](const Json::Value& request) {
-            return IsPigmoRequest(request) ? AnswerPigmoProgram(*this, request)
-                                           : AnswerCalibratorProgram(*this, request);
-        });
+    m_port = std::make_unique<ClientPort>([this](const Json::Value& request) {
+        return IsPigmoRequest(request) ? AnswerPigmoProgram(*this, request)
+                                       : AnswerCalibratorProgram(*this, request);
+    });
 }
 
 HalvoServer* ServerPool::Find(const wxString& name) const

@@ -1,6 +1,9 @@
 #include "support/Fixtures.h"
 
 #include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
+
+#include <dlfcn.h>
 
 using testing::HasSubstr;
 
@@ -127,3 +130,28 @@ TEST_F(ShellWindow, ADamagedServerIsListedAndSaysWhyWhileTheOthersServe)
 }
 
 } // namespace
+
+TEST_F(ShellWindow, SiblingsLoadWhenFirstNeededAndHearTheServerTheyMissed)
+{
+    const auto isLoaded = [](const std::filesystem::path& file) {
+        void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (library)
+            dlclose(library);
+        return library != nullptr;
+    };
+    const std::filesystem::path catalog = Installation::SiblingDir() / "paper-catalog.so";
+    ASSERT_TRUE(std::filesystem::exists(catalog));
+
+    Connect(SampleServer::Monochrome);
+    Connect(SampleServer::Color);
+    for (const auto& file : std::filesystem::directory_iterator(Installation::SiblingDir()))
+        EXPECT_FALSE(isLoaded(file.path())) << file.path();
+
+    test::ExpectDialog([](wxDialog& dialog) {
+        EXPECT_THAT(dialog.GetTitle(), HasSubstr(SampleServer::Color));
+        test::Click(&dialog, "Close");
+    });
+    EXPECT_EQ(RunCommand("PaperCatalog"), 0);
+    WaitForIdle();
+    EXPECT_TRUE(isLoaded(catalog));
+}

@@ -18,6 +18,14 @@ void Analytics::ButtonAction(const wxString& button, const wxString& window, con
     AppendToJournal(JournalFile(), ("ButtonAction\t" + button + '\t' + window + '\t' + extra).utf8_string());
 }
 
+void Analytics::Action(const wxString& name, const std::map<wxString, wxString>& values)
+{
+    wxString line = "Action\t" + name;
+    for (const auto& [key, value] : values)
+        line += '\t' + key + '=' + value;
+    AppendToJournal(JournalFile(), line.utf8_string());
+}
+
 std::filesystem::path Analytics::JournalFile()
 {
     return Installation::UserDataDir() / "usage.log";

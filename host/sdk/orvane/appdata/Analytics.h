@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <filesystem>
+#include <map>
 
 /// Usage events. They go into a journal in the user's data folder and never leave the computer.
 namespace Analytics
@@ -12,6 +13,9 @@ void ToolbarAction(const wxString& button, const wxString& view);
 void SelectViewAction(const wxString& view);
 /// A press of a button that is no tool; `extra` may be empty.
 void ButtonAction(const wxString& button, const wxString& window, const wxString& extra);
+
+/// An event of a page's own, with its values by name.
+void Action(const wxString& name, const std::map<wxString, wxString>& values);
 
 /// A line for each event: the time, then its kind and values with tabs between them.
 std::filesystem::path JournalFile();

@@ -100,10 +100,17 @@ long ZAZE_Session::Unsubscribe(long id)
 void ZAZE_Session::Serve(const wxString& name, std::function<long(ZAZE_ReqObj&)> handler)
 {
     const std::lock_guard lock(m_mutex);
+    m_servedByHost.insert(name);
     m_handlers[name] = [this, handler = std::move(handler)](VERSIONEX*, void* data) {
         auto request = ZAZE_ReqObj::ZAZE_ReqObj_CalleeEx(m_id, data);
         return handler(request);
     };
+}
+
+void ZAZE_Session::ServeOthers(Fallback fallback)
+{
+    const std::lock_guard lock(m_mutex);
+    m_fallback = std::move(fallback);
 }
 
 long ZAZE_Session::Listen(const wxString& name, std::function<void(ZAZE_ReqObj&)> listener)
@@ -133,6 +140,8 @@ long ZAZE_Session::RegisterHandler(ZAZE_PluginInfo* info, const wchar_t* name, Z
 {
     ZAZE_Session* session = info->session;
     const std::lock_guard lock(session->m_mutex);
+    if (session->m_servedByHost.contains(name))
+        return 0;
     session->m_handlers[name] = [=](VERSIONEX* version, void* request) {
         return handler(info, &session->m_memory, version, request);
     };
@@ -152,7 +161,16 @@ long ZAZE_Session::AddSubscription(const wxString& name, std::function<void(void
 long ZAZE_Session::Send(const wxString& name, const wxString& version, RequestData& request)
 {
     std::unique_lock lock(m_mutex);
-    const auto found = m_handlers.find(name);
+    auto found = m_handlers.find(name);
+    if (found == m_handlers.end() && m_fallback)
+    {
+        const Fallback fallback = m_fallback;
+        lock.unlock();
+        if (const std::optional<long> answer = fallback(name, request))
+            return *answer;
+        lock.lock();
+        found = m_handlers.find(name);
+    }
     if (found == m_handlers.end())
         return ZAZE_ReqObj::Failed;
     const Handler handler = found->second;

@@ -6,6 +6,8 @@
 #include <orvane/framework/SerialQueue.h>
 
 #include <map>
+#include <optional>
+#include <set>
 
 /// The host's switchboard: named requests go to their handler, named events to their subscribers.
 /// There is one at a time.
@@ -24,8 +26,14 @@ public:
     /// Waits for a running call of the handler; there is none afterwards.
     long Unsubscribe(long id);
 
-    /// For the host itself: answers the request `name`, in place of any earlier handler.
+    /// For the host itself: answers the request `name`, in place of any earlier handler. A plug-in that
+    /// registers the name later does not take it over.
     void Serve(const wxString& name, std::function<long(ZAZE_ReqObj&)> handler);
+    /// What the host does with a request that no handler serves: it answers it, or gives nothing to have
+    /// the request looked up once more, as after loading the plug-in that serves it. Without one, such a
+    /// request fails.
+    using Fallback = std::function<std::optional<long>(const wxString& name, RequestData& request)>;
+    void ServeOthers(Fallback fallback);
     /// For the host itself: Subscribe() with a function. The result is for Unsubscribe().
     long Listen(const wxString& name, std::function<void(ZAZE_ReqObj&)> listener);
     std::vector<wxString> RequestNames() const;
@@ -49,6 +57,8 @@ private:
     PLUGINMEMBLOCK m_memory;
     mutable std::mutex m_mutex;
     std::map<wxString, Handler> m_handlers;
+    std::set<wxString> m_servedByHost;
+    Fallback m_fallback;
     std::atomic<long> m_lastSubscription = 0;
     CallbackList<long, const wxString&, long, RequestData&> m_subscribers;
     SerialQueue m_events;

@@ -14,5 +14,8 @@ using ProgramOptions = std::vector<std::pair<wxString, wxString>>;
 /// False when it cannot be started.
 [[nodiscard]] bool RunProgram(const wxString& path, const ProgramOptions& options);
 
+/// As RunProgram(), with plain arguments in their order.
+bool RunProgramWithArguments(const wxString& path, const std::vector<wxString>& arguments);
+
 /// Gives the id of the new process; 0 when it cannot be started.
 [[nodiscard]] long StartProgram(const wxString& path, const ProgramOptions& options);

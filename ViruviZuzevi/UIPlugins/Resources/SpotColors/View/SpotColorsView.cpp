@@ -1,5 +1,6 @@
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 
+#include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsSwatchPropertiesPanel.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
@@ -76,6 +77,12 @@ void SpotColorsView::Initialize()
     Bind(wxEVT_MENU, &SpotColorsView::OnMonitorCompensation, this, MonitorCompensationId);
     Bind(wxEVT_MENU, &SpotColorsView::OnDelete, this, wxID_DELETE);
     Bind(wxEVT_MENU, &SpotColorsView::OnPrintTool, this, PrintId);
+    BindGroupCommands();
+    m_groupList->SetDropTarget(new SpotColorsDropTarget(
+        SpotColorFormat::Profile,
+        [this](wxCoord x, wxCoord y, wxDragResult suggested, std::optional<long> row) {
+            return OnDropInProfilesList(x, y, suggested, row);
+        }));
 }
 
 void SpotColorsView::CreateDefaultView()
@@ -134,10 +141,15 @@ wxWindow* SpotColorsView::CreateToolBar()
     const auto add = [this](int id, const char* label, enumButtonType picture) {
         return m_toolBar->AddButton(id, wxGetTranslation(label), label, picture);
     };
+    add(NewId, wxTRANSLATE("New"), enumButtonType::New)->SetAsDropDown();
     add(wxID_DELETE, wxTRANSLATE("Delete"), enumButtonType::Delete);
+    m_toolBar->SetSubMenuCallBack([this](const int&, wxMenu* menu) { return FillNewMenu(*menu); });
     m_toolBar->Realize();
     if (IsReadOnly())
+    {
+        GetTool(NewId)->Disable();
         GetTool(wxID_DELETE)->Disable();
+    }
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_profilesPanel, wxSizerFlags().Expand());
@@ -319,6 +331,13 @@ void SpotColorsView::SelectIndexInList(long row)
     if (count == 0 || row < 0)
         return;
     row = std::min(row, count - 1);
+    // One group at a time: the list does not drop another selection by itself.
+    for (long other = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); other >= 0;
+         other = m_groupList->GetNextItem(other, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+    {
+        if (other != row)
+            m_groupList->SetItemState(other, 0, wxLIST_STATE_SELECTED);
+    }
     m_groupList->EnsureVisible(row);
     m_groupList->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     m_groupList->SetItemState(row, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
@@ -513,6 +532,8 @@ void SpotColorsView::OnDelete(wxCommandEvent&)
         return;
     if (m_activeList == ActiveList::Swatches)
         wxQueueEvent(m_swatchList, new wxCommandEvent(wxEVT_SPOTCOLORSWATCHDELETE));
+    else
+        DeleteColorProfile(true);
 }
 
 void SpotColorsView::OnPrintTool(wxCommandEvent&)

@@ -7,6 +7,8 @@
 
 #include <wx/dnd.h>
 
+#include <optional>
+
 class CustomChoiceBox;
 class DCToolBar;
 class DCToolButton;
@@ -115,6 +117,14 @@ public:
     void EditSwatch() override;
     bool CanEditSwatch() const override { return CanEditInDialog(); }
 
+    // Group commands, which the clipboard and the drops use too
+
+    void DeleteColorProfile(bool confirm);
+    /// Copies the group in `source` to a new group at `destination`; 0 on success.
+    long ProfileDuplicate(long source, long destination);
+    /// Puts the group in `source` before the one in `destination` and selects `newRow`; 0 on success.
+    long OnProfileOrderChanged(long destination, long source, long newRow);
+
     // Services for the dialogs
 
     /// The colorants of a Lab colour in the chosen output profile; false without one.
@@ -141,6 +151,36 @@ private:
     void ResetControls();
     void SaveSCColumnInfo();
     void StopListening();
+
+    // GroupCommands.cpp
+    void BindGroupCommands();
+    /// The place in the manager's order of a row of the group list; past the last row, the end.
+    long ManagerRow(long row) const;
+    long SelectedGroupRow() const;
+    bool GroupListHasFocus() const;
+    void RefreshGroups(long select);
+    bool FillNewMenu(wxMenu& menu);
+    void OnGroupProfileContextMenu(wxListEvent& event);
+    void OnListEmptyRightClick(wxListEvent& event);
+    void OnProfileRename(wxCommandEvent& event);
+    void OnStartLableEdit(wxListEvent& event);
+    void OnEndLableEdit(wxListEvent& event);
+    void CloseInLineEditing();
+    void OnProfileMoveUp(wxCommandEvent& event);
+    void OnProfileMoveDown(wxCommandEvent& event);
+    void OnProfileDuplicate(wxCommandEvent& event);
+    void OnProfileReverttoOriginal(wxCommandEvent& event);
+    void OnNewGroup(wxCommandEvent& event);
+
+    // GroupClipboard.cpp
+    void OnCopy(wxCommandEvent& event);
+    void OnPaste(wxCommandEvent& event);
+    void OnUpdateCopy(wxUpdateUIEvent& event);
+    void OnUpdatePaste(wxUpdateUIEvent& event);
+    void OnBeginDragColorProfile(wxListEvent& event);
+    wxDragResult OnDropInProfilesList(wxCoord x, wxCoord y, wxDragResult suggested,
+                                      std::optional<long> source);
+    wxDragResult DropProfileInProfilesList(long row, long source, wxDragResult suggested);
 
     void OnColorProfileChanged(wxListEvent& event);
     void OnOutputProfileChanged(wxCommandEvent& event);
@@ -178,6 +218,8 @@ private:
         Swatches = 2
     } m_activeList = ActiveList::Groups;
     bool m_groupSelected = true;
+    wxString m_copiedGroupId;
+    bool m_draggingGroup = false;
     std::vector<long>
         m_groupRows; ///< for each row of the group list, the group's place in the manager's order
 };

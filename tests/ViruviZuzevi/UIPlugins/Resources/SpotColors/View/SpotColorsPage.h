@@ -66,7 +66,7 @@ protected:
     {
         const Texts groups = Groups();
         const auto found = std::ranges::find(groups, name);
-        ASSERT_NE(found, groups.end()) << name;
+        ASSERT_NE(found, groups.end()) << name << " among " << ::testing::PrintToString(groups);
         View().SelectIndexInList(found - groups.begin());
         WaitForIdle();
     }
@@ -115,6 +115,42 @@ protected:
         editor.SetValue(name);
         test::PressKey(editor, WXK_RETURN);
         WaitForIdle();
+    }
+
+    /// A command of the page, as its menus send it.
+    void ViewCommand(int id)
+    {
+        wxCommandEvent command(wxEVT_MENU, id);
+        View().GetEventHandler()->ProcessEvent(command);
+        WaitForIdle();
+    }
+    void FocusGroups()
+    {
+        test::real::Focus(View().GetGroupList());
+        ASSERT_TRUE(test::WaitUntil([&] {
+            for (const wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent())
+            {
+                if (focus == &View().GetGroupList())
+                    return true;
+            }
+            return false;
+        }));
+    }
+    void RenameGroupInPlace(const wxString& group, const wxString& name)
+    {
+        SelectGroup(group);
+        ViewCommand(SpotColorsView::RenameGroupId);
+        auto& editor = test::Find<wxTextCtrl>(&View().GetGroupList());
+        editor.SetValue(name);
+        test::PressKey(editor, WXK_RETURN);
+        WaitForIdle();
+    }
+    /// The names of the groups that the server holds, in its order.
+    Texts StoredGroups()
+    {
+        wxArrayString names, ids;
+        Manager().GetProfiles(enumProfileType::SpotColorGroup, names, ids);
+        return Texts(names.begin(), names.end());
     }
 
     /// The colour names that the server holds for a group.

@@ -1,0 +1,122 @@
+#include "UIPlugins/Resources/Fonts/DlgDCAddFonts.h"
+
+#include "UIPlugins/Resources/Fonts/FontRules.h"
+#include "controls/ReportList/ProfilesListCtrl.h"
+#include "util/DCData.h"
+#include "util/Modal.h"
+
+#include <orvane/appdata/Themer.h>
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace
+{
+
+constexpr int Border = 10;
+constexpr int ListWidth = 400;
+constexpr int ListHeight = 200;
+constexpr int ColumnWidth = 200;
+
+} // namespace
+
+DlgDCAddFonts::DlgDCAddFonts(enumFontType kind, wxWindow* parent, int id, const wxString& title,
+                             const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style), m_kind(kind)
+{
+    SetBackgroundColour(GetTheme("Dialog").background);
+    const int border = FromDIP(Border);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(new wxStaticText(this, wxID_ANY, _("List of Fonts:")), wxSizerFlags().Bottom());
+    top->AddStretchSpacer();
+    top->Add(new wxButton(this, AddId, _("Add")));
+    top->AddSpacer(border);
+    m_remove = new wxButton(this, RemoveId, _("Remove"));
+    m_remove->Disable();
+    top->Add(m_remove);
+    column->Add(top, wxSizerFlags().Expand().Border(wxTOP | wxLEFT | wxRIGHT, border));
+    column->AddSpacer(FromDIP(5));
+
+    m_list = new ProfilesListCtrl(this, ListId, wxDefaultPosition, FromDIP(wxSize(ListWidth, ListHeight)),
+                                  wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxLC_HRULES | wxBORDER_NONE);
+    m_list->InsertColumn(0, {}, wxLIST_FORMAT_LEFT, FromDIP(ColumnWidth));
+    column->Add(m_list, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, border));
+
+    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+    bottom->AddStretchSpacer();
+    m_ok = new wxButton(this, wxID_OK, _("OK"));
+    m_ok->Disable();
+    bottom->Add(m_ok);
+    bottom->AddSpacer(border);
+    bottom->Add(new wxButton(this, wxID_CANCEL, _("Cancel")));
+    column->Add(bottom, wxSizerFlags().Expand().Border(wxALL, border));
+    SetSizerAndFit(column);
+
+    Bind(wxEVT_BUTTON, &DlgDCAddFonts::OnAdd, this, AddId);
+    Bind(wxEVT_BUTTON, &DlgDCAddFonts::OnRemove, this, RemoveId);
+    Bind(wxEVT_BUTTON, &DlgDCAddFonts::OnOk, this, wxID_OK);
+    Bind(wxEVT_LIST_ITEM_SELECTED, &DlgDCAddFonts::OnSelection, this, ListId);
+    Bind(wxEVT_LIST_ITEM_DESELECTED, &DlgDCAddFonts::OnSelection, this, ListId);
+    Bind(wxEVT_SIZE, &DlgDCAddFonts::OnSize, this);
+}
+
+void DlgDCAddFonts::GetFileExts(wxString& filter) const
+{
+    filter = FontFileFilter(m_kind);
+}
+
+wxArrayString DlgDCAddFonts::ListedFiles() const
+{
+    wxArrayString files;
+    for (long row = 0; row < m_list->GetItemCount(); ++row)
+        files.push_back(m_list->GetItemText(row, 0));
+    return files;
+}
+
+void DlgDCAddFonts::OnAdd(wxCommandEvent&)
+{
+    wxString filter;
+    GetFileExts(filter);
+    wxFileDialog files(this, _("Select Font Files to download"), {}, {}, filter,
+                       wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
+    if (RunModal(files) != wxID_OK || !DCData::Instance().IsValidDataSource())
+        return;
+    wxArrayString paths;
+    files.GetPaths(paths);
+    for (size_t i = 0; i < paths.size(); ++i)
+        m_list->InsertItem(static_cast<long>(i), paths[i]);
+    m_ok->Enable(m_list->GetItemCount() > 0);
+}
+
+void DlgDCAddFonts::OnSelection(wxListEvent& event)
+{
+    event.Skip();
+    m_remove->Enable(m_list->GetSelectedItemCount() > 0);
+}
+
+void DlgDCAddFonts::OnRemove(wxCommandEvent&)
+{
+    const long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row != -1)
+        m_list->DeleteItem(row);
+    const bool empty = m_list->GetItemCount() == 0;
+    m_remove->Enable(!empty && m_list->GetSelectedItemCount() > 0);
+    m_ok->Enable(!empty);
+}
+
+void DlgDCAddFonts::OnOk(wxCommandEvent& event)
+{
+    m_files = ListedFiles();
+    event.Skip();
+}
+
+void DlgDCAddFonts::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (m_list)
+        m_list->SetColumnWidth(0, std::max(m_list->GetClientSize().x, FromDIP(ColumnWidth)));
+}

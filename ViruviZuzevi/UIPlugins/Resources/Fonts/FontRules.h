@@ -1,0 +1,35 @@
+#pragma once
+
+// The Fonts page's rules, as plain functions.
+
+#include <orvane/managers/FontsManager.h>
+
+#include <wx/arrstr.h>
+
+#include <optional>
+#include <vector>
+
+/// "PostScript", "PCL Disk", ..., "Unknown".
+wxString FontFormatText(int format);
+
+/// The font kind of a page: the first page is PostScript, the second PCL.
+enumFontType KindOfPage(int page);
+/// The format that files added to a page get.
+enumFontFormatType FormatForKind(enumFontType kind);
+
+/// Whether fonts can be added to a page.
+bool CanAddFonts(bool readOnly, enumFontType kind, bool pclCapable);
+/// Whether the selected fonts can be deleted: none is locked, and one that cannot be found counts as locked.
+/// Fonts of the PCL page are never deleted here.
+bool CanDeleteFonts(bool readOnly, enumFontType kind, const std::vector<std::optional<stFontType>>& selected);
+
+/// The file filter of the Add Fonts dialog.
+wxString FontFileFilter(enumFontType kind);
+
+/// The distinct extensions of the files, in lower case, in the order they first come, joined by ",".
+wxString FileExtensions(const wxArrayString& files);
+
+/// "Adding '<name>': <i> of <n>", the name without folder and extension.
+wxString AddingMessage(const wxString& path, size_t index, size_t count);
+/// The whole upload's percentage, when file `index` of `count` is at `filePercent`.
+int OverallPercent(float filePercent, size_t index, size_t count);

@@ -1,0 +1,104 @@
+#include "UIPlugins/Resources/Fonts/FontsDownloadThread.h"
+
+#include "UIPlugins/Resources/Fonts/FontRules.h"
+#include "UIPlugins/Resources/Fonts/FontsView.h"
+
+#include <orvane/framework/DataSource.h>
+
+#include <wx/filename.h>
+
+namespace
+{
+
+constexpr unsigned long PollPause = 150;
+constexpr float Complete = 100;
+
+} // namespace
+
+FontsDownloadThread::FontsDownloadThread(ZAZE_DataSource* dataSource, FontsView* view,
+                                         CustomProgressDialog* progress, enumFontType kind,
+                                         const wxArrayString& files)
+    : ZAZE_SavvyThread("FontsDownloadThread"), m_dataSource(dataSource), m_view(view), m_progress(progress),
+      m_cancelled(progress->GetCancelFlag()), m_manager(view->GetManager()), m_kind(kind), m_files(files)
+{
+}
+
+bool FontsDownloadThread::IsConnected() const
+{
+    // The worker's own server, as the view's validity test judges it: connected and usable.
+    return m_dataSource && (m_dataSource->getState() & DataSourceState::Connected) &&
+           m_dataSource->getStatus() == 0;
+}
+
+void FontsDownloadThread::Post(const wxEventType& type, int value, const wxString& text, bool withDialog)
+{
+    auto* event = new wxCommandEvent(type);
+    event->SetInt(value);
+    event->SetString(text);
+    if (withDialog)
+        event->SetClientData(m_progress);
+    wxQueueEvent(m_view, event);
+}
+
+wxThread::ExitCode FontsDownloadThread::Entry()
+{
+    int refresh = 0;
+    for (size_t index = 0; index < m_files.size(); ++index)
+    {
+        const Outcome outcome = Upload(index);
+        if (outcome == Outcome::Lost)
+        {
+            Post(wxEVT_CLOSEPROGRESSDLG, 0, {}, true);
+            return nullptr;
+        }
+        if (outcome == Outcome::Cancelled)
+        {
+            refresh = 1;
+            break;
+        }
+        if (*m_cancelled)
+            break;
+    }
+    Post(wxEVT_CLOSEPROGRESSDLG, 0, {}, true);
+    Post(wxEVT_REFRESHPAGE, refresh, {}, false);
+    return nullptr;
+}
+
+FontsDownloadThread::Outcome FontsDownloadThread::Upload(size_t index)
+{
+    const std::lock_guard lock(m_view->UploadMutex());
+    if (!IsConnected() || !m_manager)
+        return Outcome::Lost;
+
+    const wxString& path = m_files[index];
+    const wxString message = AddingMessage(path, index, m_files.size());
+    AddFontHandle handle;
+    if (wxFileName::FileExists(path))
+        (void)m_manager->AddFont(FormatForKind(m_kind), path, handle);
+    if (!IsConnected())
+        return Outcome::Lost;
+
+    for (;;)
+    {
+        if (!IsConnected())
+            return Outcome::Lost;
+        float percent = 0;
+        int done = 0;
+        (void)m_manager->GetAddFontProgress(handle, percent, done);
+        m_percent = OverallPercent(percent, index, m_files.size());
+        Post(wxEVT_UPDATEPROGRESSDLG, m_percent, message, true);
+        if (*m_cancelled)
+        {
+            (void)m_manager->ReleaseAddFont(handle);
+            return Outcome::Cancelled;
+        }
+        if (done || static_cast<int>(percent) >= Complete)
+            break;
+        if (WaitUntilTimeOutOrCreatorsRequest(PollPause) == StopRequested)
+            return Outcome::Lost;
+    }
+
+    (void)m_manager->ReleaseAddFont(handle);
+    Post(wxEVT_UPDATEPROGRESSDLG, m_percent, message, true);
+    return Outcome::Next;
+}

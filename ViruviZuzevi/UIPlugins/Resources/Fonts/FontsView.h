@@ -1,0 +1,121 @@
+#pragma once
+
+#include "main/AbstractFeatureView.h"
+
+#include <orvane/managers/FontsManager.h>
+
+#include <wx/arrstr.h>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class DCToolBar;
+class DCToolButton;
+class ProfilesListCtrl;
+class wxBookCtrlEvent;
+class wxListEvent;
+class wxRadioButton;
+class wxSimplebook;
+
+wxDECLARE_EVENT(wxEVT_REFRESHPAGE, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_CLOSEPROGRESSDLG, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_UPDATEPROGRESSDLG, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_FONTS_COLUMN_SORT, wxCommandEvent);
+
+/// The server's PostScript and PCL fonts, a page each: refreshed, added from files, deleted, printed, and
+/// handed to the backup wizard.
+class FontsView : public AbstractFeatureView
+{
+public:
+    enum Ids
+    {
+        ListId = 200,
+        BackupId = 201,
+        RestoreId = 202,
+        AddId = 203,
+        DeleteId = 204,
+        PrintId = 205,
+        RefreshId = 206,
+        ContextDeleteId = 207,
+        PostScriptRadioId = 208,
+        PclRadioId = 209
+    };
+
+    /// One page: a list of the fonts of one kind.
+    class CWndFontsTab : public wxPanel
+    {
+    public:
+        explicit CWndFontsTab(wxWindow* parent);
+        ProfilesListCtrl& List() const { return *m_list; }
+
+    private:
+        ProfilesListCtrl* m_list;
+        std::unique_ptr<wxImageList> m_sortArrows;
+    };
+
+    FontsView(enumViewState state, Session* session, const wxString& name, wxWindow* parent, int id);
+    ~FontsView() override;
+
+    void Initialize() override;
+    long Populate() override;
+    bool OnLeaving() override;
+    void CreateDefaultView() override;
+
+    bool CanAddFont() const;
+    bool CanDropFiles(wxCoord x, wxCoord y) const;
+    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& files);
+    /// Uploads the files to the page shown, under a progress dialog; 1 when it ran, 0 when it could not start.
+    int StartFontsDownload(const wxArrayString& files);
+
+    void RefreshFontList(int pageIndex, bool reload);
+    void ClearFontList(int pageIndex);
+    /// The record of the first selected row of the page shown.
+    std::optional<stFontType> GetSelectedItemData() const;
+    void WritePrintData(const wxString& typeWord, const wxString& title, const wxArrayString& names);
+
+    FontsManager* GetManager() const { return m_manager; }
+    /// Held by the upload for each file.
+    std::recursive_mutex& UploadMutex() { return m_uploadMutex; }
+    /// Null for a page that does not exist.
+    CWndFontsTab* GetPage(int pageIndex) const;
+    int GetShownPage() const;
+    DCToolButton* GetButton(int id) const;
+
+private:
+    void AddToolBar(wxSizer& column);
+    enumFontType KindOfShownPage() const;
+    bool IsPclCapable() const;
+    std::vector<std::optional<stFontType>> SelectedFonts() const;
+    wxArrayString SelectedNames() const;
+    void UpdateDeleteButton();
+    void RequestBackup(int mode);
+
+    void OnPaint(wxPaintEvent& event);
+    void OnListItemSelected(wxListEvent& event);
+    void OnButtonRefresh(wxCommandEvent& event);
+    void OnButtonAdd(wxCommandEvent& event);
+    void OnButtonDelete(wxCommandEvent& event);
+    void OnButtonPrint(wxCommandEvent& event);
+    void OnButtonBackup(wxCommandEvent& event);
+    void OnButtonRestore(wxCommandEvent& event);
+    void OnPageSelectionChanged(wxBookCtrlEvent& event);
+    void OnRefreshPage(wxCommandEvent& event);
+    void OnCloseProgress(wxCommandEvent& event);
+    void OnUpdateProgress(wxCommandEvent& event);
+    void OnItemRightClick(wxListEvent& event);
+    void OnColumnClick(wxListEvent& event);
+    void OnSort(wxCommandEvent& event);
+    void OnRadioButton(wxCommandEvent& event);
+    void OnSelectByTyping(wxListEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    FontsManager* m_manager = nullptr;
+    std::recursive_mutex m_uploadMutex;
+    wxSimplebook* m_book = nullptr;
+    CWndFontsTab* m_singlePage = nullptr;
+    wxRadioButton* m_postScriptRadio = nullptr;
+    wxRadioButton* m_pclRadio = nullptr;
+    DCToolBar* m_toolBar = nullptr;
+    std::unique_ptr<wxMenu> m_contextMenu;
+};

@@ -1,0 +1,104 @@
+#include "util/LocalPrint.h"
+
+#include "util/Modal.h"
+
+#include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
+#include <orvane/framework/Programs.h>
+
+#include <json/writer.h>
+#include <wx/app.h>
+#include <wx/hashmap.h>
+#include <wx/intl.h>
+
+#include <cstdint>
+
+namespace
+{
+
+constexpr auto ProgramName = "LocalPrintDialog";
+
+Json::Value TextValue(const wxString& text)
+{
+    return text.utf8_string();
+}
+
+} // namespace
+
+Json::Value AnyToJsonValue(const wxAny& value)
+{
+    if (value.CheckType<wxStringToNumHashMap>())
+    {
+        Json::Value object(Json::objectValue);
+        for (const auto& [key, number] : value.As<wxStringToNumHashMap>())
+            object[key.utf8_string()] = static_cast<std::int32_t>(number);
+        return object;
+    }
+    if (value.CheckType<wxStringToStringHashMap>())
+    {
+        Json::Value object(Json::objectValue);
+        for (const auto& [key, text] : value.As<wxStringToStringHashMap>())
+            object[key.utf8_string()] = TextValue(text);
+        return object;
+    }
+    if (value.CheckType<wxArrayString>())
+    {
+        Json::Value array(Json::arrayValue);
+        for (const wxString& text : value.As<wxArrayString>())
+            array.append(TextValue(text));
+        return array;
+    }
+    if (value.CheckType<wxString>())
+        return TextValue(value.As<wxString>());
+    if (value.CheckType<double>())
+        return value.As<double>();
+    if (value.CheckType<long long>() || value.CheckType<long>() || value.CheckType<int>())
+        return static_cast<std::int32_t>(value.As<long long>());
+    if (value.CheckType<bool>())
+        return value.As<bool>();
+    wxFAIL_MSG("Unknown type");
+    return {};
+}
+
+void WriteData(Json::Value& document, const wxString& key, const wxAny& value)
+{
+    document[key.utf8_string()] = AnyToJsonValue(value);
+}
+
+std::filesystem::path PrintDataPath(const wxString& prefix, const wxString& serverAddress)
+{
+    wxString address = serverAddress;
+    address.Replace(".", "_");
+    const std::string folder = prefix.utf8_string();
+    return PrivateTemporaryDir() / folder / (folder + address.utf8_string() + ".json");
+}
+
+bool PrintLocally(wxWindow* parent, const std::filesystem::path& file, const Json::Value& document,
+                  const wxString& featureWord, const wxString& extraWord)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove(file, ignored);
+
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    if (!WriteWholeFile(file, Json::writeString(builder, document), 0600))
+    {
+        ShowError(parent, _("The list could not be handed to the print program."), wxTheApp->GetAppDisplayName());
+        return false;
+    }
+
+    const wxLocale* locale = wxGetLocale();
+    std::vector<wxString> words{wxString::FromUTF8(file.string()), featureWord,
+                                wxString::Format("%d", locale ? locale->GetLanguage() : wxLANGUAGE_DEFAULT)};
+    if (!extraWord.empty())
+        words.push_back(extraWord);
+    const wxString program = wxString::FromUTF8((Installation::ProgramDir() / ProgramName).string());
+    if (!RunProgramWithArguments(program, words))
+    {
+        ShowError(parent, _("The print program could not be started."), wxTheApp->GetAppDisplayName());
+        return false;
+    }
+    return true;
+}

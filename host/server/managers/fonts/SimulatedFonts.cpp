@@ -1,0 +1,241 @@
+#include "server/managers/fonts/SimulatedFonts.h"
+
+#include <orvane/framework/Files.h>
+
+#include <wx/filename.h>
+
+#include <algorithm>
+#include <regex>
+
+namespace
+{
+
+constexpr long Done = 0;
+constexpr long Failed = -1;
+constexpr float ReadShare = 90; ///< of the progress, once the file is read; storing the font is the rest
+
+const char* MemberOf(enumFontType kind)
+{
+    return kind == PCL_FONT ? "PCL" : "PostScript";
+}
+
+enumFontType KindOf(enumFontFormatType format)
+{
+    return format == FONT_FORMAT_POSTSCRIPT || format == FONT_FORMAT_TRUETYPE ? PS_FONT : PCL_FONT;
+}
+
+Json::Value EntryOf(const stFontType& font)
+{
+    Json::Value entry;
+    entry["Name"] = JsonOf(font.name);
+    entry["Format"] = static_cast<int>(font.format);
+    if (font.locked)
+        entry["Locked"] = true;
+    return entry;
+}
+
+} // namespace
+
+wxString FontNameOf(const std::string& bytes, const wxString& path)
+{
+    // A PostScript font names itself near its start: "/FontName /Helvetica-Bold def".
+    static const std::regex fontName(R"(/FontName\s*/([!-~]{1,127}))");
+    const std::string head = bytes.substr(0, 16 << 10);
+    if (std::smatch found; std::regex_search(head, found, fontName))
+        return wxString::FromUTF8(found[1].str());
+    return wxFileName(path).GetName();
+}
+
+SimulatedFonts::SimulatedFonts(HalvoServer& server) : SimulatedManager(server) {}
+
+std::string SimulatedFonts::FileKey(enumFontType kind, const wxString& name)
+{
+    return std::string("font/") + MemberOf(kind) + '/' + name.utf8_string();
+}
+
+void SimulatedFonts::Load()
+{
+    const Json::Value document = m_server.Data().Get(Document);
+    const auto read = [&](enumFontType kind) {
+        List list;
+        for (const Json::Value& entry : document[MemberOf(kind)])
+            list.fonts.push_back({TextOf(entry["Name"]),
+                                  static_cast<enumFontFormatType>(entry.get("Format", FONT_FORMAT_POSTSCRIPT).asInt()),
+                                  entry["Locked"].asBool() ? 1 : 0});
+        const Json::Value& sort = document["Sort"][MemberOf(kind)];
+        list.sorted = sort["Sorted"].asBool();
+        list.ascending = sort.get("Ascending", true).asBool();
+        return list;
+    };
+    List postScript = read(PS_FONT);
+    List pcl = read(PCL_FONT);
+    const std::lock_guard lock(m_mutex);
+    m_postScript = std::move(postScript);
+    m_pcl = std::move(pcl);
+}
+
+const SimulatedFonts::List& SimulatedFonts::ListOf(enumFontType kind) const
+{
+    return kind == PCL_FONT ? m_pcl : m_postScript;
+}
+
+std::vector<stFontType> SimulatedFonts::GetFonts(enumFontType kind) const
+{
+    const std::lock_guard lock(m_mutex);
+    return ListOf(kind).fonts;
+}
+
+bool SimulatedFonts::GetFontInfo(enumFontType kind, const wxString& name, stFontType& font) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto& fonts = ListOf(kind).fonts;
+    const auto found = std::ranges::find(fonts, name, &stFontType::name);
+    if (found == fonts.end())
+        return false;
+    font = *found;
+    return true;
+}
+
+void SimulatedFonts::GetSortInfo(enumFontType kind, bool& sorted, bool& ascending) const
+{
+    const std::lock_guard lock(m_mutex);
+    sorted = ListOf(kind).sorted;
+    ascending = ListOf(kind).ascending;
+}
+
+long SimulatedFonts::SortFontList(enumFontType kind, bool ascending)
+{
+    const bool sorted = m_server.Change("SortFontList", [&](Store& store) {
+        Json::Value document = store.Get(Document);
+        std::vector<Json::Value> entries(document[MemberOf(kind)].begin(), document[MemberOf(kind)].end());
+        std::ranges::stable_sort(entries, [&](const Json::Value& a, const Json::Value& b) {
+            const int order = TextOf(a["Name"]).CmpNoCase(TextOf(b["Name"]));
+            return ascending ? order < 0 : order > 0;
+        });
+        Json::Value& list = document[MemberOf(kind)] = Json::arrayValue;
+        for (Json::Value& entry : entries)
+            list.append(std::move(entry));
+        document["Sort"][MemberOf(kind)]["Sorted"] = true;
+        document["Sort"][MemberOf(kind)]["Ascending"] = ascending;
+        store.Put(Document, document);
+        return true;
+    });
+    if (sorted)
+        Load();
+    return sorted ? Done : Failed;
+}
+
+void SimulatedFonts::ReInitialize(enumFontType)
+{
+    Load();
+}
+
+long SimulatedFonts::DeleteFont(enumFontType kind, const wxString& name)
+{
+    stFontType font;
+    if (!GetFontInfo(kind, name, font) || font.locked)
+        return Failed;
+    const bool deleted = m_server.Change("DeleteFont", [&](Store& store) {
+        Json::Value document = store.Get(Document);
+        Json::Value& fonts = document[MemberOf(kind)];
+        for (Json::Value::ArrayIndex i = 0; i < fonts.size(); ++i)
+        {
+            if (TextOf(fonts[i]["Name"]) == name && !fonts[i]["Locked"].asBool())
+            {
+                Json::Value removed;
+                fonts.removeIndex(i, &removed);
+                store.Put(Document, document);
+                store.Remove(FileKey(kind, name));
+                return true;
+            }
+        }
+        return false;
+    });
+    if (deleted)
+        Load();
+    return deleted ? Done : Failed;
+}
+
+bool SimulatedFonts::IsPCLSupported() const
+{
+    return m_server.Has("PCLFonts");
+}
+
+bool SimulatedFonts::IsBackupRestoreSupported() const
+{
+    return m_server.Has("BackupRestoreFonts");
+}
+
+long SimulatedFonts::AddFont(enumFontFormatType format, const wxString& path, AddFontHandle& handle)
+{
+    handle = std::make_shared<AddFontOperation>();
+    const std::filesystem::path file = path.utf8_string();
+    m_server.Post([=, this, operation = handle] {
+        const FileRead read = ReadRegularFile(file, LargestFile);
+        if (!read.bytes)
+        {
+            operation->done = true;
+            return;
+        }
+        operation->percent = ReadShare;
+        Add(format, *read.bytes, path, *operation);
+    });
+    return Done;
+}
+
+void SimulatedFonts::Add(enumFontFormatType format, const std::string& bytes, const wxString& path,
+                         AddFontOperation& operation)
+{
+    const enumFontType kind = KindOf(format);
+    const stFontType font{FontNameOf(bytes, path), format, 0};
+    const bool stored = m_server.Change("AddFont", [&](Store& store) {
+        Json::Value document = store.Get(Document);
+        Json::Value& fonts = document[MemberOf(kind)];
+        for (Json::Value::ArrayIndex i = 0; i < fonts.size(); ++i)
+        {
+            if (TextOf(fonts[i]["Name"]) != font.name)
+                continue;
+            if (fonts[i]["Locked"].asBool())
+                return false;
+            fonts[i] = EntryOf(font);
+            store.Put(Document, document);
+            store.PutBlob(FileKey(kind, font.name), bytes);
+            return true;
+        }
+        fonts.append(EntryOf(font));
+        // A new font leaves the list in the order it was given, and no longer sorted.
+        document["Sort"][MemberOf(kind)]["Sorted"] = false;
+        store.Put(Document, document);
+        store.PutBlob(FileKey(kind, font.name), bytes);
+        return true;
+    });
+    if (stored)
+        Load();
+    operation.stored = stored;
+    operation.percent = 100;
+    operation.done = true;
+}
+
+long SimulatedFonts::GetAddFontProgress(const AddFontHandle& handle, float& percent, int& done) const
+{
+    if (!handle)
+    {
+        percent = 100;
+        done = 1;
+        return Failed;
+    }
+    percent = handle->percent;
+    done = handle->done ? 1 : 0;
+    return Done;
+}
+
+long SimulatedFonts::ReleaseAddFont(AddFontHandle& handle)
+{
+    handle.reset();
+    return Done;
+}
+
+bool SimulatedFonts::HasAddedFont(const AddFontHandle& handle) const
+{
+    return handle && handle->stored;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "server/SimulatedManager.h"
+
+#include <orvane/managers/FontsManager.h>
+
+#include <mutex>
+
+/// A font that is being added: its progress, readable on any thread.
+struct AddFontOperation
+{
+    std::atomic<float> percent = 0;
+    std::atomic<bool> done = false;
+    std::atomic<bool> stored = false;
+};
+
+/// The fonts of a server, in its document "fonts"; each font's file is a blob of its own.
+class SimulatedFonts : public SimulatedManager<FontsManager>
+{
+public:
+    static constexpr auto Document = "fonts";
+    /// The largest font file that is taken.
+    static constexpr std::uintmax_t LargestFile = 64 << 20;
+
+    explicit SimulatedFonts(HalvoServer& server);
+
+    std::vector<stFontType> GetFonts(enumFontType kind) const override;
+    bool GetFontInfo(enumFontType kind, const wxString& name, stFontType& font) const override;
+    void GetSortInfo(enumFontType kind, bool& sorted, bool& ascending) const override;
+    long SortFontList(enumFontType kind, bool ascending) override;
+    void ReInitialize(enumFontType kind) override;
+    long DeleteFont(enumFontType kind, const wxString& name) override;
+
+    bool IsPCLSupported() const override;
+    bool IsBackupRestoreSupported() const override;
+
+    long AddFont(enumFontFormatType format, const wxString& path, AddFontHandle& handle) override;
+    long GetAddFontProgress(const AddFontHandle& handle, float& percent, int& done) const override;
+    long ReleaseAddFont(AddFontHandle& handle) override;
+    bool HasAddedFont(const AddFontHandle& handle) const override;
+
+    /// The key of a font's file in the store.
+    static std::string FileKey(enumFontType kind, const wxString& name);
+
+private:
+    struct List
+    {
+        std::vector<stFontType> fonts;
+        bool sorted = false;
+        bool ascending = true;
+    };
+
+    void Load() override;
+    const List& ListOf(enumFontType kind) const;
+    /// Stores the file as a font; on the server's thread.
+    void Add(enumFontFormatType format, const std::string& bytes, const wxString& path, AddFontOperation& operation);
+
+    mutable std::mutex m_mutex;
+    List m_postScript;
+    List m_pcl;
+};
+
+/// The font's own name, where its file names one; else the file's name without folder and extension.
+wxString FontNameOf(const std::string& bytes, const wxString& path);

@@ -1,0 +1,106 @@
+#include "SpotColorsPage.h"
+
+#include "UIPlugins/Resources/SpotColors/Dialogs/GroupNameDialogs.h"
+#include "UIPlugins/Resources/SpotColors/Dialogs/PrefixSuffixDialog.h"
+#include "support/FaultTable.h"
+
+using namespace testing;
+
+namespace
+{
+constexpr auto House = SampleSpotGroup::House;
+constexpr auto Library = SampleSpotGroup::Library;
+constexpr auto Brand = SampleSpotGroup::Brand;
+
+void ExpectNewGroupName(const wxString& name)
+{
+    test::ExpectDialog<SpotColorsNewGroupDialog>([=](SpotColorsNewGroupDialog& dialog) {
+        test::Find<wxTextCtrl>(&dialog).SetValue(name);
+        dialog.EndModal(wxID_OK);
+    });
+}
+} // namespace
+
+TEST_F(SpotColorsPage, GroupsAreMadeRenamedCopiedMovedAndDeletedAndStaySo)
+{
+    Open();
+    SelectGroup(Brand);
+    ExpectNewGroupName("Packaging");
+    ViewCommand(SpotColorsView::NewGroupId);
+    RenameGroupInPlace("Packaging", "Packaging 2027");
+
+    // The library offers its prefix and suffixes to the copy's colours.
+    test::ExpectDialog<SpotColorsRenameColorDlg>(
+        [](SpotColorsRenameColorDlg& dialog) { test::Click(test::Find<wxButton>(&dialog, "OK")); });
+    SelectGroup(Library);
+    ViewCommand(SpotColorsView::DuplicateGroupId);
+    EXPECT_TRUE(test::DialogsAreDone());
+    const wxString copy = Groups()[1];
+    EXPECT_THAT(copy.ToStdString(), HasSubstr("Copy"));
+    EXPECT_THAT(Stored(copy)[0].ToStdString(), StartsWith("HV ")) << "prefix and suffix from the library";
+
+    FocusGroups();
+    SelectGroup(House);
+    ViewCommand(SpotColorsView::MoveGroupUpId);
+    test::ExpectMessage("delete the Color Group \"Brand Refresh\"", wxID_YES);
+    SelectGroup(Brand);
+    ViewCommand(wxID_DELETE);
+    EXPECT_TRUE(test::DialogsAreDone());
+
+    const Texts expected = StoredGroups();
+    EXPECT_EQ(Groups(), expected);
+    EXPECT_THAT(expected, Contains("Packaging 2027"));
+    EXPECT_THAT(expected, Not(Contains(Brand)));
+    RestartAndOpen();
+    EXPECT_EQ(Groups(), expected);
+}
+
+TEST_F(SpotColorsPage, UnderSixColorantsTheSelectedGroupIsDeletedThoughASubstituteGroupAboveIsHidden)
+{
+    Open();
+    View().SelectIndexInList(0);
+    WaitForIdle();
+    ExpectNewGroupName("Early Substitutes");
+    ViewCommand(SpotColorsView::NewSubstituteGroupId);
+    ASSERT_EQ(StoredGroups()[0], "Early Substitutes");
+
+    ChooseOutput("Extended Gamut");
+    // The next reading of the groups leaves the substitute groups out.
+    RenameGroupInPlace(SampleSpotGroup::Empty, "Still Empty");
+    EXPECT_THAT(Groups(), Not(Contains("Early Substitutes")));
+    test::ExpectMessage("delete the Color Group \"House Colors\"", wxID_YES);
+    SelectGroup(House);
+    ViewCommand(wxID_DELETE);
+    EXPECT_THAT(StoredGroups(), Not(Contains(House)));
+    EXPECT_THAT(StoredGroups(), Contains("Early Substitutes"));
+    EXPECT_THAT(StoredGroups(), Contains(SampleSpotGroup::Overprint));
+}
+
+TEST_F(SpotColorsPage, EachRefusedGroupChangeTellsTheOperatorAndTheListShowsTheServer)
+{
+    Open();
+    // The last group that the operator made can go.
+    const auto lastOwnGroup = [&] {
+        const Texts groups = Groups();
+        for (auto group = groups.rbegin(); group != groups.rend(); ++group)
+        {
+            if (*group != SampleSpotGroup::Substitutes && *group != Library &&
+                *group != SampleSpotGroup::Overprint)
+                return *group;
+        }
+        return wxString();
+    };
+    for (const int command : std::initializer_list<int>{SpotColorsView::NewGroupId,
+                                                        SpotColorsView::DuplicateGroupId, wxID_DELETE})
+    {
+        for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+        {
+            test::RunFaultTable(
+                Server().GetFaults(), refusal,
+                {.setUp = [&] { SelectGroup(lastOwnGroup()); },
+                 .run = [&] { ViewCommand(command); },
+                 .answers = {},
+                 .check = [&](const test::FaultCase&) { EXPECT_EQ(Groups(), StoredGroups()); }});
+        }
+    }
+}
