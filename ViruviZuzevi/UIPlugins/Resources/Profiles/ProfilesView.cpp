@@ -15,17 +15,12 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
-wxDEFINE_EVENT(wxEVT_PROFILES_CHANGED, wxThreadEvent);
-
 ProfilesView::ProfilesView(enumViewState state, Session* session, wxWindow* parent, int id)
     : AbstractFeatureView(state, session, parent, id)
 {
 }
 
-ProfilesView::~ProfilesView()
-{
-    StopListening();
-}
+ProfilesView::~ProfilesView() = default;
 
 void ProfilesView::Initialize()
 {
@@ -37,7 +32,6 @@ void ProfilesView::Initialize()
     const wxAcceleratorEntry deleteKey(wxACCEL_NORMAL, WXK_DELETE, wxID_DELETE);
     SetAcceleratorTable(wxAcceleratorTable(1, &deleteKey));
     BindCommands();
-    Bind(wxEVT_PROFILES_CHANGED, &ProfilesView::OnProfilesChanged, this);
 }
 
 void ProfilesView::CreateDefaultView()
@@ -117,8 +111,6 @@ long ProfilesView::Populate()
     auto* manager = m_session->Get<ProfilesManager>();
     if (!manager || manager->GetState() != FeatureManagerAbstract::Ready)
         return NotFilled;
-    if (manager != m_manager)
-        StopListening();
     m_manager = manager;
 
     m_details->SetTarvo3Server(m_manager->IsTarvo3Server());
@@ -128,30 +120,14 @@ long ProfilesView::Populate()
     m_toolBar->Layout();
 
     // Listening comes first, so that no change falls between reading the lists and following them.
-    m_manager->SetEventsCallBack(&GetEvents, this, false);
+    m_changes.Listen(
+        m_manager, *this, [this](ProfileChangeNotice notice) { m_lists->ApplyChange(std::move(notice)); },
+        [](void* notice) { return *static_cast<const ProfileChangeNotice*>(notice); });
     m_manager->Refresh();
     m_lists->Populate(m_session, m_manager);
     UpdateProfileCount(m_lists->GetProfilesCount());
     Layout();
     return Filled;
-}
-
-void ProfilesView::GetEvents(void* view, void* notice)
-{
-    auto* event = new wxThreadEvent(wxEVT_PROFILES_CHANGED, 0);
-    event->SetPayload(*static_cast<const ProfileChangeNotice*>(notice));
-    wxQueueEvent(static_cast<ProfilesView*>(view), event);
-}
-
-void ProfilesView::OnProfilesChanged(wxThreadEvent& event)
-{
-    m_lists->ApplyChange(event.GetPayload<ProfileChangeNotice>());
-}
-
-void ProfilesView::StopListening()
-{
-    if (m_manager)
-        m_manager->WithdrawCallBacks(this);
 }
 
 void ProfilesView::SetAllFields(stProfile* profile, const wxString& calibrationText,

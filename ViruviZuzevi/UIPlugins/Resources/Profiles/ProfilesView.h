@@ -2,6 +2,7 @@
 
 #include "UIPlugins/Resources/Profiles/Rules/ImportRules.h"
 #include "main/AbstractFeatureView.h"
+#include "util/ManagerListener.h"
 
 #include <orvane/managers/ProfilesManager.h>
 
@@ -12,9 +13,6 @@ class ProfileDetailsPanel;
 class ProfileHeaderPanel;
 class ProfilePreviewPanel;
 class ProfilesScrollPanel;
-
-/// Its payload is a ProfileChangeNotice.
-wxDECLARE_EVENT(wxEVT_PROFILES_CHANGED, wxThreadEvent);
 
 /// The Profiles page: a tool bar, the lists of the server's ICC profiles, and the selected one's details.
 class ProfilesView : public AbstractFeatureView
@@ -66,14 +64,9 @@ public:
     static wxString Os_GetColorDirectory();
 
 private:
-    /// The manager's events callback, for any thread.
-    static void GetEvents(void* view, void* notice);
-    void OnProfilesChanged(wxThreadEvent& event);
-
     void CreateToolBar();
     wxWindow* CreateSidePanels();
     void ClearSidePanels();
-    void StopListening();
 
     // ProfilesViewCommands.cpp
 
@@ -96,6 +89,8 @@ private:
     void OnEditSpotColor(wxCommandEvent& event);
 
     ProfilesManager* m_manager = nullptr;
+    /// The changes made elsewhere, for the lists.
+    ManagerListener<ProfileChangeNotice> m_changes;
     bool m_paperSimulationEditable = false;
 
     DCToolBar* m_toolBar = nullptr;

@@ -181,6 +181,8 @@ private:
     /// the result back. Changes of a read-only user are refused.
     bool ChangeGroups(const std::string& name, const std::function<bool(Store&, Json::Value& groups)>& work);
     bool ChangeGroup(const std::string& name, const wxString& groupId, const GroupEdit& work);
+    /// The colours of a change that was kept. True.
+    bool Keep(const wxString& groupId, Colours colours);
     /// Adds a group before `row` with `colours`; its id goes into `newId`.
     bool AddGroup(const std::string& name, long row, Json::Value group, const Colours& colours,
                   wxString* newId = nullptr);

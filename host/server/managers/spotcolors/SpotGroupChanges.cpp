@@ -131,6 +131,7 @@ long SimulatedSpotColors::DeleteProfile(long row)
             return false;
         groups = kept;
         store.Remove(ColoursKey(m_speciality, id));
+        m_colours.erase(id);
         return true;
     }));
 }

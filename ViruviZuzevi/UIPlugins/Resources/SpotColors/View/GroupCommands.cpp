@@ -109,6 +109,7 @@ void SpotColorsView::OnGroupProfileContextMenu(wxListEvent& event)
     menu.Append(RenameGroupId, _("Rename"))->Enable(!factory && !readOnly);
     menu.Append(DuplicateGroupId, _("Duplicate"))->Enable(!readOnly && !superimpose);
     menu.Append(wxID_DELETE, _("Delete"))->Enable(!readOnly && m_manager->CanDeleteColorGroup(group));
+    menu.Append(ExportId, _("Export"))->Enable(group->isUploadable && !superimpose);
     menu.AppendSeparator();
     menu.Append(wxID_CUT, _("Cut"))->Enable(false);
     menu.Append(wxID_COPY, _("Copy"))->Enable(!readOnly && !superimpose);

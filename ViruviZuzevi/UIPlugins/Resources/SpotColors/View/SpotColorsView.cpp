@@ -77,6 +77,8 @@ void SpotColorsView::Initialize()
     Bind(wxEVT_MENU, &SpotColorsView::OnMonitorCompensation, this, MonitorCompensationId);
     Bind(wxEVT_MENU, &SpotColorsView::OnDelete, this, wxID_DELETE);
     Bind(wxEVT_MENU, &SpotColorsView::OnPrintTool, this, PrintId);
+    Bind(wxEVT_MENU, &SpotColorsView::OnExport, this, ExportId);
+    Bind(wxEVT_MENU, &SpotColorsView::OnImport, this, ImportId);
     BindGroupCommands();
     m_groupList->SetDropTarget(new SpotColorsDropTarget(
         SpotColorFormat::Profile,
@@ -143,12 +145,15 @@ wxWindow* SpotColorsView::CreateToolBar()
     };
     add(NewId, wxTRANSLATE("New"), enumButtonType::New)->SetAsDropDown();
     add(wxID_DELETE, wxTRANSLATE("Delete"), enumButtonType::Delete);
+    add(ImportId, wxTRANSLATE("Import..."), enumButtonType::Import);
+    add(ExportId, wxTRANSLATE("Export..."), enumButtonType::Export);
     m_toolBar->SetSubMenuCallBack([this](const int&, wxMenu* menu) { return FillNewMenu(*menu); });
     m_toolBar->Realize();
     if (IsReadOnly())
     {
         GetTool(NewId)->Disable();
         GetTool(wxID_DELETE)->Disable();
+        GetTool(ImportId)->Disable();
     }
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -458,6 +463,7 @@ void SpotColorsView::LoadGroup(long row, stProfile& group)
     if (!IsReadOnly())
         EnableDeleteBtn(m_manager->CanDeleteColorGroup(&group));
     m_factoryGroup = group.IsLocked();
+    GetTool(ExportId)->Enable(group.isUploadable && !m_manager->IsSuperImposeColorGroup(&group));
 
     m_swatchList->SetCurrentSelectedOutProfile(outputId);
     m_swatchList->SetCurrentSelectedColorProfile(&group);

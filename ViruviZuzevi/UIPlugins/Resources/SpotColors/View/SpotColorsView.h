@@ -172,6 +172,14 @@ private:
     void OnProfileReverttoOriginal(wxCommandEvent& event);
     void OnNewGroup(wxCommandEvent& event);
 
+    // GroupFiles.cpp
+    static wxString GetProfilesDir();
+    static wxString StartFolder(const wxString& remembered);
+    void OnExport(wxCommandEvent& event);
+    void OnImport(wxCommandEvent& event);
+    /// A name for an imported group that no group has; empty when the operator gave up.
+    wxString GetUniqueFileDescription(const wxString& name);
+
     // GroupClipboard.cpp
     void OnCopy(wxCommandEvent& event);
     void OnPaste(wxCommandEvent& event);

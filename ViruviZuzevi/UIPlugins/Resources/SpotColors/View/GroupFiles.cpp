@@ -1,0 +1,178 @@
+// Groups as ICC named-colour profiles: exporting them, importing them, and the folders that are remembered.
+
+#include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
+
+#include "UIPlugins/Resources/SpotColors/Dialogs/GroupNameDialogs.h"
+#include "controls/DCToolButton.h"
+#include "controls/ReportList/ProfilesListCtrl.h"
+#include "util/Modal.h"
+#include "util/OutsideFile.h"
+#include "util/VyrHelper.h"
+
+#include <orvane/appdata/Themer.h>
+#include <orvane/colour/LmICC.h>
+#include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
+
+#include <wx/fileconf.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+
+namespace
+{
+
+constexpr auto ExportWildcard = ".icc|*.icc|.icm|*.icm";
+constexpr auto ImportWildcard = ".icc,.icm|*.icc;*.icm";
+constexpr std::uintmax_t LargestProfile = 64 * 1024 * 1024;
+
+/// The remembered folders of one server, on this computer.
+class LocalSettings
+{
+public:
+    explicit LocalSettings(const wxString& sessionName)
+        : m_config(sessionName, "",
+                   wxString::FromUTF8(
+                       (Installation::UserConfigDir() / ("SpotColors_" + sessionName.utf8_string() + ".ini"))
+                           .string()),
+                   "", wxCONFIG_USE_LOCAL_FILE)
+    {
+    }
+
+    wxString Read(const wxString& group, const wxString& key)
+    {
+        m_config.SetPath("/" + group);
+        return m_config.Read(key, wxString());
+    }
+    /// A folder that differs from the remembered one only in letter case is not written again.
+    void Remember(const wxString& group, const wxString& key, const wxString& folder)
+    {
+        if (folder.IsSameAs(Read(group, key), false))
+            return;
+        std::error_code error;
+        std::filesystem::create_directories(Installation::UserConfigDir(), error);
+        m_config.SetPath("/" + group);
+        m_config.Write(key, folder);
+        m_config.Flush();
+    }
+
+private:
+    wxFileConfig m_config;
+};
+
+bool IsNamedColorProfile(const std::string& bytes)
+{
+    LmICCInstance* instance = LmICC_getInstanceFromBuffer(bytes);
+    const bool named = instance && LmICC_getProfileClass(instance) == icSigNamedColorClass;
+    LmICC_releaseInstance(&instance);
+    return named;
+}
+
+} // namespace
+
+wxString SpotColorsView::GetProfilesDir()
+{
+    const wxString folder =
+        wxFileName(wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Cache), "").GetPath() +
+        "/VyrSpotColors";
+    if (!wxDirExists(folder))
+        wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+    return folder;
+}
+
+wxString SpotColorsView::StartFolder(const wxString& remembered)
+{
+    // Linux has no folders that a program must be let into, so a remembered folder is offered while it
+    // exists.
+    return !remembered.empty() && wxDirExists(remembered) ? remembered : GetProfilesDir();
+}
+
+void SpotColorsView::OnExport(wxCommandEvent&)
+{
+    stProfile* group = GetCurrentSelectedColorProfile();
+    if (!group || !m_manager || !group->isUploadable || m_manager->IsSuperImposeColorGroup(group))
+        return;
+    LocalSettings settings(m_serverKey);
+    const wxString remembered = settings.Read("Export", "SpotExportPath");
+    wxFileDialog dialog(this, _("Export"), StartFolder(remembered), group->GetDisplayName() + ".icc",
+                        ExportWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (RunModal(dialog) != wxID_OK || ServerHasGone())
+        return;
+    const wxString folder = dialog.GetDirectory();
+    if (!VyrHelper::VyrIsDirWritable(folder))
+    {
+        ShowError(this, _("Access is denied."), wxTheApp->GetAppDisplayName());
+        return;
+    }
+    wxString file = wxFileName(dialog.GetPath()).GetFullName();
+    if (m_manager->ExportProfile(enumProfileType::SpotColorGroup, group->id, folder, file) != 0)
+    {
+        ShowError(this, _("Error occurred while exporting the profile."), _("Spot Colors"));
+        if (ServerHasGone())
+            return;
+    }
+    settings.Remember("Export", "SpotExportPath", folder);
+}
+
+void SpotColorsView::OnImport(wxCommandEvent&)
+{
+    if (!m_manager || IsReadOnly())
+        return;
+    LocalSettings settings(m_serverKey);
+    const wxString remembered = settings.Read("Import", "SpotImportPath");
+    wxFileDialog dialog(this, _("Import"), StartFolder(remembered), "", ImportWildcard, wxFD_OPEN);
+    if (RunModal(dialog) != wxID_OK || ServerHasGone())
+        return;
+    const wxString folder = dialog.GetDirectory();
+    const wxString file = wxFileName(dialog.GetPath()).GetFullName();
+
+    const OutsideFile read = ReadOutsideFile(dialog.GetPath(), LargestProfile);
+    if (!read.bytes || !IsNamedColorProfile(*read.bytes))
+    {
+        ShowError(this, read.bytes ? _("Not a valid named color profile.") : read.error, _("Spot Colors"));
+        return;
+    }
+    const wxString name = GetUniqueFileDescription(file.BeforeFirst('.'));
+    if (name.empty())
+        return;
+    // The manager reads the copy that was checked, not the file that may have changed since.
+    const wxString copy =
+        wxFileName(m_manager->GetTemporaryDirectory(), "SpotColorsImport.icc").GetFullPath();
+    const long row = SelectedGroupRow();
+    wxString newId;
+    const bool imported = WriteWholeFile(copy.utf8_string(), *read.bytes, 0600) &&
+                          m_manager->ImportProfile(enumProfileType::SpotColorGroup, name, file, copy,
+                                                   row < 0 ? -1 : ManagerRow(row), newId) == 0;
+    wxRemoveFile(copy);
+    if (!imported)
+    {
+        ShowError(this, _("Error occurred while importing the profile."), _("Spot Colors"));
+        if (ServerHasGone())
+            return;
+    }
+    else
+    {
+        RefreshGroups(row < 0 ? 0 : row);
+    }
+    settings.Remember("Import", "SpotImportPath", folder);
+}
+
+wxString SpotColorsView::GetUniqueFileDescription(const wxString& name)
+{
+    if (m_manager->IsProfileNameUnique(name) == 0)
+        return name;
+    wxString proposal;
+    m_manager->GetUniqueProfileName(name, proposal);
+    SpotColorsImportGroupDialog dialog(
+        this, DialogId::Level1, _("Choose New File Description"),
+        [this](const wxString& entered) { return m_manager->IsProfileNameUnique(entered) != 0; });
+    dialog.SetBackgroundColour(GetTheme().background);
+    dialog.SetGroupName(proposal);
+    dialog.CentreOnParent();
+    if (RunModal(dialog) != wxID_OK)
+        return {};
+    wxString entered;
+    dialog.GetGroupName(entered);
+    return entered;
+}

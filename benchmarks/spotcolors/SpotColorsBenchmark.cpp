@@ -1,0 +1,160 @@
+#include "Benchmark.h"
+#include "ViruviZuzevi/UIPlugins/Resources/SpotColors/View/SpotColorsPage.h"
+#include "server/managers/profiles/ProfileCatalog.h"
+#include "server/managers/spotcolors/NamedColorFile.h"
+#include "server/managers/spotcolors/SpotColorDocuments.h"
+
+#include <lcms2.h>
+
+#include <cmath>
+
+namespace
+{
+
+constexpr int Runs = 5;
+constexpr double LinearLimit = 12;
+
+class SpotColors : public SpotColorsPage
+{
+protected:
+    /// A group of `count` colours, made on the server in one go, shown on the page.
+    void MakeGroup(const wxString& name, int count)
+    {
+        ASSERT_TRUE(Server().ChangeElsewhere([&](Store& store) {
+            Json::Value document = store.Get(SpotDocuments::GroupsKey(false));
+            Json::Value group;
+            group["id"] = name.utf8_string();
+            group["name"] = name.utf8_string();
+            group["kind"] = SpotDocuments::Kind::Custom;
+            group["count"] = count;
+            document["groups"].append(group);
+            store.Put(SpotDocuments::GroupsKey(false), document);
+            store.Put(SpotDocuments::ColoursKey(false, name), SpotDocuments::WriteColours(ColoursOf(count)));
+            return true;
+        }));
+        Manager().Initialize(nullptr, nullptr);
+        View().OnLeaving();
+        View().Populate();
+        WaitForIdle();
+        SelectGroup(name);
+    }
+
+    static SpotDocuments::Colours ColoursOf(int count)
+    {
+        SpotDocuments::Colours colours;
+        for (int i = 0; i < count; ++i)
+        {
+            const double hue = i * 0.7;
+            colours.push_back(
+                {wxString::Format("Colour %05d", i),
+                 SpotDocuments::EncodeLab({30.0 + i % 60, 40 * std::cos(hue), 40 * std::sin(hue)}),
+                 {},
+                 std::nullopt});
+        }
+        return colours;
+    }
+
+    /// Converting the colours with one transform of the output profile, as the page's reference.
+    double TimeOfOneTransform(int count)
+    {
+        const auto bytes =
+            Server().Data().GetBlob(ProfileFileKey(View().GetCurrentSelectedOutputProfileID()));
+        std::vector<cmsCIELab> lab(count);
+        for (int i = 0; i < count; ++i)
+            lab[i] = {30.0 + i % 60, 40 * std::cos(i * 0.7), 40 * std::sin(i * 0.7)};
+        std::vector<unsigned char> inks(count * 8);
+        return bench::BestOf(Runs, [&] {
+            cmsHPROFILE profile =
+                cmsOpenProfileFromMem(bytes->data(), static_cast<cmsUInt32Number>(bytes->size()));
+            cmsHPROFILE labProfile = cmsCreateLab4Profile(nullptr);
+            cmsHTRANSFORM transform = cmsCreateTransform(labProfile, TYPE_Lab_DBL, profile, TYPE_CMYK_8,
+                                                         INTENT_RELATIVE_COLORIMETRIC, 0);
+            cmsDoTransform(transform, lab.data(), inks.data(), count);
+            cmsDeleteTransform(transform);
+            cmsCloseProfile(labProfile);
+            cmsCloseProfile(profile);
+        });
+    }
+
+    double TimeToRebuild()
+    {
+        return bench::BestOf(Runs, [&] {
+            Swatches().RecreateList();
+            test::Pump();
+        });
+    }
+
+    double TimeToPaste(int count)
+    {
+        SelectSwatches({0});
+        for (long row = 1; row < count; ++row)
+            SwatchRows().SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        Command(wxID_COPY);
+        return bench::BestOf(1, [&] { Command(wxID_PASTE); });
+    }
+
+    double TimeToDelete(int count)
+    {
+        test::ExpectMessage("delete the selected Spot Colors", wxID_YES);
+        SelectSwatches({0});
+        for (long row = 1; row < count; ++row)
+            SwatchRows().SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        return bench::BestOf(1, [&] { Command(wxID_DELETE); });
+    }
+};
+
+TEST_F(SpotColors, ShowingAndConvertingColours)
+{
+    Open();
+    SelectGroup(SampleSpotGroup::Library);
+    const double shown = bench::BestOf(Runs,
+                                       [&] {
+                                           ChooseOutput("Halvo Coated");
+                                           ChooseOutput("Halvo Plain{default}");
+                                       }) /
+                         2;
+    bench::Report("2,500 colours shown after an output-profile switch, against one transform", shown,
+                  TimeOfOneTransform(SampleLibrarySize), 3);
+
+    MakeGroup("Small", 500);
+    const double small = TimeToRebuild();
+    MakeGroup("Large", 5000);
+    const double large = TimeToRebuild();
+    bench::Report("RecreateList of 5,000 colours, against 500", large, small, LinearLimit);
+}
+
+TEST_F(SpotColors, PastingAndDeletingMany)
+{
+    Open();
+    MakeGroup("Many", 1000);
+    const double few = TimeToPaste(100);
+    const double many = TimeToPaste(1000);
+    bench::Report("Pasting 1,000 colours, against 100", many, few, LinearLimit);
+
+    const double deleteFew = TimeToDelete(100);
+    const double deleteMany = TimeToDelete(1000);
+    bench::Report("Deleting 1,000 selected colours, against 100", deleteMany, deleteFew, LinearLimit);
+}
+
+TEST_F(SpotColors, NamedColourFiles)
+{
+    Open();
+    SelectGroup(SampleSpotGroup::Library);
+    const wxString folder = test::Home().string();
+    const wxString group = Manager().GetProfileIdFromName(SampleSpotGroup::Library);
+    const double ours = bench::BestOf(Runs, [&] {
+        Manager().ExportProfile(enumProfileType::SpotColorGroup, group, folder, "library.icc");
+        wxString id;
+        Manager().ImportProfile(enumProfileType::SpotColorGroup, wxString::Format("Imported %p", (void*)&id),
+                                "library.icc", folder + "/library.icc", -1, id);
+    });
+    const SpotDocuments::Colours colours = ColoursOf(SampleLibrarySize);
+    const std::vector<SpotDocuments::Inks> inks(colours.size());
+    const double reference = bench::BestOf(Runs, [&] {
+        const auto bytes = NamedColorFile::Write("Library", colours, inks, 4);
+        NamedColorFile::Read(*bytes);
+    });
+    bench::Report("Export and import of 2,500 named colours, against Little CMS alone", ours, reference, 2);
+}
+
+} // namespace

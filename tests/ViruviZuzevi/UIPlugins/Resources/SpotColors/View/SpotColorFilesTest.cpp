@@ -1,0 +1,68 @@
+#include "SpotColorsPage.h"
+
+#include "UIPlugins/Resources/SpotColors/Dialogs/GroupNameDialogs.h"
+
+#include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
+
+#include <lcms2.h>
+
+using namespace testing;
+
+namespace
+{
+constexpr auto House = SampleSpotGroup::House;
+} // namespace
+
+TEST_F(SpotColorsPage, AnExportedGroupIsANamedColourProfileThatImportsAsANewGroup)
+{
+    Open();
+    SelectGroup(House);
+    const auto folder = test::Home() / "exchange";
+    std::filesystem::create_directories(folder);
+    test::ExpectFileDialog({folder / "house.icc"});
+    ViewCommand(SpotColorsView::ExportId);
+    ASSERT_TRUE(test::DialogsAreDone());
+
+    cmsHPROFILE profile = cmsOpenProfileFromFile((folder / "house.icc").c_str(), "r");
+    ASSERT_TRUE(profile);
+    const auto* list = static_cast<cmsNAMEDCOLORLIST*>(cmsReadTag(profile, cmsSigNamedColor2Tag));
+    ASSERT_TRUE(list);
+    Texts names;
+    for (cmsUInt32Number i = 0; i < cmsNamedColorCount(list); ++i)
+    {
+        char name[cmsMAX_PATH];
+        cmsNamedColorInfo(list, i, name, nullptr, nullptr, nullptr, nullptr);
+        names.push_back(name);
+    }
+    cmsCloseProfile(profile);
+    EXPECT_EQ(names, Stored(House));
+
+    // A file named after a group asks for another name.
+    std::filesystem::copy_file(folder / "house.icc", folder / "House Colors.v2.icc");
+    test::ExpectFileDialog({folder / "House Colors.v2.icc"});
+    test::ExpectDialog<SpotColorsImportGroupDialog>([](SpotColorsImportGroupDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Choose New File Description");
+        test::Find<wxTextCtrl>(&dialog).SetValue("House Imported");
+        test::Click(test::Find<wxButton>(&dialog, "OK"));
+    });
+    ViewCommand(SpotColorsView::ImportId);
+    ASSERT_TRUE(test::DialogsAreDone());
+    EXPECT_THAT(Groups(), Contains("House Imported"));
+    EXPECT_EQ(Stored("House Imported"), Stored(House));
+
+    ASSERT_EQ(Manager().ExportProfile(enumProfileType::Output, View().GetCurrentSelectedOutputProfileID(),
+                                      folder.string(), "printer.icc"),
+              0);
+    const Texts groups = Groups();
+    test::ExpectFileDialog({folder / "printer.icc"});
+    test::ExpectMessage("Not a valid named color profile.");
+    ViewCommand(SpotColorsView::ImportId);
+    EXPECT_EQ(Groups(), groups);
+
+    const auto settings = ReadWholeFile(Installation::UserConfigDir() /
+                                        ("SpotColors_" + Manager().GetSessionName().utf8_string() + ".ini"));
+    ASSERT_TRUE(settings);
+    EXPECT_THAT(*settings, HasSubstr("SpotExportPath=" + folder.string()));
+    EXPECT_THAT(*settings, HasSubstr("SpotImportPath=" + folder.string()));
+}
