@@ -37,6 +37,7 @@ PrintingGroupsView::PrintingGroupsView(enumViewState state, Session* session, wx
     m_toolBar->AddButton(DeleteId, _("Delete"), "Delete", enumButtonType::Delete);
     m_toolBar->Realize();
     m_mainSizer->Add(m_toolBar, wxSizerFlags().Expand());
+    SetSizer(m_mainSizer);
 
     m_manager = m_session->Get<UsersManager>();
     Bind(wxEVT_MENU, &PrintingGroupsView::OnButtonNew, this, NewId);
@@ -61,7 +62,6 @@ void PrintingGroupsView::CreateDefaultView()
     m_groupList->SetFont(QelFont_DefaultBold());
     m_mainSizer->Add(m_groupList, wxSizerFlags(1).Expand());
     ConfigureGroupList();
-    SetSizer(m_mainSizer);
     m_mainSizer->SetSizeHints(this);
 }
 

@@ -44,7 +44,8 @@ UsersGroupsView::UsersGroupsView(enumViewState state, Session* session, wxWindow
     const Theme& header = GetTheme("HeaderView");
     SetBackgroundColour(GetTheme().line);
 
-    m_column = new wxBoxSizer(wxVERTICAL);
+    m_unplacedColumn = std::make_unique<wxBoxSizer>(wxVERTICAL);
+    m_column = m_unplacedColumn.get();
     m_header = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
     m_header->SetBackgroundColour(header.background);
     auto* headerRow = new wxBoxSizer(wxHORIZONTAL);
@@ -106,7 +107,7 @@ void UsersGroupsView::CreateDefaultView()
     grid->Add(m_groupList, wxSizerFlags().Expand().Border(wxRIGHT, FromDIP(3)));
     ConfigureGroupList();
 
-    grid->Add(m_column, wxSizerFlags().Expand());
+    grid->Add(m_unplacedColumn.release(), wxSizerFlags().Expand());
     SetSizer(grid);
     grid->SetSizeHints(this);
 }

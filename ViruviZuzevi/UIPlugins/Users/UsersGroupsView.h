@@ -6,6 +6,9 @@
 #include <orvane/ui/wxVListBoxExtended.h>
 
 #include <wx/arrstr.h>
+#include <wx/sizer.h>
+
+#include <memory>
 
 class CViruviZuzeviNB;
 class GroupInfoPanel;
@@ -64,6 +67,8 @@ private:
     UsersManager* m_manager = nullptr;
     wxArrayString m_groupNames;
     wxBoxSizer* m_column = nullptr;
+    /// Owns the column until the view's layout takes it, which a page never shown does not.
+    std::unique_ptr<wxBoxSizer> m_unplacedColumn;
     wxPanel* m_header = nullptr;
     wxString m_shownGroup;
     ManagerListener<> m_changes; ///< hears nothing: the server's changes show at the next fill

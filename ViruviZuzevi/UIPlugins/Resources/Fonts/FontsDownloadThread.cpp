@@ -1,5 +1,6 @@
 #include "UIPlugins/Resources/Fonts/FontsDownloadThread.h"
 
+#include "UIPlugins/Resources/Fonts/CLWFNFontFile.h"
 #include "UIPlugins/Resources/Fonts/FontRules.h"
 #include "UIPlugins/Resources/Fonts/FontsView.h"
 
@@ -73,8 +74,12 @@ FontsDownloadThread::Outcome FontsDownloadThread::Upload(size_t index)
     const wxString& path = m_files[index];
     const wxString message = AddingMessage(path, index, m_files.size());
     AddFontHandle handle;
+    std::optional<std::string> converted;
     if (wxFileName::FileExists(path))
-        (void)m_manager->AddFont(FormatForKind(m_kind), path, handle);
+    {
+        converted = CLWFNFontFile::ConvertToPFB(path.utf8_string());
+        (void)m_manager->AddFont(FormatForKind(m_kind), converted ? wxString::FromUTF8(*converted) : path, handle);
+    }
     if (!IsConnected())
         return Outcome::Lost;
 
@@ -98,6 +103,8 @@ FontsDownloadThread::Outcome FontsDownloadThread::Upload(size_t index)
             return Outcome::Lost;
     }
 
+    if (converted)
+        wxRemoveFile(wxString::FromUTF8(*converted));
     (void)m_manager->ReleaseAddFont(handle);
     Post(wxEVT_UPDATEPROGRESSDLG, m_percent, message, true);
     return Outcome::Next;

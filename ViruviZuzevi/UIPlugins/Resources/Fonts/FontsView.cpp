@@ -238,7 +238,7 @@ void FontsView::RefreshFontList(int pageIndex, bool reload)
     {
         const long row = list.InsertItem(list.GetItemCount(), font.locked ? 0 : ListImage::None);
         list.SetItem(row, NameColumn, font.name);
-        list.SetItem(row, NameColumn + 1, FontFormatText(font.format));
+        list.SetItem(row, NameColumn + 1, GetFontTypeString(font.format));
     }
     if (!fonts.empty())
         list.SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
@@ -294,6 +294,11 @@ void FontsView::UpdateDeleteButton()
     // With nothing selected, the button keeps its state; pressing it then does nothing.
     if (!fonts.empty() && GetButton(DeleteId))
         GetButton(DeleteId)->Enable(CanDeleteFonts(IsReadOnly(), KindOfShownPage(), fonts));
+}
+
+wxString FontsView::GetFontTypeString(int format)
+{
+    return FontFormatText(format);
 }
 
 bool FontsView::CanAddFont() const

@@ -74,6 +74,8 @@ public:
     std::optional<stFontType> GetSelectedItemData() const;
     void WritePrintData(const wxString& typeWord, const wxString& title, const wxArrayString& names);
 
+    /// The words for a font's format.
+    static wxString GetFontTypeString(int format);
     FontsManager* GetManager() const { return m_manager; }
     /// Held by the upload for each file.
     std::recursive_mutex& UploadMutex() { return m_uploadMutex; }
