@@ -119,7 +119,12 @@ TEST_F(ShellWindow, ADamagedServerIsListedAndSaysWhyWhileTheOthersServe)
     SideList& servers = Shell().ServerList();
     ASSERT_EQ(servers.Rows().size(), 3U);
     EXPECT_EQ(servers.Rows().back().title, "cobalt");
-    test::ExpectMessage(file.string() + " cannot be used");
+    test::Screenshot(&Window(), "servers-damaged");
+    test::ExpectDialog<wxMessageDialogBase>([&](wxMessageDialogBase& box) {
+        EXPECT_THAT(box.GetMessage().utf8_string(), HasSubstr(file.string() + " cannot be used"));
+        test::Screenshot(&box, "servers-damaged-message");
+        box.EndModal(wxID_OK);
+    });
     servers.Pick(servers.Rows().back().id);
     WaitForIdle();
     EXPECT_FALSE(Shell().Center().IsConnected());

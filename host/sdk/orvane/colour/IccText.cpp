@@ -26,6 +26,8 @@ constexpr icSignature LocalisedType = IccSignature("mluc");
 constexpr size_t RecordsStart = ContentStart + 2 * NumberSize;
 constexpr size_t RecordSize = 3 * NumberSize;
 constexpr size_t CodeSize = 2;
+/// Two for each profile that a link was made from: far more than any link has.
+constexpr size_t MostEmbeddedTexts = 1000;
 
 /// As much of that stretch as there is.
 std::string_view Stretch(std::string_view bytes, size_t offset, size_t size = std::string_view::npos)
@@ -89,22 +91,31 @@ std::string WriteCode(const wxString& code)
     return bytes;
 }
 
-/// Each distinct text is converted once, however many records share it, and a locale keeps its first text.
-LocaleDescriptions ReadLocalised(std::string_view tag)
+/// Where in the tag the texts of a localised text are: for each locale, the offset and size of its first.
+using Stretches = std::map<wxString, std::pair<size_t, size_t>>;
+
+Stretches LocalisedStretches(std::string_view tag)
 {
-    LocaleDescriptions texts;
-    std::map<std::pair<size_t, size_t>, wxString> converted; // by offset and size
+    Stretches stretches;
     const size_t records = std::min<size_t>(NumberAt(tag, ContentStart), MostLocales);
     const size_t end = std::min(tag.size(), RecordsStart + records * RecordSize);
     for (size_t record = RecordsStart; record + RecordSize <= end; record += RecordSize)
     {
         const wxString language = ReadCode(tag.substr(record, CodeSize));
         const wxString country = ReadCode(tag.substr(record + CodeSize, CodeSize));
-        const wxString locale = language.empty() ? wxString(DefaultLocale) : language + "_" + country;
-        if (texts.contains(locale))
-            continue;
+        stretches.emplace(language.empty() ? wxString(DefaultLocale) : language + "_" + country,
+                          std::pair(NumberAt(tag, record + 2 * NumberSize), NumberAt(tag, record + NumberSize)));
+    }
+    return stretches;
+}
 
-        const std::pair stretch{NumberAt(tag, record + 2 * NumberSize), NumberAt(tag, record + NumberSize)};
+/// Each distinct text is converted once, however many records share it.
+LocaleDescriptions ReadLocalised(std::string_view tag)
+{
+    LocaleDescriptions texts;
+    std::map<std::pair<size_t, size_t>, wxString> converted;
+    for (const auto& [locale, stretch] : LocalisedStretches(tag))
+    {
         auto text = converted.find(stretch);
         if (text == converted.end())
             text = converted.emplace(stretch, FromUtf16(Stretch(tag, stretch.first, stretch.second))).first;
@@ -112,6 +123,35 @@ LocaleDescriptions ReadLocalised(std::string_view tag)
     }
     return texts;
 }
+
+/// As English(Read(tag)), but of a localised text only the English one is converted.
+wxString ReadEnglish(std::string_view tag)
+{
+    if (NumberAt(tag, 0) != LocalisedType)
+        return English(Read(tag));
+    const Stretches stretches = LocalisedStretches(tag);
+    LocaleDescriptions locales;
+    for (const auto& entry : stretches)
+        locales.emplace(entry.first, wxString());
+    if (locales.empty())
+        return {};
+    const auto& [offset, size] = stretches.at(FindDescription(locales, DefaultLocale)->first);
+    return FromUtf16(Stretch(tag, offset, size));
+}
+
+/// Without the character at the end that a cut has split.
+std::string_view WholeUtf8(std::string_view bytes)
+{
+    size_t lead = bytes.size();
+    while (lead > 0 && bytes.size() - lead < 3 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead == 0)
+        return bytes;
+    const auto first = static_cast<unsigned char>(bytes[--lead]);
+    const size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    return length > bytes.size() - lead ? bytes.substr(0, lead) : bytes;
+}
+
 } // namespace
 
 uint32_t NumberAt(std::string_view bytes, size_t offset)
@@ -127,7 +167,10 @@ uint32_t NumberAt(std::string_view bytes, size_t offset)
 
 wxString FromBytes(std::string_view bytes)
 {
-    bytes = bytes.substr(0, bytes.find('\0'));
+    // Four bytes at most for each character; what is beyond them is not looked at.
+    const std::string_view cut = bytes.substr(0, 4 * LongestText);
+    const size_t end = cut.find('\0');
+    bytes = end != cut.npos ? cut.substr(0, end) : bytes.size() > cut.size() ? WholeUtf8(cut) : cut;
     const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
     return (text.empty() ? wxString(bytes.data(), wxConvISO8859_1, bytes.size()) : text).Left(LongestText);
 }
@@ -151,11 +194,11 @@ wxArrayString ReadEmbedded(std::string_view tag)
 {
     // Writers disagree on the padding between them, so they are found by how they start.
     wxArrayString texts;
-    for (size_t at = ContentStart; at + ContentStart <= tag.size(); ++at)
+    for (size_t at = ContentStart; at + ContentStart <= tag.size() && texts.size() < MostEmbeddedTexts; ++at)
     {
         const icSignature type = NumberAt(tag, at);
         if ((type == PlainType || type == LocalisedType) && NumberAt(tag, at + NumberSize) == 0)
-            texts.push_back(English(Read(tag.substr(at))));
+            texts.push_back(ReadEnglish(tag.substr(at)));
     }
     return texts;
 }

@@ -69,6 +69,25 @@ TEST(IccText, ALocaleKeepsItsFirstTextAndACutKeepsWholeCharacters)
                                    Pair("fr_FR", "")));
     const LocaleDescriptions written = {{"ja_JP", L"双子 \U0001D11E"}, {"en_US", "Twin"}};
     EXPECT_EQ(IccText::Read(IccText::WriteLocalised(written)), written);
+
+    // The same for UTF-8, which a plain text often is, where the cut falls inside a character of four bytes.
+    const std::string plain = std::string(IccText::LongestText * 4 - 2, 'y') + "\xF0\x9D\x84\x9E";
+    EXPECT_EQ(IccText::FromBytes(plain), wxString('y', IccText::LongestText));
+}
+
+TEST(IccText, ASequenceOfManyTextsIsReadInLittleTime)
+{
+    const std::string first = LocalisedTag({{"enUS", 8, 8}, {"deDE", 0, 8}}, Utf16(u"DeutEngl"));
+    // Then tens of thousands of texts, each claiming a thousand records: reading them all took seconds.
+    const std::string header = "mluc" + Number(0) + Number(1000) + Number(12);
+    std::string sequence = "pseq" + Number(0) + Number(1) + first;
+    while (sequence.size() < (1 << 20))
+        sequence += header;
+
+    const wxArrayString texts = IccText::ReadEmbedded(sequence);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], "Engl");
+    EXPECT_LT(texts.size(), sequence.size() / header.size() / 10);
 }
 
 TEST(IccText, AProfilesOwnBytesAreThoseItsHeaderGives)

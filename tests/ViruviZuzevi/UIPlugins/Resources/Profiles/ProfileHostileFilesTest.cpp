@@ -81,6 +81,13 @@ TEST_F(HostileFiles, FilesThatAreNoProfilesAreRefusedAtOnceWithTheirReason)
     };
     for (const auto& [file, words] : cases)
         Import(Kind::Output, {file}, [words] { test::ExpectMessage(words); });
+    Import(Kind::Output, {"/dev/zero"}, [] {
+        test::ExpectDialog<wxMessageDialogBase>([](wxMessageDialogBase& box) {
+            EXPECT_THAT(box.GetMessage().utf8_string(), HasSubstr("\"zero\" is not a file"));
+            test::Screenshot(&box, "profiles-refused-file");
+            box.EndModal(wxID_OK);
+        });
+    });
 
     // A drop meets the same reasons.
     test::ExpectMessage("\"pipe.icc\" is not a file");
