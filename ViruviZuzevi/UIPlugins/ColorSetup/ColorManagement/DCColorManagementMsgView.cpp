@@ -1,5 +1,6 @@
 #include "UIPlugins/ColorSetup/ColorManagement/DCColorManagementMsgView.h"
 
+#include "UIPlugins/ColorSetup/SettingsPage.h"
 #include "util/HostRequest.h"
 #include "util/LockDraw.h"
 #include "util/OnlineHelpLauncher.h"
@@ -50,7 +51,7 @@ void DCColorManagementMsgView::Initialize()
 long DCColorManagementMsgView::Populate()
 {
     if (m_setDefaults && m_setDefaults->IsEnabled())
-        m_setDefaults->SetFocus();
+        ColorSetup::FocusWithinPage(this, m_setDefaults);
     return Filled;
 }
 
