@@ -1,6 +1,7 @@
 #include "main/Pages.h"
 
 #include "UIPlugins/ColorSetup/ColorManagement/DCColorManagementMsgView.h"
+#include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "UIPlugins/ColorSetup/Halftone/HalftoneScreensView.h"
 #include "UIPlugins/ColorSetup/Progressives/ProgressivesView.h"
 #include "UIPlugins/ColorSetup/Trapping/TrappingOverprintView.h"
@@ -57,6 +58,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new DCColorManagementMsgView(row.viewState, session, book, id);
     case SubTab::Progressives:
         return new ProgressivesView(row.viewState, session, book, id);
+    case SubTab::ControlBar:
+        return new ControlBarView(row.viewState, session, book, id);
     case SubTab::Trapping:
         return new TrappingOverprintView(row.viewState, session, book, id);
     case SubTab::Halftone:

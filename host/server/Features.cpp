@@ -16,6 +16,8 @@
 #include "server/managers/colorsetup/SimulatedHalftone.h"
 #include "server/managers/colorsetup/SimulatedProgressives.h"
 #include "server/managers/colorsetup/SimulatedTrapping.h"
+#include "server/managers/controlbars/SampleControlBars.h"
+#include "server/managers/controlbars/SimulatedControlBars.h"
 #include "server/managers/fonts/SimulatedFonts.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
 #include "server/managers/profiles/ProfileActions.h"
@@ -49,6 +51,8 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedHalftone>(server);
     case ManagerId::VirtualPrinters:
         return std::make_unique<SimulatedVirtualPrinters>(server);
+    case ManagerId::ControlBar:
+        return std::make_unique<SimulatedControlBars>(server);
     case ManagerId::Fonts:
         return std::make_unique<SimulatedFonts>(server);
     case ManagerId::Profiles:
@@ -90,6 +94,7 @@ void AddGeneratedSamples(Store& store)
 {
     AddPackageExpiries(store);
     AddSampleProfiles(store);
+    AddSampleControlBars(store);
     AddSampleSpotColors(store);
     AddSamplePrintingGroups(store);
 }
