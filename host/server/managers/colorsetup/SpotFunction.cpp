@@ -766,7 +766,8 @@ SpotError SpotFunction::EvaluateRow(const double* xs, double y, int count, doubl
     bool bad = false; // a result that is no finite number, or an operand out of range
     for (const RowOp& op : m_rowPlan)
     {
-        double* top = slots[depth - 1];
+        // The stack may be empty before a literal, as after "pop pop".
+        double* top = depth >= 1 ? slots[depth - 1] : nullptr;
         double* below = depth >= 2 ? slots[depth - 2] : nullptr;
         switch (op.code)
         {
