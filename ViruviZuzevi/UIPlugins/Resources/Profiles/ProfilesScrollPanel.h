@@ -255,7 +255,6 @@ private:
 
     // Export
 
-    bool ExportOne(const stProfile& profile, const wxString& folder);
     /// The file may have been moved by whoever received it.
     static void RemoveTemporaryFile(const wxString& path);
 

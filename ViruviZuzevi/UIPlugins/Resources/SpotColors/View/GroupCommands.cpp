@@ -110,6 +110,8 @@ void SpotColorsView::OnGroupProfileContextMenu(wxListEvent& event)
     menu.Append(DuplicateGroupId, _("Duplicate"))->Enable(!readOnly && !superimpose);
     menu.Append(wxID_DELETE, _("Delete"))->Enable(!readOnly && m_manager->CanDeleteColorGroup(group));
     menu.Append(ExportId, _("Export"))->Enable(group->isUploadable && !superimpose);
+    if (m_manager->IsPrintSpotColorSupported())
+        menu.Append(PrintId, m_manager->GetPrintDisplayValue());
     menu.AppendSeparator();
     menu.Append(wxID_CUT, _("Cut"))->Enable(false);
     menu.Append(wxID_COPY, _("Copy"))->Enable(!readOnly && !superimpose);

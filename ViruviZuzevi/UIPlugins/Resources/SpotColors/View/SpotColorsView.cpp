@@ -79,6 +79,7 @@ void SpotColorsView::Initialize()
     Bind(wxEVT_MENU, &SpotColorsView::OnPrintTool, this, PrintId);
     Bind(wxEVT_MENU, &SpotColorsView::OnExport, this, ExportId);
     Bind(wxEVT_MENU, &SpotColorsView::OnImport, this, ImportId);
+    Bind(wxEVT_MENU, &SpotColorsView::OnFind, this, FindId);
     BindGroupCommands();
     m_groupList->SetDropTarget(new SpotColorsDropTarget(
         SpotColorFormat::Profile,
@@ -147,6 +148,8 @@ wxWindow* SpotColorsView::CreateToolBar()
     add(wxID_DELETE, wxTRANSLATE("Delete"), enumButtonType::Delete);
     add(ImportId, wxTRANSLATE("Import..."), enumButtonType::Import);
     add(ExportId, wxTRANSLATE("Export..."), enumButtonType::Export);
+    add(PrintId, wxTRANSLATE("Print"), enumButtonType::Print);
+    add(FindId, wxTRANSLATE("Find"), enumButtonType::Find);
     m_toolBar->SetSubMenuCallBack([this](const int&, wxMenu* menu) { return FillNewMenu(*menu); });
     m_toolBar->Realize();
     if (IsReadOnly())
@@ -244,6 +247,10 @@ long SpotColorsView::Populate()
     m_factoryGroup = true;
     m_toolBarPanel->Show();
     m_manager->SetEventsCallBack(&GetEvents, this, false);
+    if (m_manager->IsPrintSpotColorSupported())
+        GetTool(PrintId)->SetText(m_manager->GetPrintDisplayValue(), "", false, true);
+    GetTool(PrintId)->Show(m_manager->IsPrintSpotColorSupported());
+    m_toolBar->Layout();
     Layout();
     if (m_groupList->GetItemCount() > 0)
     {
@@ -511,6 +518,7 @@ bool SpotColorsView::OnLeaving()
 void SpotColorsView::ResetControls()
 {
     StopListening();
+    CloseFindDialog();
     m_groupList->DeleteAllItems();
     m_groupRows.clear();
     m_swatchList->ClearData();
@@ -540,10 +548,4 @@ void SpotColorsView::OnDelete(wxCommandEvent&)
         wxQueueEvent(m_swatchList, new wxCommandEvent(wxEVT_SPOTCOLORSWATCHDELETE));
     else
         DeleteColorProfile(true);
-}
-
-void SpotColorsView::OnPrintTool(wxCommandEvent&)
-{
-    if (m_activeList == ActiveList::Swatches)
-        wxQueueEvent(m_swatchList, new wxCommandEvent(wxEVT_SPOTCOLORSWATCHPRINT));
 }

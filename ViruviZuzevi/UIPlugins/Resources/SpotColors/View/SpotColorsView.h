@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UIPlugins/Resources/SpotColors/Dialogs/FindDialog.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SwatchPropertiesOwner.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
 #include "UIPlugins/Resources/SpotColors/View/ColorConversions.h"
@@ -25,7 +26,10 @@ wxDECLARE_EVENT(wxEVT_SPOTCOLOR_OUTPROFCHANGE, wxCommandEvent);
 
 /// The Spot Colors page: the server's colour groups on the left, the selected group's colours for the chosen
 /// output profile on the right, and the selected colour's properties beside them.
-class SpotColorsView : public AbstractFeatureView, public SwatchListOwner, public SwatchPropertiesOwner
+class SpotColorsView : public AbstractFeatureView,
+                       public SwatchListOwner,
+                       public SwatchPropertiesOwner,
+                       public ColorFindWalk
 {
 public:
     enum CommandId
@@ -108,6 +112,8 @@ public:
                                        LmICCInstance* output) override;
     int GetPrefixAndSuffix(const wxString& outputProfileId, const wxString& groupId, wxString& prefix,
                            wxString& suffix) override;
+    void OnSwatchPrint(const std::vector<stSwatch*>& swatches) override;
+    bool CanPrint() const override;
 
     // SwatchPropertiesOwner
     bool IsPressRGB() const override;
@@ -124,6 +130,14 @@ public:
     long ProfileDuplicate(long source, long destination);
     /// Puts the group in `source` before the one in `destination` and selects `newRow`; 0 on success.
     long OnProfileOrderChanged(long destination, long source, long newRow);
+
+    // ColorFindWalk, for the Find window
+    bool FindNextColor(const wxString& text) override;
+    bool FindPreviousColor(const wxString& text) override;
+    void GetColorAndSwatchIndex(int& group, int& swatch) const override;
+    void StartNewColorSearch() override;
+    void ResetFindStartIndex() override;
+    SpotColorsFindDlg* GetFindDialog() const { return m_findDialog; }
 
     // Services for the dialogs
 
@@ -171,6 +185,20 @@ private:
     void OnProfileDuplicate(wxCommandEvent& event);
     void OnProfileReverttoOriginal(wxCommandEvent& event);
     void OnNewGroup(wxCommandEvent& event);
+
+    // SwatchPrinting.cpp
+    void FillJobProperties();
+    /// The warnings before a print by job properties: wxID_OK goes on.
+    int CheckJPSettings();
+    /// All colours of the group when `names` is empty.
+    void PrintSwatches(const stProfile& group, const std::vector<wxString>& names, const wxString& heading);
+
+    // ColorFind.cpp
+    void OnFind(wxCommandEvent& event);
+    void CloseFindDialog();
+    bool FindColor(const wxString& text, bool forward);
+    std::vector<wxString> ColourNamesOfRow(long row);
+    bool ShowHit(long row, long colour);
 
     // GroupFiles.cpp
     static wxString GetProfilesDir();
@@ -226,6 +254,11 @@ private:
         Swatches = 2
     } m_activeList = ActiveList::Groups;
     bool m_groupSelected = true;
+    SpotColorsFindDlg* m_findDialog = nullptr;
+    JobPropertyTable m_jobProperties;
+    int m_findStartGroup = -1;
+    int m_lastHitGroup = -1;
+    int m_lastHitColour = -1;
     wxString m_copiedGroupId;
     bool m_draggingGroup = false;
     std::vector<long>

@@ -5,6 +5,7 @@
 #include "UIPlugins/Resources/Profiles/Settings/ProfileSettingsDialog.h"
 #include "UIPlugins/Resources/Profiles/SidePanels/ProfileDetailsPanel.h"
 #include "support/ProfilesPage.h"
+#include "util/MessageDialog.h"
 
 namespace
 {
@@ -80,6 +81,33 @@ TEST_F(ProfileSettingsFlow, AnOutputProfileTakesALabelAndMediaTypesFromOthers)
     EXPECT_THAT(Held("Silk").mediaTypes, testing::Contains("Matte 300 gsm"));
     EXPECT_EQ(Cell(Coated, "Label in Driver") + Cell(Matte, "Media type"), "");
     EXPECT_EQ(Cell(PhotoLink, "Output Profile"), "Silk");
+}
+
+TEST_F(ProfileSettingsFlow, ARefusedSettingStopsTheRestAndIsNamedWithWhatWasSavedBeforeIt)
+{
+    Open();
+    ProfileEntry before = Held(Gloss);
+    Server().GetFaults().Refuse("SetPressColorMode");
+    ExpectEntries([](wxDialog& dialog) {
+        test::Type(test::Find<wxTextCtrl>(&dialog), "Silk");
+        for (const char* entry : {"Output-5", "Textured", "CMYK+Clear"})
+            Pick(dialog, entry);
+    });
+    test::ExpectDialog<MessageDialog>([](MessageDialog& box) {
+        EXPECT_EQ(box.GetMessage(), "The server did not save the press color mode.\n\n"
+                                    "Saved before it: the label in the driver, the calibration.\n"
+                                    "Left as before: the media types, the description.");
+        test::Screenshot(&box, "profile-settings-refused");
+        test::Click(&box, "OK");
+    });
+    Settings(Gloss);
+
+    ProfileEntry after = Held(Gloss);
+    EXPECT_EQ(after.labelInDriver, "Output-5");
+    EXPECT_EQ(after.calibration, "Textured");
+    EXPECT_EQ(after.PressColorMode(), before.PressColorMode());
+    EXPECT_FALSE(Holds("Silk"));
+    ExpectListsShowServer();
 }
 
 TEST_F(ProfileSettingsFlow, ATakenDescriptionReplacesItsHolderOnlyInThePassThatAgreedToIt)
