@@ -1,5 +1,6 @@
 #include "main/Pages.h"
 
+#include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "UIPlugins/ColorSetup/Halftone/HalftoneScreensView.h"
 #include "UIPlugins/ColorSetup/Trapping/TrappingOverprintView.h"
 #include "UIPlugins/General/GeneralMainView.h"
@@ -51,6 +52,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new GeneralInfoView(row.viewState, session, book, id);
     case SubTab::ServerConfiguration:
         return new SetupSummaryView(row.viewState, session, book, id);
+    case SubTab::ControlBar:
+        return new ControlBarView(row.viewState, session, book, id);
     case SubTab::Trapping:
         return new TrappingOverprintView(row.viewState, session, book, id);
     case SubTab::Halftone:

@@ -14,6 +14,8 @@
 #include "server/managers/colorsetup/ColorSetupActions.h"
 #include "server/managers/colorsetup/SimulatedHalftone.h"
 #include "server/managers/colorsetup/SimulatedTrapping.h"
+#include "server/managers/controlbars/SampleControlBars.h"
+#include "server/managers/controlbars/SimulatedControlBars.h"
 #include "server/managers/fonts/SimulatedFonts.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
 #include "server/managers/profiles/ProfileActions.h"
@@ -43,6 +45,8 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedHalftone>(server);
     case ManagerId::VirtualPrinters:
         return std::make_unique<SimulatedVirtualPrinters>(server);
+    case ManagerId::ControlBar:
+        return std::make_unique<SimulatedControlBars>(server);
     case ManagerId::Fonts:
         return std::make_unique<SimulatedFonts>(server);
     case ManagerId::Profiles:
@@ -84,6 +88,7 @@ void AddGeneratedSamples(Store& store)
 {
     AddPackageExpiries(store);
     AddSampleProfiles(store);
+    AddSampleControlBars(store);
     AddSampleSpotColors(store);
     AddSamplePrintingGroups(store);
 }

@@ -4,6 +4,7 @@
 #include "server/Features.h"
 #include "server/Monitors.h"
 #include "server/WebPages.h"
+#include "server/managers/controlbars/BarEditorRequests.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
 
 #include <orvane/appdata/AppsUtils.h>
@@ -90,10 +91,14 @@ ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
     }
     ServeHostRequests(host);
     ServeWebPages(host, *this);
-    m_port = std::make_unique<ClientPort>([this](const Json::Value& request) {
-        return IsPigmoRequest(request) ? AnswerPigmoProgram(*this, request)
-                                       : AnswerCalibratorProgram(*this, request);
-    });
+    m_port = std::make_unique<ClientPort>(
+        [this](const Json::Value& request) {
+            if (IsPigmoRequest(request))
+                return AnswerPigmoProgram(*this, request);
+            if (IsBarEditorRequest(request))
+                return AnswerBarEditorProgram(*this, request);
+            return AnswerCalibratorProgram(*this, request);
+        });
 }
 
 HalvoServer* ServerPool::Find(const wxString& name) const

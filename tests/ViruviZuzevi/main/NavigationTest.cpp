@@ -40,8 +40,13 @@ TEST_F(Navigation, AnAdministratorCanOpenEveryPageOfTheColourServer)
                 ElementsAre("General", "Color Setup", "Resources", "Workflows", "Logs", "Halvo Updates"));
     EXPECT_TRUE(View().IsFeatureViewShown(SubTab::GeneralInfo));
 
+    wxString previous;
     for (const wxString& name : TreeRows(false))
     {
+        // The control-bar page counts its marking of the default bar as a change, and asks on leaving.
+        if (previous == "Control Bar")
+            test::ExpectMessage("Save changes?", wxID_NO);
+        previous = name;
         const auto& page = OpenPage<AbstractFeatureView>(name);
         EXPECT_TRUE(page.IsInitialized() && page.IsEnabled() && page.IsShownOnScreen() && !page.IsReadOnly())
             << name;

@@ -3,6 +3,8 @@
 #include <orvane/appdata/JsonFile.h>
 #include <orvane/framework/Installation.h>
 
+#include <wx/base64.h>
+
 #include <mutex>
 #include <random>
 
@@ -16,6 +18,7 @@ std::mutex fileMutex;
 void ForEachField(auto& settings, const auto& visit)
 {
     visit("encryptionKey", settings.encryptionKey);
+    visit("barEditorCode", settings.barEditorCode);
     visit("helpHost", settings.helpHost);
     visit("helpRedirectHost", settings.helpRedirectHost);
     visit("localHelpPage", settings.localHelpPage);
@@ -35,6 +38,22 @@ wxString DrawKey()
     while (key.length() < KeyLength)
         key += Alphabet[pick(source)];
     return key;
+}
+
+wxString DrawEditorCode()
+{
+    constexpr size_t CodeBytes = 256;
+    constexpr size_t LineLength = 76;
+    std::random_device source("/dev/urandom");
+    std::uniform_int_distribution<int> pick(0, 255);
+    unsigned char bytes[CodeBytes];
+    for (unsigned char& byte : bytes)
+        byte = static_cast<unsigned char>(pick(source));
+    const wxString encoded = wxBase64Encode(bytes, CodeBytes);
+    wxString code;
+    for (size_t start = 0; start < encoded.length(); start += LineLength)
+        code += (start > 0 ? " " : "") + encoded.substr(start, LineLength);
+    return code;
 }
 
 JsonFile Open()
@@ -63,12 +82,22 @@ HostSettings Settings::Get()
     const std::lock_guard lock(fileMutex);
     JsonFile file = Open();
     HostSettings settings = Load(file);
-    if (settings.encryptionKey.empty())
+    if (settings.encryptionKey.empty() || settings.barEditorCode.empty())
     {
         // A key that was not kept could never decrypt what it encrypted.
-        settings.encryptionKey = DrawKey();
+        const bool drawsKey = settings.encryptionKey.empty();
+        const bool drawsCode = settings.barEditorCode.empty();
+        if (drawsKey)
+            settings.encryptionKey = DrawKey();
+        if (drawsCode)
+            settings.barEditorCode = DrawEditorCode();
         if (!Save(file, settings))
-            settings.encryptionKey.clear();
+        {
+            if (drawsKey)
+                settings.encryptionKey.clear();
+            if (drawsCode)
+                settings.barEditorCode.clear();
+        }
     }
     return settings;
 }

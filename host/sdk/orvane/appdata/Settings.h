@@ -9,6 +9,9 @@ struct HostSettings
 {
     /// 16 lower-case letters and digits, shared with the companion programs. Drawn at the first start.
     wxString encryptionKey;
+    /// What the control-bar editor asks of whoever starts it: 256 random bytes in base64, in lines of 76
+    /// characters joined by blanks. Drawn at the first start.
+    wxString barEditorCode;
 
     wxString helpHost = "help.orvane.example";
     wxString helpRedirectHost = "go.orvane.example";

@@ -153,16 +153,17 @@ public:
 
     // Changing groups. A new group goes before `row`; a row at or beyond the end appends.
 
-    [[nodiscard]] virtual long CreateColorProfile(const wxString& outputProfileId, long row, const wxString& name) = 0;
+    [[nodiscard]] virtual long CreateColorProfile(const wxString& outputProfileId, long row,
+                                                  const wxString& name) = 0;
     [[nodiscard]] virtual long CreateSubstituteColorProfile(const wxString& outputProfileId, long row,
-                                              const wxString& name) = 0;
+                                                            const wxString& name) = 0;
     /// A factory group, and a name that another group has, are refused.
     [[nodiscard]] virtual long RenameProfile(long row, const wxString& name) = 0;
     [[nodiscard]] virtual long DeleteProfile(long row) = 0;
     /// Copies the group in `source` with all its colours to a new group before `destination`. When both
     /// `prefix` and `suffix` are given, each colour's name gets them.
     [[nodiscard]] virtual long CopyProfile(const wxString& outputProfileId, long source, long destination,
-                             const wxString& prefix, const wxString& suffix) = 0;
+                                           const wxString& prefix, const wxString& suffix) = 0;
     /// Puts the group in `source` before the one in `destination`, which may be the row count.
     [[nodiscard]] virtual long SetSTPriorityList(long destination, long source) = 0;
     /// A factory group gets its factory colours back.
@@ -173,14 +174,16 @@ public:
     /// Writes an output profile (type Output) or a group (type SpotColorGroup) as an ICC file `fileName`
     /// into `folder`, replacing one of that name.
     [[nodiscard]] virtual long ExportProfile(enumProfileType type, const wxString& id, const wxString& folder,
-                               const wxString& fileName) = 0;
+                                             const wxString& fileName) = 0;
     /// The same for a group that may not be exported by the operator; `path` gets the file's path.
-    [[nodiscard]] virtual long ExportNonUploadableProfile(const wxString& outputProfileId, const wxString& groupId,
-                                            long row, const wxString& folder, wxString& path) = 0;
+    [[nodiscard]] virtual long ExportNonUploadableProfile(const wxString& outputProfileId,
+                                                          const wxString& groupId, long row,
+                                                          const wxString& folder, wxString& path) = 0;
     /// Adds a named-colour profile as a new group `name` before `row` (-1: at the end). An ICC file of
     /// another class, or none at all, is refused. `text` gets the new group's id.
-    [[nodiscard]] virtual long ImportProfile(enumProfileType type, const wxString& name, const wxString& fileName,
-                               const wxString& path, long row, wxString& text) = 0;
+    [[nodiscard]] virtual long ImportProfile(enumProfileType type, const wxString& name,
+                                             const wxString& fileName, const wxString& path, long row,
+                                             wxString& text) = 0;
 
     // Colours of a group, for an output profile
 
@@ -199,23 +202,31 @@ public:
 
     /// Adds a copy of `swatch` before `position` (-1: at the end). A name that the group has is refused, as
     /// is any colour in a factory group unless it lets colours be added.
-    [[nodiscard]] virtual long AddColor(const wxString& outputProfileId, const wxString& groupId, long position,
-                          const stSwatch* swatch, bool speciality) = 0;
+    [[nodiscard]] virtual long AddColor(const wxString& outputProfileId, const wxString& groupId,
+                                        long position, const stSwatch* swatch, bool speciality) = 0;
+    /// AddColor() of several colours at once, each before `position` in turn, so that they end up in the
+    /// reverse of their order. A colour that AddColor() would refuse is left out; `added` tells which went
+    /// in.
+    virtual long AddColors(const wxString& outputProfileId, const wxString& groupId, long position,
+                           const std::vector<const stSwatch*>& swatches, bool speciality,
+                           std::vector<bool>& added) = 0;
     /// Stores the Lab and colorants of the colour of that name.
     [[nodiscard]] virtual long EditSwatch(const wxString& outputProfileId, const wxString& groupId,
-                            const stSwatch* swatch) = 0;
+                                          const stSwatch* swatch) = 0;
     /// A built-in colour is refused.
     [[nodiscard]] virtual long DeleteSwatch(const wxString& outputProfileId, const wxString& groupId,
-                              const stSwatch* swatch, bool speciality) = 0;
+                                            const stSwatch* swatch, bool speciality) = 0;
     virtual bool CanDeleteColorSwatch(const stProfile* group, const stSwatch* swatch) const = 0;
     /// `names` are the new names of `swatches`, in the same order. A name taken twice is refused.
     [[nodiscard]] virtual long RenameSwatches(const wxString& outputProfileId, const wxString& groupId,
-                                const SwatchList& swatches, const wxArrayString& names, bool speciality) = 0;
+                                              const SwatchList& swatches, const wxArrayString& names,
+                                              bool speciality) = 0;
     /// `names` are all of the group's colour names in their new order.
     [[nodiscard]] virtual long ReorderSwatches(const wxString& outputProfileId, const wxString& groupId,
-                                 const wxArrayString& names) = 0;
+                                               const wxArrayString& names) = 0;
     /// Puts the factory values back on the server and into `swatch`. A colour that has none is refused.
-    [[nodiscard]] virtual long RevertSwatch(const wxString& outputProfileId, const wxString& groupId, stSwatch* swatch) = 0;
+    [[nodiscard]] virtual long RevertSwatch(const wxString& outputProfileId, const wxString& groupId,
+                                            stSwatch* swatch) = 0;
 
     virtual bool IsDefaultSwatchForSpecialColor(const wxString& groupId,
                                                 const wxString& swatchName) const = 0;
@@ -241,22 +252,24 @@ public:
     virtual void GetSpotColorsPaperSizes(const wxString& pageKey, wxArrayString& keys) const = 0;
     virtual void GetSpotColorsPaperTrays(const wxString& pageKey, wxArrayString& keys) const = 0;
     /// With `wholeGroup`, all colours; otherwise those named.
-    [[nodiscard]] virtual long PrintSpotTable(const wxString& outputProfileId, const wxString& groupId, long wholeGroup,
-                                long reserved, const std::vector<wxString>& swatchNames,
-                                const wxString& paperSource, const wxString& paperSize,
-                                const wxString& pageKey) = 0;
-    [[nodiscard]] virtual long PrintSpotTableEx(const wxString& outputProfileId, const wxString& groupId, long wholeGroup,
-                                  long reserved, const std::vector<wxString>& swatchNames,
-                                  JobPropertyTable& jobProperties, const wxString& pageKey,
-                                  MeasPagePrintCallback callback, void* context) = 0;
+    [[nodiscard]] virtual long PrintSpotTable(const wxString& outputProfileId, const wxString& groupId,
+                                              long wholeGroup, long reserved,
+                                              const std::vector<wxString>& swatchNames,
+                                              const wxString& paperSource, const wxString& paperSize,
+                                              const wxString& pageKey) = 0;
+    [[nodiscard]] virtual long PrintSpotTableEx(const wxString& outputProfileId, const wxString& groupId,
+                                                long wholeGroup, long reserved,
+                                                const std::vector<wxString>& swatchNames,
+                                                JobPropertyTable& jobProperties, const wxString& pageKey,
+                                                MeasPagePrintCallback callback, void* context) = 0;
     [[nodiscard]] virtual long PrintSwatchVariations(const wxString& outputProfileId, const wxString& groupId,
-                                       const stSwatch* swatch, const wxString& pageKey,
-                                       const wxString& paperSource, const wxString& paperSize, long gradation,
-                                       long printStyle) = 0;
-    [[nodiscard]] virtual long PrintSwatchVariationsEx(const wxString& outputProfileId, const wxString& groupId,
-                                         const stSwatch* swatch, JobPropertyTable& jobProperties,
-                                         const wxString& pageKey, long gradation, long printStyle,
-                                         MeasPagePrintCallback callback, void* context) = 0;
+                                                     const stSwatch* swatch, const wxString& pageKey,
+                                                     const wxString& paperSource, const wxString& paperSize,
+                                                     long gradation, long printStyle) = 0;
+    [[nodiscard]] virtual long
+    PrintSwatchVariationsEx(const wxString& outputProfileId, const wxString& groupId, const stSwatch* swatch,
+                            JobPropertyTable& jobProperties, const wxString& pageKey, long gradation,
+                            long printStyle, MeasPagePrintCallback callback, void* context) = 0;
     [[nodiscard]] virtual long PrintJobCancel() = 0;
 
     /// The 21 neighbours of a colour: in `patches` one value 0 to 255 for each colorant of the output

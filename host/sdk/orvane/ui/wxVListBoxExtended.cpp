@@ -16,6 +16,12 @@ constexpr int RowPadding = 4;
 
 } // namespace
 
+void wxVListBoxExtendedItem::SetColumnValue(size_t column, const wxString& text)
+{
+    if (column < m_cells.size())
+        m_cells[column].text = text;
+}
+
 wxString wxVListBoxExtendedItem::GetColumnValue(size_t column) const
 {
     return column < m_cells.size() ? m_cells[column].text : wxString();
@@ -102,6 +108,15 @@ void wxVListBoxExtended::AddItems(std::vector<wxVListBoxExtendedItem> items)
     std::ranges::move(items, std::back_inserter(m_items));
     SetItemCount(m_items.size());
     Refresh();
+}
+
+void wxVListBoxExtended::SetItemColumnValue(int row, size_t column, const wxString& text)
+{
+    if (row >= 0 && row < std::ssize(m_items))
+    {
+        m_items[row].SetColumnValue(column, text);
+        RefreshRow(row);
+    }
 }
 
 void wxVListBoxExtended::ClearAll()

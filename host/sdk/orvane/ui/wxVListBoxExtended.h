@@ -28,6 +28,8 @@ public:
     /// `image` is an index that wxVListBoxExtended::AddImage() gave.
     void AddColumnImage(int image) { m_cells.push_back({{}, {}, image}); }
     wxString GetColumnValue(size_t column) const;
+    /// Changes the text of a cell that exists.
+    void SetColumnValue(size_t column, const wxString& text);
     const std::vector<Cell>& GetCells() const { return m_cells; }
 
     void SetItemData(long data) { m_data = data; }
@@ -58,6 +60,8 @@ public:
     int AddItem(wxVListBoxExtendedItem item);
     /// Appends many rows at the cost of one.
     void AddItems(std::vector<wxVListBoxExtendedItem> items);
+    /// Changes a cell's text; nothing for a cell that does not exist.
+    void SetItemColumnValue(int row, size_t column, const wxString& text);
     /// Removes the rows and the selection.
     void ClearAll();
     /// Null for a row that does not exist.

@@ -547,20 +547,23 @@ bool SimulatedSpotColors::ChangeGroups(const std::string& name,
 bool SimulatedSpotColors::ChangeGroup(const std::string& name, const wxString& groupId, const GroupEdit& work)
 {
     std::optional<Colours> changed;
-    return ChangeGroups(name, [&](Store& store, Json::Value& document) {
-        Json::Value* group = FindGroup(document["groups"], groupId);
-        if (!group)
-            return false;
-        // Only this manager writes the group's colours, so what it read last is what the store holds.
-        Colours colours = ColoursOf(groupId);
-        if (!work(store, document, *group, colours))
-            return false;
-        (*group)["count"] = Json::Int64(colours.size());
-        (*group)["modified"] = JsonOf(Now());
-        store.Put(ColoursKey(m_speciality, groupId), WriteColours(colours));
-        changed = std::move(colours);
-        return true;
-    }) && Keep(groupId, std::move(*changed));
+    return ChangeGroups(name,
+                        [&](Store& store, Json::Value& document) {
+                            Json::Value* group = FindGroup(document["groups"], groupId);
+                            if (!group)
+                                return false;
+                            // Only this manager writes the group's colours, so what it read last is what the
+                            // store holds.
+                            Colours colours = ColoursOf(groupId);
+                            if (!work(store, document, *group, colours))
+                                return false;
+                            (*group)["count"] = Json::Int64(colours.size());
+                            (*group)["modified"] = JsonOf(Now());
+                            store.Put(ColoursKey(m_speciality, groupId), WriteColours(colours));
+                            changed = std::move(colours);
+                            return true;
+                        }) &&
+           Keep(groupId, std::move(*changed));
 }
 
 bool SimulatedSpotColors::Keep(const wxString& groupId, Colours colours)

@@ -109,6 +109,9 @@ public:
     void ReArrangeSepcialTonerSwatches(const wxString& groupId, SwatchList& swatches) const override;
     long AddColor(const wxString& outputProfileId, const wxString& groupId, long position,
                   const stSwatch* swatch, bool speciality) override;
+    long AddColors(const wxString& outputProfileId, const wxString& groupId, long position,
+                   const std::vector<const stSwatch*>& swatches, bool speciality,
+                   std::vector<bool>& added) override;
     long EditSwatch(const wxString& outputProfileId, const wxString& groupId,
                     const stSwatch* swatch) override;
     long DeleteSwatch(const wxString& outputProfileId, const wxString& groupId, const stSwatch* swatch,

@@ -113,6 +113,43 @@ long SimulatedSpotColors::AddColor(const wxString& outputProfileId, const wxStri
     }));
 }
 
+long SimulatedSpotColors::AddColors(const wxString& outputProfileId, const wxString& groupId, long position,
+                                    const std::vector<const stSwatch*>& swatches, bool,
+                                    std::vector<bool>& added)
+{
+    added.assign(swatches.size(), false);
+    const stProfile* group = Group(groupId);
+    if (!group || (group->IsLocked() && !group->addColorAllowed))
+        return Refused;
+    std::vector<bool> taken(swatches.size(), false);
+    const bool done =
+        ChangeGroup("AddColor", groupId, [&](Store&, Json::Value&, Json::Value&, Colours& colours) {
+            std::set<wxString> names;
+            for (const Colour& colour : colours)
+                names.insert(colour.name);
+            const size_t at = position < 0 ? colours.size() : std::min<size_t>(position, colours.size());
+            Colours inserted;
+            for (size_t i = 0; i < swatches.size(); ++i)
+            {
+                const stSwatch* swatch = swatches[i];
+                if (!swatch || !IsValidName(swatch->name) || !names.insert(swatch->name).second)
+                    continue;
+                Colour colour{swatch->name, {swatch->L, swatch->a, swatch->b}, {}, std::nullopt};
+                if (!outputProfileId.empty())
+                    colour.inks[outputProfileId.utf8_string()] = InksOfRecord(*swatch);
+                inserted.insert(inserted.begin(), std::move(colour));
+                taken[i] = true;
+            }
+            colours.insert(colours.begin() + at, std::make_move_iterator(inserted.begin()),
+                           std::make_move_iterator(inserted.end()));
+            return true;
+        });
+    if (!done)
+        return Refused;
+    added = taken;
+    return 0;
+}
+
 long SimulatedSpotColors::EditSwatch(const wxString& outputProfileId, const wxString& groupId,
                                      const stSwatch* swatch)
 {

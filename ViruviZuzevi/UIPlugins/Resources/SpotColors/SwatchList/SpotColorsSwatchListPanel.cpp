@@ -228,7 +228,8 @@ void SpotColorsSwatchListPanel::SetICCProfiles()
     ReleaseICCProfiles();
     if (m_speciality || !m_manager)
         return;
-    m_monitorProfile = LmICC_getInstanceFromUTF8(CurrentPreferences().monitorProfilePath.utf8_string().c_str());
+    m_monitorProfile =
+        LmICC_getInstanceFromUTF8(CurrentPreferences().monitorProfilePath.utf8_string().c_str());
     const wxString path = m_owner.GetExportedOutputProfilePath(m_outputProfileId);
     if (!path.empty())
         m_outputProfile = LmICC_getInstanceFromUTF8(path.utf8_string().c_str());

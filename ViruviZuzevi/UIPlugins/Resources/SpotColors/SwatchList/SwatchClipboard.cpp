@@ -92,8 +92,10 @@ void SpotColorsSwatchListPanel::OnPaste(wxCommandEvent&)
         return;
 
     const wxBusyCursor busy;
-    bool added = false;
-    SetICCProfiles();
+    // Each name is made unique against the rows and the copies before it, and all go to the server at once.
+    std::vector<std::unique_ptr<stSwatch>> pasted;
+    bool tooLong = false;
+    const size_t listed = m_swatches.size();
     for (const stSwatch& copied : m_copies)
     {
         auto swatch = std::make_unique<stSwatch>(copied);
@@ -103,23 +105,40 @@ void SpotColorsSwatchListPanel::OnPaste(wxCommandEvent&)
         swatch->name = GetUniqueColorName(swatch->name);
         if (swatch->name.length() > LongestName)
         {
-            ReleaseICCProfiles();
-            ShowError(this, _("Swatch is not duplicated."), _("Spot Colors"));
-            SetICCProfiles();
+            tooLong = true;
             break;
         }
-        // A colour that the server refuses is left out; the others are still pasted.
-        if (m_manager->AddColor(m_outputProfileId, m_group->id, position, swatch.get(), m_speciality) != 0)
-            continue;
-        const long at = std::min<long>(position, static_cast<long>(m_swatches.size()));
-        stSwatch* inserted = swatch.get();
-        m_swatches.insert(m_swatches.begin() + at, std::move(swatch));
-        InsertItemInList(at, inserted);
-        added = true;
+        // Listed for the names that follow; taken out again below.
+        m_swatches.push_back(std::make_unique<stSwatch>(*swatch));
+        pasted.push_back(std::move(swatch));
     }
-    ReleaseICCProfiles();
-    if (added)
+    m_swatches.resize(listed);
+
+    std::vector<const stSwatch*> records;
+    for (const auto& swatch : pasted)
+        records.push_back(swatch.get());
+    std::vector<bool> added;
+    if (!records.empty() &&
+        m_manager->AddColors(m_outputProfileId, m_group->id, position, records, m_speciality, added) == 0)
+    {
+        // Each lands at the position in turn, so they end up in the reverse of their copy order.
+        const long at = std::min<long>(position, static_cast<long>(m_swatches.size()));
+        SetICCProfiles();
+        m_list->Freeze();
+        for (size_t i = 0; i < pasted.size(); ++i)
+        {
+            if (!added[i])
+                continue;
+            stSwatch* inserted = pasted[i].get();
+            m_swatches.insert(m_swatches.begin() + at, std::move(pasted[i]));
+            InsertItemInList(at, inserted);
+        }
+        m_list->Thaw();
+        ReleaseICCProfiles();
         RefreshCountAndDate();
+    }
+    if (tooLong)
+        ShowError(this, _("Swatch is not duplicated."), _("Spot Colors"));
 }
 
 void SpotColorsSwatchListPanel::OnBeginDragSwatch(wxListEvent&)

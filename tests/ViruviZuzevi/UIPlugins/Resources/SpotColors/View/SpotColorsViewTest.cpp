@@ -126,3 +126,31 @@ TEST_F(SpotColorsPage, EachRefusedCommandTellsTheOperatorAndTheListShowsTheServe
         }
     }
 }
+
+TEST_F(SpotColorsPage, PastedColoursArriveReversedAndAreRenamedOnlyWhereTheNameIsTaken)
+{
+    Open();
+    SelectGroup(House);
+    SelectSwatches({0, 1, 2});
+    Command(wxID_COPY);
+    SelectSwatches({1});
+    Command(wxID_PASTE);
+    const Texts here = {"Harbour Blue", "Leaf Green copy 1", "Signal Orange copy 1", "Harbour Blue copy 1",
+                        "Signal Orange"};
+    const Texts names = Names();
+    ASSERT_GE(names.size(), here.size());
+    EXPECT_EQ(Texts(names.begin(), names.begin() + here.size()), here);
+    EXPECT_EQ(Names(), Stored(House));
+
+    SelectGroup(SampleSpotGroup::Brand);
+    Command(wxID_PASTE);
+    EXPECT_EQ(Stored(SampleSpotGroup::Brand),
+              (Texts{"Leaf Green", "Signal Orange", "Harbour Blue", "Brand Red", "Brand Navy", "Brand Mint"}))
+        << "at the first colour, which a new group has selected, with the names as they were";
+
+    SelectGroup(SampleSpotGroup::Substitutes);
+    const Texts substitutes = Stored(SampleSpotGroup::Substitutes);
+    Command(wxID_PASTE);
+    EXPECT_EQ(Stored(SampleSpotGroup::Substitutes), substitutes)
+        << "colours do not go into a substitute group";
+}

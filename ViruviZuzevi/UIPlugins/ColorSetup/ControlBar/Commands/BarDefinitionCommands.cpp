@@ -1,0 +1,145 @@
+#include "UIPlugins/ColorSetup/ControlBar/Commands/BarDefinitionCommands.h"
+
+#include "UIPlugins/ColorSetup/ControlBar/Dialogs/LegacyControlBarDefinitionDialog.h"
+#include "UIPlugins/ColorSetup/ControlBar/Dialogs/NormalControlBarDefinitionDialog.h"
+#include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "util/Modal.h"
+
+namespace
+{
+
+const wxPoint DialogPlace(500, 100);
+
+wxString Caption()
+{
+    return _("Control Bar");
+}
+
+void DestroyDialog(ControlBarDefinitionDialog* dialog)
+{
+    dialog->Destroy();
+}
+
+/// After a refused save the page shows again what the server holds.
+void SaveOrReset(ControlBarView& view, const wxString& name)
+{
+    if (!view.ApplyChanges(wxString::Format(_("The control bar '%s' could not be saved."), name)))
+        view.ResetSession();
+}
+
+} // namespace
+
+std::unique_ptr<ControlBarDefinitionDialog, void (*)(ControlBarDefinitionDialog*)>
+BarDefinitionCommands::CreateBarDefDialog(const BarDetails& details)
+{
+    const wxString title = _("Control Bar Definition");
+    ControlBarDefinitionDialog* dialog = nullptr;
+    if (m_view.IsLegacyServer())
+        dialog = new LegacyControlBarDefinitionDialog(&m_view, DialogId, title);
+    else
+        dialog = new NormalControlBarDefinitionDialog(&m_view, DialogId, title);
+    dialog->SetSize(DialogPlace.x, DialogPlace.y, -1, -1, wxSIZE_AUTO);
+    dialog->SetManager(m_view.Manager());
+    dialog->SetBarDetails(details);
+    return {dialog, DestroyDialog};
+}
+
+bool BarDefinitionCommands::ReadSelected(wxString& name, BarDetails& details)
+{
+    const wxArrayString names = m_view.GetSelectedControlBars();
+    if (names.size() != 1)
+        return false;
+    name = names[0];
+    if (m_view.Manager()->GetBarInfo(name, details) != 0 || details.m_name.empty())
+    {
+        ShowError(&m_view, _("The control bar could not be read."), Caption());
+        return false;
+    }
+    return true;
+}
+
+void BarDefinitionCommands::CreateNew()
+{
+    ControlBarManager& manager = *m_view.Manager();
+    BarDetails details;
+    manager.GetFactoryBarInfo(details);
+    details.m_pageHeight.clear();
+    details.m_pageWidth.clear();
+    details.m_name.clear();
+    details.m_description.clear();
+
+    auto dialog = CreateBarDefDialog(details);
+    dialog->SetMode(BAR_DIALOG_MODE_NEW, false);
+    dialog->SetMaxPageSize(manager.GetMaxPageSize());
+    if (RunModal(*dialog) != wxID_OK)
+        return;
+    dialog->GetBarDetails(details);
+    if (manager.CreateNewControlBar(details) != 0)
+    {
+        ShowError(&m_view, _("The control bar could not be saved."), Caption());
+        return;
+    }
+    m_view.FillControlBarList(-1);
+    SaveOrReset(m_view, details.m_name);
+}
+
+void BarDefinitionCommands::Edit()
+{
+    wxString name;
+    BarDetails details;
+    if (!ReadSelected(name, details))
+        return;
+    ControlBarManager& manager = *m_view.Manager();
+    auto dialog = CreateBarDefDialog(details);
+    dialog->SetMode(BAR_DIALOG_MODE_EDIT, name == manager.m_systemDefaultBarName);
+    if (RunModal(*dialog) != wxID_OK)
+        return;
+    dialog->GetBarDetails(details);
+    if (manager.SetBarInfo(details) != 0)
+    {
+        ShowError(&m_view, _("The control bar could not be saved."), Caption());
+        return;
+    }
+    m_view.ShowDetails(name);
+    m_view.ResetButtonStatusOnSelect(m_view.GetSelectedControlBars());
+    SaveOrReset(m_view, name);
+}
+
+void BarDefinitionCommands::Duplicate()
+{
+    wxString name;
+    BarDetails details;
+    if (!ReadSelected(name, details))
+        return;
+    ControlBarManager& manager = *m_view.Manager();
+    if (details.m_epsInfo.m_type == BarKey::Custom)
+    {
+        wxString path;
+        if (manager.DownLoadEPSFile(name, path) != 0 || path.empty())
+        {
+            ShowError(&m_view, _("The control bar could not be read."), Caption());
+            return;
+        }
+        details.m_epsInfo.m_filePath = path;
+    }
+    details.m_name.clear();
+    details.m_pageHeight.clear();
+    details.m_pageWidth.clear();
+
+    auto dialog = CreateBarDefDialog(details);
+    dialog->SetMode(BAR_DIALOG_MODE_NEW, false);
+    dialog->SetIsDuplicate(true);
+    dialog->SetMaxPageSize(manager.GetMaxPageSize());
+    if (RunModal(*dialog) != wxID_OK)
+        return;
+    dialog->GetBarDetails(details);
+    if (details.m_epsInfo.m_type == BarKey::Custom)
+        details.m_epsInfo.m_isNewFile = true;
+    if (manager.CreateNewControlBar(details) != 0)
+    {
+        ShowError(&m_view, _("The control bar could not be saved."), Caption());
+        return;
+    }
+    m_view.FillControlBarList(-1);
+    SaveOrReset(m_view, details.m_name);
+}

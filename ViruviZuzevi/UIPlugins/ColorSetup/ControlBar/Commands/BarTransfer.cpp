@@ -1,0 +1,184 @@
+#include "UIPlugins/ColorSetup/ControlBar/Commands/BarTransfer.h"
+
+#include "UIPlugins/ColorSetup/ControlBar/Rules/BarRules.h"
+#include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "util/Modal.h"
+
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <optional>
+
+namespace
+{
+
+wxString Caption()
+{
+    return _("Control Bar");
+}
+
+/// The files that the operator picks; nothing when the dialog is cancelled or the server has gone.
+std::optional<wxArrayString> ChooseBarFiles(ControlBarView& view)
+{
+    wxFileDialog dialog(&view, _("Import"), {}, {}, _("Control bar files") + "(*.cbar)|*.cbar",
+                        wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
+    if (RunModal(dialog) != wxID_OK)
+        return std::nullopt;
+    wxArrayString paths;
+    dialog.GetPaths(paths);
+    return paths;
+}
+
+/// Tells the operator of a file that brings no bar; false when the server has gone meanwhile.
+bool ReportInvalid(ControlBarView& view, const wxString& file)
+{
+    return ShowMessage(&view, wxString::Format(_("The control bar file '%s' is invalid."), file), Caption(),
+                       wxOK | wxICON_ERROR) != wxID_ABORT;
+}
+
+enum class Overwrite
+{
+    New,
+    Agreed,
+    Declined,
+    Aborted
+};
+
+Overwrite AskOverwrite(ControlBarView& view, const wxString& barName)
+{
+    if (!view.Manager()->IsBarAlreadyExists(barName))
+        return Overwrite::New;
+    const int answer = ShowMessage(
+        &view,
+        wxString::Format(_("A control bar with name '%s' already exists. \nThe original control bar will be "
+                           "overwritten."),
+                         barName),
+        Caption(), wxYES_NO | wxICON_WARNING);
+    if (answer == wxID_ABORT)
+        return Overwrite::Aborted;
+    return answer == wxID_YES ? Overwrite::Agreed : Overwrite::Declined;
+}
+
+/// False when the server has gone.
+bool ImportDialogBar(ControlBarView& view, const wxString& path, bool& imported)
+{
+    ControlBarManager& manager = *view.Manager();
+    const wxString file = wxFileName(path).GetFullName();
+    wxString barName;
+    if (manager.GetBarNameFromFileName(path, barName) != 0)
+        return ReportInvalid(view, file);
+    const Overwrite overwrite = AskOverwrite(view, barName);
+    if (overwrite == Overwrite::Aborted)
+        return false;
+    if (overwrite == Overwrite::Declined)
+        return true;
+
+    const wxBusyCursor busy;
+    switch (manager.ImportControlBar(path))
+    {
+    case ControlBarManager::Imported:
+        imported = true;
+        return true;
+    case ControlBarManager::InvalidFile:
+        return ReportInvalid(view, file);
+    case ControlBarManager::ImportedWithStandardEps:
+        imported = true;
+        return ShowMessage(&view,
+                           wxString::Format(_("The control bar file '%s' contains invalid EPS info. \nSetting the "
+                                              "standard EPS file."),
+                                            file),
+                           Caption(), wxOK | wxICON_WARNING) != wxID_ABORT;
+    default:
+        return true;
+    }
+}
+
+/// False when the server has gone.
+bool ImportEditorBar(ControlBarView& view, const wxString& path)
+{
+    ControlBarManager& manager = *view.Manager();
+    const wxString file = wxFileName(path).GetFullName();
+    wxString barName;
+    stCBInfo info;
+    if (manager.GetControlBarDataFromFile(path, barName, info) != 0)
+        return ReportInvalid(view, file);
+    const Overwrite overwrite = AskOverwrite(view, barName);
+    if (overwrite == Overwrite::Aborted)
+        return false;
+    if (overwrite == Overwrite::Declined)
+        return true;
+
+    long status = 0;
+    {
+        const wxBusyCursor busy;
+        status = manager.ImportControlBar_CBB(path, info, overwrite == Overwrite::Agreed);
+    }
+    if (status == 0)
+        return true;
+    return ShowMessage(&view, wxString::Format(_("The control bar file '%s' could not be imported."), file),
+                       Caption(), wxOK | wxICON_ERROR) != wxID_ABORT;
+}
+
+} // namespace
+
+void ExportControlBars(ControlBarView& view)
+{
+    wxArrayString names = view.GetSelectedControlBars();
+    wxDirDialog dialog(&view, {});
+    if (RunModal(dialog) != wxID_OK)
+        return;
+
+    const wxBusyCursor busy;
+    wxArrayString paths = ExportTargets(dialog.GetPath(), names);
+    wxArrayString existing;
+    for (const wxString& path : paths)
+    {
+        if (wxFileName::Exists(path))
+            existing.push_back(path);
+    }
+    if (!existing.empty())
+    {
+        const int answer = ShowMessage(&view, ReplaceQuestion(existing), Caption(), wxYES_NO | wxICON_WARNING);
+        if (answer == wxID_ABORT)
+            return;
+        if (answer != wxID_YES)
+        {
+            if (existing.size() == paths.size())
+                return;
+            for (const wxString& path : existing)
+            {
+                const int index = paths.Index(path);
+                paths.RemoveAt(index);
+                names.RemoveAt(index);
+            }
+        }
+    }
+    ControlBarManager& manager = *view.Manager();
+    const long status = manager.IsCBTypeGA() ? manager.ExportControlBar(names, paths)
+                                             : manager.ExportRESMANControlBar(names, paths);
+    if (status != 0)
+        ShowError(&view, _("The control bars could not be exported."), Caption());
+}
+
+void ImportControlBars(ControlBarView& view)
+{
+    const auto paths = ChooseBarFiles(view);
+    if (!paths || paths->empty())
+        return;
+
+    const bool isDialogKind = view.Manager()->IsCBTypeGA();
+    bool imported = false;
+    for (const wxString& path : *paths)
+    {
+        const bool goOn = isDialogKind ? ImportDialogBar(view, path, imported) : ImportEditorBar(view, path);
+        if (!goOn)
+            return;
+    }
+    if (!imported)
+        return;
+    view.FillControlBarList(-1);
+    if (!view.ApplyChanges(_("The imported control bars could not be saved.")))
+        view.ResetSession();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <orvane/managers/ControlBarManager.h>
+
+#include <wx/button.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+class ReadOnlyVListBoxExtended;
+
+/// The details of the selected control bar, beside the list, with "Make default" and "Edit...".
+class BarInfoPanel : public wxScrolledWindow
+{
+public:
+    static constexpr int MakeDefaultId = 3041;
+    static constexpr int EditId = 3020;
+    /// The editor's bars show this many characters of a longer name.
+    static constexpr size_t ShortNameLength = 50;
+    static constexpr size_t LongNameLength = 61;
+
+    BarInfoPanel(wxWindow* parent, int id);
+
+    void CreateDefaultView();
+    /// Hides "Make default" on legacy servers, which mark no default bar.
+    void Initialize(bool isLegacy);
+    /// An empty name clears the pane.
+    void SetControlBarDetails(const wxString& barName, ControlBarManager* manager);
+    const wxString& GetBarName() const { return m_barName; }
+
+private:
+    void CreateTopPanel();
+    void CreateBarNamePanel(wxBoxSizer* parent);
+    void CreateLeftBarInfo(wxBoxSizer* parent);
+    void CreateJobInfoPanel(wxBoxSizer* parent);
+    void SetJobInfo(const BarDetails& details);
+    void ShowDialogBar(const BarDetails& details, const wxString& displayName);
+    void ShowEditorBar(const BarDetails& details, const wxString& displayName);
+    void OnPaint(wxPaintEvent&);
+
+    bool m_isViewCreated = false;
+    wxStaticText* m_barNameLabel = nullptr;
+    wxStaticText* m_descriptionLabel = nullptr;
+    wxStaticText* m_epsTypeValue = nullptr;
+    wxStaticText* m_textLocationValue = nullptr;
+    wxStaticText* m_horizontalValue = nullptr;
+    wxStaticText* m_verticalValue = nullptr;
+    wxButton* m_makeDefaultButton = nullptr;
+    wxButton* m_editButton = nullptr;
+    wxBoxSizer* m_mainSizer = nullptr;
+    wxBoxSizer* m_topSizer = nullptr;
+    wxBoxSizer* m_barInfoSizer = nullptr;
+    wxStaticText* m_colorBarFileTitle = nullptr;
+    wxStaticText* m_colorBarFileValue = nullptr;
+    wxStaticText* m_separatorLabel = nullptr;
+    ReadOnlyVListBoxExtended* m_jobInfoList = nullptr;
+    wxString m_barName;
+    bool m_isLegacy = true;
+    wxColour m_borderColour;
+};

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "main/AbstractFeatureView.h"
+#include "util/ManagerListener.h"
+
+#include <orvane/managers/ControlBarManager.h>
+
+#include <wx/arrstr.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+
+#include <memory>
+
+class AUTLCheckBox;
+class BarInfoPanel;
+class CNComboBox;
+class DCToolBar;
+class DCToolButton;
+class wxVListBoxExtended;
+
+/// The "Control Bar" page: the server's bars, the details of the selected one, and the commands on them.
+/// The commands themselves live beside it (BarDefinitionCommands, BarDeleteCommand, BarTransfer,
+/// BarEditorHandOff) and reach the page through its public part.
+class ControlBarView : public AbstractFeatureView
+{
+public:
+    enum Ids : int
+    {
+        ListId = 3000,
+        NewId = 3019,
+        EditId = 3020,
+        DuplicateId = 3021,
+        DeleteId = 3022,
+        PrintByDefaultId = 3024,
+        ImportId = 3027,
+        ExportId = 3028,
+        MakeDefaultId = 3041,
+        DefaultComboId = 3059,
+        MenuEditId = 3060,
+        MenuDuplicateId = 3061,
+        MenuExportId = 3062,
+        MenuDeleteId = 3063
+    };
+
+    ControlBarView(enumViewState state, Session* session, wxWindow* parent, int id);
+    ~ControlBarView() override;
+
+    void Initialize() override;
+    long Populate() override;
+    bool OnLeaving() override;
+    void CreateDefaultView() override;
+
+    // For the commands
+
+    ControlBarManager* Manager() const { return m_manager; }
+    bool IsEditable() const { return !IsReadOnly(); }
+    bool IsLegacyServer() const { return m_isLegacy; }
+    const wxArrayString& BarNames() const { return m_barNames; }
+    /// The server names of the selected rows, in row order.
+    wxArrayString GetSelectedControlBars() const;
+    /// Refills the list; `index` is the row to select when the bar that was selected alone is gone, -1 for
+    /// the last.
+    void FillControlBarList(int index);
+    /// Shows a bar in the information panel; an empty name clears it.
+    void ShowDetails(const wxString& name);
+    void ResetButtonStatusOnSelect(const wxArrayString& names);
+    /// Saves the manager's pending changes. A refusal is told to the operator, in `failure` when it is given,
+    /// and the page stays modified.
+    bool ApplyChanges(const wxString& failure = {});
+    void SetSelectedBarName(const wxString& name) { m_selectedBarName = name; }
+    bool IsModified() const { return m_isModified; }
+    void SetModified(bool modified) { m_isModified = modified; }
+    bool CanExportControlBars(const wxArrayString& names) const;
+    DCToolButton* DeleteButton() const { return m_deleteButton; }
+    void FocusList();
+    /// Drops what the manager holds pending and shows the server's bars again.
+    void ResetSession();
+    void RefreshToolBar();
+
+private:
+    void CreateHeaderPanel();
+    DCToolButton* AddCommandButton(int id, const wxString& label, const wxString& name, int picture, bool enabled);
+    void SetHeader(size_t count);
+    void SetAsDefault(int row);
+    wxString RowText(size_t index, bool isDefault) const;
+    void FillControlBarComboList();
+    int ComboRow() const;
+    void ShowSelection(const wxArrayString& names);
+    void SizeToolBar();
+
+    void OnBarsListBox(wxCommandEvent&);
+    void OnNew(wxCommandEvent&);
+    void OnEdit(wxCommandEvent&);
+    void OnDuplicate(wxCommandEvent&);
+    void OnDelete(wxCommandEvent&);
+    void OnImport(wxCommandEvent&);
+    void OnExport(wxCommandEvent&);
+    void OnSetAsDefault(wxCommandEvent&);
+    void OnCheckBarEnabled(wxCommandEvent&);
+    void OnListboxRightClick(wxCommandEvent& event);
+    void OnSelectAll(wxCommandEvent&);
+    void OnSize(wxSizeEvent&);
+    void OnControlBarComboBox(wxCommandEvent&);
+    void OnRePopulateData();
+
+    ControlBarManager* m_manager = nullptr;
+    wxArrayString m_barNames;
+    bool m_isLegacy = true;
+    bool m_isModified = false;
+    bool m_isPopulated = false;
+    wxString m_selectedBarName;
+    int m_comboSelection = -1;
+    int m_defaultRow = -1; ///< the row that shows the default's mark
+    std::unique_ptr<wxMenu> m_popupMenu;
+    DCToolBar* m_toolBar = nullptr;
+    wxVListBoxExtended* m_barList = nullptr;
+    BarInfoPanel* m_infoPanel = nullptr;
+    wxBoxSizer* m_mainSizer = nullptr;
+    DCToolButton* m_newButton = nullptr;
+    DCToolButton* m_duplicateButton = nullptr;
+    DCToolButton* m_deleteButton = nullptr;
+    DCToolButton* m_importButton = nullptr;
+    DCToolButton* m_exportButton = nullptr;
+    AUTLCheckBox* m_printByDefaultCheck = nullptr;
+    DCToolButton* m_printByDefaultButton = nullptr;
+    CNComboBox* m_defaultBarCombo = nullptr;
+    DCToolButton* m_defaultBarButton = nullptr;
+    /// Carries whether the server's bars changed.
+    ManagerListener<bool> m_listener;
+};

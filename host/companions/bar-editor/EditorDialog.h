@@ -1,0 +1,35 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <wx/dialog.h>
+
+#include <functional>
+
+class wxCheckListBox;
+class wxTextCtrl;
+
+/// What the editor shows: one bar's name, colour-bar file and job items. OK sends it to the server.
+class EditorDialog : public wxDialog
+{
+public:
+    /// Sends a request with the login added, and gives the answer; null for a refusal.
+    using Link = std::function<Json::Value(Json::Value request)>;
+
+    /// `state` is "Edit", "Duplicate" or empty for a new bar; `bar` the bar to load, `copyName` a duplicate's.
+    EditorDialog(wxSize size, const wxString& state, const wxString& bar, const wxString& copyName, Link link);
+
+    /// False when the server refused to show the bar.
+    bool IsReady() const { return m_ready; }
+
+private:
+    void OnOK(wxCommandEvent&);
+
+    Link m_link;
+    wxString m_original;
+    bool m_ready = false;
+    Json::Value m_items;
+    wxTextCtrl* m_name = nullptr;
+    wxTextCtrl* m_file = nullptr;
+    wxCheckListBox* m_list = nullptr;
+};

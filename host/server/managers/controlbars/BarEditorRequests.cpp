@@ -1,0 +1,93 @@
+#include "server/managers/controlbars/BarEditorRequests.h"
+
+#include "server/ServerPool.h"
+#include "server/managers/controlbars/BarSet.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr auto SaveChange = "SaveControlBarInEditor";
+
+bool LogsIn(const Json::Value& request, const ZAZE_DataSource& source)
+{
+    return TextOf(request["Address"]) == source.getIPstr() &&
+           TextOf(request["User"]) == source.getLoginUserName() &&
+           TextOf(request["Password"]) == source.getLoginPassword();
+}
+
+Json::Value Describe(const BarSet& set, const wxString& barName)
+{
+    Json::Value answer = Json::objectValue;
+    Json::Value& names = answer["Names"] = Json::arrayValue;
+    for (const StoredBar& bar : set.bars)
+        names.append(JsonOf(bar.details.m_name));
+    Json::Value& items = answer["JobItems"] = Json::arrayValue;
+    for (const stJobDisplayText& item : set.factory.details.m_jobDisplayTexts)
+    {
+        Json::Value& entry = items.append(Json::objectValue);
+        entry["key"] = JsonOf(item.m_key);
+        entry["text"] = JsonOf(item.m_displayText);
+    }
+    if (const StoredBar* bar = set.Find(barName))
+        answer["Bar"] = JsonOfBar(*bar);
+    return answer;
+}
+
+/// The bar as the editor describes it, with the server's own list of job items.
+StoredBar BarOf(const Json::Value& json, const BarSet& set, const StoredBar* original)
+{
+    StoredBar bar;
+    if (original)
+        bar = *original;
+    bar.details.m_name = TextOf(json["name"]);
+    bar.details.m_colorBarFile = TextOf(json["colorBarFile"]);
+    bar.details.m_jobDisplayTexts = set.factory.details.m_jobDisplayTexts;
+    for (stJobDisplayText& item : bar.details.m_jobDisplayTexts)
+    {
+        const Json::Value& selected = json["jobItems"];
+        item.m_isSelected = selected.isArray() && std::ranges::find(selected, JsonOf(item.m_key)) != selected.end();
+    }
+    bar.exportable = original ? original->exportable : true;
+    return bar;
+}
+
+} // namespace
+
+bool IsBarEditorRequest(const Json::Value& request)
+{
+    const Json::Value& action = request["Action"];
+    return action == BarEditorAction::Read || action == BarEditorAction::Save;
+}
+
+Json::Value AnswerBarEditorProgram(const ServerPool& servers, const Json::Value& request)
+{
+    const auto found = std::ranges::find_if(servers.Servers(), [&](const auto& server) {
+        return server->IsConnected() && LogsIn(request, server->DataSource()) &&
+               BarServerKindOf(*server) == BarServerKind::Editor;
+    });
+    if (found == servers.Servers().end())
+        return {};
+    HalvoServer& server = **found;
+    const BarServerKind kind = BarServerKind::Editor;
+
+    if (request["Action"] == BarEditorAction::Read)
+        return Describe(ReadBarSet(server.Data(), kind), TextOf(request["Bar"]));
+
+    const Json::Value& bar = request["Bar"];
+    if (request["Action"] != BarEditorAction::Save || !bar.isObject() || TextOf(bar["name"]).empty() ||
+        server.UserLevel() != UserLevel::Administrator)
+        return {};
+    BarSet saved;
+    const bool done = server.Change(SaveChange, [&](Store& store) {
+        saved = ReadBarSet(store, kind);
+        const wxString original = TextOf(request["Original"]);
+        const StoredBar* copied = saved.Find(original.empty() ? TextOf(bar["name"]) : original);
+        saved.Put(BarOf(bar, saved, copied));
+        ++saved.revision;
+        WriteBarSet(store, kind, saved);
+        return true;
+    });
+    return done ? Describe(saved, TextOf(bar["name"])) : Json::Value();
+}

@@ -1,0 +1,109 @@
+#include "server/managers/controlbars/BarFile.h"
+
+#include "server/Store.h"
+
+#include <orvane/framework/Files.h>
+
+#include <json/writer.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr std::string_view Magic = "ORVANE-CBAR 1\n";
+constexpr size_t LongestHeader = 1 << 20;
+constexpr std::string_view BinaryEpsMagic = "\xC5\xD0\xD3\xC6";
+constexpr std::string_view TextEpsStart = "%!PS-Adobe-";
+
+const char* KindName(BarKind kind)
+{
+    return kind == BarKind::Editor ? "editor" : "dialog";
+}
+
+std::optional<BarKind> KindOf(const Json::Value& name)
+{
+    if (name == "dialog")
+        return BarKind::Dialog;
+    if (name == "editor")
+        return BarKind::Editor;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool IsEps(std::string_view bytes)
+{
+    if (bytes.starts_with(BinaryEpsMagic))
+        return true;
+    if (!bytes.starts_with(TextEpsStart))
+        return false;
+    const std::string_view firstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
+    return firstLine.find(" EPSF-") != std::string_view::npos;
+}
+
+std::optional<std::string> ReadOutsideFile(const std::filesystem::path& path, size_t limit)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat status{};
+    std::optional<std::string> bytes;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && static_cast<size_t>(status.st_size) <= limit)
+    {
+        std::string content(static_cast<size_t>(status.st_size), '\0');
+        size_t done = 0;
+        while (done < content.size())
+        {
+            const ssize_t got = TEMP_FAILURE_RETRY(read(descriptor, content.data() + done, content.size() - done));
+            if (got <= 0)
+                break;
+            done += static_cast<size_t>(got);
+        }
+        if (done == content.size())
+            bytes = std::move(content);
+    }
+    close(descriptor);
+    return bytes;
+}
+
+bool WriteBarFile(const std::filesystem::path& path, const BarFile& file)
+{
+    Json::Value header;
+    header["kind"] = KindName(file.kind);
+    header["bar"] = JsonOfBar(file.bar);
+    header["epsSize"] = Json::UInt64{file.eps.size()};
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    std::string bytes(Magic);
+    bytes += Json::writeString(builder, header);
+    bytes += '\n';
+    bytes += file.eps;
+    return WriteWholeFile(path, bytes, 0644);
+}
+
+std::optional<BarFile> ReadBarFile(const std::filesystem::path& path)
+{
+    auto bytes = ReadOutsideFile(path, LargestEps + LongestHeader + Magic.size());
+    if (!bytes || !bytes->starts_with(Magic))
+        return std::nullopt;
+    const size_t end = bytes->find('\n', Magic.size());
+    if (end == std::string::npos || end - Magic.size() > LongestHeader)
+        return std::nullopt;
+    const auto header = ParseJson(std::string_view(*bytes).substr(Magic.size(), end - Magic.size()));
+    if (!header || !header->isObject() || !(*header)["bar"].isObject() || !(*header)["epsSize"].isUInt64())
+        return std::nullopt;
+    const auto kind = KindOf((*header)["kind"]);
+    const size_t epsSize = (*header)["epsSize"].asUInt64();
+    if (!kind || bytes->size() - end - 1 != epsSize)
+        return std::nullopt;
+
+    BarFile file{*kind, BarOfJson((*header)["bar"]), {}};
+    bytes->erase(0, end + 1);
+    file.eps = std::move(*bytes);
+    if (file.bar.details.m_name.empty())
+        return std::nullopt;
+    return file;
+}

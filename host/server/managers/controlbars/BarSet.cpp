@@ -1,0 +1,161 @@
+#include "server/managers/controlbars/BarSet.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr auto KindCapability = "ControlBars";
+constexpr auto EpsPrefix = "controlBarEps.";
+
+const char* NameOf(BarServerKind kind)
+{
+    switch (kind)
+    {
+    case BarServerKind::Legacy:
+        return "legacy";
+    case BarServerKind::Editor:
+        return "editor";
+    case BarServerKind::Normal:
+        break;
+    }
+    return "normal";
+}
+
+} // namespace
+
+BarServerKind BarServerKindOf(const HalvoServer& server)
+{
+    const wxString kind = server.Text(KindCapability);
+    if (kind == "Legacy")
+        return BarServerKind::Legacy;
+    if (kind == "Editor")
+        return BarServerKind::Editor;
+    return BarServerKind::Normal;
+}
+
+BarKind BarKindOf(BarServerKind kind)
+{
+    return kind == BarServerKind::Editor ? BarKind::Editor : BarKind::Dialog;
+}
+
+std::string BarDocumentKey(BarServerKind kind)
+{
+    std::string key = BarDocumentPrefix;
+    key.append(NameOf(kind));
+    return key;
+}
+
+std::string EpsKey(BarServerKind kind, const wxString& barName)
+{
+    std::string key = EpsPrefix;
+    key.append(NameOf(kind)).append(1, '/').append(barName.utf8_string());
+    return key;
+}
+
+const StoredBar* BarSet::Find(const wxString& name) const
+{
+    const auto found = std::ranges::find_if(bars, [&](const StoredBar& bar) { return bar.details.m_name == name; });
+    return found == bars.end() ? nullptr : &*found;
+}
+
+StoredBar* BarSet::Find(const wxString& name)
+{
+    return const_cast<StoredBar*>(std::as_const(*this).Find(name));
+}
+
+void BarSet::Put(StoredBar bar)
+{
+    if (StoredBar* existing = Find(bar.details.m_name))
+        *existing = std::move(bar);
+    else
+        bars.push_back(std::move(bar));
+}
+
+wxArrayString BarSet::Names() const
+{
+    wxArrayString names;
+    names.reserve(bars.size());
+    for (const StoredBar& bar : bars)
+        names.push_back(bar.details.m_name);
+    return names;
+}
+
+namespace
+{
+
+std::string BarKeyOf(BarServerKind kind, const wxString& name)
+{
+    std::string key = BarDocumentKey(kind);
+    key.append("/bar/").append(name.utf8_string());
+    return key;
+}
+
+void WriteIndex(Store& store, BarServerKind kind, const BarSet& set)
+{
+    Json::Value document = Json::objectValue;
+    Json::Value& order = document["order"] = Json::arrayValue;
+    for (const StoredBar& bar : set.bars)
+        order.append(JsonOf(bar.details.m_name));
+    document["default"] = JsonOf(set.defaultBar);
+    document["systemDefault"] = JsonOf(set.systemDefault);
+    document["printByDefault"] = set.printByDefault;
+    document["printByDefaultBar"] = JsonOf(set.printByDefaultBar);
+    document["factory"] = JsonOfBar(set.factory);
+    document["revision"] = Json::Int64{set.revision};
+    store.Put(BarDocumentKey(kind), document);
+}
+
+} // namespace
+
+long ReadRevision(const Store& store, BarServerKind kind)
+{
+    const Json::Value revision = store.Get(BarDocumentKey(kind))["revision"];
+    return revision.isIntegral() ? revision.asInt64() : 0;
+}
+
+BarSet ReadBarSet(const Store& store, BarServerKind kind)
+{
+    const Json::Value document = store.Get(BarDocumentKey(kind));
+    BarSet set;
+    // The sample documents hold their bars in a list; a server keeps each bar on its own.
+    for (const Json::Value& bar : document["bars"])
+        set.bars.push_back(BarOfJson(bar));
+    for (const Json::Value& name : document["order"])
+    {
+        StoredBar bar = BarOfJson(store.Get(BarKeyOf(kind, TextOf(name))));
+        if (!bar.details.m_name.empty())
+            set.bars.push_back(std::move(bar));
+    }
+    set.defaultBar = TextOf(document["default"]);
+    set.systemDefault = TextOf(document["systemDefault"]);
+    set.printByDefault = document["printByDefault"].isBool() && document["printByDefault"].asBool();
+    set.printByDefaultBar = TextOf(document["printByDefaultBar"]);
+    set.factory = BarOfJson(document["factory"]);
+    set.revision = document["revision"].isIntegral() ? document["revision"].asInt64() : 0;
+    return set;
+}
+
+void WriteBarSet(Store& store, BarServerKind kind, const BarSet& set)
+{
+    std::string prefix = BarDocumentKey(kind);
+    prefix.append("/bar/");
+    for (const std::string& key : store.Keys(prefix))
+        store.Remove(key);
+    for (const StoredBar& bar : set.bars)
+        store.Put(BarKeyOf(kind, bar.details.m_name), JsonOfBar(bar));
+    WriteIndex(store, kind, set);
+}
+
+void WriteBarChanges(Store& store, BarServerKind kind, const BarSet& set, const std::set<wxString>& changed,
+                     const std::set<wxString>& removed)
+{
+    for (const wxString& name : removed)
+        store.Remove(BarKeyOf(kind, name));
+    for (const wxString& name : changed)
+    {
+        if (const StoredBar* bar = set.Find(name))
+            store.Put(BarKeyOf(kind, name), JsonOfBar(*bar));
+    }
+    WriteIndex(store, kind, set);
+}

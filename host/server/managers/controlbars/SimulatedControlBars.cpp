@@ -1,0 +1,509 @@
+#include "server/managers/controlbars/SimulatedControlBars.h"
+
+#include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr auto CustomEps = "CUSTOM";
+constexpr auto StandardEps = "STANDARD";
+constexpr auto SaveChange = "SaveControlBars";
+constexpr auto ImportChange = "ImportControlBar";
+constexpr auto EditorProgram = "bar-editor";
+constexpr auto FallbackEpsName = "ColorBar.eps";
+constexpr long Refused = -1;
+const wxSize LargestPage(1300, 1900);
+
+/// "612x792" gives 612 and 792.
+bool ParsePageName(const wxString& name, wxString& width, wxString& height)
+{
+    unsigned long w = 0;
+    unsigned long h = 0;
+    const wxString first = name.BeforeFirst('x');
+    const wxString second = name.AfterFirst('x');
+    if (!first.ToULong(&w) || !second.ToULong(&h))
+        return false;
+    width = first;
+    height = second;
+    return true;
+}
+
+/// The name under which a downloaded EPS file is written: never a path.
+wxString SafeFileName(const wxString& name)
+{
+    const wxString plain = wxFileName(name).GetFullName();
+    return plain.empty() || plain.StartsWith(".") ? wxString(FallbackEpsName) : plain;
+}
+
+stCBInfo InfoOf(const StoredBar& bar)
+{
+    stCBInfo info{bar.details.m_name, bar.details.m_colorBarFile, {}, bar.rawData};
+    for (const stJobDisplayText& item : bar.details.m_jobDisplayTexts)
+    {
+        if (item.m_isSelected)
+            info.m_jobItems.push_back(item.m_key);
+    }
+    return info;
+}
+
+/// The bar that an editor's file describes, with the server's own list of job items.
+StoredBar BarOf(const stCBInfo& info, const StoredBar& factory)
+{
+    StoredBar bar;
+    bar.details.m_name = info.m_name;
+    bar.details.m_colorBarFile = info.m_colorBarFile;
+    bar.details.m_jobDisplayTexts = factory.details.m_jobDisplayTexts;
+    for (stJobDisplayText& item : bar.details.m_jobDisplayTexts)
+        item.m_isSelected = info.m_jobItems.Index(item.m_key) != wxNOT_FOUND;
+    bar.rawData = info.m_rawData;
+    return bar;
+}
+
+} // namespace
+
+SimulatedControlBars::SimulatedControlBars(HalvoServer& server) : SimulatedManager(server)
+{
+    server.Watch(BarDocumentPrefix, [this] { OnStoreChanged(); });
+}
+
+void SimulatedControlBars::Load()
+{
+    const BarServerKind kind = BarServerKindOf(m_server);
+    BarSet set = ReadBarSet(m_server.Data(), kind);
+    const std::lock_guard lock(m_mutex);
+    m_kind = kind;
+    m_saved = std::move(set);
+    m_systemDefaultBarName = m_saved.systemDefault;
+    ResetSession();
+}
+
+void SimulatedControlBars::OnStoreChanged()
+{
+    const long revision = ReadRevision(m_server.Data(), m_kind);
+    {
+        const std::lock_guard lock(m_mutex);
+        if (revision == m_ownRevision || revision == m_saved.revision)
+            return;
+    }
+    BarSet set = ReadBarSet(m_server.Data(), m_kind);
+    ControlBarChange change{set.revision};
+    {
+        const std::lock_guard lock(m_mutex);
+        m_saved = std::move(set);
+    }
+    Notify(&change);
+}
+
+bool SimulatedControlBars::IsCBTypeGA() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_kind != BarServerKind::Editor;
+}
+
+bool SimulatedControlBars::IsLegacy() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_kind == BarServerKind::Legacy;
+}
+
+wxArrayString SimulatedControlBars::GetBarNames() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_pending.Names();
+}
+
+wxString SimulatedControlBars::GetLocalizedBarName(const wxString& name) const
+{
+    const std::lock_guard lock(m_mutex);
+    return name == m_pending.systemDefault ? _("System Default") : name;
+}
+
+wxString SimulatedControlBars::GetDefaultBar() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_pending.defaultBar;
+}
+
+void SimulatedControlBars::SetDefaultBar(const wxString& name)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_pending.Find(name) && m_pending.defaultBar != name)
+    {
+        m_pending.defaultBar = name;
+        m_isPending = true;
+    }
+}
+
+bool SimulatedControlBars::IsControlBarEnabled() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_pending.printByDefault;
+}
+
+long SimulatedControlBars::GetZqControlBarValue(wxString& value) const
+{
+    const std::lock_guard lock(m_mutex);
+    value = m_pending.printByDefaultBar;
+    return 0;
+}
+
+long SimulatedControlBars::GetBarInfo(const wxString& name, BarDetails& details) const
+{
+    const std::lock_guard lock(m_mutex);
+    const StoredBar* bar = m_pending.Find(name);
+    if (!bar)
+        return Refused;
+    details = bar->details;
+    if (m_kind == BarServerKind::Legacy)
+        ParsePageName(name, details.m_pageWidth, details.m_pageHeight);
+    return 0;
+}
+
+long SimulatedControlBars::GetFactoryBarInfo(BarDetails& details) const
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_pending.factory.details.m_jobDisplayTexts.empty() && m_pending.factory.details.m_epsInfo.m_type.empty())
+        return Refused;
+    details = m_pending.factory.details;
+    return 0;
+}
+
+long SimulatedControlBars::Stage(const BarDetails& details)
+{
+    if (details.m_name.empty() || m_kind == BarServerKind::Editor)
+        return Refused;
+
+    StoredBar bar;
+    bar.details = details;
+    stEPSInfo& eps = bar.details.m_epsInfo;
+    if (eps.m_type == CustomEps && eps.m_isNewFile)
+    {
+        auto bytes = ReadOutsideFile(eps.m_filePath.utf8_string(), LargestEps);
+        if (!bytes || !IsEps(*bytes))
+            return Refused;
+        if (eps.m_fileName.empty())
+            eps.m_fileName = SafeFileName(wxFileName(eps.m_filePath).GetFullName());
+        m_newEps[details.m_name] = std::move(*bytes);
+        m_droppedEps.erase(details.m_name);
+    }
+    else if (eps.m_type == CustomEps)
+    {
+        if (!EpsOf(details.m_name))
+            return Refused;
+    }
+    else
+    {
+        m_newEps.erase(details.m_name);
+        m_droppedEps.insert(details.m_name);
+    }
+    eps.m_filePath.clear();
+    eps.m_isNewFile = false;
+    if (const StoredBar* old = m_pending.Find(details.m_name))
+    {
+        bar.exportable = old->exportable;
+        bar.rawData = old->rawData;
+    }
+    MarkChanged(details.m_name);
+    m_pending.Put(std::move(bar));
+    return 0;
+}
+
+void SimulatedControlBars::MarkChanged(const wxString& name)
+{
+    m_changedBars.insert(name);
+    m_removedBars.erase(name);
+    m_isPending = true;
+}
+
+long SimulatedControlBars::SetBarInfo(const BarDetails& details)
+{
+    const std::lock_guard lock(m_mutex);
+    return m_pending.Find(details.m_name) ? Stage(details) : Refused;
+}
+
+long SimulatedControlBars::CreateNewControlBar(const BarDetails& details)
+{
+    const std::lock_guard lock(m_mutex);
+    return Stage(details);
+}
+
+long SimulatedControlBars::DeleteControlBar(const wxString& name)
+{
+    const std::lock_guard lock(m_mutex);
+    if (name == m_pending.systemDefault || !m_pending.Find(name))
+        return Refused;
+    std::erase_if(m_pending.bars, [&](const StoredBar& bar) { return bar.details.m_name == name; });
+    if (m_pending.defaultBar == name)
+        m_pending.defaultBar = m_pending.systemDefault;
+    if (m_pending.printByDefaultBar.Strip(wxString::both) == name)
+        m_pending.printByDefaultBar = "False";
+    m_newEps.erase(name);
+    m_droppedEps.insert(name);
+    m_changedBars.erase(name);
+    m_removedBars.insert(name);
+    m_isPending = true;
+    return 0;
+}
+
+wxSize SimulatedControlBars::GetMaxPageSize() const
+{
+    const Json::Value size = m_server.Capability("MaxPageSize");
+    if (size.isArray() && size.size() == 2 && size[0].isIntegral() && size[1].isIntegral())
+        return {size[0].asInt(), size[1].asInt()};
+    return LargestPage;
+}
+
+std::optional<std::string> SimulatedControlBars::EpsOf(const wxString& name) const
+{
+    if (const auto found = m_newEps.find(name); found != m_newEps.end())
+        return found->second;
+    if (m_droppedEps.contains(name))
+        return std::nullopt;
+    return m_server.Data().GetBlob(EpsKey(m_kind, name));
+}
+
+long SimulatedControlBars::DownLoadEPSFile(const wxString& name, wxString& path)
+{
+    const std::lock_guard lock(m_mutex);
+    const StoredBar* bar = m_pending.Find(name);
+    const auto bytes = bar ? EpsOf(name) : std::nullopt;
+    if (!bytes)
+        return Refused;
+
+    std::error_code error;
+    const fs::path downloads = fs::path(GetTemporaryDirectory().utf8_string()) / "control-bars";
+    fs::create_directories(downloads, error);
+    const fs::path folder = DraftPathBeside(downloads / "eps");
+    if (!fs::create_directory(folder, error))
+        return Refused;
+    const fs::path file = folder / SafeFileName(bar->details.m_epsInfo.m_fileName).utf8_string();
+    if (!WriteWholeFile(file, *bytes, 0600))
+        return Refused;
+    path = wxString::FromUTF8(file.string());
+    return 0;
+}
+
+long SimulatedControlBars::HasEPSFileFormat(const wxString& path, bool& valid) const
+{
+    const auto bytes = ReadOutsideFile(path.utf8_string(), LargestEps);
+    valid = bytes && IsEps(*bytes);
+    return bytes ? 0 : Refused;
+}
+
+bool SimulatedControlBars::IsBarAlreadyExists(const wxString& name) const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_pending.Find(name) != nullptr;
+}
+
+bool SimulatedControlBars::CanExportControlBar(const wxString& name) const
+{
+    const std::lock_guard lock(m_mutex);
+    const StoredBar* bar = m_pending.Find(name);
+    return bar && bar->exportable;
+}
+
+long SimulatedControlBars::Export(BarKind kind, const wxArrayString& names, const wxArrayString& paths) const
+{
+    const std::lock_guard lock(m_mutex);
+    if (kind != BarKindOf(m_kind) || names.size() != paths.size())
+        return Refused;
+    long status = 0;
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const StoredBar* bar = m_pending.Find(names[i]);
+        if (!bar || !bar->exportable)
+        {
+            status = Refused;
+            continue;
+        }
+        BarFile file{kind, *bar, {}};
+        if (bar->details.m_epsInfo.m_type == CustomEps)
+            file.eps = EpsOf(names[i]).value_or("");
+        if (!WriteBarFile(paths[i].utf8_string(), file))
+            status = Refused;
+    }
+    return status;
+}
+
+long SimulatedControlBars::ExportControlBar(const wxArrayString& names, const wxArrayString& paths) const
+{
+    return Export(BarKind::Dialog, names, paths);
+}
+
+long SimulatedControlBars::ExportRESMANControlBar(const wxArrayString& names, const wxArrayString& paths) const
+{
+    return Export(BarKind::Editor, names, paths);
+}
+
+std::optional<BarFile> SimulatedControlBars::LoadBarFile(const wxString& path) const
+{
+    const std::string narrow = path.utf8_string();
+    std::error_code error;
+    const auto size = fs::file_size(narrow, error);
+    const auto time = fs::last_write_time(narrow, error);
+    std::optional<ReadFile> last;
+    {
+        const std::lock_guard lock(m_mutex);
+        last.swap(m_lastFile);
+    }
+    if (!error && last && last->path == narrow && last->size == size && last->time == time)
+        return std::move(last->file);
+    return ReadBarFile(narrow);
+}
+
+bool SimulatedControlBars::IsImportable(const BarFile& file) const
+{
+    if (file.kind != BarKind::Dialog || m_kind == BarServerKind::Editor)
+        return false;
+    wxString width;
+    wxString height;
+    const wxString& name = file.bar.details.m_name;
+    return m_kind != BarServerKind::Legacy || name == m_pending.systemDefault || ParsePageName(name, width, height);
+}
+
+long SimulatedControlBars::GetBarNameFromFileName(const wxString& path, wxString& name) const
+{
+    auto file = LoadBarFile(path);
+    const std::lock_guard lock(m_mutex);
+    if (!file || !IsImportable(*file))
+        return Refused;
+    name = file->bar.details.m_name;
+    const std::string narrow = path.utf8_string();
+    std::error_code error;
+    const auto size = fs::file_size(narrow, error);
+    const auto time = fs::last_write_time(narrow, error);
+    if (!error)
+        m_lastFile = ReadFile{narrow, size, time, std::move(*file)};
+    return 0;
+}
+
+long SimulatedControlBars::ImportControlBar(const wxString& path)
+{
+    auto file = LoadBarFile(path);
+    const std::lock_guard lock(m_mutex);
+    if (!file || !IsImportable(*file))
+        return InvalidFile;
+
+    const wxString name = file->bar.details.m_name;
+    long status = Imported;
+    stEPSInfo& eps = file->bar.details.m_epsInfo;
+    m_newEps.erase(name);
+    m_droppedEps.insert(name);
+    if (eps.m_type == CustomEps && IsEps(file->eps))
+    {
+        m_newEps[name] = std::move(file->eps);
+        m_droppedEps.erase(name);
+        eps.m_fileName = SafeFileName(eps.m_fileName);
+    }
+    else if (eps.m_type == CustomEps)
+    {
+        eps.m_type = StandardEps;
+        eps.m_fileName.clear();
+        status = ImportedWithStandardEps;
+    }
+    file->bar.exportable = true;
+    MarkChanged(name);
+    m_pending.Put(std::move(file->bar));
+    return status;
+}
+
+long SimulatedControlBars::GetControlBarDataFromFile(const wxString& path, wxString& name, stCBInfo& info) const
+{
+    const auto file = ReadBarFile(path.utf8_string());
+    if (!file || file->kind != BarKind::Editor || IsCBTypeGA())
+        return Refused;
+    name = file->bar.details.m_name;
+    info = InfoOf(file->bar);
+    return 0;
+}
+
+long SimulatedControlBars::ImportControlBar_CBB(const wxString&, stCBInfo& info, bool overwrite)
+{
+    const std::lock_guard lock(m_mutex);
+    if (!MayChange() || m_kind != BarServerKind::Editor || info.m_name.empty() ||
+        (!overwrite && m_pending.Find(info.m_name)))
+        return Refused;
+
+    StoredBar bar = BarOf(info, m_pending.factory);
+    BarSet stored;
+    const bool done = m_server.Change(ImportChange, [&](Store& store) {
+        stored = ReadBarSet(store, m_kind);
+        stored.Put(bar);
+        ++stored.revision;
+        WriteBarSet(store, m_kind, stored);
+        return true;
+    });
+    if (!done)
+        return Refused;
+    // The change is the server's news for every page, this one's included: it comes back as an event.
+    m_pending.Put(std::move(bar));
+    return 0;
+}
+
+wxString SimulatedControlBars::GetControlBarExecutablePath() const
+{
+    return wxString::FromUTF8((Installation::ProgramDir() / EditorProgram).string());
+}
+
+bool SimulatedControlBars::MayChange() const
+{
+    return m_server.UserLevel() == UserLevel::Administrator;
+}
+
+long SimulatedControlBars::SaveSession()
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_isPending)
+        return 0;
+    if (!MayChange())
+        return Refused;
+
+    const long revision = std::max(m_saved.revision, m_pending.revision) + 1;
+    const bool done = m_server.Change(SaveChange, [&](Store& store) {
+        m_ownRevision = revision;
+        const long before = std::exchange(m_pending.revision, revision);
+        WriteBarChanges(store, m_kind, m_pending, m_changedBars, m_removedBars);
+        m_pending.revision = before;
+        for (const wxString& name : m_droppedEps)
+            store.Remove(EpsKey(m_kind, name));
+        for (const auto& [name, bytes] : m_newEps)
+        {
+            // A file that the server holds already, such as one exported and brought back, is not rewritten.
+            const std::string key = EpsKey(m_kind, name);
+            if (store.GetBlob(key) != bytes)
+                store.PutBlob(key, bytes);
+        }
+        return true;
+    });
+    if (!done)
+        return Refused;
+    m_pending.revision = revision;
+    m_saved = m_pending;
+    ForgetChanges();
+    return 0;
+}
+
+void SimulatedControlBars::ResetSession()
+{
+    const std::lock_guard lock(m_mutex);
+    m_pending = m_saved;
+    ForgetChanges();
+}
+
+void SimulatedControlBars::ForgetChanges()
+{
+    m_newEps.clear();
+    m_droppedEps.clear();
+    m_changedBars.clear();
+    m_removedBars.clear();
+    m_isPending = false;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "server/SimulatedManager.h"
+#include "server/managers/controlbars/BarSet.h"
+
+#include <orvane/managers/ControlBarManager.h>
+
+#include <map>
+#include <mutex>
+#include <set>
+
+/// What the events callback carries: the revision of the bars that the server now holds.
+struct ControlBarChange
+{
+    long revision;
+};
+
+/// The bars of one kind of server (BarServerKindOf()). The operator's changes are kept here until
+/// SaveSession() writes them all in one change.
+class SimulatedControlBars : public SimulatedManager<ControlBarManager>
+{
+public:
+    explicit SimulatedControlBars(HalvoServer& server);
+
+    bool IsCBTypeGA() const override;
+    bool IsLegacy() const override;
+
+    wxArrayString GetBarNames() const override;
+    wxString GetLocalizedBarName(const wxString& name) const override;
+    wxString GetDefaultBar() const override;
+    void SetDefaultBar(const wxString& name) override;
+    bool IsControlBarEnabled() const override;
+    long GetZqControlBarValue(wxString& value) const override;
+
+    long GetBarInfo(const wxString& name, BarDetails& details) const override;
+    long GetFactoryBarInfo(BarDetails& details) const override;
+    long SetBarInfo(const BarDetails& details) override;
+    long CreateNewControlBar(const BarDetails& details) override;
+    long DeleteControlBar(const wxString& name) override;
+
+    wxSize GetMaxPageSize() const override;
+    long DownLoadEPSFile(const wxString& name, wxString& path) override;
+    long HasEPSFileFormat(const wxString& path, bool& valid) const override;
+    bool IsBarAlreadyExists(const wxString& name) const override;
+    bool CanExportControlBar(const wxString& name) const override;
+
+    long ExportControlBar(const wxArrayString& names, const wxArrayString& paths) const override;
+    long ExportRESMANControlBar(const wxArrayString& names, const wxArrayString& paths) const override;
+    long GetBarNameFromFileName(const wxString& path, wxString& name) const override;
+    long ImportControlBar(const wxString& path) override;
+    long GetControlBarDataFromFile(const wxString& path, wxString& name, stCBInfo& info) const override;
+    long ImportControlBar_CBB(const wxString& path, stCBInfo& info, bool overwrite) override;
+
+    wxString GetControlBarExecutablePath() const override;
+
+    long SaveSession() override;
+    void ResetSession() override;
+
+protected:
+    void Load() override;
+
+private:
+    /// Adds a bar to the pending set, with its EPS file: the new one, or the one it had.
+    long Stage(const BarDetails& details);
+    void MarkChanged(const wxString& name);
+    void ForgetChanges();
+    /// The custom EPS file of a bar as it now is; nothing when it has none.
+    std::optional<std::string> EpsOf(const wxString& name) const;
+    long Export(BarKind kind, const wxArrayString& names, const wxArrayString& paths) const;
+    bool MayChange() const;
+    void OnStoreChanged();
+    /// Reads a bar file, or takes the one that was read last if it has not changed since.
+    std::optional<BarFile> LoadBarFile(const wxString& path) const;
+    /// Whether a file brings a bar of our own dialogs that this server can keep.
+    bool IsImportable(const BarFile& file) const;
+
+    mutable std::recursive_mutex m_mutex;
+    BarServerKind m_kind = BarServerKind::Normal;
+    BarSet m_saved;
+    BarSet m_pending;
+    std::map<wxString, std::string> m_newEps; ///< pending uploads, by bar
+    std::set<wxString> m_droppedEps;          ///< pending removals
+    std::set<wxString> m_changedBars;         ///< bars to write on saving
+    std::set<wxString> m_removedBars;
+    bool m_isPending = false;
+    std::atomic<long> m_ownRevision = -1; ///< the revision that our last save wrote
+
+    /// The file that GetBarNameFromFileName() read, for the ImportControlBar() that follows it.
+    struct ReadFile
+    {
+        std::string path;
+        std::uintmax_t size;
+        std::filesystem::file_time_type time;
+        BarFile file;
+    };
+    mutable std::optional<ReadFile> m_lastFile;
+};

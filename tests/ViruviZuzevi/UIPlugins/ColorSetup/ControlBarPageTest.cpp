@@ -1,0 +1,214 @@
+#include "UIPlugins/ColorSetup/ControlBar/Dialogs/LegacyControlBarDefinitionDialog.h"
+#include "UIPlugins/ColorSetup/ControlBar/Dialogs/NormalControlBarDefinitionDialog.h"
+#include "UIPlugins/ColorSetup/ControlBar/View/BarInfoPanel.h"
+#include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "server/managers/controlbars/BarSet.h"
+#include "server/managers/controlbars/SampleControlBars.h"
+#include "support/Fixtures.h"
+#include "support/OtherProgram.h"
+
+#include <orvane/appdata/Crypt.h>
+#include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
+#include <orvane/ui/wxVListBoxExtended.h>
+
+#include <wx/combobox.h>
+#include <wx/textctrl.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+class ControlBarPage : public test::AppTest
+{
+protected:
+    ControlBarView& Open(const wxString& server = SampleServer::Color, int level = UserLevel::Administrator)
+    {
+        Connect(server, level);
+        return OpenPage<ControlBarView>("Control Bar");
+    }
+
+    BarSet Stored(BarServerKind kind = BarServerKind::Normal) { return ReadBarSet(Server().Data(), kind); }
+
+    wxVListBoxExtended& List(ControlBarView& page) { return test::Find<wxVListBoxExtended>(&page); }
+
+    /// The texts of the list's rows.
+    std::vector<std::string> Rows(ControlBarView& page)
+    {
+        std::vector<std::string> rows;
+        wxVListBoxExtended& list = List(page);
+        for (size_t row = 0; row < list.GetItemCount(); ++row)
+            rows.push_back(list.GetItem(static_cast<int>(row))->GetColumnValue(1).utf8_string());
+        return rows;
+    }
+
+    void SelectRows(ControlBarView& page, std::initializer_list<int> rows)
+    {
+        wxVListBoxExtended& list = List(page);
+        list.DeselectAll();
+        for (int row : rows)
+            list.Select(row);
+        wxCommandEvent event(wxEVT_LISTBOX, ControlBarView::ListId);
+        event.SetEventObject(&list);
+        list.ProcessWindowEvent(event);
+    }
+
+    void Command(ControlBarView& page, int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        page.ProcessWindowEvent(event);
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ControlBarPage, ListsTheBarsAndMarksTheDefault)
+{
+    ControlBarView& page = Open();
+    EXPECT_THAT(Rows(page), ElementsAre("System Default", "Proof  (default)", "Press sheet", "Plain", "Customer logo"));
+    EXPECT_THAT(test::TextOf(&page), HasSubstr("(Total:5)"));
+    test::Screenshot(&page, "ControlBar");
+}
+
+TEST_F(ControlBarPage, MakeDefaultIsUndoneByNoAndKeptByYes)
+{
+    ControlBarView& page = Open();
+    SelectRows(page, {2});
+    test::Click(&page, _("Make default"));
+    EXPECT_EQ(Rows(page)[2], "Press sheet  (default)");
+
+    test::ExpectMessage(_("Save changes?"), wxID_NO);
+    EXPECT_TRUE(page.OnLeaving());
+    EXPECT_EQ(Rows(page)[1], "Proof  (default)");
+    EXPECT_EQ(Stored().defaultBar, "Proof");
+
+    SelectRows(page, {2});
+    test::Click(&page, _("Make default"));
+    test::ExpectMessage(_("Save changes?"), wxID_YES);
+    EXPECT_TRUE(page.OnLeaving());
+    EXPECT_EQ(Stored().defaultBar, "Press sheet");
+}
+
+TEST_F(ControlBarPage, TheDeleteKeyAsksOnceForSeveralBarsAndSparesTheSystemDefault)
+{
+    ControlBarView& page = Open();
+    SelectRows(page, {2, 3});
+    test::ExpectMessage(_("Do you want to delete the selected control bars?"), wxID_YES);
+    Command(page, wxID_DELETE);
+    EXPECT_THAT(Rows(page), ElementsAre("System Default", "Proof  (default)", "Customer logo"));
+    EXPECT_FALSE(Stored().Find("Plain"));
+
+    SelectRows(page, {0, 1});
+    Command(page, wxID_DELETE); // the Delete button is off: nothing is asked
+    EXPECT_EQ(Stored().bars.size(), 3u);
+}
+
+TEST_F(ControlBarPage, ARefusedSaveIsToldAndTheListShowsTheServer)
+{
+    ControlBarView& page = Open();
+    SelectRows(page, {3});
+    Server().GetFaults().RefuseNextChange();
+    test::ExpectMessage(_("Do you want to delete the selected control bar?"), wxID_YES);
+    test::ExpectMessage("could not be deleted");
+    Command(page, ControlBarView::DeleteId);
+    EXPECT_TRUE(Stored().Find("Plain"));
+    EXPECT_EQ(Rows(page)[3], "Plain");
+}
+
+TEST_F(ControlBarPage, ANewBarIsStoredAsEnteredAndAnUntouchedEditStoresTheSame)
+{
+    ControlBarView& page = Open();
+    const fs::path eps = folder.Path() / "strip.eps";
+    ASSERT_TRUE(WriteWholeFile(eps, SampleEps("strip")));
+    const fs::path notEps = folder.Path() / "not.eps";
+    ASSERT_TRUE(WriteWholeFile(notEps, "hello"));
+
+    test::ExpectDialog<NormalControlBarDefinitionDialog>([&](NormalControlBarDefinitionDialog& dialog) {
+        test::Type(dynamic_cast<wxTextCtrl&>(*dialog.FindWindow(NormalControlBarDefinitionDialog::NameId)),
+                   "Mine");
+        test::ExpectFileDialog({notEps});
+        test::ExpectMessage(_("This file does not appear to be a valid EPS file."));
+        test::ExpectFileDialog({eps});
+        test::Choose(*dialog.FindWindow(NormalControlBarDefinitionDialog::EpsTypeId), _("Custom"));
+        test::Choose(*dialog.FindWindow(3054), _("Point"));
+        test::Click(*dialog.FindWindow(3044));
+        test::Click(*dialog.FindWindow(wxID_OK));
+    });
+    Command(page, ControlBarView::NewId);
+
+    const BarSet bars = Stored();
+    const StoredBar* mine = bars.Find("Mine");
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->details.m_epsInfo.m_type, "CUSTOM");
+    EXPECT_EQ(mine->details.m_epsInfo.m_fileName, "strip.eps");
+    EXPECT_EQ(mine->details.m_epsInfo.m_location, "UPLEFT");
+    EXPECT_EQ(mine->details.m_epsInfo.m_distanceUnit, "POINT");
+    EXPECT_EQ(mine->details.m_epsInfo.m_horizontalDistance, "36");
+    EXPECT_EQ(Rows(page).back(), "Mine");
+    const Json::Value stored = JsonOfBar(*mine);
+
+    Restart();
+    ControlBarView& again = Open();
+    SelectRows(again, {5});
+    test::ExpectDialog<NormalControlBarDefinitionDialog>(
+        [&](NormalControlBarDefinitionDialog& dialog) { test::Click(*dialog.FindWindow(wxID_OK)); });
+    test::Click(&again, _("Edit..."));
+    const BarSet after = Stored();
+    ASSERT_TRUE(after.Find("Mine"));
+    EXPECT_EQ(JsonOfBar(*after.Find("Mine")), stored);
+}
+
+TEST_F(ControlBarPage, ALegacyBarIsNamedAfterItsPage)
+{
+    ControlBarView& page = Open(SampleServer::Older);
+    EXPECT_THAT(Rows(page), ElementsAre("System Default", "612x792", "842x1191", "1224x792"));
+    test::ExpectDialog<LegacyControlBarDefinitionDialog>([&](LegacyControlBarDefinitionDialog& dialog) {
+        auto fields = test::FindAll<wxTextCtrl>(&dialog);
+        test::Type(*fields[0], "500");
+        test::Type(*fields[1], "2000");
+        test::ExpectMessage("greater than the largest size");
+        test::Click(*dialog.FindWindow(wxID_OK));
+        EXPECT_EQ(fields[1]->GetValue(), "1900");
+        test::Click(*dialog.FindWindow(wxID_OK));
+    });
+    Command(page, ControlBarView::NewId);
+    EXPECT_TRUE(Stored(BarServerKind::Legacy).Find("500x1900"));
+}
+
+TEST_F(ControlBarPage, TheEditorDuplicatesABarAndThePageSelectsTheCopy)
+{
+    Server(SampleServer::Color).SetCapability("ControlBars", "Editor");
+    ControlBarView& page = Open();
+    SelectRows(page, {1});
+    const fs::path settings = Installation::UserConfigDir().parent_path() / "VyrControlBar" / "ControlBarSettings.dat";
+    std::string seen;
+    wxTheApp->CallAfter([&] {
+        const test::OtherProgram editor;
+        EXPECT_THAT(editor.Arguments(), ElementsAre("--cbbwx", "800", "--cbbwy", "600", "--fileargs", settings.string()));
+        EXPECT_EQ(fs::status(settings).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+        seen = ReadWholeFile(settings).value_or("");
+        const auto text = Crypt::Read(wxString::FromUTF8(settings.string()));
+        ASSERT_TRUE(text);
+        const auto json = ParseJson(*text);
+        ASSERT_TRUE(json);
+        EXPECT_EQ((*json)["State"], "Duplicate");
+        EXPECT_EQ((*json)["LoadCB"], "Coated");
+        EXPECT_EQ((*json)["LoadCBDupName"], "Coated1");
+        editor.PressReturn();
+    });
+    Command(page, ControlBarView::DuplicateId);
+
+    EXPECT_THAT(seen, Not(HasSubstr("Coated")));
+    EXPECT_FALSE(fs::exists(settings));
+    ASSERT_TRUE(test::WaitUntil([&] { return Stored(BarServerKind::Editor).Find("Coated1") != nullptr; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return page.GetSelectedControlBars() == wxArrayString(1, "Coated1"); }));
+    const BarSet bars = Stored(BarServerKind::Editor);
+    EXPECT_EQ(bars.Find("Coated1")->details.m_colorBarFile, "coated.cbx");
+}
+
+} // namespace

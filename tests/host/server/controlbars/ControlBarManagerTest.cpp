@@ -1,0 +1,297 @@
+#include "server/managers/controlbars/BarEditorRequests.h"
+#include "server/managers/controlbars/BarFile.h"
+#include "server/managers/controlbars/SampleControlBars.h"
+#include "server/managers/controlbars/SimulatedControlBars.h"
+#include "support/Fixtures.h"
+
+#include <orvane/framework/Files.h>
+
+#include <atomic>
+
+using testing::ElementsAre;
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+wxArrayString Texts(std::initializer_list<const char*> texts)
+{
+    wxArrayString array;
+    for (const char* text : texts)
+        array.push_back(text);
+    return array;
+}
+
+StoredBar Stored(const BarDetails& details)
+{
+    StoredBar bar;
+    bar.details = details;
+    return bar;
+}
+
+/// Counts what the manager reports.
+struct Reports
+{
+    std::atomic<int> count = 0;
+    std::atomic<bool> nullPayload = false;
+};
+
+class ControlBars : public test::ServerTest
+{
+protected:
+    ControlBars() { Use(SampleServer::Color); }
+
+    void Use(const wxString& name, int level = UserLevel::Administrator)
+    {
+        server = &Connect(name, level);
+        manager = &server->Get<SimulatedControlBars>();
+        manager->Initialize(nullptr, nullptr);
+    }
+
+    BarDetails Read(const wxString& name) const
+    {
+        BarDetails details;
+        EXPECT_EQ(manager->GetBarInfo(name, details), 0) << name;
+        return details;
+    }
+
+    /// A new bar with a custom EPS file of these bytes.
+    BarDetails CustomBar(const wxString& name, const std::string& eps)
+    {
+        const fs::path file = folder.Path() / (name.utf8_string() + ".eps");
+        EXPECT_TRUE(WriteWholeFile(file, eps));
+        BarDetails details = Read("Standard");
+        details.m_name = name;
+        details.m_epsInfo.m_type = "CUSTOM";
+        details.m_epsInfo.m_filePath = wxString::FromUTF8(file.string());
+        details.m_epsInfo.m_fileName = wxString::FromUTF8(file.filename().string());
+        details.m_epsInfo.m_isNewFile = true;
+        return details;
+    }
+
+    std::string DownloadedEps(const wxString& name)
+    {
+        wxString path;
+        EXPECT_EQ(manager->DownLoadEPSFile(name, path), 0);
+        return ReadWholeFile(path.utf8_string()).value_or("");
+    }
+
+    HalvoServer* server = nullptr;
+    SimulatedControlBars* manager = nullptr;
+    TemporaryFolder folder;
+};
+
+TEST_F(ControlBars, ChangesWaitForTheSaveAndSurviveARestart)
+{
+    const std::string eps = SampleEps("New strip");
+    ASSERT_EQ(manager->CreateNewControlBar(CustomBar("New", eps)), 0);
+    ASSERT_EQ(manager->DeleteControlBar("Plain"), 0);
+    manager->SetDefaultBar("New");
+    EXPECT_TRUE(manager->IsBarAlreadyExists("New"));
+
+    manager->ResetSession();
+    EXPECT_FALSE(manager->IsBarAlreadyExists("New"));
+    EXPECT_TRUE(manager->IsBarAlreadyExists("Plain"));
+    EXPECT_EQ(manager->GetDefaultBar(), "Proof");
+
+    ASSERT_EQ(manager->CreateNewControlBar(CustomBar("New", eps)), 0);
+    ASSERT_EQ(manager->DeleteControlBar("Plain"), 0);
+    manager->SetDefaultBar("New");
+    ASSERT_EQ(manager->SaveSession(), 0);
+
+    Restart();
+    Use(SampleServer::Color);
+    EXPECT_THAT(manager->GetBarNames(),
+                ElementsAre("Standard", "Proof", "Press sheet", "Customer logo", "New"));
+    EXPECT_EQ(manager->GetDefaultBar(), "New");
+    EXPECT_EQ(Read("New").m_epsInfo.m_fileName, "New.eps");
+    EXPECT_FALSE(Read("New").m_epsInfo.m_isNewFile);
+    EXPECT_EQ(DownloadedEps("New"), eps);
+}
+
+TEST_F(ControlBars, ARefusedSaveKeepsTheChangesPending)
+{
+    ASSERT_EQ(manager->DeleteControlBar("Plain"), 0);
+    server->GetFaults().RefuseNextChange();
+    EXPECT_NE(manager->SaveSession(), 0);
+    EXPECT_FALSE(manager->IsBarAlreadyExists("Plain"));
+    EXPECT_EQ(manager->SaveSession(), 0);
+    EXPECT_FALSE(ReadBarSet(server->Data(), BarServerKind::Normal).Find("Plain"));
+}
+
+TEST_F(ControlBars, RefusesWhatCannotBeStored)
+{
+    BarDetails unnamed = Read("Proof");
+    unnamed.m_name.clear();
+    EXPECT_NE(manager->CreateNewControlBar(unnamed), 0);
+    EXPECT_NE(manager->CreateNewControlBar(CustomBar("Not EPS", "plain text")), 0);
+    BarDetails missing = Read("Proof");
+    missing.m_name = "Nowhere";
+    EXPECT_NE(manager->SetBarInfo(missing), 0);
+    EXPECT_NE(manager->DeleteControlBar(manager->m_systemDefaultBarName), 0);
+
+    bool valid = true;
+    EXPECT_NE(manager->HasEPSFileFormat(wxString::FromUTF8(folder.Path().string()), valid), 0);
+    EXPECT_FALSE(valid);
+}
+
+TEST_F(ControlBars, AnEditKeepsTheFileThatTheBarHad)
+{
+    const std::string old = DownloadedEps("Proof");
+    BarDetails proof = Read("Proof");
+    proof.m_description = "Changed";
+    ASSERT_EQ(manager->SetBarInfo(proof), 0);
+    ASSERT_EQ(manager->SaveSession(), 0);
+    EXPECT_EQ(DownloadedEps("Proof"), old);
+
+    ASSERT_EQ(manager->SetBarInfo(CustomBar("Proof", SampleEps("Revised"))), 0);
+    ASSERT_EQ(manager->SaveSession(), 0);
+    EXPECT_EQ(DownloadedEps("Proof"), SampleEps("Revised"));
+}
+
+TEST_F(ControlBars, ExportedBarsComeBackAsTheyWere)
+{
+    const wxArrayString names = Texts({"Proof", "Press sheet"});
+    const wxString proofFile = wxString::FromUTF8((folder.Path() / "proof.cbar").string());
+    const wxString sheetFile = wxString::FromUTF8((folder.Path() / "sheet.cbar").string());
+    wxArrayString files;
+    files.push_back(proofFile);
+    files.push_back(sheetFile);
+    ASSERT_EQ(manager->ExportControlBar(names, files), 0);
+    EXPECT_NE(manager->ExportControlBar(Texts({"Customer logo"}), wxArrayString(1, proofFile + "2")), 0);
+    const BarDetails proof = Read("Proof");
+    const std::string proofEps = DownloadedEps("Proof");
+
+    ASSERT_EQ(manager->DeleteControlBar("Proof"), 0);
+    ASSERT_EQ(manager->SaveSession(), 0);
+    wxString name;
+    ASSERT_EQ(manager->GetBarNameFromFileName(proofFile, name), 0);
+    EXPECT_EQ(name, "Proof");
+    EXPECT_EQ(manager->ImportControlBar(proofFile), ::ControlBarManager::Imported);
+    EXPECT_EQ(manager->ImportControlBar(sheetFile), ::ControlBarManager::Imported);
+    ASSERT_EQ(manager->SaveSession(), 0);
+    EXPECT_EQ(JsonOfBar(Stored(Read("Proof"))), JsonOfBar(Stored(proof)));
+    EXPECT_EQ(DownloadedEps("Proof"), proofEps);
+}
+
+TEST_F(ControlBars, ImportTellsABadFileFromBadEpsData)
+{
+    const fs::path corrupt = folder.Path() / "corrupt.cbar";
+    ASSERT_TRUE(WriteWholeFile(corrupt, "ORVANE-CBAR 1\n{\"kind\": \"dialog\"\n"));
+    const fs::path badEps = folder.Path() / "bad-eps.cbar";
+    StoredBar bar = Stored(Read("Proof"));
+    bar.details.m_name = "Bad EPS";
+    ASSERT_TRUE(WriteBarFile(badEps, {BarKind::Dialog, bar, "no EPS at all"}));
+    const fs::path editorKind = folder.Path() / "editor.cbar";
+    ASSERT_TRUE(WriteBarFile(editorKind, {BarKind::Editor, bar, {}}));
+
+    for (const fs::path& file : {corrupt, editorKind, folder.Path()})
+        EXPECT_EQ(manager->ImportControlBar(wxString::FromUTF8(file.string())), ::ControlBarManager::InvalidFile)
+            << file;
+    EXPECT_EQ(manager->ImportControlBar(wxString::FromUTF8(badEps.string())),
+              ::ControlBarManager::ImportedWithStandardEps);
+    EXPECT_EQ(Read("Bad EPS").m_epsInfo.m_type, "STANDARD");
+}
+
+TEST_F(ControlBars, ALegacyBarTakesItsPageFromItsName)
+{
+    Use(SampleServer::Older);
+    EXPECT_TRUE(manager->IsLegacy());
+    EXPECT_TRUE(manager->IsCBTypeGA());
+    const BarDetails letter = Read("612x792");
+    EXPECT_EQ(letter.m_pageWidth, "612");
+    EXPECT_EQ(letter.m_pageHeight, "792");
+    EXPECT_EQ(manager->GetMaxPageSize(), wxSize(1300, 1900));
+}
+
+TEST_F(ControlBars, ChangesMadeElsewhereAreReportedAndOurSavesAreNot)
+{
+    Reports reports;
+    manager->SetEventsCallBack(
+        [](void* context, void* data) {
+            auto* counts = static_cast<Reports*>(context);
+            ++counts->count;
+            counts->nullPayload = counts->nullPayload || data == nullptr;
+        },
+        &reports, false);
+
+    ASSERT_EQ(manager->DeleteControlBar("Plain"), 0);
+    ASSERT_EQ(manager->SaveSession(), 0);
+    server->Flush();
+    EXPECT_EQ(reports.count, 0);
+
+    server->ChangeElsewhere([](Store& store) {
+        BarSet set = ReadBarSet(store, BarServerKind::Normal);
+        set.bars.resize(1);
+        ++set.revision;
+        WriteBarSet(store, BarServerKind::Normal, set);
+        return true;
+    });
+    server->Flush();
+    EXPECT_EQ(reports.count, 1);
+    EXPECT_FALSE(reports.nullPayload);
+    manager->ResetSession();
+    EXPECT_THAT(manager->GetBarNames(), ElementsAre("Standard"));
+    manager->WithdrawCallBacks(&reports);
+}
+
+TEST_F(ControlBars, AReadOnlyUserChangesNothing)
+{
+    Use(SampleServer::Color, UserLevel::Operator);
+    ASSERT_EQ(manager->DeleteControlBar("Plain"), 0);
+    EXPECT_NE(manager->SaveSession(), 0);
+    EXPECT_TRUE(ReadBarSet(server->Data(), BarServerKind::Normal).Find("Plain"));
+}
+
+TEST_F(ControlBars, EditorBarsTravelInTheirOwnFiles)
+{
+    server->SetCapability("ControlBars", "Editor");
+    Use(SampleServer::Color);
+    EXPECT_FALSE(manager->IsCBTypeGA());
+    const wxString file = wxString::FromUTF8((folder.Path() / "coated.cbar").string());
+    ASSERT_EQ(manager->ExportRESMANControlBar(Texts({"Coated"}), wxArrayString(1, file)), 0);
+
+    wxString name;
+    stCBInfo info;
+    ASSERT_EQ(manager->GetControlBarDataFromFile(file, name, info), 0);
+    EXPECT_EQ(name, "Coated");
+    EXPECT_EQ(info.m_colorBarFile, "coated.cbx");
+    EXPECT_NE(manager->ImportControlBar_CBB(file, info, false), 0);
+    info.m_name = "Coated again";
+    ASSERT_EQ(manager->ImportControlBar_CBB(file, info, false), 0);
+    const StoredBar* stored = ReadBarSet(server->Data(), BarServerKind::Editor).Find("Coated again");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->rawData.size(), 2u);
+    EXPECT_EQ(stored->details.m_jobDisplayTexts.size(), 8u);
+}
+
+TEST_F(ControlBars, TheEditorMustLogInToAServerOfItsKind)
+{
+    server->SetCapability("ControlBars", "Editor");
+    Use(SampleServer::Color);
+    const ZAZE_DataSource& source = server->DataSource();
+    Json::Value request;
+    request["Action"] = "ReadControlBars";
+    request["Bar"] = "Coated";
+    request["Address"] = JsonOf(source.getIPstr());
+    request["User"] = JsonOf(source.getLoginUserName());
+    request["Password"] = "wrong";
+    EXPECT_TRUE(AnswerBarEditorProgram(Servers(), request).isNull());
+
+    request["Password"] = JsonOf(source.getLoginPassword());
+    const Json::Value answer = AnswerBarEditorProgram(Servers(), request);
+    EXPECT_EQ(answer["Bar"]["colorBarFile"], "coated.cbx");
+
+    request["Action"] = "SaveControlBar";
+    request["Original"] = "Coated";
+    request["Bar"] = Json::objectValue;
+    request["Bar"]["name"] = "Coated copy";
+    request["Bar"]["jobItems"].append("PAPER");
+    ASSERT_FALSE(AnswerBarEditorProgram(Servers(), request).isNull());
+    const StoredBar* copy = ReadBarSet(server->Data(), BarServerKind::Editor).Find("Coated copy");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->rawData.size(), 2u);
+}
+
+} // namespace
