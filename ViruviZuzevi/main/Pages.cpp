@@ -12,6 +12,7 @@
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Resources/SpotColorTool/PigmoView.h"
+#include "UIPlugins/Resources/SpotColors/Speciality/SpecialityTonersView.h"
 #include "UIPlugins/Users/CompareRightsView.h"
 #include "UIPlugins/Users/PrintingGroupsView.h"
 #include "UIPlugins/Users/UsersGroupsView.h"
@@ -62,6 +63,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new ProfilesView(row.viewState, session, book, id);
     case SubTab::Fonts:
         return new FontsView(row.viewState, session, {}, book, id);
+    case SubTab::SpecialityColors:
+        return new SpecialityTonersView(row.viewState, session, book, id);
     case SubTab::Pigmo:
         return new PigmoView(row.viewState, session, book, id);
     case SubTab::SpotColors:

@@ -1,0 +1,408 @@
+#include "UIPlugins/Resources/SpotColors/Speciality/SpecialityTonersView.h"
+
+#include "UIPlugins/Resources/SpotColors/Dialogs/ColorNameDialog.h"
+#include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
+#include "controls/DCToolBar.h"
+#include "controls/DCToolButton.h"
+#include "controls/ReportList/ProfilesListCtrl.h"
+#include "controls/ReportList/ProfilesQelListMainWindow.h"
+#include "util/Modal.h"
+
+#include <orvane/appdata/ResourceService.h>
+#include <orvane/appdata/Themer.h>
+#include <orvane/managers/SpotColorsRegConfig.h>
+
+#include <wx/app.h>
+#include <wx/imaglist.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+namespace
+{
+
+constexpr int LockIconSize = 12;
+constexpr int SashPosition = 200;
+constexpr int MinimumPane = 100;
+constexpr auto LayoutPrefix = "SpecialToners/";
+constexpr auto DefaultColorMode = "CMYK";
+
+} // namespace
+
+SpecialityTonersView::SpecialityTonersView(enumViewState state, Session* session, wxWindow* parent, int id)
+    : AbstractFeatureView(state, session, parent, id)
+{
+}
+
+SpecialityTonersView::~SpecialityTonersView()
+{
+    if (GetId() != SubTab::SpecialityColors || m_serverKey.empty() || !m_swatchList)
+        return;
+    std::vector<SCColumnInfo> columns;
+    m_swatchList->GetDisplayColumnInfo(columns);
+    SpotColorsRegConfig({}, LayoutPrefix + m_serverKey).SaveColumnInfo(columns);
+}
+
+void SpecialityTonersView::Initialize()
+{
+    if (IsInitialized())
+        return;
+    AbstractFeatureView::Initialize();
+    Bind(wxEVT_MENU, &SpecialityTonersView::OnNewSpotColor, this, NewId);
+    Bind(wxEVT_MENU, &SpecialityTonersView::OnEditSpotColor, this, EditId);
+    Bind(wxEVT_MENU, &SpecialityTonersView::OnDelete, this, wxID_DELETE);
+    Bind(wxEVT_LIST_ITEM_SELECTED, &SpecialityTonersView::OnColorProfileChanged, this, GroupListId);
+    Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &SpecialityTonersView::OnSplitterRepositioned, this, SplitterId);
+    Layout();
+    Refresh();
+}
+
+void SpecialityTonersView::CreateDefaultView()
+{
+    const wxBusyCursor busy;
+    const Theme& theme = GetTheme();
+    SetBackgroundColour(theme.background);
+    SetForegroundColour(theme.text);
+
+    auto* splitter = new wxSplitterWindow(this, SplitterId, wxDefaultPosition, wxDefaultSize,
+                                          wxSP_LIVE_UPDATE | wxSP_THIN_SASH | wxBORDER_NONE);
+    splitter->SetMinimumPaneSize(FromDIP(MinimumPane));
+    splitter->SetBackgroundColour(theme.line);
+    splitter->SplitVertically(CreateGroupNamePanel(splitter), CreateSwatchPanel(splitter), FromDIP(SashPosition));
+
+    auto* page = new wxBoxSizer(wxVERTICAL);
+    page->Add(CreateToolBar(), wxSizerFlags().Expand().Border(wxBOTTOM, 1));
+    page->Add(splitter, wxSizerFlags(1).Expand());
+    SetSizer(page);
+    SetMinSize(wxSize(0, 0));
+    if (IsReadOnly())
+    {
+        for (const int id : {int(NewId), int(EditId), int(wxID_DELETE)})
+            EnableTool(id, false);
+    }
+}
+
+wxWindow* SpecialityTonersView::CreateToolBar()
+{
+    m_toolBar = new DCToolBar(this);
+    m_toolBar->SetName(GetName());
+    const auto add = [this](int id, const char* label, const char* tip, enumButtonType picture) {
+        m_toolBar->AddButton(id, wxGetTranslation(label), tip, picture);
+    };
+    add(NewId, wxTRANSLATE("New"), "New", enumButtonType::New);
+    add(EditId, wxTRANSLATE("Edit..."), "Edit", enumButtonType::Edit);
+    add(wxID_DELETE, wxTRANSLATE("Delete"), "Delete", enumButtonType::Delete);
+    m_toolBar->Realize();
+    return m_toolBar;
+}
+
+DCToolButton* SpecialityTonersView::GetTool(int id) const
+{
+    return dynamic_cast<DCToolButton*>(m_toolBar->FindWindow(id));
+}
+
+void SpecialityTonersView::EnableTool(int id, bool enable)
+{
+    if (DCToolButton* tool = GetTool(id))
+        tool->Enable(enable);
+}
+
+wxWindow* SpecialityTonersView::CreateGroupNamePanel(wxWindow* parent)
+{
+    const Theme& theme = GetTheme();
+    auto* panel = new wxPanel(parent);
+    panel->SetBackgroundColour(theme.background);
+    panel->SetForegroundColour(theme.text);
+    const auto header = ProfilesCZqListCtrlHeaderInfo::Standard();
+    m_groupList = new ProfilesListCtrl(panel, GroupListId, &header, nullptr, wxDefaultPosition, wxDefaultSize,
+                                       wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxBORDER_NONE | wxCLIP_CHILDREN);
+    m_groupList->SetBackgroundColour(theme.background);
+    m_groupList->SetForegroundColour(theme.text);
+    m_groupList->SetHighlightOutofFocusColor(theme.unfocusedSelection, theme.unfocusedSelectedText);
+    m_groupList->InsertColumn(0, _("Group Name"), wxLIST_FORMAT_LEFT, FromDIP(SashPosition));
+    auto* icons = new wxImageList(LockIconSize, LockIconSize);
+    const wxBitmap lock = GetBitmapResource("lock_12.png");
+    icons->Add(lock.IsOk() ? lock : wxBitmap(LockIconSize, LockIconSize));
+    m_groupList->AssignImageList(icons, wxIMAGE_LIST_SMALL);
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_groupList, wxSizerFlags(1).Expand());
+    panel->SetSizer(sizer);
+    return panel;
+}
+
+wxWindow* SpecialityTonersView::CreateSwatchPanel(wxWindow* parent)
+{
+    auto* panel = new wxPanel(parent);
+    panel->SetBackgroundColour(GetTheme().line);
+    m_info = new SpotColorsProfileInfoPanel(panel);
+    m_swatchList = new SpotColorsSwatchListPanel(panel, *this, true);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_info, wxSizerFlags().Expand());
+    column->Add(m_swatchList, wxSizerFlags(1).Expand());
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(column, wxSizerFlags(1).Expand());
+    panel->SetSizer(row);
+    return panel;
+}
+
+long SpecialityTonersView::Populate()
+{
+    const wxBusyCursor busy;
+    // The session may be another server's by now.
+    if (!m_manager)
+        m_manager = dynamic_cast<SpotColorsManager*>(m_session->GetFeatureManager(SpotColorsManager::SpecialityId));
+    if (!m_manager)
+        return NotFilled;
+    if (m_manager->GetState() != FeatureManagerAbstract::Ready)
+    {
+        wxString holder;
+        m_manager->GetCurrentUserDesc(holder);
+        ShowError(this,
+                  wxString::Format(_("The Spot Color/Specialty Color feature is currently in use by %s."), holder),
+                  wxTheApp->GetAppDisplayName());
+        if (!ServerHasGone())
+            m_manager = nullptr;
+        return NotFilled;
+    }
+    m_serverKey = m_manager->GetSessionName();
+    m_outputProfileId.clear();
+    m_manager->GetDefaultProfile(enumProfileType::Output, m_outputProfileId);
+
+    m_swatchList->SetSpotColorMgrPtr(m_manager);
+    m_swatchList->ClearData();
+    m_info->ClearAllValues();
+    RecreateList();
+    if (m_groupList->GetItemCount() > 0)
+    {
+        m_groupList->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        m_groupList->SetFocus();
+    }
+    Layout();
+    return Filled;
+}
+
+void SpecialityTonersView::RecreateList()
+{
+    m_groupList->DeleteAllItems();
+    SpotColorsManager::ProfileList* groups = nullptr;
+    m_manager->GetProfiles(enumProfileType::SpecialityGroup, groups);
+    SpotColorsManager::ProfileList ordered = groups ? *groups : SpotColorsManager::ProfileList();
+    m_manager->ReArrangeProfilesForClearToner(ordered);
+    constexpr int LockIcon = 0;
+    for (stProfile* group : ordered)
+    {
+        const long row = m_groupList->GetItemCount();
+        m_groupList->InsertItem(row, group->GetDisplayName(), LockIcon);
+        m_groupList->SetItemData(row, reinterpret_cast<wxUIntPtr>(group));
+    }
+    if (ordered.empty())
+    {
+        for (const int id : {int(NewId), int(EditId), int(wxID_DELETE)})
+            EnableTool(id, false);
+    }
+}
+
+stProfile* SpecialityTonersView::GetCurrentSelectedColorProfile()
+{
+    const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row < 0)
+    {
+        m_swatchList->ClearData();
+        m_info->ClearAllValues();
+        EnableTool(wxID_DELETE, false);
+        return nullptr;
+    }
+    return reinterpret_cast<stProfile*>(m_groupList->GetItemData(row));
+}
+
+void SpecialityTonersView::OnColorProfileChanged(wxListEvent&)
+{
+    OnProfileChanged();
+    m_selectionOwner = SelectionOwner::GroupList;
+}
+
+void SpecialityTonersView::OnProfileChanged()
+{
+    const wxBusyCursor busy;
+    if (stProfile* group = m_manager ? GetCurrentSelectedColorProfile() : nullptr)
+    {
+        m_swatchList->ClearData();
+        m_info->ClearAllValues();
+        const stProfile* output = m_manager->GetOutputProfileFromID(m_outputProfileId);
+        SpotColorsManager::SwatchList swatches;
+        if (m_manager->GetSpecialColorSwatches(output ? output->GetDisplayName() : wxString(), group->id,
+                                               swatches) != 0)
+            m_manager->ReleaseAllColorSwatches(swatches);
+        m_manager->ReArrangeSepcialTonerSwatches(group->id, swatches);
+        m_info->SetAllValues(group);
+        m_swatchList->SetCurrentSelectedOutProfile(m_outputProfileId);
+        m_swatchList->SetClearTonerView(true);
+        m_swatchList->SetCurrentSelectedColorProfile(group);
+        m_swatchList->SetData(swatches, false);
+        m_swatchList->SelectIndexInList(0);
+        m_info->ReArrange();
+        m_info->Layout();
+    }
+    EnableTool(EditId, false);
+    EnableTool(NewId, !IsReadOnly() && m_manager && m_groupList->GetItemCount() > 0);
+    EnableTool(wxID_DELETE, false);
+}
+
+wxString SpecialityTonersView::GetCurrentSelectedOutputProfileColorMode()
+{
+    stProfile* output = m_manager ? m_manager->GetOutputProfileFromID(m_outputProfileId) : nullptr;
+    return output ? output->NColorMode() : wxString(DefaultColorMode);
+}
+
+void SpecialityTonersView::OnSwatchSelected(stSwatch* swatch)
+{
+    if (!swatch || IsReadOnly() || !m_manager)
+        return;
+    const stProfile* group = GetCurrentSelectedColorProfile();
+    if (group && m_selectionOwner == SelectionOwner::SwatchList)
+    {
+        // A colour that may not be deleted, the group's built-in one, may not be renamed either.
+        const bool changeable = m_manager->CanDeleteColorSwatch(group, swatch);
+        EnableTool(wxID_DELETE, changeable);
+        EnableTool(EditId, changeable);
+    }
+}
+
+void SpecialityTonersView::SetSwatchListSelected()
+{
+    // The list tells of the selected colour before it tells that it holds the selection.
+    const bool changed = std::exchange(m_selectionOwner, SelectionOwner::SwatchList) != SelectionOwner::SwatchList;
+    if (changed)
+        OnSwatchSelected(m_swatchList->GetSelectedSwatch());
+}
+
+void SpecialityTonersView::EnableDeleteBtn(bool enable)
+{
+    // A limited login gets no change, and the group list's selection offers none.
+    if (!enable || (!IsReadOnly() && m_selectionOwner == SelectionOwner::SwatchList))
+        EnableTool(wxID_DELETE, enable);
+}
+
+void SpecialityTonersView::EnableEditBtn(bool enable)
+{
+    if (!enable || (!IsReadOnly() && m_selectionOwner == SelectionOwner::SwatchList))
+        EnableTool(EditId, enable);
+}
+
+void SpecialityTonersView::UpdateNoOfColors(long count)
+{
+    m_info->SetNoOfColors(count);
+}
+
+void SpecialityTonersView::UpdateModificationDate()
+{
+    const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row >= 0)
+        m_info->SetModificationDate(reinterpret_cast<stProfile*>(m_groupList->GetItemData(row))->modified);
+}
+
+bool SpecialityTonersView::IsUniqueColorName(const wxString& name) const
+{
+    return m_swatchList->IsUniqueColorName(name, false);
+}
+
+void SpecialityTonersView::OnNewSpotColor(wxCommandEvent&)
+{
+    if (IsReadOnly() || !m_manager || !GetCurrentSelectedColorProfile())
+        return;
+    NewClearTonerDialog dialog(this, DialogId::Level1, _("New Specialty Color"), false, true);
+    dialog.SetNameCheck([this](const wxString& name) { return IsUniqueColorName(name); });
+    if (RunModal(dialog) != wxID_OK)
+        return;
+
+    stSwatch swatch;
+    swatch.name = dialog.GetColorName();
+    swatch.strength = 100;
+    swatch.L = NewClearTonerDialog::StoredL;
+    swatch.a = NewClearTonerDialog::StoredA;
+    swatch.b = NewClearTonerDialog::StoredB;
+    m_swatchList->AddSwatch(&swatch);
+}
+
+int SpecialityTonersView::EditSwatchInDialog(stSwatch& swatch)
+{
+    const stProfile* group = m_manager ? GetCurrentSelectedColorProfile() : nullptr;
+    if (IsReadOnly() || !group || !m_manager->CanDeleteColorSwatch(group, &swatch))
+        return wxID_CANCEL;
+
+    NewClearTonerDialog dialog(m_swatchList, DialogId::Level1, _("Edit Specialty Color"), true, true);
+    dialog.SetNameCheck([this](const wxString& name) { return m_swatchList->IsUniqueColorName(name, true); });
+    dialog.SetClearTonerName(swatch.name);
+    dialog.CentreOnParent();
+    const int result = RunModal(dialog);
+    if (result == wxID_OK)
+        swatch.name = dialog.GetColorName();
+    return result;
+}
+
+void SpecialityTonersView::OnEditSpotColor(wxCommandEvent&)
+{
+    // A limited login's Edit command does nothing, whatever the buttons say.
+    if (IsReadOnly() || !m_manager)
+        return;
+    wxCommandEvent edit(wxEVT_MENU, SpotColorsSwatchListPanel::EditId);
+    m_swatchList->GetEventHandler()->ProcessEvent(edit);
+    if (!ServerHasGone())
+        UpdateModificationDate();
+}
+
+void SpecialityTonersView::OnDelete(wxCommandEvent&)
+{
+    if (IsReadOnly() || !m_manager)
+        return;
+    wxQueueEvent(m_swatchList->GetEventHandler(), new wxCommandEvent(wxEVT_SPOTCOLORSWATCHDELETE, 0));
+}
+
+void SpecialityTonersView::OnSplitterRepositioned(wxCommandEvent& event)
+{
+    m_info->ReArrange();
+    event.Skip();
+}
+
+bool SpecialityTonersView::OnLeaving()
+{
+    if (!m_manager)
+        return true;
+    // An open in-place editor would otherwise write into tables that are closed.
+    for (wxWindow* child : m_groupList->GetMainWnd()->GetChildren())
+    {
+        if (auto* editor = dynamic_cast<wxTextCtrl*>(child))
+        {
+            editor->Disable();
+            editor->Hide();
+            break;
+        }
+    }
+    m_manager->CloseSpotTables();
+    SaveSCColumnInfo();
+    m_manager->CloseSession();
+    ResetControls();
+    return true;
+}
+
+void SpecialityTonersView::SaveSCColumnInfo()
+{
+    if (!m_manager || m_manager->GetState() != FeatureManagerAbstract::Ready)
+        return;
+    std::vector<SCColumnInfo> columns;
+    m_swatchList->GetNonClearTonerColumnInfo(columns);
+    m_manager->SetDisplayColumnInfo(columns);
+}
+
+void SpecialityTonersView::ResetControls()
+{
+    m_groupList->DeleteAllItems();
+    m_swatchList->ClearData();
+    m_info->ClearAllValues();
+    m_manager = nullptr;
+}
