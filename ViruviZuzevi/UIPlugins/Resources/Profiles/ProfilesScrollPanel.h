@@ -184,6 +184,7 @@ private:
     long RowCount(enumProfileType kind) const override;
     enumProfileType FirstKind() const override;
     void UpdateDetails(stProfile* profile) override { UpdateDetailsPanel(profile); }
+    void AddRow(enumProfileType kind, long row) override { AddProfileToList(kind, row); }
 
     // Rows. A list, row or column that does not exist is passed over.
 
@@ -251,7 +252,8 @@ private:
     bool Replace(stProfile& old, const ListedProfile& successor,
                  const std::function<bool(Replacement&)>& moveSettings) override;
     /// Gives the successor the description of the profile that it has replaced. False after a message.
-    bool FinishReplacement(const ListedProfile& successor, const wxString& temporary, const wxString& wanted);
+    bool FinishReplacement(const ListedProfile& successor, const wxString& temporary,
+                           const wxString& wanted) override;
 
     // Export
 
@@ -261,9 +263,6 @@ private:
     // Save
 
     void RunColorEditor(const ListedProfile& profile);
-    SaveResult SaveAsWorkflow(const ListedProfile& profile, int dialogId, bool allowInPlace, stProfile*& copy);
-    stProfile* CreateNewProfile(const ListedProfile& source, const wxString& description);
-    stProfile* OverwriteExistingProfileWorkflow(const ListedProfile& source, const DescriptionChoice& choice);
 
     // PaperSimulation
 

@@ -37,6 +37,8 @@ public:
     virtual void RefreshRows(enumProfileType kind) = 0;
     virtual void RefreshCell(enumProfileType kind, long row, ProfileColumn column) = 0;
     virtual void RefreshColumn(enumProfileType kind, ProfileColumn column) = 0;
+    /// Lists a profile that the server has just added at this row of its kind.
+    virtual void AddRow(enumProfileType kind, long row) = 0;
     /// Takes the row of a profile that the server no longer has off its list, with the links' cells.
     virtual void DeleteRow(enumProfileType kind, long row, const wxString& id) = 0;
     /// Shows the links that use a profile under its new description.
@@ -63,6 +65,9 @@ public:
     /// Deletes `old` if `moveSettings` succeeds, and refreshes the rows. False when `old` is still there.
     virtual bool Replace(stProfile& old, const ListedProfile& successor,
                          const std::function<bool(Replacement&)>& moveSettings) = 0;
+    /// Gives the successor the description of the profile that it has replaced. False after a message.
+    virtual bool FinishReplacement(const ListedProfile& successor, const wxString& temporary,
+                                   const wxString& wanted) = 0;
     /// Shows an error box. False when the server went while it was open.
     virtual bool ReportError(const wxString& message) = 0;
 };

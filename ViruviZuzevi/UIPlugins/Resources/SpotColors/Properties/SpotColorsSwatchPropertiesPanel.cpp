@@ -23,7 +23,7 @@ namespace
 {
 
 constexpr int PatchSize = 121;
-constexpr int BarWidth = 120;
+constexpr int BarWidth = 150; ///< room for "G:128 (50.2%)" beside the swatch
 constexpr int BarHeight = 20;
 constexpr int SwatchWidth = 30;
 constexpr int TitleWidth = 250;
@@ -447,9 +447,15 @@ void SpotColorsSwatchPropertiesPanel::SetLABValues(const stSwatch& swatch)
 
 void SpotColorsSwatchPropertiesPanel::ClearOriginalBars()
 {
+    wxBitmap blank(BarWidth, BarHeight);
+    {
+        wxMemoryDC dc(blank);
+        dc.SetBackground(wxBrush(GetTheme().background));
+        dc.Clear();
+    }
     for (wxStaticBitmap* bar : m_originalBars)
     {
-        bar->SetBitmap(wxBitmap(BarWidth, BarHeight));
+        bar->SetBitmap(blank);
         bar->SetLabel("");
     }
 }

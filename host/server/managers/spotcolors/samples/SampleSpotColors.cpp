@@ -112,9 +112,9 @@ void AddSpotGroups(Store& store, const Json::Value& capabilities)
     {
         Put(store, false, groups,
             GroupJson("group-substitutes", SampleSpotGroup::Substitutes, Kind::Substitute, false),
-            MakeAll({{"<12.5c,0.0m,100.0y,8.0k>", 0, 0, 0},
-                     {"<255r,128g,0b>", 0, 0, 0},
-                     {"<50.0R,12.3G,100.0B>", 0, 0, 0}},
+            MakeAll({{"<12.5c,0.0m,100.0y,8.0k>", 84, -12, 78},
+                     {"<255r,128g,0b>", 67, 40, 73},
+                     {"<50.0R,12.3G,100.0B>", 38, 48, -62}},
                     false));
     }
     if (capabilities["ClearToner"].asBool())

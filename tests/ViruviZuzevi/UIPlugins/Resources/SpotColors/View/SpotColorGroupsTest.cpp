@@ -2,6 +2,7 @@
 
 #include "UIPlugins/Resources/SpotColors/Dialogs/GroupNameDialogs.h"
 #include "UIPlugins/Resources/SpotColors/Dialogs/PrefixSuffixDialog.h"
+#include "controls/DCToolButton.h"
 #include "support/FaultTable.h"
 
 using namespace testing;
@@ -103,4 +104,26 @@ TEST_F(SpotColorsPage, EachRefusedGroupChangeTellsTheOperatorAndTheListShowsTheS
                  .check = [&](const test::FaultCase&) { EXPECT_EQ(Groups(), StoredGroups()); }});
         }
     }
+}
+
+TEST_F(SpotColorsPage, ALimitedLoginBrowsesButChangesNothing)
+{
+    Open(SampleServer::Color, UserLevel::Operator);
+    ASSERT_TRUE(View().IsReadOnly());
+    SelectGroup(House);
+    const Texts colours = Names();
+    SelectSwatches({1});
+    for (const int command :
+         {int(SpotColorsSwatchListPanel::DuplicateId), int(wxID_DELETE),
+          int(SpotColorsSwatchListPanel::MoveUpId), int(SpotColorsSwatchListPanel::RenameId), int(wxID_COPY),
+          int(wxID_PASTE), int(wxID_CUT)})
+        Command(command);
+    for (const int command :
+         {int(SpotColorsView::NewGroupId), int(SpotColorsView::DuplicateGroupId), int(wxID_DELETE),
+          int(SpotColorsView::RevertGroupId), int(SpotColorsView::ImportId)})
+        ViewCommand(command);
+    EXPECT_EQ(Names(), colours);
+    EXPECT_THAT(Server().GetFaults().TakeChangeLog(), IsEmpty());
+    EXPECT_FALSE(View().GetTool(SpotColorsView::NewId)->IsEnabled());
+    EXPECT_TRUE(View().GetTool(SpotColorsView::FindId)->IsEnabled());
 }

@@ -38,6 +38,13 @@ TEST_F(SpotColorsPage, ShowsTheGroupsAndTheColoursOfTheChosenOutputProfile)
     EXPECT_THAT(Cell(0, SwatchColumnKind::Colorants).ToStdString(), HasSubstr(" Orange, "));
     EXPECT_NE(Cell(0, SwatchColumnKind::LabConverted), converted);
     EXPECT_EQ(View().GetPropertiesPanel().GetBarTexts().size(), 6u);
+
+    ChooseOutput("Halvo Plain{default}");
+    SelectGroup(SampleSpotGroup::Substitutes);
+    SelectSwatches({1});
+    EXPECT_THAT(View().GetPropertiesPanel().GetBarTexts(true),
+                ElementsAre("R:255 (100%)", "G:128 (50.2%)", "B:0 (0%)", ""));
+    test::Screenshot(&Window(), "spot-colors-substitute");
 }
 
 TEST_F(SpotColorsPage, AGroupChangeIsToldByItsIdentifierNotItsName)
