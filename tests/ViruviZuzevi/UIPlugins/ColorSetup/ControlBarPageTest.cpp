@@ -137,6 +137,7 @@ TEST_F(ControlBarPage, ANewBarIsStoredAsEnteredAndAnUntouchedEditStoresTheSame)
         test::Choose(*dialog.FindWindow(NormalControlBarDefinitionDialog::EpsTypeId), _("Custom"));
         test::Choose(*dialog.FindWindow(3054), _("Point"));
         test::Click(*dialog.FindWindow(3044));
+        test::Screenshot(&dialog, "ControlBar-definition");
         test::Click(*dialog.FindWindow(wxID_OK));
     });
     Command(page, ControlBarView::NewId);
@@ -174,10 +175,56 @@ TEST_F(ControlBarPage, ALegacyBarIsNamedAfterItsPage)
         test::ExpectMessage("greater than the largest size");
         test::Click(*dialog.FindWindow(wxID_OK));
         EXPECT_EQ(fields[1]->GetValue(), "1900");
+        test::Screenshot(&dialog, "ControlBar-legacy-definition");
         test::Click(*dialog.FindWindow(wxID_OK));
     });
     Command(page, ControlBarView::NewId);
     EXPECT_TRUE(Stored(BarServerKind::Legacy).Find("500x1900"));
+}
+
+TEST_F(ControlBarPage, ExportedBarsComeBackWithEqualRecords)
+{
+    ControlBarView& page = Open();
+    BarDetails slashed;
+    ASSERT_EQ(Server().Get<::ControlBarManager>().GetBarInfo("Plain", slashed), 0);
+    slashed.m_name = "A/B";
+    Server().ChangeElsewhere([&](Store& store) {
+        BarSet set = ReadBarSet(store, BarServerKind::Normal);
+        StoredBar bar;
+        bar.details = slashed;
+        set.Put(bar);
+        ++set.revision;
+        WriteBarSet(store, BarServerKind::Normal, set);
+        return true;
+    });
+    ASSERT_TRUE(test::WaitUntil([&] { return Rows(page).size() == 6; }));
+    const BarSet before = Stored();
+    ASSERT_TRUE(WriteWholeFile(folder.Path() / "Proof.cbar", "older"));
+
+    SelectRows(page, {1, 2, 5});
+    test::ExpectFileDialog({folder.Path()});
+    test::ExpectMessage("already exists", wxID_NO);
+    Command(page, ControlBarView::ExportId);
+    EXPECT_EQ(ReadWholeFile(folder.Path() / "Proof.cbar"), "older");
+    EXPECT_TRUE(fs::exists(folder.Path() / "Press sheet.cbar"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "A_B.cbar"));
+
+    SelectRows(page, {2, 5});
+    test::ExpectMessage(_("Do you want to delete the selected control bars?"), wxID_YES);
+    Command(page, ControlBarView::DeleteId);
+    ASSERT_TRUE(WriteWholeFile(folder.Path() / "corrupt.cbar", "ORVANE-CBAR 1\nnot json\n"));
+    test::ExpectFileDialog({folder.Path() / "Press sheet.cbar", folder.Path() / "corrupt.cbar",
+                            folder.Path() / "A_B.cbar"});
+    test::ExpectMessage("The control bar file 'corrupt.cbar' is invalid.");
+    Command(page, ControlBarView::ImportId);
+
+    const BarSet after = Stored();
+    for (const char* name : {"Press sheet", "A/B"})
+    {
+        ASSERT_TRUE(after.Find(name)) << name;
+        EXPECT_EQ(JsonOfBar(*after.Find(name)), JsonOfBar(*before.Find(name))) << name;
+    }
+    EXPECT_EQ(Rows(page).size(), 6u);
 }
 
 TEST_F(ControlBarPage, TheEditorDuplicatesABarAndThePageSelectsTheCopy)

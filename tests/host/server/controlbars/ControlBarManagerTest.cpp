@@ -260,7 +260,8 @@ TEST_F(ControlBars, EditorBarsTravelInTheirOwnFiles)
     EXPECT_NE(manager->ImportControlBar_CBB(file, info, false), 0);
     info.m_name = "Coated again";
     ASSERT_EQ(manager->ImportControlBar_CBB(file, info, false), 0);
-    const StoredBar* stored = ReadBarSet(server->Data(), BarServerKind::Editor).Find("Coated again");
+    const BarSet bars = ReadBarSet(server->Data(), BarServerKind::Editor);
+    const StoredBar* stored = bars.Find("Coated again");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->rawData.size(), 2u);
     EXPECT_EQ(stored->details.m_jobDisplayTexts.size(), 8u);
@@ -289,7 +290,8 @@ TEST_F(ControlBars, TheEditorMustLogInToAServerOfItsKind)
     request["Bar"]["name"] = "Coated copy";
     request["Bar"]["jobItems"].append("PAPER");
     ASSERT_FALSE(AnswerBarEditorProgram(Servers(), request).isNull());
-    const StoredBar* copy = ReadBarSet(server->Data(), BarServerKind::Editor).Find("Coated copy");
+    const BarSet bars = ReadBarSet(server->Data(), BarServerKind::Editor);
+    const StoredBar* copy = bars.Find("Coated copy");
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->rawData.size(), 2u);
 }
