@@ -45,6 +45,14 @@ long WholeNumber(const wxString& text)
     return text.ToLong(&value, 10) ? value : 0;
 }
 
+/// A "?" button at least as wide as asked, and wide enough for its label.
+wxButton* HelpButton(wxWindow* parent, int id)
+{
+    auto* button = new wxButton(parent, id, "?", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    button->SetMinSize({std::max(parent->FromDIP(HelpButtonWidth), button->GetBestSize().x), -1});
+    return button;
+}
+
 wxStaticText* Text(wxWindow* parent, const wxString& text)
 {
     return new wxStaticText(parent, wxID_ANY, text);
@@ -100,8 +108,7 @@ void LegacyControlBarDefinitionDialog::CreateTopPageSizeControls(wxBoxSizer* siz
     grid->AddGrowableCol(1);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     const auto addHelp = [&] {
-        row->Add(new wxButton(this, PageHelpId, "?", wxDefaultPosition, FromDIP(wxSize(HelpButtonWidth, -1))), 0,
-                 wxALIGN_CENTER_VERTICAL);
+        row->Add(HelpButton(this, PageHelpId), 0, wxALIGN_CENTER_VERTICAL);
     };
     if (m_isSystemDefaultBar)
     {
@@ -147,8 +154,7 @@ void LegacyControlBarDefinitionDialog::CreateEPSControls(wxBoxSizer* sizer)
     auto* inner = new wxBoxSizer(wxVERTICAL);
     auto* title = new wxBoxSizer(wxHORIZONTAL);
     title->Add(Text(frame, _("Color Bar EPS File: ")), 0, wxALIGN_CENTER_VERTICAL);
-    title->Add(new wxButton(frame, EpsHelpId, "?", wxDefaultPosition, FromDIP(wxSize(HelpButtonWidth, -1))), 0,
-               wxALIGN_CENTER_VERTICAL);
+    title->Add(HelpButton(frame, EpsHelpId), 0, wxALIGN_CENTER_VERTICAL);
     title->Add(Text(frame, " "));
     inner->Add(title, 0, wxALL, FromDIP(5));
     m_standardButton = new RadioButton(frame, StandardId, _("Standard"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);

@@ -16,8 +16,8 @@
 namespace
 {
 
-constexpr int FieldWidth = 40;
-constexpr int UnitWidth = 85;
+constexpr int FieldWidth = 60; ///< room for "1000.00"; narrower ones clip on some desktops
+constexpr int UnitWidth = 120;
 constexpr double PointsPerInch = 72.0;
 constexpr double MillimetersPerInch = 25.4;
 

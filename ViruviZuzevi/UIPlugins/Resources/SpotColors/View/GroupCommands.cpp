@@ -33,6 +33,7 @@ void SpotColorsView::BindGroupCommands()
     Bind(wxEVT_LIST_BEGIN_DRAG, &SpotColorsView::OnBeginDragColorProfile, this, GroupListId);
     Bind(wxEVT_MENU, &SpotColorsView::OnNewGroup, this, NewGroupId);
     Bind(wxEVT_MENU, &SpotColorsView::OnNewGroup, this, NewSubstituteGroupId);
+    Bind(wxEVT_MENU, &SpotColorsView::OnNewSpotColor, this, NewSpotColorId);
     Bind(wxEVT_MENU, &SpotColorsView::OnProfileMoveDown, this, MoveGroupDownId);
     Bind(wxEVT_MENU, &SpotColorsView::OnProfileMoveUp, this, MoveGroupUpId);
     Bind(wxEVT_MENU, &SpotColorsView::OnProfileDuplicate, this, DuplicateGroupId);
@@ -81,6 +82,7 @@ bool SpotColorsView::FillNewMenu(wxMenu& menu)
     const bool output = m_outputChoice->GetSelection() >= 0;
     const bool fewColorants = GetCurrentSelectedOutputProfileColorMode().length() <= LongestProcessMode;
     menu.Append(NewGroupId, _("Group"))->Enable(output && !IsReadOnly());
+    menu.Append(NewSpotColorId, _("Spot Color"))->Enable(CanAddColor());
     if (!m_manager->IsPressRGBSupport() && m_manager->IsSubsColorFeatureAvailable())
         menu.Append(NewSubstituteGroupId, _("Substitute Group"))
             ->Enable(output && fewColorants && !IsReadOnly());
@@ -106,6 +108,8 @@ void SpotColorsView::OnGroupProfileContextMenu(wxListEvent& event)
         RunPopupMenu(*m_groupList, menu);
         return;
     }
+    if (!m_manager->IsSubstituteColorGroup(group))
+        menu.Append(NewSpotColorId, _("Add Color"))->Enable(CanAddColor());
     menu.Append(RenameGroupId, _("Rename"))->Enable(!factory && !readOnly);
     menu.Append(DuplicateGroupId, _("Duplicate"))->Enable(!readOnly && !superimpose);
     menu.Append(wxID_DELETE, _("Delete"))->Enable(!readOnly && m_manager->CanDeleteColorGroup(group));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UIPlugins/Resources/SpotColors/Dialogs/ColorDialogServices.h"
 #include "UIPlugins/Resources/SpotColors/Dialogs/FindDialog.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SwatchPropertiesOwner.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
@@ -17,6 +18,7 @@ class ProfilesListCtrl;
 class SpotColorsProfileInfoPanel;
 class SpotColorsSwatchListPanel;
 class SpotColorsSwatchPropertiesPanel;
+class SpotColorsNewColorDialog;
 class wxListEvent;
 class wxStaticText;
 struct SubstituteOriginalColor;
@@ -29,7 +31,8 @@ wxDECLARE_EVENT(wxEVT_SPOTCOLOR_OUTPROFCHANGE, wxCommandEvent);
 class SpotColorsView : public AbstractFeatureView,
                        public SwatchListOwner,
                        public SwatchPropertiesOwner,
-                       public ColorFindWalk
+                       public ColorFindWalk,
+                       public ColorDialogServices
 {
 public:
     enum CommandId
@@ -139,14 +142,29 @@ public:
     void ResetFindStartIndex() override;
     SpotColorsFindDlg* GetFindDialog() const { return m_findDialog; }
 
-    // Services for the dialogs
+    // Services for the dialogs (ColorDialogs.cpp and SpotColorsViewServices.cpp)
 
     /// The colorants of a Lab colour in the chosen output profile; false without one.
-    bool GetNColorFromLab(const float* lab, NClr& colorants);
+    bool GetNColorFromLab(const float* lab, NClr& colorants) override;
     void GetSubstituteOriginalColor(const wxString& name, SubstituteOriginalColor& out) const;
-    bool IsUniqueColorName(const wxString& name) const;
+    bool IsUniqueColorName(const wxString& name) const override;
     wxString GetUniqueColorName(const wxString& name) const;
-    wxString CreateNewColorName(const wxString& base);
+    wxString CreateNewColorName(const wxString& base) override;
+    wxColour GetScreenColor(const NClr& colorants, bool compensated) override;
+    void GetPatchVariations(const stSwatch& swatch, long gradation, long printStyle,
+                            std::vector<int>& patches, std::vector<int>& second) override;
+    bool IsPrintSupported() const override;
+    wxString GetPrintDisplayValue() const override;
+    int PrintFromDialog(const stSwatch& swatch, long gradation, long printStyle) override;
+    bool AddAnotherSpotColor(const stSwatch& swatch) override;
+    bool IsBrightness() const override;
+    int GetFineCoarseStep() const override;
+    void SaveTuning(bool brightness, int step, bool monitorCompensation) override;
+    void AddColorFromList(bool substitute) override;
+    bool CanAddColor() const override;
+    int EditSwatchInDialog(stSwatch& swatch) override;
+    bool CanEditInDialog() const override;
+    void OnNewSpotColor(wxCommandEvent& event);
 
 private:
     static void GetEvents(void* context, void* data);
@@ -192,6 +210,8 @@ private:
     int CheckJPSettings();
     /// All colours of the group when `names` is empty.
     void PrintSwatches(const stProfile& group, const std::vector<wxString>& names, const wxString& heading);
+
+    std::unique_ptr<SpotColorsNewColorDialog> MakeColorDialog(const wxString& title);
 
     // ColorFind.cpp
     void OnFind(wxCommandEvent& event);
@@ -255,6 +275,8 @@ private:
     } m_activeList = ActiveList::Groups;
     bool m_groupSelected = true;
     SpotColorsFindDlg* m_findDialog = nullptr;
+    bool m_brightness = false; ///< the colour dialog's tuning, kept between dialogs
+    int m_fineCoarseStep = 3;
     JobPropertyTable m_jobProperties;
     int m_findStartGroup = -1;
     int m_lastHitGroup = -1;
