@@ -1,7 +1,9 @@
 #include "main/Pages.h"
 
+#include "UIPlugins/ColorSetup/ColorManagement/DCColorManagementMsgView.h"
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "UIPlugins/ColorSetup/Halftone/HalftoneScreensView.h"
+#include "UIPlugins/ColorSetup/Progressives/ProgressivesView.h"
 #include "UIPlugins/ColorSetup/Trapping/TrappingOverprintView.h"
 #include "UIPlugins/General/GeneralMainView.h"
 #include "UIPlugins/General/Info/GeneralInfoView.h"
@@ -55,6 +57,10 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new GeneralInfoView(row.viewState, session, book, id);
     case SubTab::ServerConfiguration:
         return new SetupSummaryView(row.viewState, session, book, id);
+    case SubTab::ColorManagement:
+        return new DCColorManagementMsgView(row.viewState, session, book, id);
+    case SubTab::Progressives:
+        return new ProgressivesView(row.viewState, session, book, id);
     case SubTab::ControlBar:
         return new ControlBarView(row.viewState, session, book, id);
     case SubTab::Trapping:

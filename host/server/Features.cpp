@@ -11,7 +11,9 @@
 #include "server/managers/SimulatedTools.h"
 #include "server/managers/SimulatedUpdates.h"
 #include "server/managers/colorsetup/ColorSetupActions.h"
+#include "server/managers/colorsetup/SimulatedColorPresets.h"
 #include "server/managers/colorsetup/SimulatedHalftone.h"
+#include "server/managers/colorsetup/SimulatedProgressives.h"
 #include "server/managers/colorsetup/SimulatedTrapping.h"
 #include "server/managers/controlbars/SampleControlBars.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
@@ -41,6 +43,10 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedTools>(server);
     case ManagerId::Calibrator:
         return std::make_unique<SimulatedCalibrator>(server);
+    case ManagerId::ColorManagement:
+        return std::make_unique<SimulatedColorPresets>(server);
+    case ManagerId::Progressives:
+        return std::make_unique<SimulatedProgressives>(server);
     case ManagerId::Trapping:
         return std::make_unique<SimulatedTrapping>(server);
     case ManagerId::Halftone:
