@@ -94,6 +94,13 @@ int PairControl::AddItem(std::unique_ptr<PairControlItem> item)
     return static_cast<int>(m_items.size()) - 1;
 }
 
+void PairControl::AddItems(std::vector<std::unique_ptr<PairControlItem>> items)
+{
+    std::ranges::move(items, std::back_inserter(m_items));
+    SetItemCount(m_items.size());
+    Refresh();
+}
+
 int PairControl::RemoveItem(int index)
 {
     if (!GetItemAt(index))

@@ -91,6 +91,8 @@ public:
 
     /// Gives the new row's index.
     int AddItem(std::unique_ptr<PairControlItem> item);
+    /// Appends the rows at once, which is quicker than one after another.
+    void AddItems(std::vector<std::unique_ptr<PairControlItem>> items);
     /// Gives the index of the last row that is left; -1 when there is no such row to remove.
     int RemoveItem(int index);
     void ClearAll();

@@ -1,7 +1,9 @@
 #include "main/Pages.h"
 
+#include "UIPlugins/ColorSetup/ColorManagement/DCColorManagementMsgView.h"
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "UIPlugins/ColorSetup/Halftone/HalftoneScreensView.h"
+#include "UIPlugins/ColorSetup/Progressives/ProgressivesView.h"
 #include "UIPlugins/ColorSetup/Trapping/TrappingOverprintView.h"
 #include "UIPlugins/General/GeneralMainView.h"
 #include "UIPlugins/General/Info/GeneralInfoView.h"
@@ -17,6 +19,8 @@
 #include "UIPlugins/Users/PrintingGroupsView.h"
 #include "UIPlugins/Users/UsersGroupsView.h"
 #include "UIPlugins/Users/UsersMainView.h"
+#include "UIPlugins/Workflows/JobPresets/JobPresetsView.h"
+#include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "main/MainViews.h"
 #include "main/UnavailableView.h"
 
@@ -53,6 +57,10 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new GeneralInfoView(row.viewState, session, book, id);
     case SubTab::ServerConfiguration:
         return new SetupSummaryView(row.viewState, session, book, id);
+    case SubTab::ColorManagement:
+        return new DCColorManagementMsgView(row.viewState, session, book, id);
+    case SubTab::Progressives:
+        return new ProgressivesView(row.viewState, session, book, id);
     case SubTab::ControlBar:
         return new ControlBarView(row.viewState, session, book, id);
     case SubTab::Trapping:
@@ -73,6 +81,10 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new ToolsnUtilitiesView(row.viewState, session, book, id);
     case SubTab::KandrelTools:
         return nullptr;
+    case SubTab::JobPresets:
+        return new JobPresetsView(row.viewState, session, book, id);
+    case SubTab::VirtualPrinters:
+        return new VirtualPrintersView(row.viewState, session, book, id);
     case SubTab::UsersGroups:
         return new UsersGroupsView(row.viewState, session, book, id);
     case SubTab::CompareRights:

@@ -225,6 +225,8 @@ long GetTabInfo(ZAZE_ReqObj& request)
 
 long DefineJobDefaults(ZAZE_ReqObj& request)
 {
+    if (!request.Input<ZAZE_DataSource*>("APFDataSource"))
+        return Failed;
     if (!Window())
         return Done;
     return ResultOf(Window()->DefineJobDefaults(request.Input<wxWindow*>("ParentFrame"),

@@ -6,6 +6,8 @@
 #include <wx/sstream.h>
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace
 {
@@ -19,7 +21,7 @@ constexpr auto ImposeElement = "ImposeProperties";
 constexpr auto LockedKeysElement = "ListOfLockedVPkeys";
 constexpr auto PairElement = "KeyValue";
 
-/// The ampersand comes first. White space is in here because a parser would read it back as blanks.
+/// White space is in here because a parser would read it back as blanks.
 constexpr std::pair<const char*, const char*> Escapes[] = {{"&", "&amp;"}, {"<", "&lt;"},   {"\"", "&quot;"},
                                                            {"\t", "&#9;"}, {"\n", "&#10;"}, {"\r", "&#13;"}};
 
@@ -50,19 +52,36 @@ std::vector<const wxXmlNode*> ElementsOfList(const wxXmlDocument& document, cons
     return {};
 }
 
-/// A key that is there already keeps its place and its spelling. A pair without a key is left out.
-void MergePair(const wxXmlNode& pair, Texts& keys, Texts& values)
+/// The caller's keys by their folded form, so that a merge takes one look-up for each pair. Of repeated
+/// caller keys the first counts.
+class KeyIndex
 {
-    wxString key;
-    if (!pair.GetAttribute("key", &key))
-        return;
+public:
+    explicit KeyIndex(const Texts& keys)
+    {
+        m_index.reserve(keys.size());
+        for (size_t i = 0; i < keys.size(); ++i)
+            m_index.try_emplace(Folded(keys[i]), i);
+    }
 
-    const size_t index = FindKey(keys, key) - keys.begin();
-    if (index == keys.size())
-        keys.push_back(key);
-    values.resize(keys.size());
-    values[index] = pair.GetAttribute("value");
-}
+    /// A key that is there already keeps its place and its spelling. A pair without a key is left out.
+    void Merge(const wxXmlNode& pair, Texts& keys, Texts& values)
+    {
+        wxString key;
+        if (!pair.GetAttribute("key", &key))
+            return;
+        const auto [entry, added] = m_index.try_emplace(Folded(key), keys.size());
+        if (added)
+            keys.push_back(key);
+        values.resize(keys.size());
+        values[entry->second] = pair.GetAttribute("value");
+    }
+
+    static std::wstring Folded(const wxString& key) { return key.Lower().ToStdWstring(); }
+
+private:
+    std::unordered_map<std::wstring, size_t> m_index;
+};
 
 } // namespace
 
@@ -183,10 +202,17 @@ void JPXmlHelper::OpenElement(const wxString& name)
 
 void JPXmlHelper::WriteProperties(const wxString& name, const wxString& value)
 {
-    wxString escaped = value;
-    for (const auto& [character, reference] : Escapes)
-        escaped.Replace(character, reference);
-    m_stream << ' ' << name << "=\"" << escaped << '"';
+    m_stream << ' ' << name << "=\"";
+    // One pass over the value: most characters go as they stand.
+    for (const wxUniChar c : value)
+    {
+        const auto escape = std::ranges::find_if(Escapes, [c](const auto& pair) { return c == pair.first[0]; });
+        if (escape == std::end(Escapes))
+            m_stream << c;
+        else
+            m_stream << escape->second;
+    }
+    m_stream << '"';
 }
 
 void JPXmlHelper::EndPreviousElement()
@@ -223,14 +249,13 @@ void JPXmlHelper::UpdateKeyAndValues(Texts& keys, Texts& values) const
         return;
 
     // The job properties are the first section, whatever it is called.
-    Texts returned;
+    KeyIndex index(keys);
+    std::unordered_set<std::wstring> returned;
     for (const wxXmlNode* pair : ChildElements(sections.front()))
     {
-        const wxString key = pair->GetAttribute("key");
-        if (IsDuplicateFound(returned, key))
+        if (!returned.insert(KeyIndex::Folded(pair->GetAttribute("key"))).second)
             continue;
-        returned.push_back(key);
-        MergePair(*pair, keys, values);
+        index.Merge(*pair, keys, values);
     }
 }
 
@@ -248,8 +273,9 @@ void JPXmlHelper::MergeSection(const wxString& name, Texts& keys, Texts& values)
 {
     if (!m_document)
         return;
+    KeyIndex index(keys);
     for (const wxXmlNode* pair : ChildElements(CXmlNodeHelper::Find(m_document->GetRoot(), name, true)))
-        MergePair(*pair, keys, values);
+        index.Merge(*pair, keys, values);
 }
 
 void JPXmlHelper::GetLockedKeys(Texts& keys) const

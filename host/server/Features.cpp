@@ -10,9 +10,10 @@
 #include "server/managers/SimulatedSetupSummary.h"
 #include "server/managers/SimulatedTools.h"
 #include "server/managers/SimulatedUpdates.h"
-#include "server/managers/SimulatedVirtualPrinters.h"
 #include "server/managers/colorsetup/ColorSetupActions.h"
+#include "server/managers/colorsetup/SimulatedColorPresets.h"
 #include "server/managers/colorsetup/SimulatedHalftone.h"
+#include "server/managers/colorsetup/SimulatedProgressives.h"
 #include "server/managers/colorsetup/SimulatedTrapping.h"
 #include "server/managers/controlbars/SampleControlBars.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
@@ -24,6 +25,9 @@
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
 #include "server/managers/users/SimulatedUsers.h"
+#include "server/managers/workflows/SimulatedJobPresets.h"
+#include "server/managers/workflows/SimulatedSizeCatalog.h"
+#include "server/managers/workflows/SimulatedVirtualPrinters.h"
 
 std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server)
 {
@@ -39,6 +43,10 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedTools>(server);
     case ManagerId::Calibrator:
         return std::make_unique<SimulatedCalibrator>(server);
+    case ManagerId::ColorManagement:
+        return std::make_unique<SimulatedColorPresets>(server);
+    case ManagerId::Progressives:
+        return std::make_unique<SimulatedProgressives>(server);
     case ManagerId::Trapping:
         return std::make_unique<SimulatedTrapping>(server);
     case ManagerId::Halftone:
@@ -49,6 +57,14 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedControlBars>(server);
     case ManagerId::Fonts:
         return std::make_unique<SimulatedFonts>(server);
+    case ManagerId::JobPresets:
+        return std::make_unique<SimulatedJobPresets>(server);
+    case ManagerId::ServerPresets:
+        return std::make_unique<SimulatedServerPresets>(server);
+    case ManagerId::SizeCatalog:
+        return std::make_unique<SimulatedSizeCatalog>(server);
+    case ManagerId::Branding:
+        return std::make_unique<SimulatedBranding>(server);
     case ManagerId::Profiles:
         return std::make_unique<SimulatedProfilesManager>(server);
     case ManagerId::SpotColors:
@@ -81,6 +97,7 @@ void ServeHostRequests(ZAZE_Session& host)
 {
     host.Serve("SrvInfo_Monitor_GetInitialState", ReportInitialState);
     host.Serve("JOB_GetInfo", ReportPublicInfo);
+    host.Serve("JOB_RestartServer", RestartServer);
     host.Serve("FEAT_IsZentrac", ReportIsZentrac);
 }
 

@@ -42,3 +42,17 @@ long ReportIsZentrac(ZAZE_ReqObj& request)
     const HalvoServer* server = ReachableServer(request);
     return server ? request.SetOutputParam("IsZentrac", server->Has("Zentrac")) : ZAZE_ReqObj::Failed;
 }
+
+long RestartServer(ZAZE_ReqObj& request)
+{
+    HalvoServer* server = HalvoServer::Of(request.Input<ZAZE_DataSource*>("APFDataSource"));
+    if (!server)
+        return ZAZE_ReqObj::Failed;
+    const bool restarted = server->Change("RestartServer", [](Store& store) {
+        Json::Value system = store.Get("system");
+        system["restarts"] = system["restarts"].asInt() + 1;
+        store.Put("system", system);
+        return true;
+    });
+    return restarted ? 0 : ZAZE_ReqObj::Failed;
+}

@@ -8,3 +8,5 @@
 long ReportPublicInfo(ZAZE_ReqObj& request);
 /// Answers "FEAT_IsZentrac", from the switch "Zentrac".
 long ReportIsZentrac(ZAZE_ReqObj& request);
+/// Answers "JOB_RestartServer": the connected server counts a restart in its document "system".
+long RestartServer(ZAZE_ReqObj& request);

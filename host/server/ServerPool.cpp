@@ -8,6 +8,7 @@
 #include "server/managers/pigmo/SimulatedPigmo.h"
 
 #include <orvane/appdata/AppsUtils.h>
+#include <orvane/appdata/Routa.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
@@ -91,6 +92,18 @@ ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
     }
     ServeHostRequests(host);
     ServeWebPages(host, *this);
+    Routa::SetWorkflowSource([this](const wxString& address) {
+        std::vector<RoutaWorkflow> workflows;
+        for (const auto& server : m_servers)
+        {
+            if (server->DataSource().getIPstr() != address)
+                continue;
+            const Json::Value document = server->Data().Get("workflows");
+            for (const Json::Value& workflow : document["routa"])
+                workflows.push_back({TextOf(workflow["id"]), TextOf(workflow["name"])});
+        }
+        return workflows;
+    });
     m_port = std::make_unique<ClientPort>(
         [this](const Json::Value& request) {
             if (IsPigmoRequest(request))
@@ -99,6 +112,11 @@ ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
                 return AnswerBarEditorProgram(*this, request);
             return AnswerCalibratorProgram(*this, request);
         });
+}
+
+ServerPool::~ServerPool()
+{
+    Routa::SetWorkflowSource({});
 }
 
 HalvoServer* ServerPool::Find(const wxString& name) const

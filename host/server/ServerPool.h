@@ -25,6 +25,7 @@ public:
     /// Opens every "*.halvo" file, after adding the sample servers that are missing. A file that cannot be
     /// opened is refused and the others are served; a state folder that cannot be used throws StoreError.
     ServerPool(const std::filesystem::path& stateDir, ZAZE_Session& host);
+    ~ServerPool() override;
 
     /// In the order of their file names.
     const std::vector<std::unique_ptr<HalvoServer>>& Servers() const { return m_servers; }

@@ -63,6 +63,8 @@ public:
         });
     }
 
+    bool IsEventsCallBackRegistered() const override { return !m_listeners.IsEmpty(); }
+
     void WithdrawCallBacks(void* context) override
     {
         m_listeners.Remove(context);

@@ -2,6 +2,7 @@
 
 #include "server/GeneralState.h"
 
+#include <wx/arrstr.h>
 #include <wx/uri.h>
 
 namespace
@@ -53,8 +54,34 @@ wxString FinishSetup(HalvoServer& server)
                          saved ? "" : "<p><font color='#C2362B'>The change could not be saved.</font></p>");
 }
 
-std::optional<wxString> PageAt(HalvoServer& server, const wxString& path)
+wxString QueryValue(const wxString& query, const wxString& key)
 {
+    for (const wxString& item : wxSplit(query, '&', '\0'))
+    {
+        if (item.BeforeFirst('=') == key)
+            return wxURI::Unescape(item.AfterFirst('='));
+    }
+    return {};
+}
+
+/// The IPDS settings of the printer that the query names.
+wxString IpdsPage(const HalvoServer& server, const wxString& query)
+{
+    const wxString printer = QueryValue(query, "VP");
+    const wxString action = QueryValue(query, "Action");
+    const Json::Value trace = server.Data().Get("ipds.trace");
+    return "<html><body text='#1F2733'><h3>IPDS settings of " + Escaped(printer) + "</h3><p><table cellspacing='0' "
+           "cellpadding='5'>" + Row("Server", Escaped(server.Name())) + Row("Printer", Escaped(printer)) +
+           Row("Opened for", Escaped(action)) +
+           Row("Default IPDS printer", Escaped(TextOf(server.Data().Get("ipds.default")["name"]))) +
+           Row("Trace", trace["trace"].asBool() ? "On" : "Off") + Row("Logging", trace["log"].asBool() ? "On" : "Off") +
+           "</table></p></body></html>";
+}
+
+std::optional<wxString> PageAt(HalvoServer& server, const wxString& path, const wxString& query)
+{
+    if (path == "/ipds")
+        return IpdsPage(server, query);
     if (path == "/qz2parser.cgi")
         return ConfigurePage(server);
     if (path == "/FinishSetup.html")
@@ -74,7 +101,7 @@ void ServeWebPages(ZAZE_Session& host, const ServerPool& servers)
         {
             if (!server->IsConnected() || server->DataSource().getIPstr() != url.GetServer())
                 continue;
-            if (const auto page = PageAt(*server, url.GetPath()))
+            if (const auto page = PageAt(*server, url.GetPath(), url.GetQuery()))
                 return request.SetOutputParam("Page", *page);
         }
         return ZAZE_ReqObj::Failed;

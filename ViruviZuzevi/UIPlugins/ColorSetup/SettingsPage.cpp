@@ -27,6 +27,13 @@ void ReportFailedSave(wxWindow* page, const wxString& caption)
     ShowError(page, _("The settings could not be saved."), caption);
 }
 
+void FocusWithinPage(wxWindow* page, wxWindow* control)
+{
+    const wxWindow* focus = wxWindow::FindFocus();
+    if (!focus || focus == page || page->IsDescendant(const_cast<wxWindow*>(focus)))
+        control->SetFocus();
+}
+
 int32_t EventCodeOf(void* data)
 {
     return data ? *static_cast<const int32_t*>(data) : 0;

@@ -27,6 +27,9 @@ Leaving AskToSaveChanges(wxWindow* page, const wxString& caption);
 /// Tells the operator that Apply did not reach the server, and that the edits are still there.
 void ReportFailedSave(wxWindow* page, const wxString& caption);
 
+/// Gives a control of the page the keyboard, unless it is at work outside the page, as in the host's tree.
+void FocusWithinPage(wxWindow* page, wxWindow* control);
+
 /// The code of a manager's event, from the data it passes; 0 without any.
 int32_t EventCodeOf(void* data);
 

@@ -248,11 +248,8 @@ TEST_F(Commands, UnknownCommandsSucceedAndMissingFeaturesFail)
     EXPECT_FALSE(View().CustomFeatureCommand("Calibrate", "7"));
 
     EXPECT_EQ(RunCommand("JobLog"), -4000);
-    for (const char* request : {"DC_BackupAndRestore", "DC_DefineJobDefaults"})
-    {
-        Send(request);
-        EXPECT_EQ(m_result, -4000) << request;
-    }
+    Send("DC_BackupAndRestore");
+    EXPECT_EQ(m_result, -4000);
 }
 
 TEST(ConfigureUrl, NamesTheLanguageAsTheServerDoes)

@@ -39,7 +39,7 @@ TEST_F(Requests, EveryRequestSurvivesMissingInputsInEveryState)
         }
         WaitForIdle();
     };
-    sendAll({"DC_BackupAndRestore", "DC_GetJobDefaults"});
+    sendAll({"DC_BackupAndRestore", "DC_DefineJobDefaults", "DC_GetJobDefaults"});
     Connect();
     sendAll({"DC_DefineJobDefaults", "DC_GetJobDefaults"});
     Shell().Center().Disconnect();
@@ -61,7 +61,7 @@ TEST_F(Requests, QueriesAnswerFromTheServer)
                                {"ImpKeyList", &impositionKeys},
                                {"ImpValueList", &impositionValues}});
     ASSERT_EQ(keys.size(), values.size());
-    EXPECT_EQ(keys.at(0) + "=" + values.at(0), "Copies=1") << "The queue's own settings are left out.";
+    EXPECT_EQ(keys.at(0) + "=" + values.at(0), "num copies=1") << "The queue's own settings are left out.";
     EXPECT_THAT(locked, ElementsAre("Resolution"));
     EXPECT_THAT(impositionValues, Contains("1-up"));
 }

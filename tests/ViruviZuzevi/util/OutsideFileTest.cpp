@@ -1,6 +1,6 @@
+#include "util/OutsideFile.h"
 #include "support/Environment.h"
 #include "support/Fixtures.h"
-#include "util/OutsideFile.h"
 
 #include <wx/app.h>
 

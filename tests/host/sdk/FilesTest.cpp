@@ -29,10 +29,7 @@ public:
     {
         setenv("TMPDIR", m_folder.Path().c_str(), 1);
     }
-    ~TemporaryDir()
-    {
-        m_before.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", m_before.c_str(), 1);
-    }
+    ~TemporaryDir() { m_before.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", m_before.c_str(), 1); }
 
     const fs::path& Path() const { return m_folder.Path(); }
 

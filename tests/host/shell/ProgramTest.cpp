@@ -114,15 +114,16 @@ TEST_F(Program, TheNextStartRemovesTheTemporaryFolderOfAKilledProgram)
         }
         return found;
     };
-    const pid_t killed = test::StartProcess({"env", "TMPDIR=" + temporary.string(), m_program},
-                                            "/dev/null", test::Home() / "errors");
+    const pid_t killed = test::StartProcess({"env", "TMPDIR=" + temporary.string(), m_program}, "/dev/null",
+                                            test::Home() / "errors");
     ASSERT_TRUE(test::WaitUntil([&] { return !folders().empty(); }));
     const fs::path left = folders().front();
     kill(killed, SIGKILL);
     waitpid(killed, nullptr, 0);
     ASSERT_TRUE(exists(left));
 
-    const auto next = test::RunProcess({"env", "TMPDIR=" + temporary.string(), m_program, "--exit-when-shown"});
+    const auto next =
+        test::RunProcess({"env", "TMPDIR=" + temporary.string(), m_program, "--exit-when-shown"});
     EXPECT_EQ(next.status, 0) << next.errors;
     EXPECT_THAT(folders(), testing::IsEmpty());
 }

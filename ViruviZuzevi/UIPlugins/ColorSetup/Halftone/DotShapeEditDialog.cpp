@@ -136,7 +136,7 @@ bool DotShapeEditDialog::InitialisePreviewPanel(const wxString& function)
     std::vector<std::vector<uint8_t>> previews = MakePreviews(m_thresholds.data());
     m_previews.clear();
     for (int coverage = 0; coverage < PreviewLevels; ++coverage)
-        m_previews[ThresholdOfCoverage(coverage)] = std::move(previews[static_cast<size_t>(coverage)]);
+        m_previews.emplace(ThresholdOfCoverage(coverage), std::move(previews[static_cast<size_t>(coverage)]));
     m_slider->SetValue(InitialCoverage);
     PaintPreviewPanel();
     return true;
@@ -146,7 +146,7 @@ void DotShapeEditDialog::PaintPreviewPanel()
 {
     const auto level = m_previews.find(ThresholdOfCoverage(m_slider->GetValue()));
     if (level != m_previews.end())
-        m_preview->Initialize(level->second.data());
+        m_preview->Initialize(&level->second);
     m_preview->Refresh();
 }
 

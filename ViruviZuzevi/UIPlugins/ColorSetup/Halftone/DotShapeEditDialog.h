@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UIPlugins/ColorSetup/Halftone/DotShapePreviewPanel.h"
+
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/slider.h>
@@ -9,7 +11,6 @@
 #include <map>
 #include <vector>
 
-class DotShapePreviewPanel;
 class HalfToneManager;
 
 /// "Edit Dot Shape": the operator writes the PostScript spot function of one halftone screen, starting from
@@ -44,7 +45,7 @@ private:
     void OnCancel(wxCommandEvent&);
 
     /// The preview of each coverage's threshold.
-    std::map<int, std::vector<uint8_t>> m_previews;
+    std::map<int, DotShapePreview> m_previews;
     DotShapePreviewPanel* m_preview = nullptr;
     HalfToneManager* m_manager = nullptr;
     int m_screen = 0;

@@ -329,7 +329,7 @@ void TrappingOverprintView::SetShape(const wxString& key)
         if (key == ShapeKey(radio == m_ellipse, radio == m_diamond))
         {
             radio->SetValue(true);
-            radio->SetFocus();
+            ColorSetup::FocusWithinPage(this, radio);
             return;
         }
     }

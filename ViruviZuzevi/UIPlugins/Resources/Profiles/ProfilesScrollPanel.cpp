@@ -3,6 +3,7 @@
 #include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
 
 #include "UIPlugins/Resources/Profiles/Flows/DeleteFlow.h"
+#include "UIPlugins/Resources/Profiles/Flows/PaperFlow.h"
 #include "UIPlugins/Resources/Profiles/Flows/RenameFlow.h"
 #include "UIPlugins/Resources/Profiles/Flows/SettingsFlow.h"
 #include "UIPlugins/Resources/Profiles/ProfileList.h"
@@ -336,4 +337,9 @@ long ProfilesScrollPanel::RowCount(enumProfileType kind) const
 enumProfileType ProfilesScrollPanel::FirstKind() const
 {
     return m_groups.empty() ? enumProfileType::None : m_groups.front().kind;
+}
+
+PaperResult ProfilesScrollPanel::PaperSimulationWorkflow(stProfile* simulation, stProfile* output, bool& created)
+{
+    return PaperFlow(*this).Run(simulation, output, created);
 }

@@ -22,7 +22,6 @@ class CollapseButton;
 class ProfilesListCtrl;
 class ProfilesView;
 class Replacement;
-struct HslColor;
 struct LinkPair;
 
 /// The selection has changed. The panel queues it to itself; the type is its own, not a number that the
@@ -263,11 +262,6 @@ private:
     // Save
 
     void RunColorEditor(const ListedProfile& profile);
-
-    // PaperSimulation
-
-    PaperResult SavePaperWhite(stProfile* simulation, const stProfile& output, s_color_dataset& dataSet,
-                               const HslColor& white, bool& created);
 
     ProfilesView& m_view;
     wxWindow* m_content; ///< the parent of the groups

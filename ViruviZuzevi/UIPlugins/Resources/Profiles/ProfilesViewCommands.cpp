@@ -93,7 +93,8 @@ void ProfilesView::OnMenuImport(wxCommandEvent& event)
         const FileProfileData file = GetFileProfileData(path);
         if (!file.error.empty())
         {
-            if (ShowMessage(this, file.error, wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR) == wxID_ABORT)
+            const wxString caption = wxTheApp->GetAppDisplayName();
+            if (ShowMessage(this, file.error, caption, wxOK | wxICON_ERROR) == wxID_ABORT)
                 return;
         }
         else if (IsValidFile(file, kind, m_session->GetServerFeatureList()->IsPressRGBServer()))

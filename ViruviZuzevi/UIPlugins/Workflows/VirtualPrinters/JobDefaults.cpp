@@ -1,7 +1,9 @@
 #include "UIPlugins/Workflows/VirtualPrinters/JobDefaults.h"
 
-#include <orvane/appdata/Logger.h>
+#include "UIPlugins/Workflows/VirtualPrinters/ServerDefaults.h"
+
 #include <orvane/framework/Session.h>
+#include <orvane/managers/JobPresetsManager.h>
 #include <orvane/managers/VirtualPrinterManager.h>
 
 #include <optional>
@@ -9,12 +11,15 @@
 namespace
 {
 
-/// Whether the operator has changed the defaults; nothing when the editor cannot be opened.
-std::optional<bool> EditJobDefaults(wxWindow* /*parent*/, VirtualPrinterManager& /*printers*/,
-                                    long /*selectColorTab*/)
+/// Whether the editor ended with OK or Cancel, after which the defaults are read again; nothing when it
+/// could not be opened.
+std::optional<bool> EditJobDefaults(wxWindow* parent, VirtualPrinterManager& printers, Session& session,
+                                    long selectColorTab)
 {
-    ORVANE_LOG(Warning) << "The job defaults editor is not available yet";
-    return std::nullopt;
+    if (!DefineJobDefaults(parent, nullptr, &printers, session.Get<JobPresetsManager>(), &session, selectColorTab,
+                           true))
+        return std::nullopt;
+    return true;
 }
 
 } // namespace
@@ -52,7 +57,7 @@ bool JobDefaults::Define(wxWindow* parent, long selectColorTab, bool refresh)
     if (!printers)
         return true;
 
-    const std::optional<bool> changed = EditJobDefaults(parent, *printers, selectColorTab);
+    const std::optional<bool> changed = EditJobDefaults(parent, *printers, m_session, selectColorTab);
     if (changed == true && refresh)
     {
         m_refresh = {}; // waits for the earlier refresh

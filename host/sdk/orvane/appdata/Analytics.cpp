@@ -30,3 +30,15 @@ std::filesystem::path Analytics::JournalFile()
 {
     return Installation::UserDataDir() / "usage.log";
 }
+
+bool VyrAnalytics::SendAnalyticsData(const wxString& event, const std::map<wxString, wxString>& properties,
+                                     const std::vector<wxString>& categories)
+{
+    wxString line = "AnalyticsData\t" + event;
+    for (const auto& [name, value] : properties)
+        line += '\t' + name + '=' + value;
+    for (const wxString& category : categories)
+        line += "\tcategory=" + category;
+    AppendToJournal(Analytics::JournalFile(), line.utf8_string());
+    return true;
+}

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
 /// Usage events. They go into a journal in the user's data folder and never leave the computer.
 namespace Analytics
@@ -21,3 +22,13 @@ void Action(const wxString& name, const std::map<wxString, wxString>& values);
 std::filesystem::path JournalFile();
 
 } // namespace Analytics
+
+/// Usage events with properties, into the same journal.
+namespace VyrAnalytics
+{
+
+/// One line: the event, its properties as name=value in the map's order, then the categories.
+bool SendAnalyticsData(const wxString& event, const std::map<wxString, wxString>& properties,
+                       const std::vector<wxString>& categories);
+
+} // namespace VyrAnalytics

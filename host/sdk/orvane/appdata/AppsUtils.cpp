@@ -1,13 +1,19 @@
 #include <orvane/appdata/AppsUtils.h>
 
 #include <orvane/appdata/Settings.h>
+#include <orvane/appdata/WebPageArguments.h>
 #include <orvane/framework/Installation.h>
+#include <orvane/ui/Text.h>
+#include <orvane/ui/WebPageWindow.h>
+
+#include <wx/numformatter.h>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <cctype>
 #include <dlfcn.h>
 #include <netdb.h>
 
@@ -21,6 +27,19 @@ bool HelpHostResolves()
         return false;
     freeaddrinfo(addresses);
     return true;
+}
+
+wxString PercentEncoded(const wxString& text)
+{
+    wxString encoded;
+    for (const unsigned char c : text.utf8_string())
+    {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+            encoded += wxUniChar(c);
+        else
+            encoded += wxString::Format("%%%02X", c);
+    }
+    return encoded;
 }
 
 } // namespace
@@ -54,6 +73,11 @@ wxString AppsUtils::GetDvtBaseURL() const
 wxString AppsUtils::GetCalibrator3AppPath() const
 {
     return wxString::FromUTF8((Installation::ProgramDir() / "calibrator").string());
+}
+
+wxString AppsUtils::GetPreflightAppPath() const
+{
+    return wxString::FromUTF8((Installation::ProgramDir() / "preflight").string());
 }
 
 bool AppsUtils::IsKVRSInstalled() const
@@ -106,6 +130,29 @@ wxString AppsUtils::HalvoApiDropDir(const wxString& preferenceDir)
     return folder.GetPath();
 }
 
+void AppsUtils::LaunchWebPage(const wxString& name, const wxString& arguments)
+{
+    constexpr int DefaultWidth = 800;
+    constexpr int DefaultHeight = 600;
+    wxString url;
+    wxString query;
+    long width = DefaultWidth;
+    long height = DefaultHeight;
+    for (const auto& [key, value] : ParseWebPageArguments(arguments))
+    {
+        if (key == "URL")
+            url = value;
+        else if (key == "WindowWidth")
+            value.ToLong(&width);
+        else if (key == "WindowHeight")
+            value.ToLong(&height);
+        else
+            query += (query.empty() ? "?" : "&") + PercentEncoded(key) + "=" + PercentEncoded(value);
+    }
+    if (!url.empty())
+        OpenWebPageWindow(name, url + query, static_cast<int>(width), static_cast<int>(height));
+}
+
 void AppsUtils::CloseWebPage(const wxString& name)
 {
     for (wxWindow* window : wxTopLevelWindows)
@@ -130,4 +177,17 @@ void AppsUtils::SetConnectivityProbe(std::function<bool()> probe)
 {
     const std::lock_guard lock(m_probeMutex);
     m_probe = std::move(probe);
+}
+
+wxString AppsUtils::GetFormatPageSizeForUnit(double& width, double& height, const wxString& unit, bool) const
+{
+    const UNITS units = UnitsFromName(unit);
+    const int decimals = units == UNITS::Inches ? 2 : 1;
+    const auto format = [&](double points) {
+        return wxNumberFormatter::ToString(PointsToUnits(points, units), decimals,
+                                           wxNumberFormatter::Style_NoTrailingZeroes);
+    };
+    if (height == 0)
+        return format(width) + " " + UnitsSuffix(units);
+    return format(width) + " x " + format(height) + " " + UnitsSuffix(units);
 }

@@ -32,6 +32,8 @@ public:
     wxString GetDvtBaseURL() const;
     /// The program "calibrator" beside the application.
     wxString GetCalibrator3AppPath() const;
+    /// The program "preflight" beside the application.
+    wxString GetPreflightAppPath() const;
 
     /// Whether the colour-profiling suite's library is there.
     bool IsKVRSInstalled() const;
@@ -54,6 +56,15 @@ public:
     /// "HalvoUpdater/ipc_hu/halvo_api" beside the preferences folder.
     static wxString HalvoApiDropDir(const wxString& preferenceDir);
 
+    /// A size in points as the user reads it in the unit of the preferences ("Inches", "Millimeters",
+    /// "Points"): "8.5 x 11 in"; a height of 0 gives a length alone. Width-based size catalogues and the others
+    /// both name the width first.
+    wxString GetFormatPageSizeForUnit(double& width, double& height, const wxString& unit, bool widthBased) const;
+
+    /// Opens the host's web window of that name, or brings it to the front with the new arguments. The
+    /// arguments are items of the form "Key=Value" in double quotes, in which a backslash escapes the next
+    /// character; "URL" names the page, and the other items go with it as its query.
+    void LaunchWebPage(const wxString& name, const wxString& arguments);
     /// Closes the host's web window of that name, if it is open.
     void CloseWebPage(const wxString& name);
 

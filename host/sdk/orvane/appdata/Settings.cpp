@@ -23,6 +23,8 @@ void ForEachField(auto& settings, const auto& visit)
     visit("helpRedirectHost", settings.helpRedirectHost);
     visit("localHelpPage", settings.localHelpPage);
     visit("dvtBaseUrl", settings.dvtBaseUrl);
+    visit("prelynHelpUrl", settings.prelynHelpUrl);
+    visit("routaHelpUrl", settings.routaHelpUrl);
     visit("updaterEnabled", settings.updaterEnabled);
     visit("zentracInstalled", settings.zentracInstalled);
     visit("profilingSuite", settings.profilingSuite);

@@ -18,6 +18,9 @@ struct HostSettings
     wxString localHelpPage; ///< empty for the installed page
     /// The server's system-restore page: "server-ip" stands for its address, and the locale is appended.
     wxString dvtBaseUrl = "http://server-ip/dvt/?locale=";
+    /// The online help of the job-analysis and workflow-automation products; the locale tag is appended.
+    wxString prelynHelpUrl = "https://help.halvo.example/prelyn/";
+    wxString routaHelpUrl = "https://help.halvo.example/routa/";
 
     bool updaterEnabled = true;
     bool zentracInstalled = false;

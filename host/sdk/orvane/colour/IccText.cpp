@@ -103,8 +103,9 @@ Stretches LocalisedStretches(std::string_view tag)
     {
         const wxString language = ReadCode(tag.substr(record, CodeSize));
         const wxString country = ReadCode(tag.substr(record + CodeSize, CodeSize));
-        stretches.emplace(language.empty() ? wxString(DefaultLocale) : language + "_" + country,
-                          std::pair(NumberAt(tag, record + 2 * NumberSize), NumberAt(tag, record + NumberSize)));
+        stretches.emplace(
+            language.empty() ? wxString(DefaultLocale) : language + "_" + country,
+            std::pair(NumberAt(tag, record + 2 * NumberSize), NumberAt(tag, record + NumberSize)));
     }
     return stretches;
 }
@@ -143,7 +144,8 @@ wxString ReadEnglish(std::string_view tag)
 std::string_view WholeUtf8(std::string_view bytes)
 {
     size_t lead = bytes.size();
-    while (lead > 0 && bytes.size() - lead < 3 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80)
+    while (lead > 0 && bytes.size() - lead < 3 &&
+           (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80)
         --lead;
     if (lead == 0)
         return bytes;

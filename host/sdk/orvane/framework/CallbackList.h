@@ -34,6 +34,12 @@ public:
         return found;
     }
 
+    bool IsEmpty() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_entries.empty();
+    }
+
     void Call(Args... args) const
     {
         for (const auto& entry : Snapshot())

@@ -33,6 +33,15 @@ constexpr auto PressColorMode = "PressColorMode";
 constexpr auto SizeCatalog = "SizeCatalog";
 constexpr auto SubstrateCatalog = "SubstrateCatalog";
 constexpr auto WebBackup = "WebBackup";
+// Of virtual printers
+constexpr auto Ipds = "IPDS";
+constexpr auto Prelyn = "Prelyn";                       ///< job analysis
+constexpr auto PreflightSummary = "Vuzizadav";          ///< preflight, and its line in a printer's summary
+constexpr auto PdfPreflight = "Velsor";                 ///< PDF jobs have a preflight profile of their own
+constexpr auto BrandedJobActions = "BrandedJobActions"; ///< the branded print actions replace Print
+constexpr auto LogicalPrinters = "LogicalPrinters";     ///< jobs print through logical printers
+constexpr auto NoLogicalPrint = "NoLogicalPrint";       ///< logical printers do not offer Print
+constexpr auto ProductionQueues = "ProductionQueues";
 } // namespace Capability
 
 /// Something that a plug-in leaves with a data source.

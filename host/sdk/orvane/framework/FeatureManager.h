@@ -33,7 +33,8 @@ enum : long
     Pigmo = 4038,
     JobLog = 4051,
     KandrelTools = 4061,
-    Updates = 4091
+    Updates = 4091,
+    Branding = 4094
 };
 } // namespace ManagerId
 
@@ -67,6 +68,8 @@ public:
     /// Has changes reported on the server's thread; this replaces the earlier callback of `context` only.
     /// With `once`, only the next change is reported.
     virtual void SetEventsCallBack(EventsCallback callback, void* context, bool once) = 0;
+    /// Whether anyone hears of changes.
+    virtual bool IsEventsCallBackRegistered() const = 0;
     /// Withdraws the events callback and the pending initialisation callbacks of `context`, and waits
     /// for one that is running. Whoever passed itself as a context calls this before it dies.
     virtual void WithdrawCallBacks(void* context) = 0;

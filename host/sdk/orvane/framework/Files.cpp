@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 namespace
 {
 
-/// A TemporaryFolder keeps its folder locked for as long as it lives. Folders of older programs, which took no
-/// lock, have the prefix "orvane-" alone, and are left as they are.
+/// A TemporaryFolder keeps its folder locked for as long as it lives. Folders of older programs, which took
+/// no lock, have the prefix "orvane-" alone, and are left as they are.
 constexpr auto TemporaryPrefix = "orvane-run-";
 constexpr std::string_view MakingPrefix = ".orvane-making-";
 constexpr std::string_view RandomPart = "XXXXXX";
@@ -112,6 +112,24 @@ wxString SizeText(std::uintmax_t bytes)
     return wxFileName::GetHumanReadableSize(wxULongLong(bytes), "0", 0, wxSIZE_CONV_TRADITIONAL);
 }
 
+/// Some file systems cannot promise not to replace; there the name is looked at first.
+bool MoveWithoutReplacing(const char* from, const char* to)
+{
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    struct stat existing
+    {
+    };
+    if (lstat(to, &existing) == 0)
+    {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(from, to) == 0;
+}
+
 /// Made under another name and locked, so that no later start can take the new folder for abandoned.
 /// Gives the locked descriptor.
 int MakeLockedFolder(const fs::path& parent, fs::path& made)
@@ -126,8 +144,7 @@ int MakeLockedFolder(const fs::path& parent, fs::path& made)
         std::string name = TemporaryPrefix;
         name.append(staging, staging.size() - RandomPart.size());
         made = parent / name;
-        if (folder >= 0 && flock(folder, LOCK_EX) == 0 &&
-            renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, made.c_str(), RENAME_NOREPLACE) == 0)
+        if (folder >= 0 && flock(folder, LOCK_EX) == 0 && MoveWithoutReplacing(staging.c_str(), made.c_str()))
             return folder;
 
         const int error = errno;
@@ -144,11 +161,15 @@ int MakeLockedFolder(const fs::path& parent, fs::path& made)
 /// through a descriptor, so that a link put in its place is not followed.
 bool IsAbandoned(const fs::path& path)
 {
-    struct stat named{};
+    struct stat named
+    {
+    };
     if (lstat(path.c_str(), &named) != 0 || !S_ISDIR(named.st_mode) || named.st_uid != geteuid())
         return false;
     const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat opened{};
+    struct stat opened
+    {
+    };
     if (!folder.IsOpen() || fstat(folder.Get(), &opened) != 0 || opened.st_ino != named.st_ino ||
         opened.st_dev != named.st_dev)
         return false;
@@ -165,7 +186,9 @@ FileRead ReadRegularFile(const fs::path& path, std::uintmax_t limit)
     if (!file.IsOpen())
         return Failure(FailureOfOpening(errno), errno);
 
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (fstat(file.Get(), &status) != 0)
         return Failure(ReadFailure::Failed, errno);
     if (!S_ISREG(status.st_mode))
@@ -201,7 +224,8 @@ wxString DescribeReadFailure(const FileRead& read, const fs::path& path, std::ui
     case ReadFailure::Failed:
         break;
     }
-    return wxString::Format(_("\"%s\" cannot be read: %s."), name, wxString::FromUTF8(std::strerror(read.error)));
+    return wxString::Format(_("\"%s\" cannot be read: %s."), name,
+                            wxString::FromUTF8(std::strerror(read.error)));
 }
 
 fs::path DraftPathBeside(const fs::path& path)

@@ -37,7 +37,8 @@ constexpr std::uintmax_t OwnFileLimit = std::uintmax_t(1) << 30;
 /// so a pipe or a device is refused at once and never read, and one that is too large before it is read.
 FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit);
 /// A file's bytes; nothing when it cannot be read as ReadRegularFile() reads it.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t limit = OwnFileLimit);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::uintmax_t limit = OwnFileLimit);
 /// Why the file was not read, in a sentence for the operator that names it; empty for no failure.
 wxString DescribeReadFailure(const FileRead& read, const std::filesystem::path& path, std::uintmax_t limit);
 

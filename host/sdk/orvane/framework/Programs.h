@@ -19,3 +19,9 @@ bool RunProgramWithArguments(const wxString& path, const std::vector<wxString>& 
 
 /// Gives the id of the new process; 0 when it cannot be started.
 [[nodiscard]] long StartProgram(const wxString& path, const ProgramOptions& options);
+
+/// Starts a companion application with these arguments and, when it ends, raises the host event
+/// "ApplicationTerminated" of the session with "ApplnName" set to `name`. Gives the process id; 0 when the
+/// application cannot be started.
+long StartApplication(long sessionId, const wxString& name, const wxString& path,
+                      const std::vector<wxString>& arguments);

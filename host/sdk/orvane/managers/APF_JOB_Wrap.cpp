@@ -17,3 +17,10 @@ long APF_JOB_Wrap::getInfo(ZAZE_DataSource* source, std::vector<wxString>& packa
     logo = request.Output<wxString>("Logo");
     return 0;
 }
+
+long APF_JOB_Wrap::restartServer(ZAZE_DataSource* source) const
+{
+    ZAZE_ReqObj request = ZAZE_ReqObj::ZAZE_ReqObj_CallerEx(m_session->getSessionID(), ZAZE_ReqObj::Request);
+    request.SetInputParam("APFDataSource", source);
+    return request.SendRequest("JOB_RestartServer", "1");
+}

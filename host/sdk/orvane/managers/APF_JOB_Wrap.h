@@ -25,6 +25,8 @@ public:
     /// Gives 0 for success. `memory` is in kilobytes; a picture's path is empty when the server has none.
     long getInfo(ZAZE_DataSource* source, std::vector<wxString>& packages, server_info* info, long& memory,
                  wxString& modelPicture, wxString& logo) const;
+    /// Has the connected server start again, with the host request "JOB_RestartServer". Gives 0 for success.
+    long restartServer(ZAZE_DataSource* source) const;
 
 private:
     ZAZE_Session* const m_session;

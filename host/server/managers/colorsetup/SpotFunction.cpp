@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 enum class SpotFunction::Code : uint8_t
@@ -241,6 +242,7 @@ std::optional<SpotFunction> SpotFunction::Read(std::string_view text, SpotError&
     error = Reader(text, function).Read();
     if (error != SpotError::None)
         return std::nullopt;
+    function.PlanRows();
     return function;
 }
 
@@ -620,15 +622,330 @@ SpotError SpotFunction::Run(int procedure, Machine& m) const
     return SpotError::None;
 }
 
+void SpotFunction::PlanRows()
+{
+    // Only literals and arithmetic on a stack whose depth is known before each operator; copy, index and
+    // roll only with literal operands. Anything else, and every error that shows before the first cell, is
+    // left to the scalar run, which reports it as it is met.
+    std::vector<RowOp> plan;
+    int depth = 2;
+    int deepest = depth;
+    const auto literalCount = [&](size_t operands) {
+        if (plan.size() < operands)
+            return false;
+        for (size_t i = 1; i <= operands; ++i)
+        {
+            if (plan[plan.size() - i].code != Code::Number || !IsWhole(plan[plan.size() - i].number))
+                return false;
+        }
+        return true;
+    };
+    for (const Op& op : m_procedures[0])
+    {
+        switch (op.code)
+        {
+        case Code::Number:
+            plan.push_back({Code::Number, op.number, 0, 0});
+            ++depth;
+            break;
+        case Code::Count:
+            plan.push_back({Code::Number, static_cast<double>(depth), 0, 0});
+            ++depth;
+            break;
+        case Code::Dup:
+            if (depth < 1)
+                return;
+            plan.push_back({Code::Dup, 0, 0, 0});
+            ++depth;
+            break;
+        case Code::Exch:
+            if (depth < 2)
+                return;
+            plan.push_back({Code::Exch, 0, 0, 0});
+            break;
+        case Code::Pop:
+            if (depth < 1)
+                return;
+            plan.push_back({Code::Pop, 0, 0, 0});
+            --depth;
+            break;
+        case Code::Copy:
+        case Code::Index:
+        {
+            if (!literalCount(1))
+                return;
+            const double n = plan.back().number;
+            plan.pop_back();
+            --depth;
+            if (n < 0 || n >= depth + (op.code == Code::Copy ? 1 : 0))
+                return;
+            plan.push_back({op.code, 0, static_cast<int>(n), 0});
+            depth += op.code == Code::Copy ? static_cast<int>(n) : 1;
+            break;
+        }
+        case Code::Roll:
+        {
+            if (!literalCount(2))
+                return;
+            const double j = plan.back().number;
+            plan.pop_back();
+            const double n = plan.back().number;
+            plan.pop_back();
+            depth -= 2;
+            if (n < 0 || n > depth)
+                return;
+            const int count = static_cast<int>(n);
+            const int shift = count == 0 ? 0 : static_cast<int>((static_cast<long long>(j) % count + count) % count);
+            plan.push_back({Code::Roll, 0, count, shift});
+            break;
+        }
+        case Code::Add:
+        case Code::Sub:
+        case Code::Mul:
+        case Code::Div:
+        case Code::Atan:
+        case Code::Exp:
+            if (depth < 2)
+                return;
+            plan.push_back({op.code, 0, 0, 0});
+            --depth;
+            break;
+        case Code::Neg:
+        case Code::Abs:
+        case Code::Sqrt:
+        case Code::Ln:
+        case Code::Log:
+        case Code::Sin:
+        case Code::Cos:
+        case Code::Floor:
+        case Code::Ceiling:
+        case Code::Round:
+        case Code::Truncate:
+        case Code::Cvr:
+            if (depth < 1)
+                return;
+            plan.push_back({op.code, 0, 0, 0});
+            break;
+        default:
+            return;
+        }
+        if (depth > m_limits.maxStack)
+            return;
+        deepest = std::max(deepest, depth);
+    }
+    if (depth != 1 || static_cast<int>(plan.size()) > m_limits.maxStepsPerCell)
+        return;
+    m_rowPlan = std::move(plan);
+    m_rowDepth = deepest;
+}
+
+SpotError SpotFunction::EvaluateRow(const double* xs, double y, int count, double* values) const
+{
+    if (m_rowPlan.empty())
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            if (const SpotError error = Evaluate(xs[i], y, values[i]); error != SpotError::None)
+                return error;
+        }
+        return SpotError::None;
+    }
+
+    // A row of values for each place of the stack; the places are pointers, so exch and roll move no values.
+    thread_local std::vector<double> storage;
+    thread_local std::vector<double*> slots;
+    const auto n = static_cast<size_t>(count);
+    storage.resize(n * static_cast<size_t>(m_rowDepth));
+    slots.resize(static_cast<size_t>(m_rowDepth));
+    for (int place = 0; place < m_rowDepth; ++place)
+        slots[static_cast<size_t>(place)] = storage.data() + n * static_cast<size_t>(place);
+    std::copy(xs, xs + n, slots[0]);
+    std::fill(slots[1], slots[1] + n, y);
+    size_t depth = 2;
+
+    bool bad = false; // a result that is no finite number, or an operand out of range
+    for (const RowOp& op : m_rowPlan)
+    {
+        // The stack may be empty before a literal, as after "pop pop".
+        double* top = depth >= 1 ? slots[depth - 1] : nullptr;
+        double* below = depth >= 2 ? slots[depth - 2] : nullptr;
+        switch (op.code)
+        {
+        case Code::Number:
+            std::fill(slots[depth], slots[depth] + n, op.number);
+            ++depth;
+            break;
+        case Code::Dup:
+            std::copy(top, top + n, slots[depth]);
+            ++depth;
+            break;
+        case Code::Exch:
+            std::swap(slots[depth - 1], slots[depth - 2]);
+            break;
+        case Code::Pop:
+            --depth;
+            break;
+        case Code::Index:
+        {
+            const double* source = slots[depth - 1 - static_cast<size_t>(op.count)];
+            std::copy(source, source + n, slots[depth]);
+            ++depth;
+            break;
+        }
+        case Code::Copy:
+            for (size_t i = 0; i < static_cast<size_t>(op.count); ++i)
+            {
+                const double* source = slots[depth - static_cast<size_t>(op.count) + i];
+                std::copy(source, source + n, slots[depth + i]);
+            }
+            depth += static_cast<size_t>(op.count);
+            break;
+        case Code::Roll:
+            if (op.count > 0)
+                std::rotate(slots.begin() + static_cast<long>(depth) - op.count,
+                            slots.begin() + static_cast<long>(depth) - op.shift, slots.begin() + static_cast<long>(depth));
+            break;
+        case Code::Add:
+            for (size_t i = 0; i < n; ++i)
+                below[i] += top[i];
+            --depth;
+            break;
+        case Code::Sub:
+            for (size_t i = 0; i < n; ++i)
+                below[i] -= top[i];
+            --depth;
+            break;
+        case Code::Mul:
+            for (size_t i = 0; i < n; ++i)
+                below[i] *= top[i];
+            --depth;
+            break;
+        case Code::Div:
+            for (size_t i = 0; i < n; ++i)
+            {
+                bad |= top[i] == 0;
+                below[i] /= top[i];
+            }
+            --depth;
+            break;
+        case Code::Atan:
+            for (size_t i = 0; i < n; ++i)
+            {
+                bad |= below[i] == 0 && top[i] == 0;
+                const double angle = std::atan2(below[i], top[i]) * DegreesPerRadian;
+                below[i] = angle < 0 ? angle + 360 : angle;
+            }
+            --depth;
+            break;
+        case Code::Exp:
+            for (size_t i = 0; i < n; ++i)
+            {
+                bad |= below[i] < 0 && !IsWhole(top[i]);
+                below[i] = std::pow(below[i], top[i]);
+            }
+            --depth;
+            break;
+        case Code::Neg:
+            for (size_t i = 0; i < n; ++i)
+                top[i] = -top[i];
+            break;
+        case Code::Abs:
+            for (size_t i = 0; i < n; ++i)
+                top[i] = std::abs(top[i]);
+            break;
+        case Code::Sqrt:
+            for (size_t i = 0; i < n; ++i)
+            {
+                bad |= top[i] < 0;
+                top[i] = std::sqrt(top[i]);
+            }
+            break;
+        case Code::Ln:
+        case Code::Log:
+            for (size_t i = 0; i < n; ++i)
+            {
+                bad |= top[i] <= 0;
+                top[i] = op.code == Code::Ln ? std::log(top[i]) : std::log10(top[i]);
+            }
+            break;
+        case Code::Sin:
+            for (size_t i = 0; i < n; ++i)
+                top[i] = std::sin(top[i] / DegreesPerRadian);
+            break;
+        case Code::Cos:
+            for (size_t i = 0; i < n; ++i)
+                top[i] = std::cos(top[i] / DegreesPerRadian);
+            break;
+        case Code::Floor:
+            for (size_t i = 0; i < n; ++i)
+                top[i] = std::floor(top[i]);
+            break;
+        case Code::Ceiling:
+            for (size_t i = 0; i < n; ++i)
+                top[i] = std::ceil(top[i]);
+            break;
+        case Code::Round:
+            for (size_t i = 0; i < n; ++i)
+                top[i] = std::floor(top[i] + 0.5);
+            break;
+        case Code::Truncate:
+            for (size_t i = 0; i < n; ++i)
+                top[i] = std::trunc(top[i]);
+            break;
+        default: // Cvr
+            break;
+        }
+        // An overflow on the way may vanish later, as in 1 over infinity, so each result is checked.
+        if (op.code >= Code::Add && op.code <= Code::Cvr)
+        {
+            const double* result = slots[depth - 1];
+            for (size_t i = 0; i < n; ++i)
+                bad |= !(std::abs(result[i]) <= std::numeric_limits<double>::max());
+        }
+        if (bad)
+        {
+            // The scalar run tells which error it is, at the first cell that has one.
+            for (int i = 0; i < count; ++i)
+            {
+                if (const SpotError error = Evaluate(xs[i], y, values[i]); error != SpotError::None)
+                    return error;
+            }
+            return SpotError::UndefinedResult;
+        }
+    }
+    std::copy(slots[0], slots[0] + n, values);
+    return SpotError::None;
+}
+
 namespace
 {
 
-/// A key that sorts the higher values first, and equal values by cell.
-uint64_t RankKey(float value, uint32_t cell)
+/// A key that sorts the higher values first.
+uint32_t RankKey(float value)
 {
     const auto bits = std::bit_cast<uint32_t>(-value);
-    const uint32_t ordered = (bits & 0x80000000U) != 0 ? ~bits : bits | 0x80000000U;
-    return static_cast<uint64_t>(ordered) << 32 | cell;
+    return (bits & 0x80000000U) != 0 ? ~bits : bits | 0x80000000U;
+}
+
+/// The cells in the order of their keys, equal keys in the order of the cells: a stable radix sort.
+std::vector<uint32_t> CellsByKey(const std::vector<uint32_t>& keys)
+{
+    std::vector<uint32_t> cells(keys.size());
+    std::vector<uint32_t> sorted(keys.size());
+    for (uint32_t cell = 0; cell < cells.size(); ++cell)
+        cells[cell] = cell;
+    for (int shift = 0; shift < 32; shift += 8)
+    {
+        std::array<size_t, 257> starts{};
+        for (const uint32_t key : keys)
+            ++starts[((key >> shift) & 0xFF) + 1];
+        for (size_t digit = 1; digit < starts.size(); ++digit)
+            starts[digit] += starts[digit - 1];
+        for (const uint32_t cell : cells)
+            sorted[starts[(keys[cell] >> shift) & 0xFF]++] = cell;
+        cells.swap(sorted);
+    }
+    return cells;
 }
 
 } // namespace
@@ -641,36 +958,34 @@ SpotError FillThresholds(const SpotFunction& function, int side, std::vector<uin
     const auto cells = static_cast<size_t>(side) * static_cast<size_t>(side);
 
     // The centre of each cell, with y upward as on the page.
-    std::vector<uint64_t> keys(cells);
+    std::vector<double> xs(static_cast<size_t>(side));
+    for (int column = 0; column < side; ++column)
+        xs[static_cast<size_t>(column)] = (2.0 * column + 1.0) / side - 1.0;
+    std::vector<double> values(static_cast<size_t>(side));
+    std::vector<uint32_t> keys(cells);
     for (int row = 0; row < side; ++row)
     {
         if (Clock::now() > deadline)
             return SpotError::Timeout;
         const double y = 1.0 - (2.0 * row + 1.0) / side;
+        if (const SpotError error = function.EvaluateRow(xs.data(), y, side, values.data()); error != SpotError::None)
+            return error;
         for (int column = 0; column < side; ++column)
-        {
-            const double x = (2.0 * column + 1.0) / side - 1.0;
-            double value = 0;
-            if (const SpotError error = function.Evaluate(x, y, value); error != SpotError::None)
-                return error;
-            const auto cell = static_cast<uint32_t>(row * side + column);
-            keys[cell] = RankKey(static_cast<float>(value), cell);
-        }
+            keys[static_cast<size_t>(row * side + column)] = RankKey(static_cast<float>(values[static_cast<size_t>(column)]));
     }
-    std::sort(keys.begin(), keys.end());
+    const std::vector<uint32_t> order = CellsByKey(keys);
 
     // Equal values take the same threshold: that of the first of them.
     thresholds.assign(cells, 0);
-    uint32_t previousValue = 0;
+    uint32_t previousKey = 0;
     uint8_t previousThreshold = 0;
     for (size_t rank = 0; rank < cells; ++rank)
     {
-        const auto value = static_cast<uint32_t>(keys[rank] >> 32);
-        const auto cell = static_cast<uint32_t>(keys[rank]);
-        if (rank == 0 || value != previousValue)
+        const uint32_t cell = order[rank];
+        if (rank == 0 || keys[cell] != previousKey)
         {
             previousThreshold = static_cast<uint8_t>(std::min<size_t>(255, rank * 256 / cells));
-            previousValue = value;
+            previousKey = keys[cell];
         }
         thresholds[cell] = previousThreshold;
     }

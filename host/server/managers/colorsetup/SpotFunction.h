@@ -44,6 +44,9 @@ public:
 
     /// The function's value at (x, y), or why there is none.
     SpotError Evaluate(double x, double y, double& value) const;
+    /// The values along a row of cells at the same y: as Evaluate() for each, but a function of arithmetic
+    /// alone runs each operator over the whole row at once.
+    SpotError EvaluateRow(const double* xs, double y, int count, double* values) const;
 
     enum class Code : uint8_t;
     struct Op
@@ -60,9 +63,22 @@ private:
 
     explicit SpotFunction(const SpotLimits& limits) : m_limits(limits) {}
     SpotError Run(int procedure, Machine& machine) const;
+    /// Plans the row-wise run, for a body of arithmetic whose stack depth is known before each operator.
+    void PlanRows();
+
+    /// One step of the row-wise run.
+    struct RowOp
+    {
+        Code code;
+        double number; ///< of a literal
+        int count;     ///< of copy, index and roll
+        int shift;     ///< of roll
+    };
 
     SpotLimits m_limits;
     std::vector<std::vector<Op>> m_procedures; ///< the first is the function's body
+    std::vector<RowOp> m_rowPlan;              ///< empty when the body needs the scalar run
+    int m_rowDepth = 0;                        ///< the deepest stack of the row-wise run
 };
 
 /// Runs the function over a tile of side x side cells, row after row, and gives each cell its threshold:

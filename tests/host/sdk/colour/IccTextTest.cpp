@@ -48,7 +48,8 @@ TEST(IccText, ManyRecordsOfOneLongTextAreReadQuicklyAndCutShort)
     const std::string text = Utf16(std::u16string(200'000, u'A'));
     std::vector<Record> records;
     for (int i = 0; i < 4000; ++i)
-        records.push_back({{char('a' + i % 26), char('a' + i / 26 % 26), 'U', char('A' + i / 676)}, 0, text.size()});
+        records.push_back(
+            {{char('a' + i % 26), char('a' + i / 26 % 26), 'U', char('A' + i / 676)}, 0, text.size()});
 
     const LocaleDescriptions texts = IccText::Read(LocalisedTag(records, text));
     EXPECT_EQ(texts.size(), IccText::MostLocales);

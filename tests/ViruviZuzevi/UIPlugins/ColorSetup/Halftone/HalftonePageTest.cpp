@@ -235,8 +235,8 @@ protected:
     /// The preview that the editor shows now.
     static std::vector<uint8_t> Preview(DotShapeEditDialog& editor)
     {
-        const uint8_t* shown = test::Find<DotShapePreviewPanel>(&editor).Buffer();
-        return shown ? std::vector<uint8_t>(shown, shown + 100 * 100) : std::vector<uint8_t>();
+        const DotShapePreview* shown = test::Find<DotShapePreviewPanel>(&editor).Shown();
+        return shown ? shown->grey : std::vector<uint8_t>();
     }
     static int Ink(const std::vector<uint8_t>& preview)
     {

@@ -114,8 +114,8 @@ TEST_F(HostileFiles, APaddedProfileIsStoredWithoutItsPadding)
 TEST_F(HostileFiles, ADescriptionOfThousandsOfRecordsIsReadOnceAndCutShort)
 {
     Open();
-    const std::string profile = WithDescriptionTag(GenerateProfile({.descriptions = {{"en_US", "Placeholder"}}}),
-                                                   HostileDescription(4000, 200'000));
+    const std::string profile = WithDescriptionTag(
+        GenerateProfile({.descriptions = {{"en_US", "Placeholder"}}}), HostileDescription(4000, 200'000));
     ASSERT_TRUE(IccFile::Open(profile));
     ASSERT_TRUE(WriteWholeFile(test::Home() / "records.icc", profile));
     Import(Kind::CMYKSource, {test::Home() / "records.icc"});

@@ -1,7 +1,9 @@
 // Editing and saving the paper white that a source profile simulates on an output profile.
 
+#include "UIPlugins/Resources/Profiles/Flows/PaperFlow.h"
+
+#include "UIPlugins/Resources/Profiles/Flows/SaveFlow.h"
 #include "UIPlugins/Resources/Profiles/PaperSimulation/PaperSimulationWPDlg.h"
-#include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
 #include "util/Modal.h"
 
 namespace
@@ -45,23 +47,26 @@ bool SubstituteReachableColor(wxWindow* parent, PaperSimulationWPDlg& editor)
 
 } // namespace
 
-PaperResult ProfilesScrollPanel::PaperSimulationWorkflow(stProfile* simulation, stProfile* output,
-                                                         bool& created)
+PaperFlow::PaperFlow(ProfileRows& rows) : m_rows(rows), m_manager(rows.Manager())
+{
+}
+
+PaperResult PaperFlow::Run(stProfile* simulation, stProfile* output, bool& created)
 {
     created = false;
     if (!simulation || !output || simulation->strType != ProfileTypeText::Simulation)
         return PaperResult::NothingToEdit;
-    const LoadedDataSet dataSet = Load(*m_manager, *simulation, *output);
+    const LoadedDataSet dataSet = Load(m_manager, *simulation, *output);
     if (!dataSet)
     {
         const wxString message =
             wxString::Format(_("The paper white of the profile \"%s\" for \"%s\" could not be loaded."),
                              simulation->GetDisplayName(), output->GetDisplayName());
-        return ReportError(message) ? PaperResult::NothingToEdit : PaperResult::ServerGone;
+        return m_rows.ReportError(message) ? PaperResult::NothingToEdit : PaperResult::ServerGone;
     }
 
     const wxString title = _("Paper Simulation White Point") + "(" + simulation->GetDisplayName() + ")";
-    PaperSimulationWPDlg editor(this, DialogId::Level3, title, *m_manager);
+    PaperSimulationWPDlg editor(&m_rows.Window(), DialogId::Level3, title, m_manager);
     editor.Centre();
     editor.SetHSLValues(GetStoredHSL(*dataSet), false);
     editor.SetLABValues(ColorSpaceConversion::FromXYZtoLAB(GetWhitePoint(*dataSet)));
@@ -73,33 +78,33 @@ PaperResult ProfilesScrollPanel::PaperSimulationWorkflow(stProfile* simulation, 
     while ((result = RunModal(editor)) == wxID_OK)
     {
         // The save drops what is pending too; see SaveColorEditor().
-        std::ignore = m_manager->UnSaveSimulatonProfile(simulation->id, output->id);
+        std::ignore = m_manager.UnSaveSimulatonProfile(simulation->id, output->id);
         if (!editor.IsLABCorrupt())
             return SavePaperWhite(simulation, *output, *dataSet, editor.GetHSLValues(), created);
-        if (!SubstituteReachableColor(this, editor))
+        if (!SubstituteReachableColor(&m_rows.Window(), editor))
             return PaperResult::ServerGone;
     }
     return result == wxID_ABORT ? PaperResult::ServerGone : PaperResult::Done;
 }
 
-PaperResult ProfilesScrollPanel::SavePaperWhite(stProfile* simulation, const stProfile& output,
+PaperResult PaperFlow::SavePaperWhite(stProfile* simulation, const stProfile& output,
                                                 s_color_dataset& dataSet, const HslColor& white, bool& created)
 {
     stProfile* target = simulation;
     LoadedDataSet dataSetOfCopy;
     if (simulation->IsLocked())
     {
-        const SaveResult result = SaveLockedPaperSimProfileWorkflow(simulation, target);
+        const SaveResult result = SaveFlow(m_rows).SavePaperWhiteAs(simulation, target);
         if (result != SaveResult::Saved)
             return result == SaveResult::ServerGone ? PaperResult::ServerGone : PaperResult::Done;
         created = true;
-        dataSetOfCopy = Load(*m_manager, *target, output);
+        dataSetOfCopy = Load(m_manager, *target, output);
     }
 
     s_color_dataset* into = created ? dataSetOfCopy.get() : &dataSet;
-    if (into && SaveWhite(*m_manager, *target, output, *into, white))
+    if (into && SaveWhite(m_manager, *target, output, *into, white))
         return PaperResult::Done;
     const wxString message =
         wxString::Format(_("The paper white could not be saved in the profile \"%s\"."), target->GetDisplayName());
-    return ReportError(message) ? PaperResult::Done : PaperResult::ServerGone;
+    return m_rows.ReportError(message) ? PaperResult::Done : PaperResult::ServerGone;
 }

@@ -1,0 +1,317 @@
+#include "UIPlugins/Workflows/VirtualPrinters/Commands/VirtualPrinterCommands.h"
+
+#include "UIPlugins/Workflows/VirtualPrinters/Commands/IpdsPage.h"
+#include "UIPlugins/Workflows/VirtualPrinters/Commands/PrinterDialogFill.h"
+#include "UIPlugins/Workflows/VirtualPrinters/Dialog/NameRules.h"
+#include "UIPlugins/Workflows/VirtualPrinters/Dialog/VirtualPrinterDialog.h"
+#include "UIPlugins/Workflows/VirtualPrinters/IPDSTraceDlg.h"
+#include "UIPlugins/Workflows/VirtualPrinters/Properties/VirtualPrinterPropertiesPanel.h"
+#include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
+#include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
+#include "controls/DCToolButton.h"
+#include "main/DCManager.h"
+#include "main/ViruviZuzeviView.h"
+#include "main/ViruviZuzeviViewMgr.h"
+#include "util/DCData.h"
+#include "util/Modal.h"
+
+#include <orvane/appdata/Analytics.h>
+#include <orvane/appdata/Logger.h>
+#include <orvane/framework/Session.h>
+#include <orvane/managers/APF_JOB_Wrap.h>
+#include <orvane/managers/JobPresetsManager.h>
+#include <orvane/managers/VirtualPrinterManager.h>
+#include <orvane/ui/wxVListBoxExtended.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+
+namespace
+{
+
+/// Destroys a dialog of a command at the end of its scope, whatever the result.
+struct DialogEnd
+{
+    void operator()(wxDialog* dialog) const { dialog->Destroy(); }
+};
+using CommandDialog = std::unique_ptr<VirtualPrinterDialog, DialogEnd>;
+
+} // namespace
+
+VirtualPrinterCommands::VirtualPrinterCommands(VirtualPrintersView& view, Session* session,
+                                               std::recursive_mutex& commandMutex)
+    : m_view(view), m_session(session), m_commandMutex(commandMutex)
+{
+}
+
+void VirtualPrinterCommands::BindCommands()
+{
+    const auto on = [this](int id, void (VirtualPrinterCommands::*handler)(wxCommandEvent&)) {
+        m_view.Bind(wxEVT_MENU, handler, this, id);
+    };
+    on(VirtualPrinterId::New, &VirtualPrinterCommands::OnNewVirtualPrinter);
+    on(VirtualPrinterId::NewIpds, &VirtualPrinterCommands::OnNewVirtualPrinter);
+    on(VirtualPrinterId::Edit, &VirtualPrinterCommands::OnEditVirtualPrinter);
+    on(VirtualPrinterId::Duplicate, &VirtualPrinterCommands::OnDuplicateVirtualPrinter);
+    on(VirtualPrinterId::Delete, &VirtualPrinterCommands::OnDeleteVirtualPrinter);
+    on(VirtualPrinterId::DeleteKey, &VirtualPrinterCommands::OnDeleteVirtualPrinter);
+    on(VirtualPrinterId::Publish, &VirtualPrinterCommands::OnPublishVirtualPrinter);
+    on(VirtualPrinterId::Unpublish, &VirtualPrinterCommands::OnUnPublishVirtualPrinter);
+    on(VirtualPrinterId::SetIpdsDefault, &VirtualPrinterCommands::OnIpdsVpSetAsDefault);
+    on(VirtualPrinterId::ManageTrace, &VirtualPrinterCommands::OnManageTrace);
+    m_view.Bind(wxEVT_BUTTON, &VirtualPrinterCommands::OnDefineJobDefaults, this, VirtualPrinterId::SetDefaults);
+}
+
+bool VirtualPrinterCommands::IsDefaultQueue(const VirtualPrinterData& printer) const
+{
+    return m_view.Manager()->IsServerKeyEnabled("JOB_PRESET") && printer.IsLocked() && printer.IsQueueEditable();
+}
+
+bool VirtualPrinterCommands::DoUpdate(const VirtualPrinterData& printer)
+{
+    if (const long code = m_view.Manager()->UpdateVirtualPrinter(printer); code != 0)
+    {
+        ORVANE_LOG(Error) << "VirtualPrinterManager->UpdateVirtualPrinter failed with error code - " << code;
+        return false;
+    }
+    return true;
+}
+
+void VirtualPrinterCommands::OnNewVirtualPrinter(wxCommandEvent& event)
+{
+    VirtualPrinterManager* manager = m_view.Manager();
+    if (!manager)
+        return;
+    const bool ipds = event.GetId() == VirtualPrinterId::NewIpds;
+    const bool preflight = manager->IsServerHFVPPreflightEnable();
+    std::optional<VirtualPrinterData> defaults = manager->GetDefaultSettingsCopy();
+    if (!defaults)
+        return;
+    defaults->RemoveDefaultQueueSettings();
+    CommandDialog dialog(new VirtualPrinterDialog(&m_view, VirtualPrinterId::Dialog,
+                                                  ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"),
+                                                  manager, m_view.JobPresets(), true, m_session, preflight, ipds));
+    JobSettingsExchange::Texts keys, values, locked, imposeKeys, imposeValues;
+    defaults->GetProperties(keys, values, false, false);
+    defaults->GetLockedAttrs(locked);
+    defaults->GetImposeData(imposeKeys, imposeValues);
+    dialog->SetJobProperties(keys, values, locked);
+    dialog->SetImposeProperties(imposeKeys, imposeValues);
+    dialog->SetFactory(defaults->IsFactoryDefault(keys));
+    if (RunModal(*dialog) != wxID_OK)
+        return;
+
+    VirtualPrinterData printer = NewPrinterFrom(*dialog, m_session, ipds, preflight);
+    printer.SetPublished(!ipds);
+    AllowOverrideIfSet(printer, *dialog);
+    if (const long code = manager->AddVirtualPrinter(printer); code != 0)
+    {
+        ORVANE_LOG(Error) << "VirtualPrinterManager->AddVirtualPrinter failed with error code - " << code;
+        return;
+    }
+    if (ipds)
+        LaunchIPDSView(*manager, m_session, printer.GetName(), "new");
+}
+
+void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
+{
+    VirtualPrinterManager* manager = m_view.Manager();
+    const wxString name = m_view.SelectedName();
+    if (name.empty() || !manager)
+        return;
+    const std::lock_guard lock(m_commandMutex);
+    const VirtualPrinterManager::Record record = manager->GetVirtualPrinter(name);
+    if (!record)
+        return;
+    const bool ipds = record->IsIPDSType();
+    if (ipds && !manager->CanManageWorkflow() && manager->CanEditIPDSSettings())
+    {
+        LaunchIPDSView(*manager, m_session, name, "edit");
+        return;
+    }
+    const bool preflight = manager->IsServerHFVPPreflightEnable() && !IsDefaultQueue(*record);
+    CommandDialog dialog(new VirtualPrinterDialog(&m_view, VirtualPrinterId::Dialog,
+                                                  ipds ? _("Edit IPDS Virtual Printer") : _("Edit Virtual Printer"),
+                                                  manager, m_view.JobPresets(), true, m_session, preflight, ipds));
+    dialog->SetOperationMode(OperationMode::Edit);
+    FillDialogFrom(*record, *dialog, *manager, preflight);
+    const int result = RunModal(*dialog);
+    if (result == wxID_ABORT)
+        return;
+    if (result != wxID_OK)
+    {
+        if (preflight && dialog->GetPreflightStatus() == "true")
+            m_view.PropertiesPanel()->RefreshData(*record);
+        return;
+    }
+
+    // The list may have changed while the dialog was open, so the printer is looked up again.
+    const VirtualPrinterManager::Record current = manager->GetVirtualPrinter(name);
+    if (!current)
+    {
+        ORVANE_LOG(Warning) << "The virtual printer " << name << " went while it was edited";
+        return;
+    }
+    VirtualPrinterData printer = *current;
+    ApplyEditTo(printer, *dialog, m_session, ipds, preflight);
+    AllowOverrideIfSet(printer, *dialog);
+    if (!DoUpdate(printer))
+    {
+        // The page shows again what the server holds.
+        m_view.RefreshSettingsUI();
+        return;
+    }
+    if (ipds)
+        LaunchIPDSView(*manager, m_session, name, "edit");
+}
+
+void VirtualPrinterCommands::OnDuplicateVirtualPrinter(wxCommandEvent&)
+{
+    VirtualPrinterManager* manager = m_view.Manager();
+    const wxString name = m_view.SelectedName();
+    if (name.empty() || !manager)
+        return;
+    const std::lock_guard lock(m_commandMutex);
+    const VirtualPrinterManager::Record source = manager->GetVirtualPrinter(name);
+    if (!source)
+        return;
+    const bool preflight = manager->IsServerHFVPPreflightEnable();
+    const bool ipds = source->IsIPDSType();
+    CommandDialog dialog(new VirtualPrinterDialog(&m_view, VirtualPrinterId::Dialog,
+                                                  ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"),
+                                                  manager, m_view.JobPresets(), true, m_session, preflight, ipds));
+    dialog->SetOperationMode(OperationMode::Duplicate);
+    FillDuplicateDialogFrom(*source, *dialog, *manager, preflight);
+    if (RunModal(*dialog) != wxID_OK)
+        return;
+
+    VirtualPrinterData printer = NewPrinterFrom(*dialog, m_session, ipds, preflight);
+    // An unticked quick set or Routa is no setting of the copy, as Edit has it.
+    ClearUntickedOptions(printer, *dialog, m_session);
+    if (const long code = manager->AddVirtualPrinter(printer); code != 0)
+    {
+        ORVANE_LOG(Error) << "VirtualPrinterManager->AddVirtualPrinter failed with error code - " << code;
+        return;
+    }
+    if (ipds)
+        LaunchIPDSView(*manager, m_session, printer.GetName(), "dup");
+}
+
+void VirtualPrinterCommands::OnDeleteVirtualPrinter(wxCommandEvent&)
+{
+    DCToolButton* button = m_view.ToolButton(vpDelete);
+    const wxVListBoxExtendedItem* row = m_view.List()->GetSelectedItem();
+    if (!button || !button->IsEnabled() || !row)
+        return;
+    const wxString name = row->GetColumnValue(1);
+    const int answer = ShowMessage(&m_view, wxString::Format(_("Do you want to delete the Virtual Printer %s ?"), name),
+                                   wxTheApp->GetAppDisplayName(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    if (answer == wxID_ABORT || !DCData::Instance().IsValidDataSource())
+        return;
+    if (answer != wxID_YES)
+    {
+        m_view.List()->SetFocus();
+        return;
+    }
+    if (VirtualPrinterManager* manager = m_view.Manager())
+    {
+        if (const long code = manager->DeleteVirtualPrinter(name); code != 0)
+            ORVANE_LOG(Error) << "VirtualPrinterManager->DeleteVirtualPrinter failed with error code - " << code;
+    }
+    m_view.UpdateButtons();
+}
+
+void VirtualPrinterCommands::OnPublishVirtualPrinter(wxCommandEvent&)
+{
+    Publish(true);
+}
+
+void VirtualPrinterCommands::OnUnPublishVirtualPrinter(wxCommandEvent&)
+{
+    Publish(false);
+}
+
+void VirtualPrinterCommands::Publish(bool publish)
+{
+    VirtualPrinterManager* manager = m_view.Manager();
+    const wxString name = m_view.SelectedName();
+    if (name.empty() || !manager)
+        return;
+    const std::lock_guard lock(m_commandMutex);
+    const VirtualPrinterManager::Record record = manager->GetVirtualPrinter(name);
+    if (!record)
+        return;
+    if (IsDefaultQueue(*record))
+    {
+        SetDefaultQueuePublished(publish, *record);
+        return;
+    }
+    if (record->GetPublished() == publish)
+        return;
+    VirtualPrinterData printer = *record;
+    printer.SetPublished(publish);
+    DoUpdate(printer);
+}
+
+void VirtualPrinterCommands::SetDefaultQueuePublished(bool publish, const VirtualPrinterData& queue)
+{
+    VirtualPrinterManager* manager = m_view.Manager();
+    if (const long code = manager->SetDefaultQueuePublished(publish, queue); code != 0)
+    {
+        ORVANE_LOG(Error) << "VirtualPrinterManager->SetDefaultQueuePublished failed with error code - " << code;
+        return;
+    }
+    m_view.UpdateButtons();
+    if (!Confirm(nullptr, _("The Halvo will need to restart to apply the changes. Restart now?"),
+                 wxTheApp->GetAppDisplayName()))
+        return;
+    ZAZE_DataSource* source = manager->GetAPFDataSource();
+    if (source)
+        APF_JOB_Wrap(source->getSession()).restartServer(source);
+}
+
+void VirtualPrinterCommands::OnDefineJobDefaults(wxCommandEvent&)
+{
+    wxWindow* button = m_view.FindWindow(VirtualPrinterId::SetDefaults);
+    if (button)
+        Analytics::ButtonAction(button->GetName(), button->GetParent()->GetName(), {});
+    const std::lock_guard lock(m_commandMutex);
+    if (button)
+        button->Disable();
+    if (ViruviZuzeviViewMgr* ui = DCManager::Instance().GetViruviZuzeviUI())
+    {
+        if (ViruviZuzeviView* window = ui->GetViruviZuzeviView(m_session->GetApfDataSource()))
+            window->DefineJobDefaults(nullptr, 0, false);
+    }
+    if (button)
+        button->Enable();
+}
+
+void VirtualPrinterCommands::OnIpdsVpSetAsDefault(wxCommandEvent&)
+{
+    VirtualPrinterManager* manager = m_view.Manager();
+    const wxString name = m_view.SelectedName();
+    if (name.empty() || !manager)
+        return;
+    const std::lock_guard lock(m_commandMutex);
+    if (!manager->GetVirtualPrinter(name))
+        return;
+    if (!manager->GetIPDSHelper().SetDefaultIPDSVirtualPrinter(name))
+        ORVANE_LOG(Error) << "IPDSHelper->SetDefaultIPDSVirtualPrinter failed for " << name;
+    // What the server holds, whether it took the change or not.
+    m_view.SetDefaultIpdsName(manager->GetIPDSHelper().GetDefaultIPDSVirtualPrinter());
+    m_view.RefreshSettingsUI();
+    m_view.UpdateButtons();
+}
+
+void VirtualPrinterCommands::OnManageTrace(wxCommandEvent&)
+{
+    VirtualPrinterManager* manager = m_view.Manager();
+    if (!manager)
+        return;
+    std::vector<IPDSHelper::TraceInfo> traces;
+    manager->GetIPDSHelper().GetTraceList(traces);
+    IPDSTraceDlg dialog(&m_view, wxID_ANY, _("IPDS Trace Logs"), manager, traces);
+    dialog.CentreOnScreen();
+    RunModal(dialog);
+}

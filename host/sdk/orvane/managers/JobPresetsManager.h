@@ -1,0 +1,41 @@
+#pragma once
+
+#include <orvane/framework/FeatureManager.h>
+#include <orvane/managers/VirtualPrinterData.h>
+
+#include <vector>
+
+/// A job preset of a server: a named set of job properties that virtual printers and jobs can follow.
+struct JobPreset
+{
+    wxString name;
+    VirtualPrinterData::Settings properties;
+    VirtualPrinterData::Texts lockedKeys;
+};
+
+/// The server's job presets, read only, as the virtual printers see them.
+class JobPresetsManager : public FeatureManagerAbstract
+{
+public:
+    static constexpr long Id = ManagerId::JobPresets;
+
+    /// Appends the names in the server's order. The flags and the filter are there for callers that
+    /// pass them: every preset is named.
+    virtual void GetPresetNamesList(std::vector<wxString>& names, bool = false, const wxString& = {},
+                                    bool = true) const = 0;
+    virtual std::vector<JobPreset> GetPresetData() const = 0;
+};
+
+/// The server's job presets for the preset console, which creates and deletes them.
+class ServerPresetsManager : public FeatureManagerAbstract
+{
+public:
+    static constexpr long Id = ManagerId::ServerPresets;
+
+    virtual std::vector<JobPreset> GetPresets() const = 0;
+    virtual bool CanManageWorkflow() const = 0;
+    virtual bool CanCreateServerPreset() const = 0;
+    /// 0, or an error code; a name that is taken is refused.
+    virtual long CreatePreset(const JobPreset& preset) = 0;
+    virtual long DeletePreset(const wxString& name) = 0;
+};

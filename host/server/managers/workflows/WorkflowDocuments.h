@@ -1,0 +1,40 @@
+#pragma once
+
+// The documents of a server's virtual printers and what goes with them, and their JSON forms.
+
+#include "server/HalvoServer.h"
+
+#include <orvane/managers/VirtualPrinterData.h>
+
+namespace WorkflowDocument
+{
+constexpr auto Printers = "virtualPrinters";  ///< printers and default queues, in the server's order
+constexpr auto Defaults = "jobDefaults";      ///< the default job settings
+constexpr auto IpdsDefault = "ipds.default";  ///< the default IPDS printer
+constexpr auto IpdsTrace = "ipds.trace";      ///< logging, trace and captures
+constexpr auto Preflight = "preflight";       ///< presets, the default preset and the PDF profiles
+constexpr auto Workflows = "workflows";       ///< quick sets, Prelyn rules and Routa workflows
+constexpr auto JobPresets = "jobPresets";
+} // namespace WorkflowDocument
+
+/// The server's error codes for the changes of virtual printers.
+namespace WorkflowError
+{
+constexpr long Refused = -1;
+constexpr long DuplicateName = -2;
+constexpr long NotFound = -3;
+constexpr long LimitReached = -4;
+} // namespace WorkflowError
+
+VirtualPrinterData::Settings SettingsOf(const Json::Value& pairs);
+Json::Value JsonOf(const VirtualPrinterData::Settings& settings);
+VirtualPrinterData::Texts TextListOf(const Json::Value& texts);
+Json::Value JsonOf(const VirtualPrinterData::Texts& texts);
+
+/// A printer as the document holds it. Its rules stay in the document.
+VirtualPrinterData PrinterOf(const Json::Value& printer);
+/// The printer's fields over `into`, which keeps what the record does not carry, such as the rules.
+void StorePrinter(const VirtualPrinterData& printer, Json::Value& into);
+
+VirtualPrinterData DefaultsOf(const Json::Value& document);
+void StoreDefaults(const VirtualPrinterData& defaults, Json::Value& into);
