@@ -14,7 +14,7 @@
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Resources/SpotColorTool/PigmoView.h"
-#include "UIPlugins/Resources/SpotColors/Speciality/SpecialityTonersView.h"
+#include "UIPlugins/Resources/SpotColors/Toners/TonersView.h"
 #include "UIPlugins/Users/CompareRightsView.h"
 #include "UIPlugins/Users/PrintingGroupsView.h"
 #include "UIPlugins/Users/UsersGroupsView.h"

@@ -1,6 +1,6 @@
 #include "UIPlugins/Resources/SpotColors/Dialogs/ColorNameDialog.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
-#include "UIPlugins/Resources/SpotColors/Speciality/SpecialityTonersView.h"
+#include "UIPlugins/Resources/SpotColors/Toners/TonersView.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
 #include "controls/DCToolButton.h"
 #include "controls/ReportList/ProfilesListCtrl.h"

@@ -1,4 +1,4 @@
-#include "UIPlugins/Resources/SpotColors/Speciality/SpecialityTonersView.h"
+#include "UIPlugins/Resources/SpotColors/Toners/TonersView.h"
 
 #include "UIPlugins/Resources/SpotColors/Dialogs/ColorNameDialog.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
