@@ -33,6 +33,9 @@ constexpr auto PressColorMode = "PressColorMode";
 constexpr auto SizeCatalog = "SizeCatalog";
 constexpr auto SubstrateCatalog = "SubstrateCatalog";
 constexpr auto WebBackup = "WebBackup";
+// Of the job log
+constexpr auto JobLogBasicExport = "JobLogBasicExport";         ///< the export offers no mixed-media files
+constexpr auto JobLogMixedMediaExport = "JobLogMixedMediaExport"; ///< it does, whatever else says otherwise
 // Of virtual printers
 constexpr auto Ipds = "IPDS";
 constexpr auto Prelyn = "Prelyn";                       ///< job analysis
