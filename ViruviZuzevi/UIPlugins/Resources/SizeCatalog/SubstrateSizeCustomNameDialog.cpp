@@ -68,6 +68,7 @@ SubstrateSizeCustomNameDialog::SubstrateSizeCustomNameDialog(SubstrateSizeManage
 
     if (sizes)
         sizes->GetSubstrateSizes(m_catalogue);
+    m_name = name.empty() ? UniqueSizeName(_("New Custom Size"), m_catalogue) : name;
 
     Bind(wxEVT_INIT_DIALOG, &SubstrateSizeCustomNameDialog::OnInitDialog, this);
     Bind(wxEVT_BUTTON, &SubstrateSizeCustomNameDialog::OnOK, this, wxID_OK);
@@ -155,7 +156,6 @@ void SubstrateSizeCustomNameDialog::BuildControls()
 void SubstrateSizeCustomNameDialog::OnInitDialog(wxInitDialogEvent&)
 {
     // ChangeValue: the proposed name is no change of the operator's to check.
-    m_name = m_givenName.empty() ? UniqueSizeName(_("New Custom Size"), m_catalogue) : m_givenName;
     m_nameField->ChangeValue(m_name);
     m_ok->Enable(CheckSizeName(m_name) == NameState::Fine);
     m_nameField->SetFocus();

@@ -72,13 +72,16 @@ void SubstrateSizeDataTable::Sort(const wxString& column, bool ascending)
                                                                             : nullptr;
     if (!field)
         return;
-    // Rows and their texts move together.
+    // Rows and their texts move together. The keys are folded once, which compares as CmpNoCase() does.
+    std::vector<std::wstring> keys;
+    keys.reserve(m_rows.size());
+    for (const SubstrateSizeData& size : m_rows)
+        keys.push_back((size.*field).Lower().ToStdWstring());
     std::vector<size_t> order(m_rows.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::ranges::stable_sort(order, [&](size_t a, size_t b) {
-        const int comparison = (m_rows[a].*field).CmpNoCase(m_rows[b].*field);
-        return ascending ? comparison < 0 : comparison > 0;
+        return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
     });
     std::vector<SubstrateSizeData> rows;
     std::vector<wxString> texts;
