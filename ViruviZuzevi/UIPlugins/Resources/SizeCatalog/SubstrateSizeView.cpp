@@ -419,14 +419,18 @@ void SubstrateSizeView::OnSubstrateChanged(int code)
 
 bool SubstrateSizeView::OnDropFiles(const wxArrayString& paths)
 {
-    if (paths.empty() || IsCatalogReadOnly() || !m_sizeManager)
+    if (paths.empty() || IsCatalogReadOnly() || !m_sizeManager || m_importing)
         return false;
     for (const wxString& path : paths)
     {
         if (wxFileName(path).GetExt() != JsonExtension)
             continue;
         // The drop ends first; the import may take a while and tells of its own failures.
-        CallAfter([this, path] { ImportSizes(*this, path); });
+        m_importing = true;
+        CallAfter([this, path] {
+            ImportSizes(*this, path);
+            m_importing = false;
+        });
         return true;
     }
     CallAfter([this] { ShowError(this, _("Invalid file"), _("Import")); });

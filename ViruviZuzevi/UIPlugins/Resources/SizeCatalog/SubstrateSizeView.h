@@ -103,6 +103,7 @@ private:
     DCToolBar* m_toolBar = nullptr;
     AUTLCheckBox* m_hideUnpublished = nullptr;
     CZqListCtrl* m_list = nullptr;
+    bool m_importing = false; ///< a dropped file is being imported; another drop is refused meanwhile
     std::unique_ptr<SubstrateSizeDataTable> m_table; ///< outlives the list's last question: see the destructor
     ManagerListener<int> m_listener;                ///< last, so that it withdraws first
 };

@@ -118,6 +118,14 @@ protected:
 
 using SizeDialog = SubstrateSizeCustomNameDialog;
 
+wxArrayString Paths(std::initializer_list<wxString> paths)
+{
+    wxArrayString array;
+    for (const wxString& path : paths)
+        array.push_back(path);
+    return array;
+}
+
 void EnterWidth(SizeDialog& dialog, double value)
 {
     auto* spin = dynamic_cast<wxSpinCtrlDouble*>(dialog.FindWindow(SizeDialog::WidthId));
@@ -219,6 +227,7 @@ TEST_F(SizeCatalogPage, PublishingHidingAndTheLastPublishedSize)
     Select({"Poster Proof", "Legal"});
     Command(View::UnpublishId);
     ASSERT_TRUE(test::WaitUntil([&] { return !Held("Poster Proof")->published && !Held("Legal")->published; }));
+    WaitForIdle();
     EXPECT_FALSE(Enabled(View::UnpublishId));
     EXPECT_TRUE(Enabled(View::PublishId)) << "the selection is kept through the change";
 
@@ -242,7 +251,9 @@ TEST_F(SizeCatalogPage, PublishingHidingAndTheLastPublishedSize)
     for (const SubstrateSizeData& size : sizes)
     {
         if (size.name != "Poster Proof" && size.published)
+        {
             ASSERT_EQ(Manager().PublishUnPublishSubstrateSize(PublishKeyOf(size), 0), 0);
+        }
     }
     WaitForIdle();
     Select({"Poster Proof"});
@@ -269,13 +280,14 @@ TEST_F(SizeCatalogPage, ExportedSizesComeBackByADropAfterAFactoryReset)
 
     const std::vector<wxString> before = Names();
     test::ExpectMessage("The file holds no size catalog");
-    EXPECT_TRUE(m_view->OnDropFiles({WriteFile("damaged.json", "{\"sizeCatalog\": 1, \"sizes\": [")}));
+    EXPECT_TRUE(m_view->OnDropFiles(Paths({WriteFile("damaged.json", "{\"sizeCatalog\": 1, \"sizes\": [")})));
+    ASSERT_TRUE(test::WaitUntil(test::DialogsAreDone));
     test::ExpectMessage("Invalid file");
-    EXPECT_FALSE(m_view->OnDropFiles({WriteFile("two.JSON", "{}"), WriteFile("a.txt", "")}));
+    EXPECT_FALSE(m_view->OnDropFiles(Paths({WriteFile("two.JSON", "{}"), WriteFile("a.txt", "")})));
     ASSERT_TRUE(test::WaitUntil(test::DialogsAreDone));
     EXPECT_EQ(Names(), before);
 
-    EXPECT_TRUE(m_view->OnDropFiles({WriteFile("a.txt", ""), file}));
+    EXPECT_TRUE(m_view->OnDropFiles(Paths({WriteFile("a.txt", ""), file})));
     ASSERT_TRUE(test::WaitUntil([&] { return std::ranges::count(Names(), "Door Hanger") == 1; }));
     EXPECT_EQ(Held("Poster Proof")->dimensions, "720 1008");
     EXPECT_EQ(Cell("Door Hanger", "Dimensions"), "4.25 x 11 in");
@@ -295,7 +307,7 @@ TEST_F(SizeCatalogPage, ReadOnlyServerOffersNoChange)
     m_view->OnUIEvent(ZqListEvent_Activated, 0);
     Command(wxID_DELETE);
     Command(View::AddId);
-    EXPECT_FALSE(m_view->OnDropFiles({WriteFile("sizes.json", "{}")}));
+    EXPECT_FALSE(m_view->OnDropFiles(Paths({WriteFile("sizes.json", "{}")})));
     WaitForIdle();
     EXPECT_TRUE(Held("Poster Proof"));
     EXPECT_TRUE(Server().GetFaults().TakeChangeLog().empty());
