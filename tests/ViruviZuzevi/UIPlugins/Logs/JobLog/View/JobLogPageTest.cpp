@@ -12,9 +12,12 @@
 #include "support/Fixtures.h"
 #include "support/Process.h"
 
+#include <orvane/appdata/Settings.h>
 #include <orvane/ui/CZqListCtrl.h>
 #include <orvane/ui/CZqListCtrlHeader.h>
 
+#include <wx/dateevt.h>
+#include <wx/datectrl.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -210,6 +213,37 @@ TEST_F(JobLogPage, FiltersNarrowWidenAndClear)
     WaitForIdle();
     EXPECT_EQ(List().GetItemCount(), size);
     EXPECT_EQ(Status(), wxString::Format("%ld Items", size));
+
+    // A choice in the status column, and a range of days.
+    auto& header = dynamic_cast<CZqListHeader&>(*List().GetHeaderWindow());
+    test::Choose(*header.GetFilterField(ColumnOf("print status")), "Canceled");
+    WaitForIdle();
+    const long canceled = List().GetItemCount();
+    ASSERT_GT(canceled, 0);
+    for (long row = 0; row < canceled; ++row)
+        EXPECT_EQ(Cell(row, "print status"), "Canceled");
+    EXPECT_EQ(Status(), wxString::Format("%ld of %ld Items", canceled, size));
+
+    const std::vector<wxDatePickerCtrl*> bounds =
+        test::FindAll<wxDatePickerCtrl>(header.GetFilterField(ColumnOf("timestamp done printing")));
+    ASSERT_EQ(bounds.size(), 2u);
+    const auto pick = [&](wxDatePickerCtrl* picker, const wxDateTime& day) {
+        picker->SetValue(day);
+        wxDateEvent changed(picker, day, wxEVT_DATE_CHANGED);
+        picker->ProcessWindowEvent(changed);
+        WaitForIdle();
+    };
+    pick(bounds[0], wxDateTime(20, wxDateTime::Nov, 2026));
+    pick(bounds[1], wxDateTime(30, wxDateTime::Nov, 2026));
+    const long inRange = List().GetItemCount();
+    EXPECT_LT(inRange, canceled);
+    ASSERT_GT(inRange, 0);
+    for (long row = 0; row < inRange; ++row)
+    {
+        const wxString day = Cell(row, "timestamp done printing");
+        EXPECT_TRUE(day.StartsWith("11/2") || day.StartsWith("11/30")) << day;
+    }
+    EXPECT_EQ(Status(), wxString::Format("%ld of %ld Items", inRange, size));
 }
 
 TEST_F(JobLogPage, ExportAndClearEmptiesTheLogOnlyAfterTheFileIsWritten)
@@ -345,6 +379,15 @@ TEST_F(JobLogPage, PrintsTheVisibleRowsOnTheLocalPrinter)
     EXPECT_THAT(text, HasSubstr("Job Log"));
     EXPECT_THAT(text, HasSubstr("Łódź brochure.pdf"));
     EXPECT_THAT(text, Not(HasSubstr("Catalogue.pdf")));
+}
+
+TEST_F(JobLogPage, WithTheWorkflowProductTheViewPrintsLocallyAtOnce)
+{
+    Settings::Update([](HostSettings& settings) { settings.zentracInstalled = true; });
+    Open();
+    const std::string text = PrintedLocally([&] { Press(ReportToolBar::PrintId); });
+    EXPECT_THAT(text, HasSubstr("Job Log"));
+    EXPECT_THAT(text, HasSubstr(Cell(0, "title").utf8_string()));
 }
 
 TEST_F(JobLogPage, DetailsShowEachVisibleColumnAndPrintThatEntry)
