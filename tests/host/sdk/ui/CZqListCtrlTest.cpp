@@ -195,6 +195,9 @@ protected:
         m_table.choices = {"Done", "Held"};
     }
 
+    // The source must outlive the list, which the frame would destroy only after the members.
+    ~ZqList() override { delete m_list; }
+
     CZqListCtrl& MakeList()
     {
         m_list = new CZqListCtrl(&Frame(), wxID_ANY);
