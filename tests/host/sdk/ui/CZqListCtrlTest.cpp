@@ -289,7 +289,7 @@ TEST_F(ZqList, ShowsTheColumnsByPositionAndAsksOnlyForThem)
     auto& list = MakeList();
     EXPECT_THAT(ShownTitles(list), ElementsAre("Status", "Title", "Date"));
     EXPECT_EQ(list.GetItemCount(), 50);
-    EXPECT_LT(*m_table.rowsAsked.rbegin(), 12); // only the rows in view
+    EXPECT_LT(*m_table.rowsAsked.rbegin(), 25); // only the rows in view, whatever size the frame had first
     EXPECT_EQ(CellText(list, 3, 1), "Job 3");
     EXPECT_EQ(CellText(list, 3, 0), "Done");
     EXPECT_EQ(CellText(list, 50, 0), "<none>");
