@@ -97,7 +97,7 @@ void CZqListHeader::OnPaint(wxPaintEvent&)
     const CZqListCtrlHeaderInfo& look = m_list.m_headerInfo;
     if (look.background.IsOk() && titles.width > 0)
     {
-        if (m_background.GetSize() != titles.GetSize())
+        if (!m_background.IsOk() || m_background.GetSize() != titles.GetSize())
             m_background = wxBitmap(look.background.ConvertToImage().Scale(titles.width, titles.height));
         dc.DrawBitmap(m_background, 0, 0);
     }

@@ -198,9 +198,9 @@ protected:
     // The source must outlive the list, which the frame would destroy only after the members.
     ~ZqList() override { delete m_list; }
 
-    CZqListCtrl& MakeList()
+    CZqListCtrl& MakeList(const CZqListCtrlHeaderInfo* header = nullptr)
     {
-        m_list = new CZqListCtrl(&Frame(), wxID_ANY);
+        m_list = new CZqListCtrl(&Frame(), wxID_ANY, header);
         m_list->Initialize(&m_table, &m_sink);
         ShowAlone(m_list, {500, 300});
         return *m_list;
@@ -286,7 +286,10 @@ TEST(ZqListDateFilter, BoundsJoinWithTheirPlaceholdersAndSplitBack)
 
 TEST_F(ZqList, ShowsTheColumnsByPositionAndAsksOnlyForThem)
 {
-    auto& list = MakeList();
+    CZqListCtrlHeaderInfo look;
+    look.background = wxBitmap(wxImage(4, 30));
+    look.divider = wxBitmap(wxImage(2, 20));
+    auto& list = MakeList(&look);
     EXPECT_THAT(ShownTitles(list), ElementsAre("Status", "Title", "Date"));
     EXPECT_EQ(list.GetItemCount(), 50);
     EXPECT_LT(*m_table.rowsAsked.rbegin(), 25); // only the rows in view, whatever size the frame had first
