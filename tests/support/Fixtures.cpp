@@ -78,6 +78,8 @@ void GuiTest::ShowAlone(wxWindow* control, wxSize size)
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(control, wxSizerFlags(1).Expand());
     Frame().SetSizer(sizer);
+    // Above the shell's window, where an application test has one, so that a picture shows the control.
+    Frame().Raise();
     Resize(Frame(), size);
 }
 

@@ -93,7 +93,6 @@ void ProgressivesView::CreateSheet(wxSizer* grid, int number, Sheet& sheet, int 
     column->AddSpacer(FromDIP(6));
     sheet.enabled = new wxCheckBox(panel, baseId, {});
     sheet.enabled->SetName(wxString::Format("Sheet %d", number));
-    sheet.enabled->SetBackgroundColour(GetTheme("HeaderView").headerBackground);
     column->Add(sheet.enabled, 0, wxLEFT, FromDIP(10));
     column->AddSpacer(FromDIP(20));
     column->AddStretchSpacer();

@@ -33,7 +33,6 @@ wxPanel* AddSection(wxWindow* dialog, wxSizer* sizer, int checkId, const wxStrin
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     auto* header = new wxBoxSizer(wxHORIZONTAL);
     check = new AUTLCheckBox(frame, checkId, {});
-    check->SetBackgroundColour(dialog->GetBackgroundColour());
     header->Add(check, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, dialog->FromDIP(5));
     auto* label = new wxStaticText(frame, wxID_ANY, title);
     label->SetBackgroundColour(dialog->GetBackgroundColour());

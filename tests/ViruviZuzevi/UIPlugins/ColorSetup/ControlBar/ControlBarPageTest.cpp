@@ -1,3 +1,4 @@
+#include "UIPlugins/ColorSetup/ControlBar/Dialogs/HelpDialog.h"
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/LegacyControlBarDefinitionDialog.h"
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/NormalControlBarDefinitionDialog.h"
 #include "UIPlugins/ColorSetup/ControlBar/View/BarInfoPanel.h"
@@ -256,6 +257,118 @@ TEST_F(ControlBarPage, TheEditorDuplicatesABarAndThePageSelectsTheCopy)
     ASSERT_TRUE(test::WaitUntil([&] { return page.GetSelectedControlBars() == wxArrayString(1, "Coated1"); }));
     const BarSet bars = Stored(BarServerKind::Editor);
     EXPECT_EQ(bars.Find("Coated1")->details.m_colorBarFile, "coated.cbx");
+}
+
+TEST_F(ControlBarPage, ARevisedEpsFileOfTheSameNameIsSentAndADuplicateHasItsOwn)
+{
+    ControlBarView& page = Open();
+    const fs::path revised = folder.Path() / "proof-strip.eps";
+    ASSERT_TRUE(WriteWholeFile(revised, SampleEps("revised")));
+    SelectRows(page, {1});
+    test::ExpectDialog<NormalControlBarDefinitionDialog>([&](NormalControlBarDefinitionDialog& dialog) {
+        test::Choose(*dialog.FindWindow(NormalControlBarDefinitionDialog::EpsTypeId), _("Standard"));
+        test::ExpectFileDialog({revised});
+        test::Choose(*dialog.FindWindow(NormalControlBarDefinitionDialog::EpsTypeId), _("Custom"));
+        test::Click(*dialog.FindWindow(wxID_OK));
+    });
+    test::Click(&page, _("Edit..."));
+    EXPECT_EQ(Server().Data().GetBlob(EpsKey(BarServerKind::Normal, "Proof")), SampleEps("revised"));
+
+    test::ExpectDialog<NormalControlBarDefinitionDialog>([&](NormalControlBarDefinitionDialog& dialog) {
+        test::Type(dynamic_cast<wxTextCtrl&>(*dialog.FindWindow(NormalControlBarDefinitionDialog::NameId)),
+                   "Proof 2");
+        test::Click(*dialog.FindWindow(wxID_OK));
+    });
+    Command(page, ControlBarView::DuplicateId);
+    const BarSet bars = Stored();
+    ASSERT_TRUE(bars.Find("Proof 2"));
+    EXPECT_EQ(bars.Find("Proof 2")->details.m_description, bars.Find("Proof")->details.m_description);
+    EXPECT_EQ(Server().Data().GetBlob(EpsKey(BarServerKind::Normal, "Proof 2")), SampleEps("revised"));
+}
+
+TEST_F(ControlBarPage, AnOperatorCanViewAndExportAndNothingElse)
+{
+    ControlBarView& page = Open(SampleServer::Color, UserLevel::Operator);
+    SelectRows(page, {2});
+    for (int id : std::initializer_list<int>{ControlBarView::NewId, ControlBarView::DuplicateId,
+                                             ControlBarView::DeleteId, ControlBarView::ImportId, BarInfoPanel::EditId,
+                                             BarInfoPanel::MakeDefaultId})
+        EXPECT_FALSE(page.FindWindow(id)->IsEnabled()) << id;
+    EXPECT_TRUE(page.FindWindow(ControlBarView::ExportId)->IsEnabled());
+
+    // The commands' keys and menus reach nothing either: no dialog opens, nothing is stored.
+    const BarSet before = Stored();
+    for (int id : std::initializer_list<int>{ControlBarView::NewId, ControlBarView::DuplicateId,
+                                             ControlBarView::DeleteId, wxID_DELETE, ControlBarView::ImportId})
+        Command(page, id);
+    EXPECT_EQ(Stored().bars.size(), before.bars.size());
+
+    test::ExpectFileDialog({folder.Path()});
+    Command(page, ControlBarView::ExportId);
+    EXPECT_TRUE(fs::exists(folder.Path() / "Press sheet.cbar"));
+}
+
+TEST_F(ControlBarPage, ADisconnectionEndsTheDefinitionAndTheImportAndStoresNothing)
+{
+    ControlBarView& page = Open();
+    test::ExpectDialog<NormalControlBarDefinitionDialog>([&](NormalControlBarDefinitionDialog& dialog) {
+        test::Type(dynamic_cast<wxTextCtrl&>(*dialog.FindWindow(NormalControlBarDefinitionDialog::NameId)),
+                   "Mine");
+        DropConnection();
+    });
+    Command(page, ControlBarView::NewId);
+    WaitForIdle();
+    EXPECT_FALSE(Stored().Find("Mine"));
+
+    ControlBarView& again = Open();
+    const fs::path file = folder.Path() / "Plain.cbar";
+    ASSERT_EQ(Server().Get<::ControlBarManager>().ExportControlBar(wxArrayString(1, "Plain"),
+                                                                   wxArrayString(1, file.string())),
+              0);
+    const Json::Value before = JsonOfBar(*Stored().Find("Plain"));
+    test::ExpectFileDialog({file});
+    test::ExpectMessage("already exists", wxID_YES, [&] { DropConnection(); });
+    Command(again, ControlBarView::ImportId);
+    WaitForIdle();
+    EXPECT_EQ(JsonOfBar(*Stored().Find("Plain")), before);
+}
+
+TEST_F(ControlBarPage, TheLegacyHelpPopsUpAndFactoryDefaultRefillsTheSystemDefault)
+{
+    ControlBarView& page = Open(SampleServer::Older);
+    SelectRows(page, {0});
+    test::ExpectDialog<LegacyControlBarDefinitionDialog>([&](LegacyControlBarDefinitionDialog& dialog) {
+        const auto shownHelp = [] {
+            std::vector<HelpDialog*> shown;
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* help = dynamic_cast<HelpDialog*>(window); help && help->IsShown())
+                    shown.push_back(help);
+            return shown;
+        };
+        test::Click(*dialog.FindWindow(LegacyControlBarDefinitionDialog::PageHelpId));
+        ASSERT_EQ(shownHelp().size(), 1u);
+        EXPECT_THAT(test::TextOf(shownHelp()[0]), HasSubstr("system page size values"));
+        test::Click(*dialog.FindWindow(LegacyControlBarDefinitionDialog::EpsHelpId));
+        ASSERT_EQ(shownHelp().size(), 1u);
+        EXPECT_THAT(test::TextOf(shownHelp()[0]), HasSubstr("personalized EPS file"));
+        test::Screenshot(shownHelp()[0], "ControlBar-legacy-help");
+        // A click elsewhere takes the pop-up's focus away.
+        wxActivateEvent away(wxEVT_ACTIVATE, false);
+        shownHelp()[0]->ProcessWindowEvent(away);
+        EXPECT_TRUE(shownHelp().empty());
+
+        const auto description = [&]() -> wxTextCtrl* {
+            for (wxTextCtrl* field : test::FindAll<wxTextCtrl>(&dialog))
+                if (field->GetValue().Contains("page size without a bar"))
+                    return field;
+            return nullptr;
+        };
+        ASSERT_TRUE(description());
+        test::Click(*dialog.FindWindow(LegacyControlBarDefinitionDialog::FactoryDefaultId));
+        EXPECT_FALSE(description());
+        test::Click(*dialog.FindWindow(wxID_CANCEL));
+    });
+    test::Click(&page, _("Edit..."));
 }
 
 } // namespace
