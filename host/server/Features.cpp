@@ -22,11 +22,13 @@
 #include "server/managers/profiles/ProfileActions.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
 #include "server/managers/profiles/samples/SampleProfiles.h"
+#include "server/managers/sizes/SimulatedPaperCatalog.h"
+#include "server/managers/sizes/SimulatedSizeCatalog.h"
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
 #include "server/managers/users/SimulatedUsers.h"
 #include "server/managers/workflows/SimulatedJobPresets.h"
-#include "server/managers/workflows/SimulatedSizeCatalog.h"
+#include "server/managers/workflows/SimulatedBranding.h"
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
 
 std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server)
@@ -74,7 +76,7 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
     case ManagerId::Pigmo:
         return std::make_unique<SimulatedPigmo>(server);
     case ManagerId::PaperCatalog:
-        return std::make_unique<SimulatedRecordList>(server, "paperCatalog");
+        return std::make_unique<SimulatedPaperCatalog>(server);
     case ManagerId::VdpResources:
         return std::make_unique<SimulatedRecordList>(server, "vdpResources");
     case ManagerId::ImageEnhance:

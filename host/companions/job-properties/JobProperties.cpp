@@ -1,147 +1,66 @@
-// The job-properties plug-in: edits the keys and values of a job-properties document.
+// The job-properties plug-in: edits the job settings of a printer, of the server's defaults or of one print.
 
-#include "server/GeneralState.h"
+#include "JobPropertiesDialog.h"
 
-#include <orvane/appdata/Themer.h>
-#include <orvane/managers/JobDataDocument.h>
-#include <orvane/ui/ButtonRow.h>
+#include "server/managers/workflows/WorkflowDocuments.h"
 
-#include <wx/wx.h>
+#include <orvane/framework/DataSource.h>
+#include <orvane/framework/Plugin.h>
+#include <orvane/framework/Request.h>
 
-#include <algorithm>
+#include <wx/msgdlg.h>
 
 namespace
 {
 
-constexpr int Margin = 16;
-constexpr int Gap = 8;
-constexpr int FieldWidth = 240;
-constexpr int MaximumListHeight = 420;
-constexpr int ScrollStep = 12;
+constexpr auto VirtualPrinterWindow = "VirtualPrinter";
+constexpr auto DefaultsWindow = "SetDefaults";
+constexpr auto ColorTab = "FPColor";
 
-struct Row
+JobWindowKind KindOf(const ZAZE_ReqObj& request, const JobDataDocument& document)
 {
-    JobDataDocument::Property property;
-    wxString label;
-    wxArrayString choices; ///< none: any text will do
-};
-
-/// What the server offers, at its defaults.
-std::vector<Row> OfferedRows(const HalvoServer* server)
-{
-    std::vector<Row> rows;
-    for (const Json::Value& offer :
-         server ? server->Data().Get(GeneralDocument::JobProperties) : Json::Value())
-    {
-        rows.push_back({{JobDataDocument::Section::Job, TextOf(offer["Key"]), TextOf(offer["Default"])},
-                        TextOf(offer["Label"]),
-                        {}});
-        for (const Json::Value& choice : offer["Choices"])
-            rows.back().choices.push_back(TextOf(choice));
-    }
-    return rows;
+    const wxString type = request.Input<wxString>("UIType");
+    const bool defaults = type == DefaultsWindow || document.Configuration("UIScope") == DefaultsWindow;
+    const bool printer = defaults || type == VirtualPrinterWindow;
+    return {.title = request.Input<wxString>("WindowTitle"),
+            .locks = printer,
+            .presets = printer,
+            .outputProfiles = defaults,
+            .colorTab = request.Input<wxString>("DefaultTabSel") == ColorTab ||
+                        document.Configuration("DefaultTabSel") == ColorTab};
 }
 
-/// The offered rows with the document's values, then the document's other keys.
-std::vector<Row> RowsOf(const JobDataDocument& document, const HalvoServer* server)
+/// The defaults that the server holds, for a window that was given none.
+void FillWithDefaults(JobDataDocument& document, const HalvoServer& server)
 {
-    std::vector<Row> rows = OfferedRows(server);
-    for (const JobDataDocument::Property& property : document.Properties())
-    {
-        const auto known = std::ranges::find_if(rows, [&](const Row& row) {
-            return row.property.section == property.section && row.property.key.IsSameAs(property.key, false);
-        });
-        if (known == rows.end())
-            rows.push_back({property, property.key, {}});
-        else
-            known->property = property;
-    }
-    return rows;
+    const VirtualPrinterData defaults = DefaultsOf(server.Data().Get(WorkflowDocument::Defaults));
+    for (const auto& [key, value] : defaults.Properties())
+        document.Set({JobDataDocument::Section::Job, key, value});
+    for (const auto& [key, value] : defaults.Imposition())
+        document.Set({JobDataDocument::Section::Imposition, key, value});
+    document.SetLockedKeys(defaults.LockedKeys());
 }
 
-class JobPropertiesDialog : public wxDialog
+/// Without a caller to store them, the window stores the edited defaults itself.
+bool StoreDefaults(HalvoServer& server, const JobDataDocument& document)
 {
-public:
-    JobPropertiesDialog(wxWindow* parent, const wxString& title, JobDataDocument& document,
-                        const HalvoServer* server)
-        : wxDialog(parent, wxID_ANY, title), m_document(document), m_list(new wxScrolledWindow(this))
-    {
-        SetBackgroundColour(GetTheme("Dialog").background);
-        auto* grid = new wxFlexGridSizer(2, FromDIP(wxSize(Gap, Gap)));
-        for (const Row& row : RowsOf(document, server))
-            AddRow(*grid, row);
-
-        auto* page = new wxBoxSizer(wxVERTICAL);
-        page->Add(grid, wxSizerFlags().Border(wxALL, FromDIP(Margin)));
-        m_list->SetSizer(page);
-        m_list->SetScrollRate(0, FromDIP(ScrollStep));
-        m_list->SetMinSize(
-            {page->GetMinSize().x, std::min(page->GetMinSize().y, FromDIP(MaximumListHeight))});
-
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(m_list, wxSizerFlags(1).Expand());
-        column->Add(OkCancelRow(*this),
-                    wxSizerFlags().Right().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(Margin)));
-        SetSizerAndFit(column);
-        CentreOnParent();
-    }
-
-    /// Writes only what the operator has changed, so that everything else goes back exactly as it came.
-    bool TransferDataFromWindow() override
-    {
-        for (const Field& field : m_fields)
+    return server.Change("UpdateServerDefaultSettings", [&](Store& store) {
+        Json::Value json = store.Get(WorkflowDocument::Defaults);
+        VirtualPrinterData defaults = DefaultsOf(json);
+        VirtualPrinterData::Texts keys, values, imposeKeys, imposeValues;
+        for (const JobDataDocument::Property& property : document.Properties())
         {
-            if (field.read() != field.shownAtFirst)
-                m_document.Set({field.property.section, field.property.key, field.read()});
+            const bool job = property.section == JobDataDocument::Section::Job;
+            (job ? keys : imposeKeys).push_back(property.key);
+            (job ? values : imposeValues).push_back(property.value);
         }
+        defaults.SetSettings(keys, values, document.LockedKeys(), false);
+        defaults.SetImposeData(imposeKeys, imposeValues);
+        StoreDefaults(defaults, json);
+        store.Put(WorkflowDocument::Defaults, json);
         return true;
-    }
-
-private:
-    struct Field
-    {
-        JobDataDocument::Property property;
-        std::function<wxString()> read;
-        wxString shownAtFirst;
-    };
-
-    void AddRow(wxSizer& grid, const Row& row)
-    {
-        auto* label = new wxStaticText(m_list, wxID_ANY, wxControl::EscapeMnemonics(row.label) + ':');
-        grid.Add(label, wxSizerFlags().Right().CentreVertical());
-
-        Field field{row.property, {}, {}};
-        wxWindow* editor = row.choices.empty() ? MakeTextField(field) : MakeChoice(field, row.choices);
-        editor->SetName(row.property.key);
-        editor->SetMinSize({FromDIP(FieldWidth), wxDefaultCoord});
-        editor->Enable(!m_document.IsLocked(row.property.key));
-        grid.Add(editor, wxSizerFlags().Expand());
-
-        field.shownAtFirst = field.read();
-        m_fields.push_back(field);
-    }
-
-    wxWindow* MakeTextField(Field& field)
-    {
-        auto* text = new wxTextCtrl(m_list, wxID_ANY, field.property.value);
-        field.read = [text] { return text->GetValue(); };
-        return text;
-    }
-
-    wxWindow* MakeChoice(Field& field, wxArrayString choices)
-    {
-        if (choices.Index(field.property.value) == wxNOT_FOUND)
-            choices.push_back(field.property.value);
-        auto* choice = new wxChoice(m_list, wxID_ANY, wxDefaultPosition, wxDefaultSize, choices);
-        choice->SetSelection(choices.Index(field.property.value));
-        field.read = [choice] { return choice->GetStringSelection(); };
-        return choice;
-    }
-
-    JobDataDocument& m_document;
-    wxScrolledWindow* m_list;
-    std::vector<Field> m_fields;
-};
+    });
+}
 
 long OpenUI(ZAZE_PluginInfo* info, PLUGINMEMBLOCK*, VERSIONEX*, void* data)
 {
@@ -150,10 +69,20 @@ long OpenUI(ZAZE_PluginInfo* info, PLUGINMEMBLOCK*, VERSIONEX*, void* data)
     if (!document)
         return ZAZE_ReqObj::Failed;
 
-    JobPropertiesDialog dialog(request.Input<wxWindow*>("ParentHandle"),
-                               request.Input<wxString>("WindowTitle"), *document,
-                               HalvoServer::Of(request.Input<ZAZE_DataSource*>("APFDataSource")));
-    const bool accepted = dialog.ShowModal() == wxID_OK;
+    HalvoServer* server = HalvoServer::Of(request.Input<ZAZE_DataSource*>("APFDataSource"));
+    const bool storesItself = request.Input<wxString>("UIType") == DefaultsWindow;
+    if (storesItself && server && document->Properties().empty())
+        FillWithDefaults(*document, *server);
+
+    JobPropertiesDialog dialog(request.Input<wxWindow*>("ParentHandle"), KindOf(request, *document), *document,
+                               OfferOf(server));
+    bool accepted = dialog.ShowModal() == wxID_OK;
+    if (accepted && storesItself && (!server || !StoreDefaults(*server, *document)))
+    {
+        wxMessageBox(_("The default settings could not be saved."), dialog.GetTitle(), wxOK | wxICON_ERROR,
+                     dialog.GetParent());
+        accepted = false;
+    }
     request.SetOutputParam("JP2ReturnValue", accepted ? "OK" : "Cancel");
     request.SetOutputParam("JPOutJobDataXML", accepted ? document->Text() : wxString());
     // The document holds a password, so it is never written to a file.

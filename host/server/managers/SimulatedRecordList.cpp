@@ -20,7 +20,11 @@ SimulatedRecordList::SimulatedRecordList(HalvoServer& server, std::string key)
 
 RecordList SimulatedRecordList::GetRecords() const
 {
-    const Json::Value document = m_server.Data().Get(m_key);
+    return RecordsOf(m_server.Data().Get(m_key));
+}
+
+RecordList RecordsOf(const Json::Value& document)
+{
     RecordList list{TextsOf(document["columns"]), {}};
     for (const Json::Value& row : document["rows"])
         list.rows.emplace_back(TextsOf(row)).resize(list.columns.size());

@@ -15,3 +15,6 @@ public:
 private:
     const std::string m_key;
 };
+
+/// The records of a document with the members "columns" and "rows".
+RecordList RecordsOf(const Json::Value& document);

@@ -3,6 +3,8 @@
 
 #include <orvane/appdata/AppsUtils.h>
 
+#include <wx/checkbox.h>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Texts = JPXmlHelper::Texts;
@@ -116,9 +118,9 @@ TEST_F(JobPropertiesWindow, OnlyWhatTheOperatorChangesIsChanged)
     Connect();
     test::ExpectDialog([](wxDialog& dialog) {
         EXPECT_TRUE(AppsUtils::GetInstance()->IsModalAppRunning());
-        EXPECT_FALSE(wxWindow::FindWindowByName("PageSize", &dialog)->IsEnabled());
+        EXPECT_TRUE(dynamic_cast<wxCheckBox&>(*wxWindow::FindWindowByName("Lock PageSize", &dialog)).GetValue());
         test::Type(dynamic_cast<wxTextCtrl&>(*wxWindow::FindWindowByName("Customer", &dialog)), "Bell & Co");
-        test::Choose(*wxWindow::FindWindowByName("ZqDuplex", &dialog), "Top-Top");
+        test::Choose(*wxWindow::FindWindowByName("ZqDuplex", &dialog), "Long edge");
         test::Screenshot(&dialog, "job-properties");
         test::Click(&dialog, "OK");
     });

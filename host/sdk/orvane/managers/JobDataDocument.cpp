@@ -9,6 +9,8 @@ namespace
 constexpr auto EmptyDocument = R"(<JPData version="2.0"/>)";
 constexpr auto JobsElement = "ListOfJobs";
 constexpr auto EntryElement = "KeyValue";
+constexpr auto LockedElement = "ListOfLockedVPkeys";
+constexpr auto OutputProfilesElement = "DefaultOutputProfiles";
 
 const char* ElementOf(JobDataDocument::Section section)
 {
@@ -89,7 +91,7 @@ std::vector<JobDataDocument::Property> JobDataDocument::Properties() const
 
 bool JobDataDocument::IsLocked(const wxString& key) const
 {
-    return FindEntry(FirstChild(m_document.GetRoot(), "ListOfLockedVPkeys"), "value", key) != nullptr;
+    return FindEntry(FirstChild(m_document.GetRoot(), LockedElement), "value", key) != nullptr;
 }
 
 void JobDataDocument::Set(const Property& property)
@@ -103,6 +105,62 @@ void JobDataDocument::Set(const Property& property)
     }
     entry->DeleteAttribute("value");
     entry->AddAttribute("value", property.value);
+}
+
+void JobDataDocument::Remove(Section section, const wxString& key)
+{
+    wxXmlNode* list = FindSection(section);
+    if (wxXmlNode* entry = FindEntry(list, "key", key))
+    {
+        list->RemoveChild(entry);
+        delete entry;
+    }
+}
+
+std::vector<wxString> JobDataDocument::LockedKeys() const
+{
+    std::vector<wxString> keys;
+    for (const wxXmlNode* entry : Children(FirstChild(m_document.GetRoot(), LockedElement), EntryElement))
+        keys.push_back(entry->GetAttribute("value"));
+    return keys;
+}
+
+void JobDataDocument::SetLockedKeys(const std::vector<wxString>& keys)
+{
+    ReplaceList(LockedElement, false);
+    if (keys.empty())
+        return;
+    wxXmlNode* list = AppendChild(m_document.GetRoot(), LockedElement);
+    for (const wxString& key : keys)
+        AppendChild(list, EntryElement)->AddAttribute("value", key);
+}
+
+wxString JobDataDocument::Configuration(const wxString& attribute) const
+{
+    const wxXmlNode* configuration = FirstChild(m_document.GetRoot(), "Configuration");
+    return configuration ? configuration->GetAttribute(attribute) : wxString();
+}
+
+void JobDataDocument::SetOutputProfiles(const std::vector<std::pair<wxString, wxString>>& profiles)
+{
+    wxXmlNode* list = ReplaceList(OutputProfilesElement, true);
+    for (const auto& [space, profile] : profiles)
+    {
+        wxXmlNode* entry = AppendChild(list, EntryElement);
+        entry->AddAttribute("key", space);
+        entry->AddAttribute("value", profile);
+    }
+}
+
+wxXmlNode* JobDataDocument::ReplaceList(const wxString& name, bool makeNew)
+{
+    wxXmlNode* root = m_document.GetRoot();
+    while (wxXmlNode* old = FirstChild(root, name))
+    {
+        root->RemoveChild(old);
+        delete old;
+    }
+    return makeNew ? AppendChild(root, name) : nullptr;
 }
 
 wxString JobDataDocument::Text() const

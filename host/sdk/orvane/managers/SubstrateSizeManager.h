@@ -2,16 +2,82 @@
 
 #include <orvane/framework/FeatureManager.h>
 
-/// The server's catalogue of paper sizes, as far as the job settings need it.
+#include <vector>
+
+class ServerFeatureList;
+
+/// One named size of the catalogue.
+struct SubstrateSizeData
+{
+    wxString name;
+    wxString key;        ///< how the server knows a size that is not custom; publish and export use it
+    wxString dimensions; ///< width and height in points, "612 792"; may come wrapped in double quotes
+    wxString feedEdge;   ///< "LongEdge" or "ShortEdge": which side of a factory size is shown first
+    bool published = true;
+    bool custom = false; ///< defined by the operator: only these can be edited and deleted
+
+    bool operator==(const SubstrateSizeData&) const = default;
+};
+
+/// The server's catalogue of named paper sizes: the factory set, the operator's custom sizes, which of them
+/// are published, and whether the unpublished ones are hidden. Operations that give a `long` give 0 for
+/// success or one of SizeCatalogResult.
 class SubstrateSizeManager : public FeatureManagerAbstract
 {
 public:
     static constexpr long Id = ManagerId::SizeCatalog;
 
-    /// Whether the catalogue names a size's width before its length.
+    /// What the events callback's `data` points to (an `int`), after each change of the catalogue.
+    enum Event : int
+    {
+        SizesAdded = 0,       ///< created, imported or reset to the factory set
+        SizesChanged = 1,     ///< edited or deleted
+        PublishingChanged = 2 ///< published or unpublished, or the hide choice
+    };
+
+    /// Whether the catalogue names a size's width only.
     virtual bool IsWidthBased() const = 0;
     /// The size text ("<width> <height>" in points) of a stored size value; `customSize` is that of a custom
     /// size. False when the catalogue does not know the size.
     virtual bool GetSubstrateSizeDisplayValue(const wxString& value, const wxString& customSize,
                                               wxString& size) const = 0;
+
+    /// The catalogue as last read, in the server's order.
+    virtual void GetSubstrateSizes(std::vector<SubstrateSizeData>& sizes) const = 0;
+    /// A new custom size; NameTaken when any size has that name in any letter case, or it is reserved.
+    [[nodiscard]] virtual long CreateSubstrateSize(const wxString& name, const wxString& dimensions,
+                                                   int published) = 0;
+    /// Renames and resizes a custom size.
+    [[nodiscard]] virtual long EditSubstrateSize(const wxString& oldName, const wxString& newName,
+                                                 const wxString& dimensions, bool published) = 0;
+    /// Only custom sizes can be deleted, and never the last published size.
+    [[nodiscard]] virtual long DeleteSubstrateSize(const wxString& name) = 0;
+    /// By the name of a custom size or the key of any other. The last published size stays published.
+    [[nodiscard]] virtual long PublishUnPublishSubstrateSize(const wxString& nameOrKey, int publish) = 0;
+    /// Adds or replaces the sizes of a file that ExportSizeCatalog() wrote: all of them, or none when the file
+    /// is damaged.
+    [[nodiscard]] virtual long ImportSizeCatalog(const wxString& path) = 0;
+    /// Writes the sizes of those names or keys, or the whole catalogue for an empty list.
+    [[nodiscard]] virtual long ExportSizeCatalog(const wxString& path, const std::vector<wxString>& names) = 0;
+    /// Back to the factory set: custom sizes go, every factory size is published as it came.
+    [[nodiscard]] virtual long FactoryReset() = 0;
+
+    virtual bool IsHideUnPublishSizes() const = 0;
+    [[nodiscard]] virtual long SetHideUnPublishSizes(bool hide) = 0;
+    /// Whether a custom size keeps its name when it is edited.
+    virtual bool IsSizeCatalogNameReadOnly() const = 0;
+    virtual ServerFeatureList* GetServerFeatureList() const = 0;
 };
+
+/// The answers of SubstrateSizeManager besides 0.
+namespace SizeCatalogResult
+{
+constexpr long Done = 0;
+constexpr long Refused = -1;      ///< the server did not take the change
+constexpr long NotFound = -2;     ///< no size of that name or key
+constexpr long Unreadable = -5;   ///< the file cannot be read or written
+constexpr long Invalid = -22;     ///< a name, a dimension or a file's contents out of bounds
+constexpr long ReadOnly = -30;    ///< the catalogue takes no change on this server
+constexpr long NameTaken = -62;   ///< the name is another size's or reserved
+constexpr long LastPublished = -16; ///< the change would leave no published size
+} // namespace SizeCatalogResult

@@ -192,7 +192,7 @@ TEST_F(ServerConfiguration, PrintsWithTheDefinedPropertiesAndWithoutThePassword)
     Open();
     test::ExpectDialog<PrintSetupSummaryDialog>([](wxDialog& print) {
         test::Screenshot(&print, "server-configuration-print");
-        ChangeProperty(print, "ZqDuplex", "Top-Top", "OK");
+        ChangeProperty(print, "ZqDuplex", "Long edge", "OK");
         ChangeProperty(print, "PageSize", "A3", "OK");
         ChangeProperty(print, "ZqMediaType", "Coated", "Cancel");
         test::Click(&print, "Print");

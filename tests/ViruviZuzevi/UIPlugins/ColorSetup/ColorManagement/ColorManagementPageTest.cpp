@@ -3,9 +3,12 @@
 
 #include <orvane/appdata/Analytics.h>
 #include <orvane/framework/DataSource.h>
+#include <orvane/managers/VirtualPrinterManager.h>
 #include <orvane/ui/VyrPlainButton.h>
 
+#include <wx/choice.h>
 #include <wx/hyperlink.h>
+#include <wx/notebook.h>
 
 #include <fstream>
 
@@ -57,6 +60,35 @@ TEST_F(ColorManagementPage, SetDefaultsAsksForTheJobDefaultsOnTheirColourTab)
     std::ifstream journal(Analytics::JournalFile());
     const std::string lines((std::istreambuf_iterator<char>(journal)), {});
     EXPECT_THAT(lines, HasSubstr("Set Defaults"));
+}
+
+TEST_F(ColorManagementPage, SetDefaultsChangesTheServersJobDefaultsOnTheColourTab)
+{
+    Open();
+    test::WaitUntilDrawn(&SetDefaults());
+    test::ExpectDialog([](wxDialog& editor) {
+        auto& pages = test::Find<wxNotebook>(&editor);
+        EXPECT_EQ(pages.GetPageText(pages.GetSelection()), "Color");
+        test::Choose(*wxWindow::FindWindowByName("ZqRenderingIntent", &editor), "Saturation");
+        test::Choose(*wxWindow::FindWindowByName("Output profile CMYK", &editor), "Matte Uncoated");
+        test::Screenshot(&editor, "job-defaults-colour");
+        test::Click(&editor, "OK");
+    });
+    test::Click(SetDefaults());
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+    WaitForIdle();
+
+    Restart();
+    Connect(SampleServer::Color);
+    auto& printers = Server().Get<VirtualPrinterManager>();
+    printers.RefreshData();
+    const std::optional<VirtualPrinterData> defaults = printers.GetDefaultSettingsCopy();
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->GetValue("ZqRenderingIntent"), "Saturation");
+    EXPECT_EQ(defaults->GetValue("ZqPureBlack"), "On") << "what was not touched stays";
+    EXPECT_THAT(defaults->OutputProfiles(),
+                testing::Contains(std::pair<wxString, wxString>("CMYK", "Matte Uncoated")));
+    EXPECT_THAT(defaults->LockedKeys(), testing::ElementsAre("Resolution"));
 }
 
 TEST_F(ColorManagementPage, TheLinkOpensTheHelpOnPressAndHasNoMenu)

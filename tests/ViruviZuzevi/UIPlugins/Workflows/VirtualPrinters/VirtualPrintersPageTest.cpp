@@ -1,6 +1,7 @@
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/VirtualPrinterDialog.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Properties/VirtualPrinterPropertiesPanel.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Properties/WorkflowsSettingBarPanel.h"
+#include "UIPlugins/Workflows/VirtualPrinters/ServerDefaults.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "controls/DCToolButton.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
@@ -8,6 +9,8 @@
 
 #include <orvane/managers/VirtualPrinterManager.h>
 #include <orvane/ui/wxVListBoxExtended.h>
+
+#include <wx/notebook.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -56,6 +59,39 @@ protected:
         return m_record.get();
     }
 
+    /// Edits the selected printer: takes `preset` in the job-properties window when `inWindow`, else in the
+    /// printer's own choice.
+    void EditWithPreset(VirtualPrintersView& page, const wxString& preset, bool inWindow)
+    {
+        test::ExpectDialog<VirtualPrinterDialog>([preset, inWindow](VirtualPrinterDialog& dialog) {
+            if (inWindow)
+            {
+                test::ExpectDialog([preset](wxDialog& properties) {
+                    test::Choose(Named(properties, "Preset"), preset);
+                    EXPECT_EQ(dynamic_cast<wxChoice&>(Named(properties, "PageSize")).GetStringSelection(),
+                              preset == "Posters" ? "A3" : "A4");
+                    test::Click(&properties, "OK");
+                });
+                test::Choose(Named(dialog, "Job properties"), "Define...");
+                ASSERT_TRUE(test::WaitUntil([&] { return Named(dialog, "Job properties").IsEnabled(); }));
+            }
+            else
+            {
+                test::Choose(Named(dialog, "Job properties"), preset);
+            }
+            test::Click(&dialog, "OK");
+        });
+        test::Click(*page.ToolButton(vpEdit));
+    }
+
+    bool TitleBecomes(VirtualPrintersView& page, const wxString& title)
+    {
+        return test::WaitUntil([&] {
+            WaitForIdle();
+            return page.PropertiesPanel()->SettingBar()->GetTitle() == title;
+        });
+    }
+
     VirtualPrinterManager::Record m_record;
 
     static bool Enabled(const VirtualPrintersView& page, vpButtons key)
@@ -86,6 +122,11 @@ TEST_F(VirtualPrintersPage, NewPrinterWithDefinedSettingsAppearsAndIsKept)
         test::Choose(Named(dialog, "Job action"), "Print and Hold");
         test::ExpectDialog([](wxDialog& properties) {
             test::Type(dynamic_cast<wxTextCtrl&>(Named(properties, "num copies")), "5");
+            test::Choose(Named(properties, "PageSize"), "Custom");
+            test::Type(dynamic_cast<wxTextCtrl&>(Named(properties, "CustomPageSize")), "600 900");
+            test::Click(Named(properties, "Lock num copies"));
+            EXPECT_EQ(dynamic_cast<wxChoice&>(Named(properties, "Preset")).GetStringSelection(), "Custom");
+            test::Screenshot(&properties, "job-properties-printer");
             test::Click(&properties, "OK");
         });
         test::Choose(Named(dialog, "Job properties"), "Define...");
@@ -106,8 +147,58 @@ TEST_F(VirtualPrintersPage, NewPrinterWithDefinedSettingsAppearsAndIsKept)
     const VirtualPrinterData* stored = Stored("Proof1");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->GetValue("num copies"), "5");
+    EXPECT_EQ(stored->GetValue("PageSize"), "CustomPageSize0");
+    EXPECT_EQ(stored->GetValue("CustomPageSize"), "600 900");
+    EXPECT_THAT(stored->LockedKeys(), testing::Contains("num copies"));
     EXPECT_EQ(stored->GetVPQueueType(), "Print and Hold");
     EXPECT_TRUE(stored->GetPublished());
+}
+
+TEST_F(VirtualPrintersPage, PresetsAndTheFactoryDefaultOfTheJobPropertiesWindowReachThePrinter)
+{
+    Connect(SampleServer::Monochrome);
+    VirtualPrintersView& page = Open();
+    const wxString name = page.PropertiesPanel()->SettingBar()->GetTitle();
+
+    // A preset taken in the window gives its settings; the name goes only with the printer's own choice.
+    EditWithPreset(page, "Posters", true);
+    ASSERT_TRUE(test::WaitUntil([&] {
+        const VirtualPrinterData* stored = Stored(name);
+        return stored && stored->GetValue("Resolution") == "2400dpi";
+    }));
+    EditWithPreset(page, "Office", false);
+    ASSERT_TRUE(TitleBecomes(page, name + "   (Job Preset: Office)"));
+    EXPECT_EQ(Stored(name)->GetPresetName(), "Office");
+
+    EditWithPreset(page, "Factory Default", true);
+    ASSERT_TRUE(TitleBecomes(page, name));
+    const VirtualPrinterData* stored = Stored(name);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetPresetName(), "");
+    EXPECT_NE(stored->GetValue("Resolution"), "2400dpi");
+}
+
+TEST_F(VirtualPrintersPage, TheDirectDefaultsWindowStoresWhatItWasGivenAndNothingOnCancel)
+{
+    Connect(SampleServer::Monochrome);
+    test::ExpectDialog([](wxDialog& editor) {
+        auto& pages = test::Find<wxNotebook>(&editor);
+        EXPECT_EQ(pages.GetPageText(pages.GetSelection()), "Color");
+        EXPECT_EQ(dynamic_cast<wxTextCtrl&>(Named(editor, "num copies")).GetValue(), "1") << "the server's own";
+        test::Type(dynamic_cast<wxTextCtrl&>(Named(editor, "num copies")), "3");
+        test::Click(&editor, "OK");
+    });
+    EXPECT_TRUE(LaunchServerDefaults(nullptr, &CurrentSession(), 1));
+    test::ExpectDialog([](wxDialog& editor) {
+        test::Type(dynamic_cast<wxTextCtrl&>(Named(editor, "num copies")), "9");
+        test::Click(&editor, "Cancel");
+    });
+    EXPECT_FALSE(LaunchServerDefaults(nullptr, &CurrentSession(), 0));
+
+    auto& printers = Server().Get<VirtualPrinterManager>();
+    printers.RefreshData();
+    EXPECT_EQ(printers.GetDefaultSettingsCopy()->GetValue("num copies"), "3");
+    EXPECT_THAT(printers.GetDefaultSettingsCopy()->LockedKeys(), ElementsAre("Resolution"));
 }
 
 } // namespace

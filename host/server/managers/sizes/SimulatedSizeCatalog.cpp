@@ -1,0 +1,293 @@
+#include "server/managers/sizes/SimulatedSizeCatalog.h"
+
+#include "server/managers/sizes/SizeCatalogFile.h"
+
+#include <orvane/framework/Files.h>
+#include <orvane/framework/ServerFeatureList.h>
+
+#include <algorithm>
+
+namespace R = SizeCatalogResult;
+
+namespace
+{
+
+constexpr auto CustomPrefix = "Custom";
+constexpr PageSizeRange DefaultRange{144, 936, 144, 1368};
+
+bool SameName(const SubstrateSizeData& size, const wxString& name)
+{
+    return size.name.IsSameAs(name, false);
+}
+
+/// A custom size by its name, any other by its key.
+auto FindByNameOrKey(std::vector<SubstrateSizeData>& sizes, const wxString& nameOrKey)
+{
+    return std::ranges::find_if(sizes, [&](const SubstrateSizeData& size) {
+        return size.custom ? size.name == nameOrKey : size.key == nameOrKey;
+    });
+}
+
+bool AnyPublished(const std::vector<SubstrateSizeData>& sizes)
+{
+    return std::ranges::any_of(sizes, &SubstrateSizeData::published);
+}
+
+bool NameIsFree(const std::vector<SubstrateSizeData>& sizes, const wxString& name, const SubstrateSizeData* self)
+{
+    return !IsReservedSizeName(name) && std::ranges::none_of(sizes, [&](const SubstrateSizeData& size) {
+        return &size != self && SameName(size, name);
+    });
+}
+
+} // namespace
+
+PageSizeRange PageSizeRangeOf(const HalvoServer& server)
+{
+    const Json::Value range = server.Capability("PageSizeRange");
+    if (!range.isArray() || range.size() != 4)
+        return DefaultRange;
+    return {range[0].asDouble(), range[1].asDouble(), range[2].asDouble(), range[3].asDouble()};
+}
+
+SimulatedSizeCatalog::SimulatedSizeCatalog(HalvoServer& server) : SimulatedManager(server)
+{
+    Load();
+}
+
+void SimulatedSizeCatalog::Load()
+{
+    const Json::Value document = m_server.Data().Get(SizeDocument::Catalog);
+    Sizes sizes = SizesOf(document);
+    const std::lock_guard lock(m_mutex);
+    m_sizes = std::move(sizes);
+    m_hideUnpublished = document["hideUnpublished"].asBool();
+}
+
+void SimulatedSizeCatalog::Report(Event event)
+{
+    m_server.Post([this, event] {
+        int code = event;
+        Notify(&code);
+    });
+}
+
+PageSizeRange SimulatedSizeCatalog::Range() const
+{
+    return PageSizeRangeOf(m_server);
+}
+
+bool SimulatedSizeCatalog::IsWidthBased() const
+{
+    return m_server.Data().Get(SizeDocument::Catalog)["widthBased"].asBool();
+}
+
+bool SimulatedSizeCatalog::GetSubstrateSizeDisplayValue(const wxString& value, const wxString& customSize,
+                                                        wxString& size) const
+{
+    if (value.StartsWith(CustomPrefix) && !customSize.empty())
+    {
+        size = customSize;
+        return true;
+    }
+    const std::lock_guard lock(m_mutex);
+    const auto found = std::ranges::find_if(m_sizes, [&](const SubstrateSizeData& entry) {
+        return SameName(entry, value) || (!entry.key.empty() && entry.key == value);
+    });
+    if (found == m_sizes.end())
+        return false;
+    size = found->dimensions;
+    return true;
+}
+
+void SimulatedSizeCatalog::GetSubstrateSizes(std::vector<SubstrateSizeData>& sizes) const
+{
+    const std::lock_guard lock(m_mutex);
+    sizes = m_sizes;
+}
+
+long SimulatedSizeCatalog::ChangeSizes(const std::string& name, Event event,
+                                       const std::function<long(Sizes&)>& edit)
+{
+    if (m_server.Features().IsSizeCatalogReadOnly())
+        return R::ReadOnly;
+    long result = R::Done;
+    const bool changed = m_server.Change(name, [&](Store& store) {
+        Json::Value document = store.Get(SizeDocument::Catalog);
+        Sizes sizes = SizesOf(document);
+        result = edit(sizes);
+        if (result != R::Done)
+            return false;
+        document["sizes"] = DocumentSizesOf(sizes);
+        store.Put(SizeDocument::Catalog, document);
+        return true;
+    });
+    if (result != R::Done)
+        return result;
+    if (!changed)
+        return R::Refused;
+    Load();
+    Report(event);
+    return R::Done;
+}
+
+long SimulatedSizeCatalog::CreateSubstrateSize(const wxString& name, const wxString& dimensions, int published)
+{
+    const wxString trimmed = wxString(name).Trim().Trim(false);
+    const auto points = ParseSizeText(dimensions);
+    if (!IsAcceptableSizeName(trimmed) || !points || !FitsRange(*points, Range(), IsWidthBased()))
+        return R::Invalid;
+    return ChangeSizes("CreateSubstrateSize", SizesAdded, [&](Sizes& sizes) {
+        if (!NameIsFree(sizes, trimmed, nullptr))
+            return R::NameTaken;
+        sizes.push_back({trimmed, {}, SizeTextOf(*points), "LongEdge", published != 0, true});
+        return R::Done;
+    });
+}
+
+long SimulatedSizeCatalog::EditSubstrateSize(const wxString& oldName, const wxString& newName,
+                                             const wxString& dimensions, bool published)
+{
+    const wxString trimmed = wxString(newName).Trim().Trim(false);
+    const auto points = ParseSizeText(dimensions);
+    if (!IsAcceptableSizeName(trimmed) || !points || !FitsRange(*points, Range(), IsWidthBased()))
+        return R::Invalid;
+    if (IsSizeCatalogNameReadOnly() && trimmed != oldName)
+        return R::Invalid;
+    return ChangeSizes("EditSubstrateSize", SizesChanged, [&](Sizes& sizes) {
+        const auto size = std::ranges::find_if(sizes, [&](const auto& s) { return s.custom && s.name == oldName; });
+        if (size == sizes.end())
+            return R::NotFound;
+        if (!NameIsFree(sizes, trimmed, &*size))
+            return R::NameTaken;
+        size->name = trimmed;
+        size->dimensions = SizeTextOf(*points);
+        size->published = published;
+        return AnyPublished(sizes) ? R::Done : R::LastPublished;
+    });
+}
+
+long SimulatedSizeCatalog::DeleteSubstrateSize(const wxString& name)
+{
+    return ChangeSizes("DeleteSubstrateSize", SizesChanged, [&](Sizes& sizes) {
+        const auto size = std::ranges::find_if(sizes, [&](const auto& s) { return s.custom && s.name == name; });
+        if (size == sizes.end())
+            return R::NotFound;
+        sizes.erase(size);
+        return AnyPublished(sizes) ? R::Done : R::LastPublished;
+    });
+}
+
+long SimulatedSizeCatalog::PublishUnPublishSubstrateSize(const wxString& nameOrKey, int publish)
+{
+    return ChangeSizes("PublishSubstrateSize", PublishingChanged, [&](Sizes& sizes) {
+        const auto size = FindByNameOrKey(sizes, nameOrKey);
+        if (size == sizes.end())
+            return R::NotFound;
+        size->published = publish != 0;
+        return AnyPublished(sizes) ? R::Done : R::LastPublished;
+    });
+}
+
+long SimulatedSizeCatalog::ImportSizeCatalog(const wxString& path)
+{
+    const FileRead file = ReadRegularFile(path.utf8_string(), SizeCatalogFile::LargestFile);
+    if (!file.bytes)
+        return R::Unreadable;
+    const auto imported = SizeCatalogFile::Read(*file.bytes);
+    if (!imported)
+        return R::Invalid;
+    const PageSizeRange range = Range();
+    const bool widthBased = IsWidthBased();
+    return ChangeSizes("ImportSizeCatalog", SizesAdded, [&](Sizes& sizes) {
+        for (const SubstrateSizeData& entry : *imported)
+        {
+            // A factory size of this server takes only the published flag; any other size comes in as custom.
+            if (!entry.custom)
+            {
+                const auto own = std::ranges::find_if(sizes, [&](const auto& s) { return !s.custom && s.key == entry.key; });
+                if (own != sizes.end())
+                {
+                    own->published = entry.published;
+                    continue;
+                }
+            }
+            const auto points = ParseSizeText(entry.dimensions);
+            if (!FitsRange(*points, range, widthBased))
+                return R::Invalid;
+            const auto same = std::ranges::find_if(sizes, [&](const auto& s) { return SameName(s, entry.name); });
+            if (same != sizes.end() && !same->custom)
+                return R::NameTaken;
+            if (same == sizes.end() && IsReservedSizeName(entry.name))
+                return R::NameTaken;
+            SubstrateSizeData size{entry.name, {}, SizeTextOf(*points), entry.feedEdge, entry.published, true};
+            if (same != sizes.end())
+                *same = std::move(size);
+            else
+                sizes.push_back(std::move(size));
+        }
+        return AnyPublished(sizes) ? R::Done : R::LastPublished;
+    });
+}
+
+long SimulatedSizeCatalog::ExportSizeCatalog(const wxString& path, const std::vector<wxString>& names)
+{
+    Sizes sizes;
+    GetSubstrateSizes(sizes);
+    if (!names.empty())
+    {
+        Sizes chosen;
+        for (const wxString& name : names)
+        {
+            const auto size = FindByNameOrKey(sizes, name);
+            if (size == sizes.end())
+                return R::NotFound;
+            chosen.push_back(*size);
+        }
+        sizes = std::move(chosen);
+    }
+    return WriteWholeFile(path.utf8_string(), SizeCatalogFile::Write(sizes)) ? R::Done : R::Unreadable;
+}
+
+long SimulatedSizeCatalog::FactoryReset()
+{
+    const Sizes factory = SizesOf(m_server.Data().Get(SizeDocument::Factory));
+    if (factory.empty())
+        return R::NotFound;
+    return ChangeSizes("FactoryReset", SizesAdded, [&](Sizes& sizes) {
+        sizes = factory;
+        return R::Done;
+    });
+}
+
+bool SimulatedSizeCatalog::IsHideUnPublishSizes() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_hideUnpublished;
+}
+
+long SimulatedSizeCatalog::SetHideUnPublishSizes(bool hide)
+{
+    if (m_server.Features().IsSizeCatalogReadOnly())
+        return R::ReadOnly;
+    const bool changed = m_server.Change("SetHideUnPublishSizes", [&](Store& store) {
+        Json::Value document = store.Get(SizeDocument::Catalog);
+        document["hideUnpublished"] = hide;
+        store.Put(SizeDocument::Catalog, document);
+        return true;
+    });
+    if (!changed)
+        return R::Refused;
+    Load();
+    return R::Done;
+}
+
+bool SimulatedSizeCatalog::IsSizeCatalogNameReadOnly() const
+{
+    return m_server.Has("SizeCatalogNameReadOnly");
+}
+
+ServerFeatureList* SimulatedSizeCatalog::GetServerFeatureList() const
+{
+    return &m_server.Features();
+}

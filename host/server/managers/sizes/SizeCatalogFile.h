@@ -1,0 +1,22 @@
+#pragma once
+
+// The file in which a size catalogue travels between servers: {"sizeCatalog": 1, "sizes": [...]}, each size as
+// the server keeps it (SizeRecords.h).
+
+#include <orvane/managers/SubstrateSizeManager.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace SizeCatalogFile
+{
+/// The largest file that is read, and the most sizes it may hold.
+constexpr std::uintmax_t LargestFile = 4 << 20;
+constexpr size_t MostSizes = 10000;
+
+std::string Write(const std::vector<SubstrateSizeData>& sizes);
+/// Nothing unless every size in the file is whole: a name, a size text that reads as two numbers, a feed edge
+/// that is one of the two, flags that are flags.
+std::optional<std::vector<SubstrateSizeData>> Read(std::string_view bytes);
+} // namespace SizeCatalogFile

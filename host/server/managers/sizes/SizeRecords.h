@@ -1,0 +1,48 @@
+#pragma once
+
+// The size catalogue as the server keeps it: document "sizeCatalog" holds {"widthBased", "hideUnpublished",
+// "sizes": [{"name", "key", "size", "feedEdge", "published", "custom"}]}, and "sizeCatalog.factory" the
+// factory set in the same form.
+
+#include <orvane/managers/SubstrateSizeManager.h>
+
+#include <json/value.h>
+
+#include <optional>
+
+namespace SizeDocument
+{
+constexpr auto Catalog = "sizeCatalog";
+constexpr auto Factory = "sizeCatalog.factory";
+} // namespace SizeDocument
+
+/// The page sizes that the printer takes, in points.
+struct PageSizeRange
+{
+    double minWidth = 0;
+    double maxWidth = 0;
+    double minHeight = 0;
+    double maxHeight = 0;
+};
+
+/// Width and height in points, read from "612 792" or "\"612 792\"" whatever the locale.
+struct SizePoints
+{
+    double width = 0;
+    double height = 0;
+};
+std::optional<SizePoints> ParseSizeText(const wxString& text);
+/// "612 792", or "612.5 792" with at most two decimals, whatever the locale.
+wxString SizeTextOf(const SizePoints& points);
+
+/// Whether a custom size of those points may be stored; a width-based catalogue ignores the height.
+bool FitsRange(const SizePoints& points, const PageSizeRange& range, bool widthBased);
+/// A name of 1 to 64 characters, not blank, without a slash, backslash or control character.
+bool IsAcceptableSizeName(const wxString& name);
+/// Names that size values of job settings use for themselves.
+bool IsReservedSizeName(const wxString& name);
+
+SubstrateSizeData SizeOf(const Json::Value& entry);
+Json::Value EntryOf(const SubstrateSizeData& size);
+std::vector<SubstrateSizeData> SizesOf(const Json::Value& document);
+Json::Value DocumentSizesOf(const std::vector<SubstrateSizeData>& sizes);

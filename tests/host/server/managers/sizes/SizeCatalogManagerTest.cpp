@@ -1,0 +1,216 @@
+#include "server/managers/sizes/SizeCatalogFile.h"
+#include "support/Fixtures.h"
+
+#include <orvane/framework/Files.h>
+#include <orvane/managers/PaperCatalogManager.h>
+#include <orvane/managers/SubstrateSizeManager.h>
+
+#include <sys/stat.h>
+
+#include <future>
+
+using testing::ElementsAre;
+namespace R = SizeCatalogResult;
+
+namespace
+{
+
+class SizeCatalogStore : public test::ServerTest
+{
+protected:
+    SubstrateSizeManager& Manager(const wxString& server = SampleServer::Color)
+    {
+        auto& manager = Connect(server).Get<SubstrateSizeManager>();
+        manager.Initialize(nullptr, nullptr);
+        return manager;
+    }
+
+    static std::vector<SubstrateSizeData> Sizes(const SubstrateSizeManager& manager)
+    {
+        std::vector<SubstrateSizeData> sizes;
+        manager.GetSubstrateSizes(sizes);
+        return sizes;
+    }
+
+    static std::optional<SubstrateSizeData> Find(const SubstrateSizeManager& manager, const wxString& name)
+    {
+        for (const SubstrateSizeData& size : Sizes(manager))
+            if (size.name == name)
+                return size;
+        return std::nullopt;
+    }
+
+    static wxString PathOf(const char* name)
+    {
+        return wxString::FromUTF8((PrivateTemporaryDir() / name).string());
+    }
+};
+
+TEST_F(SizeCatalogStore, SampleHoldsBothFeedEdgesUnpublishedAndCustomSizes)
+{
+    const std::vector<SubstrateSizeData> sizes = Sizes(Manager());
+    EXPECT_EQ(sizes.size(), 25u);
+    EXPECT_FALSE(Manager().IsWidthBased());
+    const auto count = [&](auto predicate) { return std::ranges::count_if(sizes, predicate); };
+    EXPECT_EQ(count([](const auto& s) { return s.custom; }), 2);
+    EXPECT_GE(count([](const auto& s) { return !s.published; }), 3);
+    EXPECT_GE(count([](const auto& s) { return s.feedEdge == "ShortEdge"; }), 5);
+    EXPECT_GE(count([](const auto& s) { return s.feedEdge == "LongEdge"; }), 5);
+    EXPECT_TRUE(Manager(SampleServer::Older).IsWidthBased());
+}
+
+TEST_F(SizeCatalogStore, CreatedSizeIsReportedOnTheServersThreadAndSurvivesARestart)
+{
+    SubstrateSizeManager& manager = Manager();
+    std::promise<int> heard;
+    manager.SetEventsCallBack(
+        [](void* promise, void* data) { static_cast<std::promise<int>*>(promise)->set_value(*static_cast<int*>(data)); },
+        &heard, true);
+    ASSERT_EQ(manager.CreateSubstrateSize("  Banner ", "612.5 900", 1), R::Done);
+    EXPECT_EQ(heard.get_future().get(), SubstrateSizeManager::SizesAdded);
+    manager.WithdrawCallBacks(&heard);
+
+    Restart();
+    const auto banner = Find(Manager(), "Banner");
+    ASSERT_TRUE(banner) << "the name is trimmed";
+    EXPECT_EQ(banner->dimensions, "612.5 900");
+    EXPECT_TRUE(banner->custom && banner->published);
+}
+
+TEST_F(SizeCatalogStore, NamesAndDimensionsOutsideTheRulesAreRefused)
+{
+    SubstrateSizeManager& manager = Manager();
+    const struct
+    {
+        const char* name;
+        const char* dimensions;
+        long result;
+    } cases[] = {
+        {"Letter", "612 792", R::NameTaken},       // a factory size's name
+        {"poster proof", "612 792", R::NameTaken}, // a custom size's, in other letter case
+        {"SameAsPageSize", "612 792", R::NameTaken},
+        {"Wide", "937 792", R::Invalid},  // above the largest width
+        {"Short", "612 143", R::Invalid}, // below the least height
+        {"Comma", "612,5 792", R::Invalid},
+        {"Alone", "612", R::Invalid},
+        {"", "612 792", R::Invalid},
+        {"a/b", "612 792", R::Invalid},
+        {"Quoted", "\"612 792\"", R::Done},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(manager.CreateSubstrateSize(c.name, c.dimensions, 1), c.result) << c.name;
+    EXPECT_EQ(Sizes(manager).size(), 26u);
+    EXPECT_EQ(manager.EditSubstrateSize("Poster Proof", "Letter", "612 792", true), R::NameTaken);
+    EXPECT_EQ(manager.EditSubstrateSize("Poster Proof", "POSTER PROOF", "700 800", true), R::Done)
+        << "its own name in other letter case is free";
+    EXPECT_EQ(manager.EditSubstrateSize("Letter", "Letter", "612 792", true), R::NotFound)
+        << "a factory size cannot be edited";
+    EXPECT_EQ(manager.DeleteSubstrateSize("Letter"), R::NotFound);
+}
+
+TEST_F(SizeCatalogStore, WidthBasedCatalogueTakesAWidthAlone)
+{
+    SubstrateSizeManager& manager = Manager(SampleServer::Older);
+    EXPECT_EQ(manager.CreateSubstrateSize("Web", "612 0", 1), R::Done);
+    EXPECT_EQ(Find(manager, "Web")->dimensions, "612 0");
+}
+
+TEST_F(SizeCatalogStore, TheLastPublishedSizeStaysPublishedAndIsNotDeleted)
+{
+    SubstrateSizeManager& manager = Manager();
+    for (const SubstrateSizeData& size : Sizes(manager))
+    {
+        if (size.published && size.name != "Poster Proof")
+        {
+            ASSERT_EQ(manager.PublishUnPublishSubstrateSize(size.custom ? size.name : size.key, 0), R::Done);
+        }
+    }
+    EXPECT_EQ(manager.PublishUnPublishSubstrateSize("Poster Proof", 0), R::LastPublished);
+    EXPECT_EQ(manager.DeleteSubstrateSize("Poster Proof"), R::LastPublished);
+    EXPECT_TRUE(Find(manager, "Poster Proof")->published);
+    EXPECT_EQ(manager.PublishUnPublishSubstrateSize("iso_a4", 1), R::Done) << "by key";
+    EXPECT_TRUE(Find(manager, "A4")->published);
+}
+
+TEST_F(SizeCatalogStore, ExportedSizesComeBackAfterAFactoryReset)
+{
+    SubstrateSizeManager& manager = Manager();
+    const wxString file = PathOf("two.json");
+    ASSERT_EQ(manager.ExportSizeCatalog(file, {"Poster Proof", "na_legal"}), R::Done);
+    ASSERT_EQ(manager.PublishUnPublishSubstrateSize("na_legal", 0), R::Done);
+    ASSERT_EQ(manager.FactoryReset(), R::Done);
+    EXPECT_FALSE(Find(manager, "Poster Proof"));
+    EXPECT_FALSE(Find(manager, "Door Hanger"));
+    EXPECT_EQ(Sizes(manager).size(), 23u);
+
+    ASSERT_EQ(manager.ImportSizeCatalog(file), R::Done);
+    EXPECT_EQ(Find(manager, "Poster Proof")->dimensions, "720 1008");
+    EXPECT_TRUE(Find(manager, "Legal")->published);
+    EXPECT_EQ(Sizes(manager).size(), 24u);
+    EXPECT_EQ(manager.ExportSizeCatalog(file, {"Nothing"}), R::NotFound);
+}
+
+TEST_F(SizeCatalogStore, DamagedOrHostileFilesChangeNothing)
+{
+    SubstrateSizeManager& manager = Manager();
+    const std::vector<SubstrateSizeData> before = Sizes(manager);
+    const std::string good = R"({"name": "Fine", "size": "612 792", "feedEdge": "LongEdge", "custom": true})";
+    const std::string cases[] = {
+        "",
+        "not json",
+        R"({"sizes": [)" + good + "]}", // no format mark
+        R"({"sizeCatalog": 1, "sizes": []})",
+        R"({"sizeCatalog": 1, "sizes": [)" + good + R"(, {"name": 7, "size": "612 792"}]})",
+        R"({"sizeCatalog": 1, "sizes": [)" + good + R"(, {"name": "Big", "size": "9000 792", "custom": true}]})",
+        R"({"sizeCatalog": 1, "sizes": [)" + good + R"(, {"name": "Letter", "size": "612 792", "custom": true}]})",
+        R"({"sizeCatalog": 1, "sizes": [)" + good + R"(, {"name": "Edge", "size": "612 792", "feedEdge": "Top"}]})",
+        std::string(20000, '[') + std::string(20000, ']'),
+    };
+    const wxString file = PathOf("damaged.json");
+    for (const std::string& bytes : cases)
+    {
+        ASSERT_TRUE(WriteWholeFile(file.utf8_string(), bytes));
+        EXPECT_NE(manager.ImportSizeCatalog(file), R::Done) << bytes.substr(0, 80);
+    }
+    EXPECT_EQ(manager.ImportSizeCatalog(PathOf("missing.json")), R::Unreadable);
+    const wxString pipe = PathOf("pipe.json");
+    ASSERT_EQ(mkfifo(pipe.utf8_string().c_str(), 0600), 0);
+    EXPECT_EQ(manager.ImportSizeCatalog(pipe), R::Unreadable) << "a pipe is refused without waiting";
+    EXPECT_EQ(Sizes(manager), before);
+}
+
+TEST_F(SizeCatalogStore, ReadOnlyServerAndRefusedChangesLeaveTheCatalogue)
+{
+    HalvoServer& server = Connect();
+    SubstrateSizeManager& manager = Manager();
+    const std::vector<SubstrateSizeData> before = Sizes(manager);
+    server.GetFaults().RefuseAllChanges();
+    EXPECT_EQ(manager.CreateSubstrateSize("Refused", "612 792", 1), R::Refused);
+    EXPECT_EQ(manager.SetHideUnPublishSizes(true), R::Refused);
+    server.GetFaults().Clear();
+
+    const wxString file = PathOf("all.json");
+    ASSERT_EQ(manager.ExportSizeCatalog(file, {}), R::Done) << "a read-only server still exports";
+    server.SetCapability("SizeCatalogReadOnly", true);
+    EXPECT_EQ(manager.CreateSubstrateSize("Mine", "612 792", 1), R::ReadOnly);
+    EXPECT_EQ(manager.EditSubstrateSize("Poster Proof", "Mine", "612 792", true), R::ReadOnly);
+    EXPECT_EQ(manager.DeleteSubstrateSize("Poster Proof"), R::ReadOnly);
+    EXPECT_EQ(manager.PublishUnPublishSubstrateSize("Door Hanger", 1), R::ReadOnly);
+    EXPECT_EQ(manager.ImportSizeCatalog(file), R::ReadOnly);
+    EXPECT_EQ(manager.FactoryReset(), R::ReadOnly);
+    EXPECT_EQ(manager.SetHideUnPublishSizes(true), R::ReadOnly);
+    EXPECT_EQ(Sizes(manager), before);
+}
+
+TEST_F(SizeCatalogStore, HideChoiceAndPageRangeAreTheServers)
+{
+    ASSERT_EQ(Manager().SetHideUnPublishSizes(true), R::Done);
+    Restart();
+    EXPECT_TRUE(Manager().IsHideUnPublishSizes());
+
+    double range[4] = {};
+    CurrentSession().Get<PaperCatalogManager>()->GetPageSizeRange(range[0], range[1], range[2], range[3]);
+    EXPECT_THAT(range, ElementsAre(144, 936, 144, 1368));
+}
+
+} // namespace
