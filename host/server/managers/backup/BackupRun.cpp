@@ -58,7 +58,8 @@ private:
     void Report(_BR_STATUS status, float percent, unsigned int failed) const
     {
         if (m_callbacks.progress)
-            m_callbacks.progress(status, percent, failed, m_callbacks.user);
+            m_callbacks.progress(status, percent, failed,
+                                 m_callbacks.progressUser ? m_callbacks.progressUser : m_callbacks.user);
     }
 
     const BackupCallbacks& m_callbacks;
@@ -379,11 +380,23 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
 } // namespace
 
 BackupRun::BackupRun(HalvoServer& server, BackupOrder order, BackupCallbacks callbacks)
-    : m_thread([this, &server, order = std::move(order), callbacks] {
-          Run(server, order, callbacks, [this](std::chrono::milliseconds pause) { return Go(pause); });
+    : m_callbacks(callbacks), m_thread([this, &server, order = std::move(order)] {
+          BackupCallbacks ours = m_callbacks;
+          ours.progress = Progress;
+          ours.progressUser = this;
+          Run(server, order, ours, [this](std::chrono::milliseconds pause) { return Go(pause); });
           m_ended = true;
       })
 {
+}
+
+void BackupRun::Progress(_BR_STATUS status, float percent, unsigned int failed, void* run)
+{
+    auto& self = *static_cast<BackupRun*>(run);
+    if (percent >= Whole)
+        self.m_ended = true;
+    if (self.m_callbacks.progress)
+        self.m_callbacks.progress(status, percent, failed, self.m_callbacks.user);
 }
 
 BackupRun::~BackupRun()

@@ -29,6 +29,7 @@ struct BackupCallbacks
     BR_PreferencesCallback preferences = nullptr;
     BR_ImpositionCallback imposition = nullptr;
     void* user = nullptr;
+    void* progressUser = nullptr; ///< for the progress callback when it is not `user`
 };
 
 /// What a run asks for.
@@ -53,6 +54,7 @@ public:
     /// Ends the run at the next entry and waits for its last report: a backup leaves no file (an older one
     /// stays as it was), a restore keeps the categories that it has finished. The unfinished ones fail.
     void Abort();
+    /// Whether the run has made its last report, or is making it.
     bool HasEnded() const { return m_ended; }
 
     /// The same work, on the caller's thread; false from `stop` aborts it.
@@ -61,6 +63,10 @@ public:
 
 private:
     bool Go(std::chrono::milliseconds pause);
+    /// Notes the end before the caller hears of it, so that the next run may start from then on.
+    static void Progress(_BR_STATUS status, float percent, unsigned int failed, void* run);
+
+    const BackupCallbacks m_callbacks;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -13,6 +13,8 @@ namespace
 {
 
 constexpr auto LanguageFile = "current.lang";
+/// The host's own settings hold the installation's key: never put into a backup, nor taken from one.
+constexpr auto HostSettingsPath = "Vyr Preferences/settings.json";
 
 bool IsInside(const fs::path& inner, const fs::path& outer)
 {
@@ -61,8 +63,9 @@ bool ReadFolder(const std::vector<ClientFolder>& folders, const ClientFolder& pl
             entry.disable_recursion_pending();
             continue;
         }
-        if (fs::is_regular_file(status))
-            found.emplace_back(place.label + '/' + file.lexically_relative(place.path).generic_string(), file);
+        std::string path = place.label + '/' + file.lexically_relative(place.path).generic_string();
+        if (fs::is_regular_file(status) && path != HostSettingsPath)
+            found.emplace_back(std::move(path), file);
     }
     // In a fixed order, so that two backups of the same files are the same.
     std::ranges::sort(found);
@@ -136,7 +139,7 @@ bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<Clien
 
 bool WriteClientFile(const std::vector<ClientFolder>& folders, const std::string& path, const std::string& bytes)
 {
-    if (!IsContainedPath(path))
+    if (!IsContainedPath(path) || path == HostSettingsPath)
         return false;
     const std::size_t slash = path.find('/');
     const std::string label = path.substr(0, slash);
