@@ -53,6 +53,16 @@ protected:
         }));
     }
 
+    static void RemoveFonts(HalvoServer& server)
+    {
+        ASSERT_TRUE(server.ChangeElsewhere([](Store& store) {
+            for (const std::string& key : store.Keys("font/"))
+                store.Remove(key);
+            store.Remove(SimulatedFonts::Document);
+            return true;
+        }));
+    }
+
     /// Runs tar with these arguments and waits for it.
     static void Tar(const std::vector<std::string>& arguments)
     {
@@ -93,8 +103,10 @@ TEST_F(Backup, RunsAndHeaders)
     const double backup = bench::BestOf(
         Runs, [&] { ASSERT_EQ(test::BundleTest::Backup(BackupBundle::Fonts, file).status, BR_STATUS_DONE); },
         [&] { fs::remove(file); });
-    const double restore =
-        bench::BestOf(Runs, [&] { ASSERT_EQ(Restore(BackupBundle::Fonts, file).status, BR_STATUS_DONE); });
+    // Into a server without them, as tar extracts into an empty folder.
+    const double restore = bench::BestOf(
+        Runs, [&] { ASSERT_EQ(Restore(BackupBundle::Fonts, file).status, BR_STATUS_DONE); },
+        [&] { RemoveFonts(server); });
 
     const fs::path archive = test::Home() / "resources.tar";
     const fs::path extracted = test::Home() / "extracted";

@@ -322,7 +322,7 @@ bool BackupWriter::Commit(BackupHeader header)
         rest.remove_prefix(static_cast<std::size_t>(written));
         offset += written;
     }
-    if (fdatasync(m_fd) != 0 || close(m_fd) != 0)
+    if (close(m_fd) != 0)
     {
         m_error = errno;
         m_fd = -1;

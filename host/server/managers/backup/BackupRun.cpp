@@ -263,8 +263,15 @@ bool RestoreStore(HalvoServer& server, const BackupReader& reader, const BackupC
 {
     const auto delay = DelayOf(server);
     return server.Change(std::string("Restore ") + category.name, [&](Store& store) {
+        // What the server holds as it was is left alone; only what differs is written.
+        std::set<std::string> kept;
+        for (const BackupEntry* entry : entries)
+            kept.insert(entry->path);
         for (const std::string& key : KeysOf(store, category))
-            store.Remove(key);
+        {
+            if (!kept.contains(key))
+                store.Remove(key);
+        }
         for (const BackupEntry* entry : entries)
         {
             if (!go(delay))
@@ -275,7 +282,13 @@ bool RestoreStore(HalvoServer& server, const BackupReader& reader, const BackupC
             const auto bytes = reader.Read(*entry);
             if (!bytes)
                 return false;
-            if (entry->kind == BackupEntryKind::Document)
+            const bool isDocument = entry->kind == BackupEntryKind::Document;
+            if (store.IsDocument(entry->path) == isDocument && store.GetBlob(entry->path) == bytes)
+            {
+                reporter.Step();
+                continue;
+            }
+            if (isDocument)
             {
                 const auto document = ParseJson(*bytes);
                 if (!document)
