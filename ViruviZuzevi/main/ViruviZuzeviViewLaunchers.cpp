@@ -4,6 +4,7 @@
 
 #include "main/ViruviZuzeviViewLaunchers.h"
 
+#include "UIPlugins/Backup/Wizard/BackupWizardLauncher.h"
 #include "UIPlugins/ColorSetup/Calibrator/CalibratorView.h"
 #include "UIPlugins/General/ToolsAndUtilities/PrintCommands.h"
 #include "UIPlugins/General/ToolsAndUtilities/TrayAlignmentDlg.h"
@@ -114,11 +115,9 @@ void ViruviZuzeviViewLaunchers::ShowPaperCatalog(enumViewState state)
         RunFeatureDialog(m_paperCatalogDialog, dialog);
 }
 
-bool ViruviZuzeviViewLaunchers::LaunchBackupWizard(int /*mode*/, int /*item*/)
+bool ViruviZuzeviViewLaunchers::LaunchBackupWizard(int mode, int item)
 {
-    if (m_backupWizard.IsRunning())
-        return true;
-    return NotAvailable("The backup wizard");
+    return RunBackupWizard(m_host, m_backupWizard, mode, item);
 }
 
 bool ViruviZuzeviViewLaunchers::DefineJobDefaults(wxWindow* parent, long selectColorTab, bool refresh)
