@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UIPlugins/Resources/Profiles/Dialogs/OverwriteQuestion.h"
+#include "UIPlugins/Resources/Profiles/Flows/DragDropFlow.h"
 #include "UIPlugins/Resources/Profiles/Flows/FlowResults.h"
 #include "UIPlugins/Resources/Profiles/Flows/ProfileRows.h"
 #include "UIPlugins/Resources/Profiles/ProfileDrop.h"
@@ -46,8 +47,8 @@ struct stProfileScrollItem
 /// a work flow holds on to records, which outlive their profiles, and looks up the row again after each
 /// dialog.
 ///
-/// The work flows that are classes of their own (Flows/) see the panel only as their ProfileRows. The other
-/// sections below are implemented in the files ProfilesScrollPanel<Section>.cpp.
+/// The work flows are classes of their own (Flows/), which see the panel only as their ProfileRows; the panel
+/// keeps the lists and hands each command to its flow.
 class ProfilesScrollPanel : public wxScrolledWindow, private ProfileRows
 {
 public:
@@ -241,23 +242,6 @@ private:
 
     void OnProfileDrop(wxThreadEvent& event);
     void OnListItemBeginDrag(wxListEvent& event);
-    void RemoveDragFiles();
-
-    // Import
-
-    struct ImportFile;
-    stProfile* ImportProfile(const ImportFile& file, const wxString& description);
-    bool ReplaceProfile(ImportFile file, const DescriptionChoice& choice);
-    bool Replace(stProfile& old, const ListedProfile& successor,
-                 const std::function<bool(Replacement&)>& moveSettings) override;
-    /// Gives the successor the description of the profile that it has replaced. False after a message.
-    bool FinishReplacement(const ListedProfile& successor, const wxString& temporary,
-                           const wxString& wanted) override;
-
-    // Export
-
-    /// The file may have been moved by whoever received it.
-    static void RemoveTemporaryFile(const wxString& path);
 
     // Save
 
@@ -272,6 +256,6 @@ private:
     /// Until the operator sizes a column, the columns share the panel's width.
     bool m_fitColumns = true;
     bool m_updateQueued = false;
-    wxArrayString m_dragFiles;
+    DragDropFlow m_dragDrop;
     wxString m_suiteViewFile;
 };

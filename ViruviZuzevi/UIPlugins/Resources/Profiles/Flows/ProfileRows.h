@@ -10,11 +10,8 @@
 #include <orvane/managers/ProfilesManager.h>
 #include <wx/window.h>
 
-#include <functional>
 #include <optional>
 #include <vector>
-
-class Replacement;
 
 class ProfileRows
 {
@@ -60,14 +57,6 @@ public:
     virtual void UpdateActions() = 0;
     virtual void UpdateDetails(stProfile* profile) = 0;
 
-    // Shared steps
-
-    /// Deletes `old` if `moveSettings` succeeds, and refreshes the rows. False when `old` is still there.
-    virtual bool Replace(stProfile& old, const ListedProfile& successor,
-                         const std::function<bool(Replacement&)>& moveSettings) = 0;
-    /// Gives the successor the description of the profile that it has replaced. False after a message.
-    virtual bool FinishReplacement(const ListedProfile& successor, const wxString& temporary,
-                                   const wxString& wanted) = 0;
     /// Shows an error box. False when the server went while it was open.
     virtual bool ReportError(const wxString& message) = 0;
 };

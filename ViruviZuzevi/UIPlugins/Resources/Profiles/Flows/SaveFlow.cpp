@@ -1,5 +1,6 @@
 #include "UIPlugins/Resources/Profiles/Flows/SaveFlow.h"
 
+#include "UIPlugins/Resources/Profiles/Flows/ReplaceSteps.h"
 #include "UIPlugins/Resources/Profiles/Dialogs/OverwriteQuestion.h"
 #include "UIPlugins/Resources/Profiles/Dialogs/SaveLockedProfileDlg.h"
 #include "UIPlugins/Resources/Profiles/Rules/Descriptions.h"
@@ -132,10 +133,10 @@ stProfile* SaveFlow::OverwriteExistingProfileWorkflow(const ListedProfile& sourc
     if (!copy.record)
         return nullptr;
 
-    if (m_rows.Replace(*choice.replaced, copy, &Replacement::MoveLabel))
+    if (Replace(m_rows, *choice.replaced, copy, &Replacement::MoveLabel))
     {
         // Under whichever description, the copy is now the place for the operator's edits.
-        m_rows.FinishReplacement(copy, temporary, choice.description);
+        FinishReplacement(m_rows, copy, temporary, choice.description);
         return copy.record;
     }
 

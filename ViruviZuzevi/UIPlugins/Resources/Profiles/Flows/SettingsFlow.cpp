@@ -3,6 +3,7 @@
 
 #include "UIPlugins/Resources/Profiles/Flows/SettingsFlow.h"
 
+#include "UIPlugins/Resources/Profiles/Flows/ReplaceSteps.h"
 #include "UIPlugins/Resources/Profiles/Rules/Descriptions.h"
 #include "UIPlugins/Resources/Profiles/Rules/Replacement.h"
 #include "UIPlugins/Resources/Profiles/Settings/DeviceLinkErrorDlg.h"
@@ -304,5 +305,5 @@ bool SettingsFlow::DeleteReplaced(const ListedProfile& successor, const Descript
     // If the label could not be taken over, it must not go down with its holder.
     const bool keepsLabel = !label.empty() && holder->labelInDriver == label;
     return holder == choice.replaced && !keepsLabel &&
-           m_rows.Replace(*holder, successor, [](Replacement&) { return true; });
+           Replace(m_rows, *holder, successor, [](Replacement&) { return true; });
 }
