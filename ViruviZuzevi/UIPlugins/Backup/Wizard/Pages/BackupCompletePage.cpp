@@ -72,8 +72,8 @@ void BackupCompletePage::Populate()
 void BackupCompletePage::AddLink()
 {
     const WizardState& state = Wizard().State();
-    auto* link = new QelLinkText(Content(), wxID_ANY, state.backupFileName, FileUrlOf(state.backupFolder));
-    link->SetLabel(VyrHelper::TruncateLongName(state.backupFileName, TruncateType::Middle, link,
-                                               FromDIP(LinkWidth)));
+    const wxString label =
+        VyrHelper::TruncateLongName(state.backupFileName, TruncateType::Middle, Content(), FromDIP(LinkWidth));
+    auto* link = new QelLinkText(Content(), wxID_ANY, label, FileUrlOf(state.backupFolder));
     ContentSizer()->Add(link, wxSizerFlags().Border(wxLEFT, FromDIP(TextBorder)));
 }

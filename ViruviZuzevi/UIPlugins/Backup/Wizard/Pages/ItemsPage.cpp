@@ -94,8 +94,7 @@ void BackupRestoreItemsPage::PopulateForBackup(bool limited)
 {
     WizardState& state = m_wizard.State();
     m_selectAll->SetValue(false);
-    m_title->SetLabel(VyrHelper::WrapString(_("Select the items to Backup"), m_title,
-                                            FromDIP(PageLayout::WideTextWidth)));
+    SetText(*m_title, _("Select the items to Backup"), PageLayout::WideTextWidth);
     unsigned mask = 0;
     if (auto* categories = BackupLibrary::Find<BR_getBackupCategories_t>("BR_getBackupCategories"))
         categories(mask);
@@ -122,8 +121,7 @@ void BackupRestoreItemsPage::PopulateForBackup(bool limited)
 bool BackupRestoreItemsPage::PopulateForRestore(bool limited)
 {
     WizardState& state = m_wizard.State();
-    m_title->SetLabel(VyrHelper::WrapString(_("Select the items to Restore"), m_title,
-                                            FromDIP(PageLayout::WideTextWidth)));
+    SetText(*m_title, _("Select the items to Restore"), PageLayout::WideTextWidth);
     unsigned mask = 0;
     int result = 0;
     if (auto* categories = BackupLibrary::Find<BR_getRestoreCategories_t>("BR_getRestoreCategories"))

@@ -4,6 +4,7 @@
 
 #include <orvane/appdata/Themer.h>
 #include <orvane/ui/CNCustomPanel.h>
+#include <orvane/ui/PlainText.h>
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -13,20 +14,29 @@ namespace
 constexpr int NoteBorder = 10;
 } // namespace
 
+void SetText(wxStaticText& label, const wxString& text, int wrapWidth)
+{
+    // Our texts double an ampersand that is meant; the label shows its text as it stands.
+    const wxString plain = wxControl::RemoveMnemonics(text);
+    label.SetLabelText(wrapWidth > 0 ? VyrHelper::WrapString(plain, &label, label.FromDIP(wrapWidth)) : plain);
+    label.InvalidateBestSize();
+    label.SetMinSize(wxDefaultSize);
+    label.SetMinSize(label.GetBestSize());
+    if (wxSizer* sizer = label.GetContainingSizer())
+        sizer->Layout();
+}
+
 wxStaticText* CreateTitle(wxWindow* page, const wxString& title, int wrapWidth)
 {
-    auto* text = new wxStaticText(page, wxID_ANY, title);
-    text->SetFont(GetTheme().titleFont);
-    text->SetForegroundColour(GetTheme().titleText);
-    if (wrapWidth > 0)
-        text->SetLabel(VyrHelper::WrapString(title, text, page->FromDIP(wrapWidth)));
+    auto* text = NewPlainText(page, {}, GetTheme().titleFont, GetTheme().titleText);
+    SetText(*text, title, wrapWidth);
     return text;
 }
 
 wxStaticText* CreateWrappedText(wxWindow* parent, const wxString& text, int width)
 {
-    auto* label = new wxStaticText(parent, wxID_ANY, text);
-    label->SetLabel(VyrHelper::WrapString(text, label, parent->FromDIP(width)));
+    auto* label = NewPlainText(parent, {}, parent->GetFont(), parent->GetForegroundColour());
+    SetText(*label, text, width);
     return label;
 }
 

@@ -15,6 +15,8 @@ constexpr int TextWidth = 300;
 constexpr int WideTextWidth = 350;
 } // namespace PageLayout
 
+/// Shows `text`, broken into lines of `wrapWidth` logical pixels unless that is 0, and makes room for it.
+void SetText(wxStaticText& label, const wxString& text, int wrapWidth = 0);
 /// A page's title, in the theme's heading font.
 wxStaticText* CreateTitle(wxWindow* page, const wxString& title, int wrapWidth = 0);
 /// Text broken into lines of at most `width` logical pixels.

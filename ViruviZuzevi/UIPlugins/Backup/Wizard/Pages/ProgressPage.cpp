@@ -97,7 +97,7 @@ void BackupRestoreProgressPage::Start()
     WizardState& state = m_wizard.State();
     if (state.backupMode)
     {
-        m_title->SetLabel(_("Backup..."));
+        SetText(*m_title, _("Backup..."));
         const wxString path = state.BackupPath();
         if (auto* backup = BackupLibrary::Find<BR_Backup_t>("BR_Backup"))
             backup(static_cast<int>(state.backupMask), path, &ProgressbarUpdate, &GetPreferencesBackup,
@@ -105,7 +105,7 @@ void BackupRestoreProgressPage::Start()
     }
     else
     {
-        m_title->SetLabel(_("Restore..."));
+        SetText(*m_title, _("Restore..."));
         if (auto* restore = BackupLibrary::Find<BR_Restore_t>("BR_Restore"))
             restore(static_cast<int>(state.restoreMask), &ProgressbarUpdate, &SetPreferencesBackup,
                     &ImpositionCallBack, this);
@@ -179,7 +179,7 @@ void BackupRestoreProgressPage::UpdateProgressBar(wxCommandEvent& event)
         ShowCanceling();
     else
     {
-        m_status->SetLabel(m_wizard.State().backupMode
+        SetText(*m_status, m_wizard.State().backupMode
                                ? _("Creating Backup File...") + wxString::Format(" %d%%", percent)
                                : _("Restoring..."));
         m_progressBar->UpdateProgress({}, percent);

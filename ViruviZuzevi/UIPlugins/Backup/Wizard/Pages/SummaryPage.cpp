@@ -97,7 +97,7 @@ void SummaryPage::AddWarning(const wxString& text, const std::vector<wxString>& 
     warning->SetForegroundColour(*wxRED);
     row->Add(warning, wxSizerFlags().Border(wxLEFT, FromDIP(10)));
     auto* explanation = new wxStaticText(m_content, wxID_ANY, text);
-    explanation->SetLabel(VyrHelper::WrapString(text, explanation, FromDIP(WarningWidth)));
+    SetText(*explanation, text, WarningWidth);
     row->Add(explanation, wxSizerFlags().Border(wxLEFT, FromDIP(5)));
     m_contentSizer->Add(row, wxSizerFlags().Border(wxTOP | wxBOTTOM | wxLEFT, FromDIP(5)));
     for (const wxString& name : names)

@@ -28,8 +28,9 @@ void BackupRestoreWelcomePage::CreateControls()
     question->SetFont(GetTheme("Dialog").headingFont);
     column->Add(question);
     column->AddSpacer(FromDIP(10));
-    m_backup = new wxRadioButton(this, BackupId, _("Backup"), wxDefaultPosition, wxDefaultSize, wxRB_SINGLE);
-    m_restore = new wxRadioButton(this, RestoreId, _("Restore"), wxDefaultPosition, wxDefaultSize, wxRB_SINGLE);
+    // One group: GTK cannot clear a radio button that stands alone.
+    m_backup = new wxRadioButton(this, BackupId, _("Backup"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_restore = new wxRadioButton(this, RestoreId, _("Restore"));
     column->Add(m_backup);
     column->AddSpacer(FromDIP(10));
     column->Add(m_restore);
