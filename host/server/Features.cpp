@@ -18,6 +18,8 @@
 #include "server/managers/controlbars/SampleControlBars.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
 #include "server/managers/fonts/SimulatedFonts.h"
+#include "server/managers/joblog/SampleJobLog.h"
+#include "server/managers/joblog/SimulatedJobLog.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
 #include "server/managers/profiles/ProfileActions.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
@@ -59,6 +61,8 @@ std::unique_ptr<FeatureManagerAbstract> MakeManager(long id, HalvoServer& server
         return std::make_unique<SimulatedControlBars>(server);
     case ManagerId::Fonts:
         return std::make_unique<SimulatedFonts>(server);
+    case ManagerId::JobLog:
+        return std::make_unique<SimulatedJobLog>(server);
     case ManagerId::JobPresets:
         return std::make_unique<SimulatedJobPresets>(server);
     case ManagerId::ServerPresets:
@@ -110,6 +114,7 @@ void AddGeneratedSamples(Store& store)
     AddSampleControlBars(store);
     AddSampleSpotColors(store);
     AddSamplePrintingGroups(store);
+    AddSampleJobLog(store);
 }
 
 std::vector<SimulatorAction> SimulatorActions()
@@ -119,5 +124,6 @@ std::vector<SimulatorAction> SimulatorActions()
     AddColorSetupActions(actions);
     AddProfileActions(actions);
     AddPigmoActions(actions);
+    AddJobLogActions(actions);
     return actions;
 }

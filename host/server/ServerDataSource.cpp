@@ -41,6 +41,11 @@ wxArrayString ServerDataSource::getDeviceGroup() const
     return TextsOf(m_server.Capability("DeviceGroup"));
 }
 
+wxArrayString ServerDataSource::getDeviceGroupNames() const
+{
+    return TextsOf(m_server.Capability("DeviceGroupNames"));
+}
+
 std::string ServerDataSource::getSupportContact() const
 {
     return m_server.Data().Get(GeneralDocument::Description)["SupportText"].asString();

@@ -27,6 +27,8 @@ public:
     long getFeatureVersion(long feature) const override;
     int32_t getPrintRoute() const override { return m_server.Number("PrintRoute"); }
     wxArrayString getDeviceGroup() const override;
+    int32_t getServerKind() const override { return m_server.Number("ServerKind"); }
+    wxArrayString getDeviceGroupNames() const override;
     void setDSWorkPtr(int slot, ZAZE_SharedMemBlock* block) override { m_workBlocks[slot].reset(block); }
 
 private:

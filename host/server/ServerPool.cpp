@@ -6,6 +6,7 @@
 #include "server/WebPages.h"
 #include "server/managers/controlbars/BarEditorRequests.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
+#include "server/managers/workflows/PreflightProgram.h"
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/Routa.h>
@@ -110,6 +111,8 @@ ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
                 return AnswerPigmoProgram(*this, request);
             if (IsBarEditorRequest(request))
                 return AnswerBarEditorProgram(*this, request);
+            if (IsPreflightRequest(request))
+                return AnswerPreflightProgram(*this, request);
             return AnswerCalibratorProgram(*this, request);
         });
 }

@@ -85,6 +85,25 @@ void test::OtherProgram::PressReturn() const
     XSync(Server(), False);
 }
 
+void test::OtherProgram::Type(const std::string& text) const
+{
+    for (const char c : text)
+    {
+        const KeySym symbol = XStringToKeysym(std::string(1, c).c_str());
+        for (const int type : {KeyPress, KeyRelease})
+        {
+            XEvent event{};
+            event.xkey.type = type;
+            event.xkey.window = m_window;
+            event.xkey.root = DefaultRootWindow(Server());
+            event.xkey.keycode = XKeysymToKeycode(Server(), symbol);
+            event.xkey.same_screen = True;
+            XSendEvent(Server(), m_window, False, NoEventMask, &event);
+        }
+    }
+    XSync(Server(), False);
+}
+
 void test::OtherProgram::Terminate() const
 {
     kill(static_cast<pid_t>(m_process), SIGTERM);

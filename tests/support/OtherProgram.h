@@ -17,6 +17,8 @@ public:
     std::vector<std::string> Arguments() const;
     /// Does not wait for the effect.
     void PressReturn() const;
+    /// Types letters and digits into the window's focused control; does not wait for the effect.
+    void Type(const std::string& text) const;
     void Terminate() const;
     bool HasEnded() const;
 

@@ -8,6 +8,12 @@
 
 #include <wx/numformatter.h>
 
+#include <orvane/framework/Files.h>
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <wx/display.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/toplevel.h>
@@ -42,7 +48,56 @@ wxString PercentEncoded(const wxString& text)
     return encoded;
 }
 
+constexpr auto WindowStatesFile = "window-states.json";
+constexpr std::uintmax_t LargestWindowStates = 1 << 20;
+
+std::filesystem::path WindowStatesPath()
+{
+    return Installation::UserConfigDir() / WindowStatesFile;
+}
+
+Json::Value ReadWindowStates()
+{
+    const auto bytes = ReadWholeFile(WindowStatesPath(), LargestWindowStates);
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (!bytes || !reader->parse(bytes->data(), bytes->data() + bytes->size(), &root, nullptr) || !root.isObject())
+        return Json::objectValue;
+    return root;
+}
+
 } // namespace
+
+void AppsUtils::SetWindowState(wxWindow* window, const wxString& key, const wxSize& defaultSize) const
+{
+    if (!window)
+        return;
+    const Json::Value state = ReadWindowStates()[key.utf8_string()];
+    const wxRect stored(state["X"].asInt(), state["Y"].asInt(), state["Width"].asInt(), state["Height"].asInt());
+    if (state.isObject() && stored.width > 0 && stored.height > 0 && wxDisplay::GetFromPoint(stored.GetTopLeft()) != wxNOT_FOUND)
+    {
+        window->SetSize(stored);
+        return;
+    }
+    window->SetSize(window->FromDIP(defaultSize));
+}
+
+bool AppsUtils::SaveWindowState(wxWindow* window, const wxString& key) const
+{
+    if (!window)
+        return false;
+    Json::Value root = ReadWindowStates();
+    const wxRect rect = window->GetRect();
+    Json::Value& state = root[key.utf8_string()];
+    state["X"] = rect.x;
+    state["Y"] = rect.y;
+    state["Width"] = rect.width;
+    state["Height"] = rect.height;
+    std::error_code error;
+    std::filesystem::create_directories(WindowStatesPath().parent_path(), error);
+    return WriteWholeFile(WindowStatesPath(), Json::writeString(Json::StreamWriterBuilder(), root), 0600);
+}
 
 AppsUtils* AppsUtils::GetInstance()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/datetime.h>
+#include <wx/gdicmn.h>
 
 #include <atomic>
 #include <functional>
@@ -15,6 +16,8 @@ enum class ServerType
 };
 
 /// What the host knows of its surroundings and of the programs around it. Most answers are Settings.
+class wxWindow;
+
 class AppsUtils
 {
 public:
@@ -79,6 +82,12 @@ public:
     void LaunchWebPage(const wxString& name, const wxString& arguments);
     /// Closes the host's web window of that name, if it is open.
     void CloseWebPage(const wxString& name);
+
+    /// Gives the window the size and place stored under `key`, or `defaultSize` when none is stored or the
+    /// stored place lies on no display.
+    void SetWindowState(wxWindow* window, const wxString& key, const wxSize& defaultSize) const;
+    /// Stores the window's size and place under `key`, in the settings folder.
+    bool SaveWindowState(wxWindow* window, const wxString& key) const;
 
     /// Whether the online help's host can be found. This may take long; call it on a worker thread.
     bool GetInternetConnectivityStatus() const;

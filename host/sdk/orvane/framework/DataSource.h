@@ -33,6 +33,9 @@ constexpr auto PressColorMode = "PressColorMode";
 constexpr auto SizeCatalog = "SizeCatalog";
 constexpr auto SubstrateCatalog = "SubstrateCatalog";
 constexpr auto WebBackup = "WebBackup";
+// Of the job log
+constexpr auto JobLogBasicExport = "JobLogBasicExport";         ///< the export offers no mixed-media files
+constexpr auto JobLogMixedMediaExport = "JobLogMixedMediaExport"; ///< it does, whatever else says otherwise
 // Of virtual printers
 constexpr auto Ipds = "IPDS";
 constexpr auto Prelyn = "Prelyn";                       ///< job analysis
@@ -97,6 +100,10 @@ public:
     virtual int32_t getPrintRoute() const = 0;
     /// The devices of the server's device group; empty without a group.
     virtual wxArrayString getDeviceGroup() const = 0;
+    /// The family of the server: 0 for a server that prints on named device groups.
+    virtual int32_t getServerKind() const = 0;
+    /// The names of the device groups on which the server prints, for a server of kind 0.
+    virtual wxArrayString getDeviceGroupNames() const = 0;
 
     /// Takes over `block` and frees the slot's earlier one.
     virtual void setDSWorkPtr(int slot, ZAZE_SharedMemBlock* block) = 0;

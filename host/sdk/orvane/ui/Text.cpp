@@ -76,3 +76,10 @@ void DrawTextTruncate(wxDC& dc, const wxString& text, const wxRect& rect, int al
 {
     dc.DrawLabel(GetTruncateText(dc, text, rect), rect, alignment);
 }
+
+wxString FormatMBSize(double bytes)
+{
+    constexpr double bytesPerMegabyte = 1024.0 * 1024.0;
+    return wxNumberFormatter::ToString(bytes / bytesPerMegabyte, 2, wxNumberFormatter::Style_WithThousandsSep) +
+           " MB";
+}

@@ -23,6 +23,9 @@ wxString FormatCustomPageSize(const wxString& size, UNITS units);
 /// A text that is no number comes back as it is.
 wxString FormatVyrDate(const wxString& timeStamp, long adjustment);
 
+/// A number of bytes as the operator reads it, in megabytes with two decimals: "1.50 MB".
+wxString FormatMBSize(double bytes);
+
 /// The text, ending in an ellipsis if it is wider than the rectangle.
 wxString GetTruncateText(const wxDC& dc, const wxString& text, const wxRect& rect);
 /// Draws GetTruncateText() in the rectangle.

@@ -41,8 +41,8 @@ public:
 private:
     struct Row
     {
-        const wxString& label;
-        const wxString& value;
+        wxString label;
+        wxString value;
     };
 
     void OnPaint(wxPaintEvent& event);

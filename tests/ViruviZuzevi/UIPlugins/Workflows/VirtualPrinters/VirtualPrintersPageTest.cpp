@@ -6,11 +6,17 @@
 #include "controls/DCToolButton.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
 #include "support/Fixtures.h"
+#include "support/OtherProgram.h"
 
 #include <orvane/managers/VirtualPrinterManager.h>
 #include <orvane/ui/wxVListBoxExtended.h>
 
+#include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
+
 #include <wx/notebook.h>
+
+#include <filesystem>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -90,6 +96,16 @@ protected:
             WaitForIdle();
             return page.PropertiesPanel()->SettingBar()->GetTitle() == title;
         });
+    }
+
+    static void SelectRow(VirtualPrintersView& page, int row)
+    {
+        wxVListBoxExtended& list = *page.List();
+        list.SetSelection(row);
+        wxCommandEvent event(wxEVT_LISTBOX, list.GetId());
+        event.SetEventObject(&list);
+        event.SetInt(row);
+        list.ProcessWindowEvent(event);
     }
 
     VirtualPrinterManager::Record m_record;
@@ -199,6 +215,50 @@ TEST_F(VirtualPrintersPage, TheDirectDefaultsWindowStoresWhatItWasGivenAndNothin
     printers.RefreshData();
     EXPECT_EQ(printers.GetDefaultSettingsCopy()->GetValue("num copies"), "3");
     EXPECT_THAT(printers.GetDefaultSettingsCopy()->LockedKeys(), ElementsAre("Resolution"));
+}
+
+TEST_F(VirtualPrintersPage, ThePreflightProgramLogsInWithTheHandedOverFilesAndItsRulesReachTheServer)
+{
+    Connect(SampleServer::Monochrome);
+    VirtualPrintersView& page = Open();
+    SelectRow(page, 2);
+    ASSERT_EQ(page.SelectedName(), "Office-A3");
+
+    const std::filesystem::path password = Installation::UserConfigDir() / "Vuzizadav.dwp";
+    std::vector<std::string> arguments;
+    test::ExpectDialog<VirtualPrinterDialog>([&](VirtualPrinterDialog& dialog) {
+        wxWindow& preset = Named(dialog, "Preflight preset");
+        EXPECT_EQ(preset.GetLabel(), "Office");
+        constexpr int PreflightEdit = 1007;
+        ASSERT_TRUE(dialog.FindWindow(PreflightEdit));
+        test::Click(*dialog.FindWindow(PreflightEdit));
+        {
+            const test::OtherProgram preflight;
+            arguments = preflight.Arguments();
+            preflight.Type("250");
+            preflight.PressReturn();
+            ASSERT_TRUE(test::WaitUntil([&] { return preflight.HasEnded(); }));
+        }
+        ASSERT_TRUE(test::WaitUntil([&] { return preset.GetLabel() == "Custom"; }))
+            << "the rules are no longer those of the preset";
+        test::Click(&dialog, "OK");
+    });
+    test::Click(*page.ToolButton(vpEdit));
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+
+    ASSERT_EQ(arguments.size(), 1u) << "the parameter file";
+    EXPECT_EQ(std::filesystem::file_size(password) % 16, 0u);
+    EXPECT_EQ(std::filesystem::status(password).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const TemporaryFolder folder;
+    const std::filesystem::path rules = folder.Path() / "rules";
+    ASSERT_TRUE(Server().Get<VirtualPrinterManager>().GetServerPreflightRuleFile(
+        "Office-A3", wxString::FromUTF8(rules.string()), {}));
+    const std::string text = ReadWholeFile(rules).value_or("");
+    EXPECT_THAT(text, HasSubstr("preset=Office\n"));
+    EXPECT_THAT(text, HasSubstr("MinResolution=250\n"));
+    EXPECT_THAT(text, HasSubstr("MaxInk=300\n"));
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "UIPlugins/Logs/JobLog/Table/LogsFilterRules.h"
+#include "UIPlugins/Logs/JobLog/Table/LogsList.h"
+#include "UIPlugins/Logs/JobLog/Table/MixedMediaDataTable.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+/// The rows behind the job log's list: the manager's entries, filtered by the columns' filter fields and
+/// sorted by one column; a mixed-media entry opens into its media ranges. The entries stay the manager's;
+/// the table holds them alive until it takes a later reading.
+class LogsDataTable : public IDataZqListCtrl
+{
+public:
+    /// `givenColumns` is the layout that the page loaded, or the default one.
+    LogsDataTable(LogsTableOwner* owner, AccountDataManager* manager, LogsList* list, wxImageList* rowImages,
+                  const std::vector<LogsColumnInfo>& givenColumns, int userLevel);
+    ~LogsDataTable() override;
+
+    // For the list
+
+    long ListSort(const wxString& key, bool ascending) override;
+    long ListGetInfo(long& rowCount, wxString& sortKey, bool& ascending, wxImageList*& images) override;
+    long RowGetText(long row, const wxString& key, wxString& text) override;
+    long RowGetInfo(long row, const wxString& key, wxColour& text, wxColour& back, wxFont*& font, long& image,
+                    enumZqListCtrlEditType& edit, wxString& extra) override;
+    long RowEditGetInfo(long row, const wxString& key, enumZqListCtrlEditType& kind, long& choiceCount) override;
+    long RowGetSubTable(long row, IDataZqListCtrl*& table) override;
+
+    long HeaderGetInfo(long& count) override;
+    long HeaderGetColumnText(long column, wxString& key, wxString& title) override;
+    long HeaderGetColumnInfo(long column, long& width, long& flags, long& position, long& extra) override;
+    long HeaderSetColumnInfo(long column, long width, long flags, long position, long extra) override;
+    long HeaderGetColumnInfo(long column, long& width, long& flags, long& position,
+                             enumZqListCtrlFilterTypes& filterType, wxString& filterText, long& extra,
+                             bool& exact) override;
+    long HeaderSetColumnInfo(long column, long width, long flags, long position,
+                             enumZqListCtrlFilterTypes filterType, const wxString& filterText, long extra,
+                             bool exact) override;
+    long getColumnDragWindow(wxWindow** window) override;
+    long initColSortParm(wxString& key, bool& ascending, void* param) override;
+    long GetFilterChoices(const wxString& key, wxArrayString& choices) override;
+
+    // For the page
+
+    /// The columns that are shown, in the order of the column table.
+    std::vector<LogsColumnInfo> GetVisibleColumns() const;
+    /// The rows shown.
+    long GetCount() const { return static_cast<long>(m_display.size()); }
+    void GetSortInfo(wxString& column, bool& ascending) const;
+    /// Sorts again, and has the list show it.
+    void UpdateView();
+    /// Takes a new reading of the log, filters it, sorts it and has the list show it.
+    void UpdateJob(JobLogRows held, std::vector<const JobLogInfo*> rows);
+    /// The same, without sorting or telling the list: the page sorts later.
+    void UpdateJobNoSort(JobLogRows held, std::vector<const JobLogInfo*> rows);
+    /// Takes the positions, widths, titles and formats of the manager's layout; a column it lacks is hidden.
+    void UpdateColumnInfo();
+    /// Empties every filter; the list reports the emptied fields back, and that shows all rows.
+    void ClearFilters();
+    void SetShowAll() { ClearFilters(); }
+
+    bool IsJobMixedMedia(long row) const;
+    /// The media ranges of a mixed-media row; `fallback` for any other row.
+    const std::vector<MediaRangeAttributes>& GetMixedMediaAttributes(
+        long row, const std::vector<MediaRangeAttributes>& fallback) const;
+    /// As RowGetSubTable(), with the sub-table's columns built at once.
+    long RowGetMixedMediaTable(long row, MixedMediaDataTable*& table);
+
+    /// The text that the list shows for a row's attribute.
+    static wxString RowText(const JobLogInfo& row, const wxString& name);
+
+private:
+    /// One row shown: its place among the filtered rows and its sort key.
+    struct TempRowValueMap
+    {
+        int index = 0;
+        wxString key;         ///< lower-cased, for text columns
+        long long number = 0; ///< for number columns
+    };
+
+    void CreateColumnInfo();
+    bool IsDefault(const wxString& name, int& position);
+    void FilterByKeyValue(const wxString& column, const wxString& text, bool exact);
+    void SetColumnFilter(bool fromAllRows);
+    void TakeRows(JobLogRows held, std::vector<const JobLogInfo*> rows);
+    /// The filtered row of a display row; null outside them.
+    const JobLogInfo* RowAt(long row) const;
+    bool HasColumn(long column) const { return column >= 0 && column < std::ssize(m_columns); }
+
+    LogsTableOwner* m_owner;
+    AccountDataManager* m_manager;
+    LogsList* m_list;
+    wxImageList* m_rowImages;
+    int m_userLevel;
+
+    std::vector<TempRowValueMap> m_display;
+    wxString m_sortColumn = "timestamp done printing";
+    bool m_ascending = false;
+    std::vector<LogsColumnInfo> m_columns;
+    std::vector<LogsColumnInfo> m_givenColumns;
+    int m_nextPosition;
+
+    JobLogRows m_held;
+    std::vector<const JobLogInfo*> m_allRows;
+    std::vector<const JobLogInfo*> m_filteredRows;
+    std::map<wxString, FilterStringAndMatch> m_filters;
+    std::map<long, std::unique_ptr<MixedMediaDataTable>> m_subTables;
+    mutable std::recursive_mutex m_mutex;
+};

@@ -1,0 +1,154 @@
+#include "UIPlugins/Logs/JobLog/Table/LogsFilterRules.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <ctime>
+
+namespace
+{
+
+constexpr const char* TimeColumns[] = {
+    "timestamp spooling",     "timestamp done spooling", "timestamp waiting to rip", "timestamp ripping",
+    "timestamp done ripping", "timestamp waiting to print", "timestamp printing",    "timestamp done printing",
+    "time",                   "date",
+};
+
+bool IsTimeColumn(const wxString& name)
+{
+    return std::ranges::any_of(TimeColumns, [&](const char* time) { return name == time; });
+}
+
+std::wstring Lower(const wxString& text)
+{
+    std::wstring lower(text.wc_str(), text.length());
+    for (wchar_t& c : lower)
+        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    return lower;
+}
+
+/// Whether `text`, lower-cased, holds `lower`; without making a lower-cased copy.
+bool ContainsLower(const wxString& text, const std::wstring& lower)
+{
+    const std::wstring_view haystack(text.wc_str(), text.length());
+    if (lower.size() > haystack.size())
+        return false;
+    const wchar_t first = lower.front();
+    const wchar_t firstUpper = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(first)));
+    for (size_t i = 0; i + lower.size() <= haystack.size(); ++i)
+    {
+        if (haystack[i] != first && haystack[i] != firstUpper &&
+            static_cast<wchar_t>(std::towlower(static_cast<wint_t>(haystack[i]))) != first)
+            continue;
+        size_t j = 1;
+        while (j < lower.size() &&
+               static_cast<wchar_t>(std::towlower(static_cast<wint_t>(haystack[i + j]))) == lower[j])
+            ++j;
+        if (j == lower.size())
+            return true;
+    }
+    return false;
+}
+
+std::optional<long> BoundDay(const wxString& text, const wxString& absent, bool& valid)
+{
+    if (text == absent)
+        return std::nullopt;
+    wxDateTime date;
+    wxString::const_iterator end;
+    if (!date.ParseDate(text, &end))
+    {
+        valid = false;
+        return std::nullopt;
+    }
+    return date.GetYear() * 10000L + (date.GetMonth() + 1) * 100L + date.GetDay();
+}
+
+} // namespace
+
+enumZqListCtrlFilterTypes ColumnFilterType(const wxString& name)
+{
+    for (const char* text : {"title", "ID", "notes1", "instructions", "notes2"})
+    {
+        if (name.CmpNoCase(text) == 0)
+            return ZqListFilter_Text;
+    }
+    for (const char* text : {"num copies", "num pages", "hash key", "size"})
+    {
+        if (name == text)
+            return ZqListFilter_Text;
+    }
+    return IsTimeColumn(name) ? ZqListFilter_Date : ZqListFilter_Choice;
+}
+
+int DefaultColumnWidth(const wxString& name)
+{
+    if (name == "print status")
+        return 73;
+    if (IsTimeColumn(name))
+        return 246;
+    if (name == "title")
+        return 161;
+    if (name == "media type")
+        return 130;
+    return 100;
+}
+
+bool FilterNarrows(const FilterStringAndMatch& before, const FilterStringAndMatch& after,
+                   enumZqListCtrlFilterTypes type)
+{
+    if (before.exact || after.exact || type == ZqListFilter_Date || before.text.empty())
+        return false;
+    return Lower(after.text).find(Lower(before.text)) != std::wstring::npos;
+}
+
+TextFilter::TextFilter(const FilterStringAndMatch& filter) : m_lower(Lower(filter.text)), m_exact(filter.exact) {}
+
+bool TextFilter::Matches(const wxString& text) const
+{
+    if (text.empty())
+        return false;
+    if (m_exact)
+        return text.length() == m_lower.size() && ContainsLower(text, m_lower);
+    return m_lower.empty() || ContainsLower(text, m_lower);
+}
+
+std::optional<long> LocalDayOf(long long seconds)
+{
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (!localtime_r(&time, &local))
+        return std::nullopt;
+    return (local.tm_year + 1900) * 10000L + (local.tm_mon + 1) * 100L + local.tm_mday;
+}
+
+DateFilter::DateFilter(const wxString& text)
+{
+    const int hash = text.Find('#');
+    if (hash == wxNOT_FOUND)
+        return;
+    m_valid = true;
+    m_from = BoundDay(text.Left(hash), _("Filter_From"), m_valid);
+    m_to = BoundDay(text.Mid(hash + 1), _("Filter_To"), m_valid);
+    m_valid = m_valid && (m_from || m_to);
+}
+
+bool DateFilter::Matches(const wxString& rawTime, long long offset) const
+{
+    if (!m_valid || rawTime.empty())
+        return false;
+    long long seconds = 0;
+    if (!rawTime.ToLongLong(&seconds))
+    {
+        // Leading digits count, as a stored time that is no number reads as 0.
+        seconds = std::wcstoll(rawTime.wc_str(), nullptr, 10);
+    }
+    seconds += offset;
+    if (seconds == -1)
+        return false;
+    const std::optional<long> day = LocalDayOf(seconds);
+    if (!day)
+        return false;
+    return (!m_from || *day >= *m_from) && (!m_to || *day <= *m_to);
+}

@@ -1,0 +1,113 @@
+#include <orvane/managers/AccountDataPreferences.h>
+
+#include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <algorithm>
+
+// All layouts live in one document of the settings folder, by path and then by session name, so that
+// neither a server's address nor a session's name ever becomes part of a file's path.
+
+namespace
+{
+
+constexpr auto FileName = "joblog-layouts.json";
+constexpr std::uintmax_t LargestStore = 8 << 20;
+
+std::filesystem::path StorePath()
+{
+    return Installation::UserConfigDir() / FileName;
+}
+
+Json::Value ReadStore()
+{
+    const auto bytes = ReadWholeFile(StorePath(), LargestStore);
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (!bytes || !reader->parse(bytes->data(), bytes->data() + bytes->size(), &root, &errors) || !root.isObject())
+        return Json::objectValue;
+    return root;
+}
+
+bool WriteStore(const Json::Value& root)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = " ";
+    std::error_code error;
+    std::filesystem::create_directories(StorePath().parent_path(), error);
+    return WriteWholeFile(StorePath(), Json::writeString(builder, root), 0600);
+}
+
+Json::Value EntryOf(const LogsColumnInfo& column)
+{
+    Json::Value entry;
+    entry["Name"] = column.name.utf8_string();
+    entry["Width"] = column.width;
+    entry["Format"] = column.format;
+    entry["Position"] = column.position;
+    entry["Title"] = column.title.utf8_string();
+    return entry;
+}
+
+LogsColumnInfo ColumnOf(const Json::Value& entry)
+{
+    LogsColumnInfo column;
+    column.name = wxString::FromUTF8(entry["Name"].asString());
+    column.width = entry["Width"].asInt();
+    column.format = entry["Format"].asInt();
+    column.position = entry.get("Position", -1).asInt();
+    column.title = wxString::FromUTF8(entry["Title"].asString());
+    return column;
+}
+
+} // namespace
+
+AccountDataPreferences::AccountDataPreferences(const wxString& sessionName, const wxString& path)
+    : m_sessionName(sessionName), m_path(path)
+{
+}
+
+void AccountDataPreferences::LoadPreferences(std::vector<LogsColumnInfo>& columns) const
+{
+    columns.clear();
+    const Json::Value layout = ReadStore()[m_path.utf8_string()][m_sessionName.utf8_string()];
+    if (!layout.isArray())
+        return;
+    for (const Json::Value& entry : layout)
+    {
+        if (entry.isObject() && entry["Name"].isString() && !entry["Name"].asString().empty())
+            columns.push_back(ColumnOf(entry));
+    }
+}
+
+bool AccountDataPreferences::DeletePreferences(const std::vector<LogsColumnInfo>& columns)
+{
+    Json::Value root = ReadStore();
+    Json::Value& layout = root[m_path.utf8_string()][m_sessionName.utf8_string()];
+    if (!layout.isArray())
+        return true;
+    Json::Value kept(Json::arrayValue);
+    for (const Json::Value& entry : layout)
+    {
+        const wxString name = wxString::FromUTF8(entry["Name"].asString());
+        if (std::ranges::none_of(columns, [&](const LogsColumnInfo& column) { return column.name == name; }))
+            kept.append(entry);
+    }
+    layout = kept;
+    return WriteStore(root);
+}
+
+bool AccountDataPreferences::SavePreferences(const std::vector<LogsColumnInfo>& columns)
+{
+    Json::Value root = ReadStore();
+    Json::Value layout(Json::arrayValue);
+    for (const LogsColumnInfo& column : columns)
+        layout.append(EntryOf(column));
+    root[m_path.utf8_string()][m_sessionName.utf8_string()] = layout;
+    return WriteStore(root);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <orvane/ui/CZqListCtrlColumns.h>
+
+#include <wx/datetime.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class wxWindow;
+
+/// The text of a date filter: the bounds as ISO dates joined by "#", a missing bound being the translation
+/// of "Filter_From" or "Filter_To". Without either bound there is no filter, and the text is empty.
+wxString JoinDateFilter(const wxDateTime& from, const wxDateTime& to);
+/// The bounds of a date filter's text; a missing or unreadable bound is invalid.
+std::pair<wxDateTime, wxDateTime> SplitDateFilter(const wxString& text);
+
+/// The fields under the column titles in which the operator filters the rows: a text, a choice or a date
+/// range, as each column's filter type says. They are children of `parent`.
+class CZqListFilterFields
+{
+public:
+    /// Told the column's index, the new text and whether it must match whole.
+    using Edited = std::function<void(int column, const wxString& text, bool exact)>;
+    /// Gives the choices of a column.
+    using Choices = std::function<wxArrayString(int column)>;
+
+    CZqListFilterFields(wxWindow& parent, Edited edited, Choices choices);
+    ~CZqListFilterFields();
+
+    /// Makes a field for each shown column that has a filter type, showing its filter text.
+    void Rebuild(const ZqListColumns& columns, const std::vector<int>& shown);
+    bool IsEmpty() const { return m_fields.empty(); }
+    /// The height of a row of fields.
+    int Height() const;
+    /// Puts the field of the shown column `shown` into `cell`.
+    void Place(int column, const wxRect& cell);
+    /// Empties every field without reporting.
+    void Clear();
+    /// Reads the choices again, keeping each choice field's entry.
+    void RefreshChoices();
+
+    /// The field of a column, or null: a wxTextCtrl, a wxChoice, or a panel holding two wxDatePickerCtrl.
+    wxWindow* GetField(int column) const;
+
+private:
+    struct Field;
+
+    wxWindow& m_parent;
+    Edited m_edited;
+    Choices m_choices;
+    std::map<int, std::unique_ptr<Field>> m_fields;
+};

@@ -1,0 +1,465 @@
+#include <orvane/appdata/Themer.h>
+#include <orvane/ui/CZqListCtrl.h>
+#include <orvane/ui/CZqListCtrlHeader.h>
+#include <orvane/ui/CZqListCtrlRows.h>
+
+#include <wx/dcclient.h>
+#include <wx/imaglist.h>
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int TextInset = 6;
+constexpr int ExpanderSize = 9;
+constexpr int ImageGap = 4;
+
+/// What is drawn of a sub-table's column.
+struct SubColumn
+{
+    wxString key;
+    wxString title;
+    long width = 0;
+    long flags = 0;
+    long position = 0;
+};
+
+/// The shown columns of a sub-table, left to right.
+void ReadSubColumns(IDataZqListCtrl& table, std::vector<SubColumn>& columns)
+{
+    columns.clear();
+    long count = 0;
+    table.HeaderGetInfo(count);
+    for (long index = 0; index < count; ++index)
+    {
+        SubColumn column;
+        long extra = -1;
+        table.HeaderGetColumnText(index, column.key, column.title);
+        table.HeaderGetColumnInfo(index, column.width, column.flags, column.position, extra);
+        if (column.position != ZqListColumn::Hidden)
+            columns.push_back(std::move(column));
+    }
+    std::ranges::stable_sort(columns, {}, &SubColumn::position);
+}
+
+int AlignmentOf(long flags)
+{
+    ZqListColumnInfo column;
+    column.flags = flags;
+    return column.Alignment();
+}
+
+} // namespace
+
+/// The columns of the sub-table last drawn, kept for the lines of one paint.
+struct CZqListRows::SubLayout
+{
+    IDataZqListCtrl* table = nullptr;
+    std::vector<SubColumn> columns;
+};
+
+CZqListRows::CZqListRows(CZqListCtrl& list)
+    : wxWindow(&list, wxID_ANY, {}, {}, wxBORDER_NONE | wxVSCROLL | wxHSCROLL | wxWANTS_CHARS, "CZqListRows"),
+      m_list(list), m_subLayout(std::make_unique<SubLayout>())
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &CZqListRows::OnPaint, this);
+    Bind(wxEVT_SCROLLWIN_TOP, &CZqListRows::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_BOTTOM, &CZqListRows::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_LINEUP, &CZqListRows::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_LINEDOWN, &CZqListRows::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_PAGEUP, &CZqListRows::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_PAGEDOWN, &CZqListRows::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CZqListRows::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &CZqListRows::OnScroll, this);
+    Bind(wxEVT_MOUSEWHEEL, &CZqListRows::OnWheel, this);
+    Bind(wxEVT_LEFT_DOWN, &CZqListRows::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &CZqListRows::OnDoubleClick, this);
+    Bind(wxEVT_RIGHT_DOWN, &CZqListRows::OnRightDown, this);
+    Bind(wxEVT_KEY_DOWN, &CZqListRows::OnKeyDown, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
+        UpdateScrollbars();
+        Refresh();
+    });
+    const auto repaint = [this](wxFocusEvent& event) {
+        Refresh();
+        event.Skip();
+    };
+    Bind(wxEVT_SET_FOCUS, repaint);
+    Bind(wxEVT_KILL_FOCUS, repaint);
+}
+
+CZqListRows::~CZqListRows() = default;
+
+// Scrolling.
+
+int CZqListRows::LinesInView() const
+{
+    return std::max(1, GetClientSize().y / std::max(m_list.RowHeight(), 1));
+}
+
+long CZqListRows::LineAt(int y) const
+{
+    if (y < 0)
+        return -1;
+    const long line = m_topLine + y / std::max(m_list.RowHeight(), 1);
+    return line < m_list.m_lines.LineCount() ? line : -1;
+}
+
+void CZqListRows::UpdateScrollbars()
+{
+    // Showing or hiding a bar changes the room for the others, which comes back here.
+    static bool updating = false;
+    if (updating)
+        return;
+    updating = true;
+    const long lines = m_list.m_lines.LineCount();
+    const int view = LinesInView();
+    m_topLine = std::clamp(m_topLine, 0L, std::max(0L, lines - view));
+    const int width = m_list.TotalWidth();
+    const int room = GetClientSize().x;
+    m_scrollX = std::clamp(m_scrollX, 0, std::max(0, width - room));
+    SetScrollbar(wxVERTICAL, static_cast<int>(m_topLine), view, static_cast<int>(lines));
+    SetScrollbar(wxHORIZONTAL, m_scrollX, room, width);
+    updating = false;
+}
+
+void CZqListRows::ScrollTo(long line, int x)
+{
+    const long lines = m_list.m_lines.LineCount();
+    line = std::clamp(line, 0L, std::max(0L, lines - LinesInView()));
+    x = std::clamp(x, 0, std::max(0, m_list.TotalWidth() - GetClientSize().x));
+    if (line == m_topLine && x == m_scrollX)
+        return;
+    const bool sideways = x != m_scrollX;
+    m_topLine = line;
+    m_scrollX = x;
+    SetScrollPos(wxVERTICAL, static_cast<int>(m_topLine));
+    SetScrollPos(wxHORIZONTAL, m_scrollX);
+    if (sideways)
+    {
+        m_list.m_header->PlaceFields();
+        m_list.m_header->Refresh();
+    }
+    Refresh();
+}
+
+void CZqListRows::ShowLine(long line)
+{
+    if (line < 0)
+        return;
+    if (line < m_topLine)
+        ScrollTo(line, m_scrollX);
+    else if (line >= m_topLine + LinesInView())
+        ScrollTo(line - LinesInView() + 1, m_scrollX);
+}
+
+void CZqListRows::OnScroll(wxScrollWinEvent& event)
+{
+    const bool vertical = event.GetOrientation() == wxVERTICAL;
+    const long position = vertical ? m_topLine : m_scrollX;
+    const long line = vertical ? 1 : m_list.RowHeight();
+    const long page = vertical ? LinesInView() : GetClientSize().x;
+    long target = position;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_SCROLLWIN_TOP)
+        target = 0;
+    else if (type == wxEVT_SCROLLWIN_BOTTOM)
+        target = vertical ? m_list.m_lines.LineCount() : m_list.TotalWidth();
+    else if (type == wxEVT_SCROLLWIN_LINEUP)
+        target -= line;
+    else if (type == wxEVT_SCROLLWIN_LINEDOWN)
+        target += line;
+    else if (type == wxEVT_SCROLLWIN_PAGEUP)
+        target -= page;
+    else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
+        target += page;
+    else
+        target = event.GetPosition();
+    if (vertical)
+        ScrollTo(target, m_scrollX);
+    else
+        ScrollTo(m_topLine, static_cast<int>(target));
+}
+
+void CZqListRows::OnWheel(wxMouseEvent& event)
+{
+    const int steps = event.GetWheelRotation() / std::max(event.GetWheelDelta(), 1);
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
+        ScrollTo(m_topLine, m_scrollX + steps * m_list.RowHeight());
+    else
+        ScrollTo(m_topLine - steps * std::max(event.GetLinesPerAction(), 1), m_scrollX);
+}
+
+// Drawing.
+
+int CZqListRows::Indent() const
+{
+    return FromDIP(ExpanderSize) + 2 * FromDIP(TextInset);
+}
+
+wxRect CZqListRows::ExpanderBox(const wxRect& line) const
+{
+    const int side = FromDIP(ExpanderSize);
+    return {line.x + FromDIP(TextInset), line.y + (line.height - side) / 2, side, side};
+}
+
+void CZqListRows::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    const ZqListColors& colors = m_list.GetCustomColor();
+    if (m_list.SyncListInfo())
+        UpdateScrollbars();
+    dc.SetBackground(colors.background);
+    dc.Clear();
+    IDataZqListCtrl* source = m_list.m_source;
+    if (!source || m_list.m_shown.empty())
+        return;
+
+    const ZqListLines& lines = m_list.m_lines;
+    const int height = m_list.RowHeight();
+    const long first = m_topLine;
+    const long last = std::min<long>(first + LinesInView() + 1, lines.LineCount());
+    if (first >= last)
+        return;
+    source->RowCacheHint(lines.Locate(first).row, lines.Locate(last - 1).row);
+
+    dc.SetFont(m_list.GetFont());
+    const int width = std::max(m_list.TotalWidth(), GetClientSize().x + m_scrollX);
+    m_subLayout->table = nullptr;
+    for (long line = first; line < last; ++line)
+    {
+        const wxRect rect(-m_scrollX, static_cast<int>(line - first) * height, width, height);
+        const ZqListLines::Place place = lines.Locate(line);
+        if (place.sub == ZqListLines::RowLine)
+            DrawRow(dc, place.row, rect);
+        else
+            DrawSubLine(dc, place.row, place.sub, rect);
+        if (m_list.HasFlag(wxLC_HRULES))
+        {
+            dc.SetPen(m_list.GetRuleColour());
+            dc.DrawLine(rect.x, rect.GetBottom(), rect.GetRight(), rect.GetBottom());
+        }
+    }
+    m_subLayout->table = nullptr;
+}
+
+void CZqListRows::DrawRow(wxDC& dc, long row, const wxRect& line)
+{
+    IDataZqListCtrl& source = *m_list.m_source;
+    const ZqListColors& colors = m_list.GetCustomColor();
+    const bool selected = row < std::ssize(m_list.m_selected) && m_list.m_selected[row];
+    const bool focused = HasFocus();
+    const wxColour rowBack = row % 2 == 1 && colors.band.IsOk() ? colors.band : colors.background;
+    IDataZqListCtrl* table = nullptr;
+    source.RowGetSubTable(row, table);
+
+    int x = line.x;
+    const int inset = FromDIP(TextInset);
+    for (int shown = 0; shown < m_list.GetColumnCount(); ++shown)
+    {
+        const int width = m_list.ShownWidth(shown);
+        wxRect cell(x, line.y, width, line.height);
+        x += width;
+        if (cell.GetRight() < 0 || cell.x > GetClientSize().x)
+            continue;
+        const ZqListColumnInfo& column = m_list.m_columns[m_list.m_shown[shown]];
+        wxColour text = colors.text;
+        wxColour back = rowBack;
+        wxFont* font = nullptr;
+        long image = -1;
+        enumZqListCtrlEditType edit = ZqListEdit_None;
+        m_text.clear();
+        source.RowGetInfo(row, column.key, text, back, font, image, edit, m_text);
+        if (selected)
+        {
+            back = focused ? colors.selection : colors.unfocusedSelection;
+            text = focused ? colors.selectedText : colors.unfocusedSelectedText;
+        }
+        if (back.IsOk() && back != colors.background)
+        {
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(back);
+            dc.DrawRectangle(cell);
+        }
+        if (shown == 0 && table)
+        {
+            DrawExpander(dc, ExpanderBox(line), m_list.m_lines.IsOpen(row));
+            cell.x += Indent() - inset;
+            cell.width -= Indent() - inset;
+        }
+        cell.Deflate(inset, 0);
+        wxImageList* images = m_list.m_rowImages;
+        if (images && image >= 0 && image < images->GetImageCount())
+        {
+            int side = 0;
+            int unused = 0;
+            images->GetSize(image, side, unused);
+            images->Draw(image, dc, cell.x, cell.y + (cell.height - unused) / 2, wxIMAGELIST_DRAW_TRANSPARENT);
+            cell.x += side + FromDIP(ImageGap);
+            cell.width -= side + FromDIP(ImageGap);
+        }
+        m_text.clear();
+        source.RowGetText(row, column.key, m_text);
+        if (font && font->IsOk())
+            dc.SetFont(*font);
+        dc.SetTextForeground(text.IsOk() ? text : colors.text);
+        DrawCellText(dc, m_text, cell, column.Alignment());
+        if (font && font->IsOk())
+            dc.SetFont(m_list.GetFont());
+    }
+
+    if (focused && row == m_list.m_focused)
+    {
+        dc.SetPen(wxPen(GetTheme("ListControl").accent, 1, wxPENSTYLE_DOT));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(line.x + m_scrollX, line.y, GetClientSize().x, line.height);
+    }
+}
+
+void CZqListRows::DrawSubLine(wxDC& dc, long row, long sub, const wxRect& line)
+{
+    IDataZqListCtrl* table = nullptr;
+    m_list.m_source->RowGetSubTable(row, table);
+    if (!table)
+        return;
+    if (m_subLayout->table != table)
+    {
+        m_subLayout->table = table;
+        ReadSubColumns(*table, m_subLayout->columns);
+    }
+
+    const ZqListColors& colors = m_list.GetCustomColor();
+    const bool title = sub == ZqListLines::TitleLine;
+    const Theme& theme = GetTheme("ListControl");
+    const int inset = FromDIP(TextInset);
+    int x = line.x + Indent();
+    for (const SubColumn& column : m_subLayout->columns)
+    {
+        const wxRect cell(x, line.y, std::max<int>(column.width, 2 * inset), line.height);
+        x += cell.width;
+        wxColour text = title ? theme.headerText : colors.text;
+        wxColour back = title ? colors.headerBackground : colors.background;
+        wxFont* font = nullptr;
+        long image = -1;
+        enumZqListCtrlEditType edit = ZqListEdit_None;
+        m_text.clear();
+        table->RowGetInfo(title ? -1 : sub, column.key, text, back, font, image, edit, m_text);
+        if (back.IsOk() && back != colors.background)
+        {
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(back);
+            dc.DrawRectangle(cell);
+        }
+        if (title)
+            m_text = column.title;
+        else
+        {
+            m_text.clear();
+            table->RowGetText(sub, column.key, m_text);
+        }
+        dc.SetTextForeground(text.IsOk() ? text : colors.text);
+        DrawCellText(dc, m_text, wxRect(cell).Deflate(inset, 0), title ? wxALIGN_LEFT : AlignmentOf(column.flags));
+    }
+}
+
+void CZqListRows::DrawExpander(wxDC& dc, const wxRect& box, bool open)
+{
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(m_list.GetCustomColor().text);
+    if (open)
+    {
+        const wxPoint points[] = {{box.x, box.y + box.height / 4},
+                                  {box.GetRight(), box.y + box.height / 4},
+                                  {box.x + box.width / 2, box.GetBottom() - box.height / 4}};
+        dc.DrawPolygon(3, points);
+    }
+    else
+    {
+        const wxPoint points[] = {{box.x + box.width / 4, box.y},
+                                  {box.x + box.width / 4, box.GetBottom()},
+                                  {box.GetRight() - box.width / 4, box.y + box.height / 2}};
+        dc.DrawPolygon(3, points);
+    }
+}
+
+// Input.
+
+void CZqListRows::OnLeftDown(wxMouseEvent& event)
+{
+    SetFocus();
+    const long line = LineAt(event.GetY());
+    if (line < 0)
+        return;
+    const ZqListLines::Place place = m_list.m_lines.Locate(line);
+    const wxRect rect(-m_scrollX, static_cast<int>(line - m_topLine) * m_list.RowHeight(), m_list.TotalWidth(),
+                      m_list.RowHeight());
+    if (place.sub == ZqListLines::RowLine && ExpanderBox(rect).Inflate(FromDIP(TextInset) / 2).Contains(event.GetPosition()) &&
+        m_list.Expand(place.row, !m_list.IsExpanded(place.row)))
+        return;
+    m_list.ClickRow(place.row, event.GetModifiers());
+}
+
+void CZqListRows::OnDoubleClick(wxMouseEvent& event)
+{
+    const long line = LineAt(event.GetY());
+    if (line < 0)
+        return;
+    const ZqListLines::Place place = m_list.m_lines.Locate(line);
+    const wxRect rect(-m_scrollX, static_cast<int>(line - m_topLine) * m_list.RowHeight(), m_list.TotalWidth(),
+                      m_list.RowHeight());
+    if (place.sub == ZqListLines::RowLine && ExpanderBox(rect).Inflate(FromDIP(TextInset) / 2).Contains(event.GetPosition()) &&
+        m_list.Expand(place.row, !m_list.IsExpanded(place.row)))
+        return;
+    m_list.ActivateRow(place.row);
+}
+
+void CZqListRows::OnRightDown(wxMouseEvent& event)
+{
+    SetFocus();
+    const long line = LineAt(event.GetY());
+    m_list.RightClickRow(line < 0 ? -1 : m_list.m_lines.Locate(line).row);
+}
+
+void CZqListRows::OnKeyDown(wxKeyEvent& event)
+{
+    const long focused = m_list.m_focused;
+    const int modifiers = event.GetModifiers();
+    switch (event.GetKeyCode())
+    {
+    case WXK_UP:
+        m_list.MoveFocus(focused - 1, modifiers);
+        break;
+    case WXK_DOWN:
+        m_list.MoveFocus(focused + 1, modifiers);
+        break;
+    case WXK_PAGEUP:
+        m_list.MoveFocus(focused - LinesInView(), modifiers);
+        break;
+    case WXK_PAGEDOWN:
+        m_list.MoveFocus(focused + LinesInView(), modifiers);
+        break;
+    case WXK_HOME:
+        m_list.MoveFocus(0, modifiers);
+        break;
+    case WXK_END:
+        m_list.MoveFocus(m_list.GetItemCount() - 1, modifiers);
+        break;
+    case WXK_RIGHT:
+        m_list.Expand(focused, true);
+        break;
+    case WXK_LEFT:
+        m_list.Expand(focused, false);
+        break;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        m_list.ActivateRow(focused);
+        break;
+    default:
+        if (event.GetKeyCode() == 'A' && modifiers == wxMOD_CONTROL)
+            m_list.SelectAll();
+        else
+            event.Skip();
+    }
+}
