@@ -13,6 +13,7 @@
 #include "controls/CheckBoxesPanel.h"
 #include "support/Desktop.h"
 #include "support/Environment.h"
+#include "support/FaultTable.h"
 #include "support/Fixtures.h"
 
 #include <orvane/appdata/AppsUtils.h>
@@ -618,5 +619,60 @@ TEST_F(BackupWizard, FromTheFontsPageTheWizardHasFourStepsAndKeepsTheFonts)
         Finish(wizard);
     });
 }
+
+class RestoreFaults : public BackupWizard, public testing::WithParamInterface<test::Refusal>
+{
+protected:
+    /// Whether the run refused the change of that name.
+    static bool Refused(const test::FaultCase& run, const std::string& change)
+    {
+        if (!run.Refused())
+            return false;
+        const auto at = std::ranges::find(run.changes, change) - run.changes.begin();
+        return run.refusal == test::Refusal::Once ? run.change == change : at >= run.step;
+    }
+};
+
+TEST_P(RestoreFaults, EachCategoryThatIsRefusedIsToldAndLeftAsItWas)
+{
+    Open();
+    Backup("site.hvb");
+    bool told = false;
+    test::RunFaultTable(
+        Server().GetFaults(), GetParam(),
+        {.setUp =
+             [&] {
+                 RemoveFromList("fonts", "PostScript", "Name", "Quill Mono");
+                 RemoveFromList("sizeCatalog", "sizes", "name", "Statement");
+                 told = false;
+             },
+         .run =
+             [&] {
+                 Restore(Folder() / "site.hvb",
+                         [&](BackupRestoreWizard& wizard) {
+                             Tick(wizard, "Select All", false);
+                             Tick(wizard, FontsCategory);
+                             Tick(wizard, "Paper and Size Catalogs");
+                         },
+                         [&](BackupRestoreWizard& wizard) {
+                             const wxArrayString texts = SummaryOf(wizard);
+                             told = texts.Index("Warning:") != wxNOT_FOUND || texts.Index("Restore failed") != wxNOT_FOUND;
+                         });
+             },
+         .toldInPlace = [&] { return told; },
+         .answers = [](wxDialog& dialog) -> std::optional<int> {
+             if (dynamic_cast<BackupRestoreWizard*>(&dialog))
+                 return wxID_NONE;
+             return std::nullopt;
+         },
+         .check =
+             [&](const test::FaultCase& run) {
+                 EXPECT_EQ(HasFont("Quill Mono"), !Refused(run, "Restore Fonts")) << run.change;
+                 EXPECT_EQ(HasSize("Statement"), !Refused(run, "Restore Paper and Size Catalogs")) << run.change;
+             }});
+}
+
+INSTANTIATE_TEST_SUITE_P(, RestoreFaults, testing::Values(test::Refusal::Once, test::Refusal::ForGood),
+                         [](const auto& info) { return test::NameOf(info.param); });
 
 } // namespace
