@@ -45,7 +45,8 @@ void Forget(BackupRestoreWizard* wizard)
 }
 
 const wxSize StepListSize(200, 330);
-const wxSize PageRowSize(450, 330);
+// Taller than the step list, so that a summary of every category and its link fits without scrolling.
+const wxSize PageRowSize(450, 400);
 const wxSize LeastWindowSize(615, 300);
 /// The page size that no page can make smaller.
 const wxSize LeastPageSize(270, 270);
@@ -122,8 +123,7 @@ void BackupRestoreWizard::DoCreateControls()
 
     m_stepList = new LeftNavigationPanel(this, wxID_ANY, wxDefaultPosition, FromDIP(StepListSize));
     m_stepList->SetMinSize(FromDIP(StepListSize));
-    m_background =
-        GetBundleResource("backup_background.png").GetBitmap(FromDIP(StepListSize) * 1);
+    m_background = GetBundleResource("backup_background.png").GetBitmap(FromDIP(StepListSize));
     m_stepList->SetLeftSummaryBackgroundImage(m_background);
     m_stepList->SetSizer(m_stepListSizer);
 

@@ -5,6 +5,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -19,7 +21,8 @@ constexpr int BitmapLeft = 10;
 constexpr int LabelLeft = 30;
 constexpr int RaiseAboveBaseline = 14;
 
-const wxColour BackgroundColour(0x22, 0x2C, 0x38);
+// The colour at the foot of the background picture, for a list taller than it.
+const wxColour BackgroundColour(0x1B, 0x23, 0x2E);
 
 } // namespace
 
@@ -54,6 +57,7 @@ void LeftNavigationPanel::SetLeftSummaryBitmaps(const wxBitmap& visited, const w
 void LeftNavigationPanel::SetLeftSummaryBackgroundImage(const wxBitmap& background)
 {
     m_background = background;
+    m_scaledBackground = wxBitmap();
     Refresh();
 }
 
@@ -112,7 +116,15 @@ void LeftNavigationPanel::OnPaint(wxPaintEvent&)
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
     if (m_background.IsOk())
-        dc.DrawBitmap(m_background, 0, 0, true);
+    {
+        // The picture covers the whole list, however tall the wizard makes it.
+        const wxSize size = GetClientSize();
+        if (!m_scaledBackground.IsOk() || m_scaledBackground.GetSize() != size)
+            m_scaledBackground =
+                wxBitmap(m_background.ConvertToImage().Rescale(std::max(size.x, 1), std::max(size.y, 1),
+                                                               wxIMAGE_QUALITY_HIGH));
+        dc.DrawBitmap(m_scaledBackground, 0, 0, true);
+    }
 
     dc.SetTextForeground(*wxWHITE);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

@@ -49,6 +49,7 @@ private:
     wxBitmap m_visited;
     wxBitmap m_current;
     wxBitmap m_background;
+    wxBitmap m_scaledBackground; ///< at the list's size
     wxBitmap m_separator;
     size_t m_previousStep = 0;
     size_t m_currentStep = 0;
