@@ -19,6 +19,7 @@
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/framework/Files.h>
 #include <orvane/ui/QelLinkText.h>
+#include <orvane/ui/QelStaticBitmap.h>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -588,6 +589,9 @@ TEST_F(BackupWizard, AnOperatorCannotChooseTheRestrictedCategories)
         EXPECT_FALSE(test::Find<wxCheckBox>(&wizard, "Profiles").IsEnabled());
         EXPECT_THAT(LabelsOf(TickedBoxes(wizard)), Not(Contains("Profiles")));
         EXPECT_THAT(LabelsOf(TickedBoxes(wizard)), Contains(FontsCategory));
+
+        test::Click(test::Find<QelStaticBitmap>(&wizard));
+        EXPECT_THAT(test::NextOpenedUrl().utf8_string(), HasSubstr("/backuprestore/"));
         test::ExpectMessage("Do you want to cancel?", wxID_YES);
         test::Click(&wizard, "Cancel");
     });
