@@ -1,8 +1,11 @@
+#include "UIPlugins/Workflows/JobPresets/ImpositionTemplatesView.h"
 #include "UIPlugins/Workflows/JobPresets/Panels/VirtualPrinterDetailPanel.h"
 #include "UIPlugins/Workflows/JobPresets/Panels/VirtualPrinterSettingsBarPanel.h"
 #include "UIPlugins/Workflows/JobPresets/Panels/WorkflowsHeaderPanel.h"
 #include "UIPlugins/Workflows/JobPresets/Panels/WorkflowsToolBar.h"
 #include "support/Fixtures.h"
+
+#include <orvane/ui/wxVListBoxExtended.h>
 
 #include <wx/button.h>
 
@@ -108,6 +111,29 @@ TEST_F(WorkflowPanels, TheDetailLineShowsTheActionAndReportsItsIndex)
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].type, cnEVENT_VPDETAILSCLICK);
     EXPECT_EQ(posted[0].text, "4");
+}
+
+TEST_F(WorkflowPanels, TheImpositionSketchListsItsSamplesOnceAndOnlyTheListGrows)
+{
+    auto* view = new ImpositionTemplatesView(ViewState::Show, nullptr, &Frame(), wxID_ANY);
+    view->Initialize();
+    view->Initialize();
+    ShowAlone(view, {900, 500});
+    EXPECT_EQ(test::FindAll<wxVListBoxExtended>(view).size(), 1u) << "the controls are built once";
+
+    const wxVListBoxExtended& list = *view->List();
+    ASSERT_EQ(list.GetItemCount(), 10u);
+    EXPECT_EQ(list.GetItem(0)->GetColumnValue(0), "1-up full bleed");
+    EXPECT_EQ(list.GetItem(7)->GetColumnValue(0), "cutom 1-up");
+    EXPECT_EQ(list.GetSelection(), 0);
+    EXPECT_EQ(view->Header()->TotalText(), "(Total: 10)");
+    test::Screenshot(view, "imposition-templates");
+
+    const int blank = view->BlankPanel()->GetSize().x;
+    const int listWidth = list.GetSize().x;
+    Frame().SetClientSize({1100, 500});
+    ASSERT_TRUE(test::WaitUntil([&] { return list.GetSize().x == listWidth + 200; }));
+    EXPECT_EQ(view->BlankPanel()->GetSize().x, blank);
 }
 
 } // namespace
