@@ -65,7 +65,7 @@ void WriteData(Json::Value& document, const wxString& key, const wxAny& value)
     document[key.utf8_string()] = AnyToJsonValue(value);
 }
 
-void WriteData(Json::Value& document, const std::string& key, const wxString& text)
+void WriteText(Json::Value& document, const std::string& key, const wxString& text)
 {
     document[key] = TextValue(text);
 }

@@ -20,7 +20,7 @@ Json::Value AnyToJsonValue(const wxAny& value);
 /// Sets one key of a print-data document; a later value replaces an earlier one.
 void WriteData(Json::Value& document, const wxString& key, const wxAny& value);
 /// The same for a text, as the rows of a long list are set.
-void WriteData(Json::Value& document, const std::string& key, const wxString& text);
+void WriteText(Json::Value& document, const std::string& key, const wxString& text);
 
 /// Where a page's print data goes for a server: "<prefix>/<prefix><address with _ for .>.json" in this
 /// user's own temporary folder.

@@ -91,6 +91,6 @@ Json::Value FontListPrintData(const wxString& serverName, const wxString& typeWo
     WriteData(document, wxString("FontType"), wxAny(typeWord));
     WriteData(document, wxString("TitleName"), wxAny(title));
     for (size_t i = 0; i < names.size(); ++i)
-        WriteData(document, "FontText" + std::to_string(i), names[i]);
+        WriteText(document, "FontText" + std::to_string(i), names[i]);
     return document;
 }
