@@ -9,8 +9,10 @@
 #include "UIPlugins/Backup/Wizard/Pages/RestoreLocationPage.h"
 #include "UIPlugins/Backup/Wizard/Pages/WelcomePage.h"
 #include "UIPlugins/Backup/Wizard/Rules/RecentBackups.h"
+#include "UIPlugins/Resources/Fonts/FontsView.h"
 #include "controls/CNTreeListBox.h"
 #include "controls/CheckBoxesPanel.h"
+#include "controls/ReportList/ProfilesListCtrl.h"
 #include "support/Desktop.h"
 #include "support/Environment.h"
 #include "support/FaultTable.h"
@@ -623,6 +625,32 @@ TEST_F(BackupWizard, FromTheFontsPageTheWizardHasFourStepsAndKeepsTheFonts)
         });
         Finish(wizard);
     });
+}
+
+TEST_F(BackupWizard, TheFontsPageShowsARestoredFontWithoutARefresh)
+{
+    Open();
+    Backup("fonts.hvb");
+    RemoveFromList("fonts", "PostScript", "Name", "Quill Mono");
+    FontsView& fonts = OpenPage<FontsView>("Fonts");
+    const auto shows = [&](const wxString& name) {
+        ProfilesListCtrl& list = fonts.GetPage(0)->List();
+        for (long row = 0; row < list.GetItemCount(); ++row)
+            if (list.GetItemText(row, 1) == name)
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(shows("Quill Mono"));
+
+    test::ExpectDialog<BackupRestoreWizard>([&](BackupRestoreWizard& wizard) {
+        RestoreFile(wizard, Folder() / "fonts.hvb", [&](BackupRestoreWizard& items) {
+            EXPECT_THAT(LabelsOf(TickedBoxes(items)), Contains(FontsCategory));
+        });
+        Finish(wizard);
+    });
+    wxCommandEvent restore(wxEVT_MENU, FontsView::RestoreId);
+    fonts.ProcessWindowEvent(restore);
+    EXPECT_TRUE(test::WaitUntil([&] { return shows("Quill Mono"); }));
 }
 
 class RestoreFaults : public BackupWizard, public testing::WithParamInterface<test::Refusal>
