@@ -12,6 +12,7 @@
 #include "UIPlugins/General/Updates/UpdatesViews.h"
 #include "UIPlugins/Resources/Fonts/FontsView.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
+#include "UIPlugins/Resources/SizeCatalog/SubstrateSizeView.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Resources/SpotColorTool/PigmoView.h"
 #include "UIPlugins/Resources/SpotColors/Toners/TonersView.h"
@@ -71,6 +72,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new ProfilesView(row.viewState, session, book, id);
     case SubTab::Fonts:
         return new FontsView(row.viewState, session, {}, book, id);
+    case SubTab::SizeCatalog:
+        return new SubstrateSizeView(row.viewState, session, book, id);
     case SubTab::SpecialityColors:
         return new SpecialityTonersView(row.viewState, session, book, id);
     case SubTab::Pigmo:

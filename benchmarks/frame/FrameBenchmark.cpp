@@ -1,6 +1,7 @@
 #include "Benchmark.h"
 
 #include "shell/MainFrame.h"
+#include "support/FaultTable.h"
 #include "support/Display.h"
 #include "support/Fixtures.h"
 #include "support/Process.h"
@@ -105,6 +106,12 @@ class Reconnecting : public test::AppTest
 protected:
     void RunCycles(int count)
     {
+        // A page that counts its refill as a change asks on leaving; nothing is to be saved here.
+        const test::ScriptedOperator user([](wxDialog& dialog) -> std::optional<int> {
+            if (dynamic_cast<wxMessageDialogBase*>(&dialog))
+                return wxID_NO;
+            return std::nullopt;
+        });
         for (int cycle = 0; cycle < count; ++cycle)
         {
             Connect();

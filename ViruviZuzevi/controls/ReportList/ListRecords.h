@@ -95,6 +95,10 @@ public:
     /// Whether that changed anything.
     bool Highlight(bool on);
 
+    /// A row whose other cells the list completes the first time it is drawn or read.
+    bool IsIncomplete() const { return m_incomplete; }
+    void SetIncomplete(bool incomplete) { m_incomplete = incomplete; }
+
     /// Only outside report mode, as the three below.
     const GeometryInfo& GetGeometry() const { return *m_geometry; }
     void CalculateSize(const wxDC& dc, wxSize imageSize, wxSize spacing);
@@ -112,6 +116,7 @@ private:
     std::unique_ptr<GeometryInfo> m_geometry;
     int m_mode;
     bool m_highlighted = false;
+    bool m_incomplete = false;
 };
 
 /// The width of a column's widest cell. Changes only mark it; it is measured when somebody asks.

@@ -111,9 +111,13 @@ public:
     long GetItemCount() const { return IsVirtual() ? std::ssize(m_virtualSelection) : std::ssize(m_lines); }
     bool HasRow(long row) const { return row >= 0 && row < GetItemCount(); }
     void SetItemCount(long count);
-    /// The row of a virtual list is valid until the next call.
+    /// The row of a virtual list is valid until the next call. An incomplete row is completed first.
     const ProfilesQelListLineData& GetLine(long n) const;
+    /// Marks the row, or every row for NoRow, for completion when next drawn or read, and repaints it.
+    void SetIncomplete(long row);
     void GetItem(wxListItem& item) const;
+    /// Without completing the row.
+    wxUIntPtr GetItemData(long row) const;
     void SetItem(const wxListItem& item);
     wxString GetItemText(long row, long column) const;
     void SetItemText(long row, long column, const wxString& text);
@@ -210,6 +214,7 @@ private:
     // Rows and columns
     std::vector<ProfilesQelListLineData>& ChangeLines();
     void CacheLineData(long n) const;
+    void CompleteLine(long n) const;
     void DoDeleteAllItems();
     void RenumberRows(const RowMap& newIndex);
     void MarkColumnWidthsStale();

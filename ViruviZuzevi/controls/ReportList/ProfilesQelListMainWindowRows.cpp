@@ -19,9 +19,45 @@ const ProfilesQelListLineData& ProfilesQelListMainWindow::GetLine(long n) const
 {
     wxASSERT_MSG(HasRow(n), "invalid line index");
     if (!IsVirtual())
-        return m_lines.at(n);
+    {
+        if (m_lines.at(n).IsIncomplete())
+            CompleteLine(n);
+        return m_lines[n];
+    }
     CacheLineData(n);
     return *m_cachedLine;
+}
+
+void ProfilesQelListMainWindow::SetIncomplete(long row)
+{
+    if (IsVirtual() || (row != NoRow && !HasRow(row)))
+        return;
+    if (row == NoRow)
+    {
+        for (ProfilesQelListLineData& line : m_lines)
+            line.SetIncomplete(true);
+        MarkColumnWidthsStale();
+        Refresh();
+        return;
+    }
+    m_lines[row].SetIncomplete(true);
+    MarkColumnWidthsStale();
+    RefreshLine(row);
+}
+
+// Completing fills in what the row already stands for, as a virtual list reads its rows when they are
+// wanted; no reader can tell it from a row that was complete all along.
+void ProfilesQelListMainWindow::CompleteLine(long n) const
+{
+    auto& line = const_cast<ProfilesQelListLineData&>(m_lines[n]);
+    line.SetIncomplete(false);
+    std::vector<wxListItem> cells;
+    m_list.OnCompleteItem(n, line.GetData(), cells);
+    for (const wxListItem& cell : cells)
+    {
+        if (cell.GetColumn() >= 0 && cell.GetColumn() < std::ssize(line.GetCells()))
+            line.SetItem(cell.GetColumn(), cell);
+    }
 }
 
 std::vector<ProfilesQelListLineData>& ProfilesQelListMainWindow::ChangeLines()
@@ -46,6 +82,12 @@ void ProfilesQelListMainWindow::GetItem(wxListItem& item) const
 {
     wxCHECK_RET(HasRow(item.GetId()), "invalid item index in GetItem");
     GetLine(item.GetId()).GetItem(item.GetColumn(), item);
+}
+
+wxUIntPtr ProfilesQelListMainWindow::GetItemData(long row) const
+{
+    wxCHECK_MSG(HasRow(row), 0, "invalid item index in GetItemData");
+    return IsVirtual() ? GetLine(row).GetData() : m_lines[row].GetData();
 }
 
 void ProfilesQelListMainWindow::SetItem(const wxListItem& item)
@@ -325,8 +367,8 @@ int ProfilesQelListMainWindow::GetWidestCell(int col)
     if (info.needsUpdate)
     {
         info = {.widest = ProfilesQelListHeaderData::NarrowestWidth};
-        for (const ProfilesQelListLineData& line : m_lines)
-            info.widest = std::max(info.widest, GetItemWidthWithImage(line.GetCells()[col]));
+        for (long row = 0; row < std::ssize(m_lines); ++row)
+            info.widest = std::max(info.widest, GetItemWidthWithImage(GetLine(row).GetCells()[col]));
     }
     return info.widest;
 }

@@ -8,7 +8,9 @@
 #include <wx/imaglist.h>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class ProfilesQelListHeaderWindow;
 class ProfilesQelListMainWindow;
@@ -78,6 +80,15 @@ public:
 
     /// Reads the cell at the item's row and column, whatever its mask says.
     bool GetItem(wxListItem& item) const;
+
+    // Rows completed when they are first drawn or read, so that a long list fills as fast as a short one
+
+    /// Gives the cells that complete a row: each item names its column. `data` is the row's data.
+    using ItemCompleter = std::function<void(long item, wxUIntPtr data, std::vector<wxListItem>& cells)>;
+    void SetItemCompleter(ItemCompleter completer) { m_completer = std::move(completer); }
+    /// The row, or every row for -1, is completed again when it is next drawn or read.
+    void SetItemIncomplete(long item);
+    void OnCompleteItem(long item, wxUIntPtr data, std::vector<wxListItem>& cells) const;
     bool SetItem(const wxListItem& item);
     /// A negative image leaves the cell's image as it is.
     bool SetItem(long index, int col, const wxString& text, int image = ListImage::None);
@@ -223,4 +234,5 @@ private:
     int m_headerHeight = 0;
     ProfilesCZqListCtrlHeaderInfo m_headerInfo;
     std::array<ImageListSlot, wxIMAGE_LIST_STATE + 1> m_imageLists;
+    ItemCompleter m_completer;
 };

@@ -195,7 +195,19 @@ void ProfilesQelProfilesListCtrl::SetItemText(long item, const wxString& text)
 
 wxUIntPtr ProfilesQelProfilesListCtrl::GetItemData(long item) const
 {
-    return ReadFirstCell(item).GetData();
+    return m_rows->GetItemData(item);
+}
+
+void ProfilesQelProfilesListCtrl::SetItemIncomplete(long item)
+{
+    if (m_completer)
+        m_rows->SetIncomplete(item);
+}
+
+void ProfilesQelProfilesListCtrl::OnCompleteItem(long item, wxUIntPtr data, std::vector<wxListItem>& cells) const
+{
+    if (m_completer)
+        m_completer(item, data, cells);
 }
 
 bool ProfilesQelProfilesListCtrl::SetItemData(long item, long data)

@@ -2,6 +2,7 @@
 #include <orvane/ui/CZqListCtrl.h>
 #include <orvane/ui/CZqListCtrlHeader.h>
 #include <orvane/ui/CZqListCtrlRows.h>
+#include <orvane/ui/CZqListCtrlTextPainter.h>
 
 #include <wx/dcclient.h>
 #include <wx/imaglist.h>
@@ -14,6 +15,9 @@ namespace
 constexpr int TextInset = 6;
 constexpr int ExpanderSize = 9;
 constexpr int ImageGap = 4;
+constexpr int BarThickness = 10;
+constexpr int TrackLightness = 97;
+constexpr int ThumbLightness = 85;
 
 /// What is drawn of a sub-table's column.
 struct SubColumn
@@ -60,22 +64,20 @@ struct CZqListRows::SubLayout
 };
 
 CZqListRows::CZqListRows(CZqListCtrl& list)
-    : wxWindow(&list, wxID_ANY, {}, {}, wxBORDER_NONE | wxVSCROLL | wxHSCROLL | wxWANTS_CHARS, "CZqListRows"),
+    : wxWindow(&list, wxID_ANY, {}, {}, wxBORDER_NONE | wxWANTS_CHARS, "CZqListRows"),
       m_list(list), m_subLayout(std::make_unique<SubLayout>())
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CZqListRows::OnPaint, this);
-    Bind(wxEVT_SCROLLWIN_TOP, &CZqListRows::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_BOTTOM, &CZqListRows::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_LINEUP, &CZqListRows::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_LINEDOWN, &CZqListRows::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_PAGEUP, &CZqListRows::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_PAGEDOWN, &CZqListRows::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CZqListRows::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &CZqListRows::OnScroll, this);
     Bind(wxEVT_MOUSEWHEEL, &CZqListRows::OnWheel, this);
     Bind(wxEVT_LEFT_DOWN, &CZqListRows::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &CZqListRows::OnDoubleClick, this);
+    Bind(wxEVT_MOTION, &CZqListRows::OnMotion, this);
+    Bind(wxEVT_LEFT_UP, &CZqListRows::OnLeftUp, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+        m_vbar.Release();
+        m_hbar.Release();
+    });
     Bind(wxEVT_RIGHT_DOWN, &CZqListRows::OnRightDown, this);
     Bind(wxEVT_KEY_DOWN, &CZqListRows::OnKeyDown, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
@@ -96,12 +98,12 @@ CZqListRows::~CZqListRows() = default;
 
 int CZqListRows::LinesInView() const
 {
-    return std::max(1, GetClientSize().y / std::max(m_list.RowHeight(), 1));
+    return std::max(1, m_content.height / std::max(m_list.RowHeight(), 1));
 }
 
 long CZqListRows::LineAt(int y) const
 {
-    if (y < 0)
+    if (y < 0 || y >= m_content.height)
         return -1;
     const long line = m_topLine + y / std::max(m_list.RowHeight(), 1);
     return line < m_list.m_lines.LineCount() ? line : -1;
@@ -109,34 +111,39 @@ long CZqListRows::LineAt(int y) const
 
 void CZqListRows::UpdateScrollbars()
 {
-    // Showing or hiding a bar changes the room for the others, which comes back here.
-    static bool updating = false;
-    if (updating)
-        return;
-    updating = true;
+    const wxSize client = GetClientSize();
+    const int thickness = FromDIP(BarThickness);
     const long lines = m_list.m_lines.LineCount();
+    const long height = lines * m_list.RowHeight();
+    const int width = m_list.TotalWidth();
+    // Each bar takes room from the other's direction, which may make that one needed too.
+    bool vertical = height > client.y;
+    const bool horizontal = width > client.x - (vertical ? thickness : 0);
+    vertical = vertical || (horizontal && height > client.y - thickness);
+    m_content = wxRect(0, 0, std::max(client.x - (vertical ? thickness : 0), 0),
+                       std::max(client.y - (horizontal ? thickness : 0), 0));
+
     const int view = LinesInView();
     m_topLine = std::clamp(m_topLine, 0L, std::max(0L, lines - view));
-    const int width = m_list.TotalWidth();
-    const int room = GetClientSize().x;
-    m_scrollX = std::clamp(m_scrollX, 0, std::max(0, width - room));
-    SetScrollbar(wxVERTICAL, static_cast<int>(m_topLine), view, static_cast<int>(lines));
-    SetScrollbar(wxHORIZONTAL, m_scrollX, room, width);
-    updating = false;
+    m_scrollX = std::clamp(m_scrollX, 0, std::max(0, width - m_content.width));
+    m_vbar.Set(m_topLine, view, vertical ? lines : 0);
+    m_vbar.SetRect(wxRect(m_content.GetRight() + 1, 0, thickness, m_content.height));
+    m_hbar.Set(m_scrollX, m_content.width, horizontal ? width : 0);
+    m_hbar.SetRect(wxRect(0, m_content.GetBottom() + 1, m_content.width, thickness));
 }
 
 void CZqListRows::ScrollTo(long line, int x)
 {
     const long lines = m_list.m_lines.LineCount();
     line = std::clamp(line, 0L, std::max(0L, lines - LinesInView()));
-    x = std::clamp(x, 0, std::max(0, m_list.TotalWidth() - GetClientSize().x));
+    x = std::clamp(x, 0, std::max(0, m_list.TotalWidth() - m_content.width));
     if (line == m_topLine && x == m_scrollX)
         return;
     const bool sideways = x != m_scrollX;
     m_topLine = line;
     m_scrollX = x;
-    SetScrollPos(wxVERTICAL, static_cast<int>(m_topLine));
-    SetScrollPos(wxHORIZONTAL, m_scrollX);
+    m_vbar.Set(m_topLine, LinesInView(), m_vbar.IsNeeded() ? lines : 0);
+    m_hbar.Set(m_scrollX, m_content.width, m_hbar.IsNeeded() ? m_list.TotalWidth() : 0);
     if (sideways)
     {
         m_list.m_header->PlaceFields();
@@ -153,34 +160,6 @@ void CZqListRows::ShowLine(long line)
         ScrollTo(line, m_scrollX);
     else if (line >= m_topLine + LinesInView())
         ScrollTo(line - LinesInView() + 1, m_scrollX);
-}
-
-void CZqListRows::OnScroll(wxScrollWinEvent& event)
-{
-    const bool vertical = event.GetOrientation() == wxVERTICAL;
-    const long position = vertical ? m_topLine : m_scrollX;
-    const long line = vertical ? 1 : m_list.RowHeight();
-    const long page = vertical ? LinesInView() : GetClientSize().x;
-    long target = position;
-    const wxEventType type = event.GetEventType();
-    if (type == wxEVT_SCROLLWIN_TOP)
-        target = 0;
-    else if (type == wxEVT_SCROLLWIN_BOTTOM)
-        target = vertical ? m_list.m_lines.LineCount() : m_list.TotalWidth();
-    else if (type == wxEVT_SCROLLWIN_LINEUP)
-        target -= line;
-    else if (type == wxEVT_SCROLLWIN_LINEDOWN)
-        target += line;
-    else if (type == wxEVT_SCROLLWIN_PAGEUP)
-        target -= page;
-    else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
-        target += page;
-    else
-        target = event.GetPosition();
-    if (vertical)
-        ScrollTo(target, m_scrollX);
-    else
-        ScrollTo(m_topLine, static_cast<int>(target));
 }
 
 void CZqListRows::OnWheel(wxMouseEvent& event)
@@ -225,17 +204,18 @@ void CZqListRows::OnPaint(wxPaintEvent&)
         return;
     source->RowCacheHint(lines.Locate(first).row, lines.Locate(last - 1).row);
 
-    dc.SetFont(m_list.GetFont());
-    const int width = std::max(m_list.TotalWidth(), GetClientSize().x + m_scrollX);
+    ZqTextPainter painter(dc);
+    painter.SetFont(m_list.GetFont());
+    const int width = std::max(m_list.TotalWidth(), m_content.width + m_scrollX);
     m_subLayout->table = nullptr;
     for (long line = first; line < last; ++line)
     {
         const wxRect rect(-m_scrollX, static_cast<int>(line - first) * height, width, height);
         const ZqListLines::Place place = lines.Locate(line);
         if (place.sub == ZqListLines::RowLine)
-            DrawRow(dc, place.row, rect);
+            DrawRow(dc, painter, place.row, rect);
         else
-            DrawSubLine(dc, place.row, place.sub, rect);
+            DrawSubLine(dc, painter, place.row, place.sub, rect);
         if (m_list.HasFlag(wxLC_HRULES))
         {
             dc.SetPen(m_list.GetRuleColour());
@@ -243,9 +223,24 @@ void CZqListRows::OnPaint(wxPaintEvent&)
         }
     }
     m_subLayout->table = nullptr;
+    DrawBars(dc);
 }
 
-void CZqListRows::DrawRow(wxDC& dc, long row, const wxRect& line)
+void CZqListRows::DrawBars(wxDC& dc)
+{
+    const ZqListColors& colors = m_list.GetCustomColor();
+    const wxColour track = colors.background.ChangeLightness(TrackLightness);
+    const wxColour thumb = colors.rule.ChangeLightness(ThumbLightness);
+    m_vbar.Draw(dc, track, thumb);
+    m_hbar.Draw(dc, track, thumb);
+    if (m_vbar.IsNeeded() && m_hbar.IsNeeded())
+    {
+        dc.SetBrush(track);
+        dc.DrawRectangle(m_vbar.GetRect().x, m_hbar.GetRect().y, m_vbar.GetRect().width, m_hbar.GetRect().height);
+    }
+}
+
+void CZqListRows::DrawRow(wxDC& dc, ZqTextPainter& painter, long row, const wxRect& line)
 {
     IDataZqListCtrl& source = *m_list.m_source;
     const ZqListColors& colors = m_list.GetCustomColor();
@@ -262,7 +257,7 @@ void CZqListRows::DrawRow(wxDC& dc, long row, const wxRect& line)
         const int width = m_list.ShownWidth(shown);
         wxRect cell(x, line.y, width, line.height);
         x += width;
-        if (cell.GetRight() < 0 || cell.x > GetClientSize().x)
+        if (cell.GetRight() < 0 || cell.x > m_content.GetRight())
             continue;
         const ZqListColumnInfo& column = m_list.m_columns[m_list.m_shown[shown]];
         wxColour text = colors.text;
@@ -302,23 +297,20 @@ void CZqListRows::DrawRow(wxDC& dc, long row, const wxRect& line)
         }
         m_text.clear();
         source.RowGetText(row, column.key, m_text);
-        if (font && font->IsOk())
-            dc.SetFont(*font);
-        dc.SetTextForeground(text.IsOk() ? text : colors.text);
-        DrawCellText(dc, m_text, cell, column.Alignment());
-        if (font && font->IsOk())
-            dc.SetFont(m_list.GetFont());
+        painter.SetFont(font && font->IsOk() ? *font : m_list.GetFont());
+        painter.SetColour(text.IsOk() ? text : colors.text);
+        painter.Draw(m_text, cell, column.Alignment());
     }
 
     if (focused && row == m_list.m_focused)
     {
         dc.SetPen(wxPen(GetTheme("ListControl").accent, 1, wxPENSTYLE_DOT));
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.DrawRectangle(line.x + m_scrollX, line.y, GetClientSize().x, line.height);
+        dc.DrawRectangle(line.x + m_scrollX, line.y, m_content.width, line.height);
     }
 }
 
-void CZqListRows::DrawSubLine(wxDC& dc, long row, long sub, const wxRect& line)
+void CZqListRows::DrawSubLine(wxDC& dc, ZqTextPainter& painter, long row, long sub, const wxRect& line)
 {
     IDataZqListCtrl* table = nullptr;
     m_list.m_source->RowGetSubTable(row, table);
@@ -359,8 +351,9 @@ void CZqListRows::DrawSubLine(wxDC& dc, long row, long sub, const wxRect& line)
             m_text.clear();
             table->RowGetText(sub, column.key, m_text);
         }
-        dc.SetTextForeground(text.IsOk() ? text : colors.text);
-        DrawCellText(dc, m_text, wxRect(cell).Deflate(inset, 0), title ? wxALIGN_LEFT : AlignmentOf(column.flags));
+        painter.SetFont(font && font->IsOk() ? *font : m_list.GetFont());
+        painter.SetColour(text.IsOk() ? text : colors.text);
+        painter.Draw(m_text, wxRect(cell).Deflate(inset, 0), title ? wxALIGN_LEFT : AlignmentOf(column.flags));
     }
 }
 
@@ -386,9 +379,41 @@ void CZqListRows::DrawExpander(wxDC& dc, const wxRect& box, bool open)
 
 // Input.
 
+bool CZqListRows::PressBar(const wxPoint& point)
+{
+    const long lines = m_vbar.Press(point);
+    const long x = lines < 0 ? m_hbar.Press(point) : -1;
+    if (lines < 0 && x < 0)
+        return false;
+    ScrollTo(lines < 0 ? m_topLine : lines, x < 0 ? m_scrollX : static_cast<int>(x));
+    if ((m_vbar.IsDragging() || m_hbar.IsDragging()) && !HasCapture())
+        CaptureMouse();
+    return true;
+}
+
+void CZqListRows::OnMotion(wxMouseEvent& event)
+{
+    const long lines = m_vbar.Drag(event.GetPosition());
+    const long x = m_hbar.Drag(event.GetPosition());
+    if (lines >= 0)
+        ScrollTo(lines, m_scrollX);
+    if (x >= 0)
+        ScrollTo(m_topLine, static_cast<int>(x));
+}
+
+void CZqListRows::OnLeftUp(wxMouseEvent&)
+{
+    m_vbar.Release();
+    m_hbar.Release();
+    if (HasCapture())
+        ReleaseMouse();
+}
+
 void CZqListRows::OnLeftDown(wxMouseEvent& event)
 {
     SetFocus();
+    if (PressBar(event.GetPosition()))
+        return;
     const long line = LineAt(event.GetY());
     if (line < 0)
         return;

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <orvane/ui/CZqListCtrlScrollBar.h>
+
 #include <wx/window.h>
 
 #include <memory>
 
 class CZqListCtrl;
 class IDataZqListCtrl;
+class ZqTextPainter;
 
 /// The rows of a CZqListCtrl. It draws only the lines in view, asking the source for their cells as it
-/// draws, and scrolls by whole lines.
+/// draws, and scrolls by whole lines with scroll bars of its own, which cost far less than the toolkit's.
 class CZqListRows : public wxWindow
 {
 public:
@@ -26,10 +29,14 @@ public:
 
 private:
     void OnPaint(wxPaintEvent& event);
-    void DrawRow(wxDC& dc, long row, const wxRect& line);
-    void DrawSubLine(wxDC& dc, long row, long sub, const wxRect& line);
+    void DrawRow(wxDC& dc, ZqTextPainter& painter, long row, const wxRect& line);
+    void DrawSubLine(wxDC& dc, ZqTextPainter& painter, long row, long sub, const wxRect& line);
     void DrawExpander(wxDC& dc, const wxRect& box, bool open);
-    void OnScroll(wxScrollWinEvent& event);
+    void DrawBars(wxDC& dc);
+    /// Gives whether the point was on a scroll bar.
+    bool PressBar(const wxPoint& point);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
     void OnWheel(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
@@ -45,6 +52,10 @@ private:
     struct SubLayout;
 
     CZqListCtrl& m_list;
+    ZqScrollBar m_vbar{wxVERTICAL};
+    ZqScrollBar m_hbar{wxHORIZONTAL};
+    /// The client area less the scroll bars.
+    wxRect m_content;
     long m_topLine = 0;
     int m_scrollX = 0;
     /// Reused for every cell, so that drawing allocates nothing for each row.

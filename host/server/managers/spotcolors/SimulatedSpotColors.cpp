@@ -463,10 +463,12 @@ long SimulatedSpotColors::SaveTwoColorMapping()
     return saved ? 0 : 1;
 }
 
+// The tables are read again only where the store holds something else by now.
 void SimulatedSpotColors::CloseSpotTables()
 {
     const std::lock_guard lock(m_mutex);
-    m_colours.clear();
+    for (auto& [group, cached] : m_colours)
+        cached.verify = true;
 }
 
 void SimulatedSpotColors::CloseSession()
@@ -497,9 +499,18 @@ const SpotDocuments::Colours& SimulatedSpotColors::ColoursOf(const wxString& gro
 {
     const std::lock_guard lock(m_mutex);
     const auto cached = m_colours.find(groupId);
-    if (cached != m_colours.end())
-        return cached->second;
-    return m_colours[groupId] = ReadColours(m_server.Data().Get(ColoursKey(m_speciality, groupId)));
+    if (cached != m_colours.end() && !cached->second.verify)
+        return cached->second.colours;
+    const std::string key = ColoursKey(m_speciality, groupId);
+    std::optional<std::string> text = m_server.Data().GetBlob(key);
+    if (cached != m_colours.end() && cached->second.text && cached->second.text == text)
+    {
+        cached->second.verify = false;
+        return cached->second.colours;
+    }
+    CachedColours& entry = m_colours[groupId];
+    entry = {ReadColours(m_server.Data().Get(key)), std::move(text), false};
+    return entry.colours;
 }
 
 const InkConversion* SimulatedSpotColors::Conversion(const wxString& outputProfileId) const
@@ -569,6 +580,6 @@ bool SimulatedSpotColors::ChangeGroup(const std::string& name, const wxString& g
 bool SimulatedSpotColors::Keep(const wxString& groupId, Colours colours)
 {
     const std::lock_guard lock(m_mutex);
-    m_colours[groupId] = std::move(colours);
+    m_colours[groupId] = {std::move(colours), std::nullopt, false};
     return true;
 }

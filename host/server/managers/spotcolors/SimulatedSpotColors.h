@@ -7,6 +7,8 @@
 #include <orvane/managers/SpotColorsManager.h>
 
 #include <deque>
+#include <optional>
+#include <string>
 
 /// The switches of a server, beside its feature keys, that its spot colours depend on.
 namespace SpotCapability
@@ -207,7 +209,14 @@ private:
     mutable std::deque<stProfile> m_outputRecords;
     mutable ProfileList m_outputs;
     mutable wxString m_defaultOutput;
-    mutable std::map<wxString, Colours> m_colours;
+    /// A group's colours as last read or written, with the stored text they were read from.
+    struct CachedColours
+    {
+        Colours colours;
+        std::optional<std::string> text; ///< none after a write of our own
+        bool verify = false;             ///< to be compared with the store before the next use
+    };
+    mutable std::map<wxString, CachedColours> m_colours;
     mutable std::map<wxString, std::unique_ptr<InkConversion>> m_conversions;
 
     std::vector<ColorMapData> m_pendingMapping;

@@ -314,3 +314,41 @@ TEST_F(ListRows, IconLayoutsPlaceEveryItemWhereItCanBeClicked)
         EXPECT_EQ(list.HitTest(Cell(199), flags), 199);
     }
 }
+
+TEST_F(ListRows, IncompleteRowsAreCompletedWhenDrawnOrReadAndAgainWhenMarked)
+{
+    auto& list = MakeList(0);
+    std::vector<long> completed;
+    int generation = 0;
+    list.SetItemCompleter([&](long row, wxUIntPtr data, std::vector<wxListItem>& cells) {
+        completed.push_back(row);
+        wxListItem cell;
+        cell.SetColumn(2);
+        cell.SetText(wxString::Format("late %lu/%d", static_cast<unsigned long>(data), generation));
+        cells.push_back(cell);
+    });
+    const long rows = 500;
+    for (long row = 0; row < rows; ++row)
+    {
+        list.InsertItem(row, wxString::Format("a%ld", row));
+        list.SetItemData(row, row * 10);
+        list.SetItemIncomplete(row);
+    }
+    test::WaitUntilDrawn(&list);
+    ASSERT_FALSE(completed.empty()) << "the rows in view were drawn";
+    EXPECT_LT(completed.size(), static_cast<size_t>(rows)) << "only the rows in view";
+
+    completed.clear();
+    EXPECT_EQ(list.GetItemData(rows - 1), static_cast<wxUIntPtr>((rows - 1) * 10));
+    EXPECT_TRUE(completed.empty()) << "the data needs no completion";
+    EXPECT_EQ(list.GetItemText(rows - 1, 2), "late 4990/0");
+    EXPECT_EQ(list.GetItemText(rows - 1, 0), "a499") << "the cells it did not give stay";
+    EXPECT_EQ(completed, std::vector<long>{rows - 1});
+    list.GetItemText(rows - 1, 2);
+    EXPECT_EQ(completed.size(), 1u) << "once";
+
+    generation = 1;
+    list.SetItemIncomplete(-1);
+    EXPECT_EQ(list.GetItemText(rows - 1, 2), "late 4990/1");
+    EXPECT_EQ(list.GetItemText(0, 2), "late 0/1");
+}

@@ -76,6 +76,8 @@ void SpotColorsSwatchListPanel::CreateDefaultView()
     m_list =
         new ProfilesListCtrl(this, ListId, &header, nullptr, wxDefaultPosition, wxDefaultSize,
                              wxLC_REPORT | wxLC_HRULES | wxLC_EDIT_LABELS | wxBORDER_NONE | wxCLIP_CHILDREN);
+    m_list->SetItemCompleter(
+        [this](long, wxUIntPtr data, std::vector<wxListItem>& cells) { CompleteRow(data, cells); });
     m_images = new wxImageList(ImageWidth, ImageHeight);
     AddImages(*m_images);
     m_list->SetImageList(m_images, wxIMAGE_LIST_SMALL);
@@ -164,6 +166,8 @@ void SpotColorsSwatchListPanel::GetNonClearTonerColumnInfo(std::vector<SCColumnI
 
 void SpotColorsSwatchListPanel::SetData(std::vector<stSwatch*>& swatches, bool substituteGroup)
 {
+    if (KeepRows(swatches, substituteGroup))
+        return;
     ClearData();
     m_swatches.reserve(swatches.size());
     for (stSwatch* swatch : swatches)
@@ -176,18 +180,45 @@ void SpotColorsSwatchListPanel::SetData(std::vector<stSwatch*>& swatches, bool s
     SetICCProfiles();
     if (HandleColorantColumnMismatch())
     {
-        ReleaseICCProfiles();
         RecreateList();
         return;
     }
     InsertRows();
-    ReleaseICCProfiles();
+}
+
+// The same colours under another output profile: the rows stay, take the new values and are completed
+// again as they come into view, with no row selected, as after a refill.
+bool SpotColorsSwatchListPanel::KeepRows(std::vector<stSwatch*>& swatches, bool substituteGroup)
+{
+    if (substituteGroup != m_substituteGroup || swatches.size() != m_swatches.size() ||
+        std::ssize(m_swatches) != m_list->GetItemCount() || swatches.empty())
+        return false;
+    for (size_t row = 0; row < swatches.size(); ++row)
+    {
+        if (!swatches[row] || swatches[row]->name != m_swatches[row]->name ||
+            m_list->GetItemData(static_cast<long>(row)) != reinterpret_cast<wxUIntPtr>(m_swatches[row].get()))
+            return false;
+    }
+    SetICCProfiles();
+    if (HandleColorantColumnMismatch())
+        return false;
+    for (size_t row = 0; row < swatches.size(); ++row)
+        *m_swatches[row] = *swatches[row];
+    if (m_manager)
+        m_manager->ReleaseAllColorSwatches(swatches);
+    for (long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
+         row = m_list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        m_list->SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    m_list->SetItemIncomplete(-1);
+    OnSwatchSelected(nullptr);
+    return true;
 }
 
 void SpotColorsSwatchListPanel::ClearData()
 {
-    m_swatches.clear();
     m_list->DeleteAllItems();
+    m_swatches.clear();
+    ReleaseICCProfiles();
     OnSwatchSelected(nullptr);
     Layout();
     Refresh();
@@ -202,11 +233,14 @@ void SpotColorsSwatchListPanel::RecreateList()
     m_list->DeleteAllColumns();
     SetICCProfiles();
     HandleColorantColumnMismatch();
+    m_kinds.clear();
     for (const SCColumnInfo& column : m_columns.Displayed())
+    {
         m_list->InsertColumn(m_list->GetColumnCount(), column.name, column.format,
                              m_columns.Width(column.name));
+        m_kinds.push_back(m_columns.KindOf(column.name));
+    }
     InsertRows();
-    ReleaseICCProfiles();
     m_list->Thaw();
     if (selected >= 0 && selected < m_list->GetItemCount())
     {
@@ -233,14 +267,12 @@ void SpotColorsSwatchListPanel::SetICCProfiles()
     const wxString path = m_owner.GetExportedOutputProfilePath(m_outputProfileId);
     if (!path.empty())
         m_outputProfile = LmICC_getInstanceFromUTF8(path.utf8_string().c_str());
-    m_outputRecord = m_manager->GetOutputProfileFromID(m_outputProfileId);
 }
 
 void SpotColorsSwatchListPanel::ReleaseICCProfiles()
 {
     LmICC_releaseInstance(&m_monitorProfile);
     LmICC_releaseInstance(&m_outputProfile);
-    m_outputRecord = nullptr;
 }
 
 int SpotColorsSwatchListPanel::PatchImage(const stSwatch& swatch) const
@@ -290,6 +322,7 @@ wxString SpotColorsSwatchListPanel::ColorantText(const stSwatch& swatch)
     float percentages[8];
     NClr::Convert255to100(NClr::Of(swatch), percentages);
     const wxString mode = m_owner.GetCurrentSelectedOutputProfileColorMode();
+    const stProfile* output = m_manager ? m_manager->GetOutputProfileFromID(m_outputProfileId) : nullptr;
     wxString text = "<";
     const size_t count = std::min<size_t>(mode.length(), std::size(percentages));
     for (size_t k = 0; k < count; ++k)
@@ -299,7 +332,7 @@ wxString SpotColorsSwatchListPanel::ColorantText(const stSwatch& swatch)
             letter = SCUtility::GetColorantLocl(wxString(mode[k]));
         else if (m_manager)
             letter =
-                m_manager->GetLoclColorant(m_outputRecord ? m_outputRecord->GetColorant(k + 1) : wxString());
+                m_manager->GetLoclColorant(output ? output->GetColorant(k + 1) : wxString());
         text += wxString::Format("%s %s, ", VyrHelper::FormatFloatUpToTwoDigits(percentages[k]), letter);
     }
     text.Trim(true).Trim(false);
@@ -316,30 +349,77 @@ wxString SpotColorsSwatchListPanel::LabText(const float* lab) const
            VyrHelper::FormatFloatUpToTwoDigits(lab[2]);
 }
 
+SwatchColumnKind SpotColorsSwatchListPanel::KindOfColumn(size_t column) const
+{
+    const std::vector<SCColumnInfo>& columns = m_columns.Displayed();
+    if (m_kinds.size() == columns.size())
+        return m_kinds[column];
+    return column < columns.size() ? m_columns.KindOf(columns[column].name) : SwatchColumnKind::Unknown;
+}
+
+// A row is inserted with its record, name and image; the values that take a conversion or formatting are
+// filled in by CompleteRow() when the row is first drawn or read, so a long group shows at once.
 void SpotColorsSwatchListPanel::InsertItemInList(long row, const stSwatch* swatch)
 {
     if (!swatch)
         return;
     std::vector<wxListItem> cells;
-    const std::vector<SCColumnInfo>& columns = m_columns.Displayed();
-    for (size_t column = 0; column < columns.size() && column < SwatchColumns::MostColumns; ++column)
+    const size_t count = std::min(m_columns.Displayed().size(), SwatchColumns::MostColumns);
+    bool complete = true;
+    for (size_t column = 0; column < count; ++column)
     {
         wxListItem cell;
         cell.SetId(row);
         cell.SetColumn(static_cast<int>(column));
-        switch (m_columns.KindOf(columns[column].name))
+        switch (KindOfColumn(column))
         {
         case SwatchColumnKind::Patch:
-        {
             cell.SetImage(PatchImage(*swatch));
-            const wxColour colour = PatchColour(*swatch);
-            if (colour.IsOk())
-                cell.SetTextColour(colour);
+            complete = false;
             break;
-        }
         case SwatchColumnKind::Name:
             cell.SetText(swatch->name);
             break;
+        case SwatchColumnKind::Colorants:
+        case SwatchColumnKind::LabOriginal:
+        case SwatchColumnKind::LabConverted:
+            complete = false;
+            break;
+        case SwatchColumnKind::Unknown:
+            break;
+        }
+        // The record hangs on the first cell, whatever the first column shows.
+        if (column == 0)
+            cell.SetData(const_cast<stSwatch*>(swatch));
+        cells.push_back(cell);
+    }
+    if (cells.empty())
+        return;
+    const long inserted = m_list->InsertItem(static_cast<long>(cells.size()), cells.data());
+    if (!complete && inserted >= 0)
+        m_list->SetItemIncomplete(inserted);
+}
+
+void SpotColorsSwatchListPanel::CompleteRow(wxUIntPtr data, std::vector<wxListItem>& cells)
+{
+    const auto* swatch = reinterpret_cast<const stSwatch*>(data);
+    if (!swatch)
+        return;
+    const size_t count = std::min(m_columns.Displayed().size(), SwatchColumns::MostColumns);
+    for (size_t column = 0; column < count; ++column)
+    {
+        wxListItem cell;
+        cell.SetColumn(static_cast<int>(column));
+        switch (KindOfColumn(column))
+        {
+        case SwatchColumnKind::Patch:
+        {
+            const wxColour colour = PatchColour(*swatch);
+            if (!colour.IsOk())
+                continue;
+            cell.SetTextColour(colour);
+            break;
+        }
         case SwatchColumnKind::Colorants:
             cell.SetText(ColorantText(*swatch));
             break;
@@ -349,20 +429,17 @@ void SpotColorsSwatchListPanel::InsertItemInList(long row, const stSwatch* swatc
         case SwatchColumnKind::LabConverted:
         {
             float lab[3];
-            if (m_owner.GetNColorLABConvertedValue(m_outputProfile, NClr::Of(*swatch), lab))
-                cell.SetText(LabText(lab));
+            if (!m_owner.GetNColorLABConvertedValue(m_outputProfile, NClr::Of(*swatch), lab))
+                continue;
+            cell.SetText(LabText(lab));
             break;
         }
+        case SwatchColumnKind::Name:
         case SwatchColumnKind::Unknown:
-            break;
+            continue;
         }
-        // The record hangs on the first cell, whatever the first column shows.
-        if (column == 0)
-            cell.SetData(const_cast<stSwatch*>(swatch));
         cells.push_back(cell);
     }
-    if (!cells.empty())
-        m_list->InsertItem(static_cast<long>(cells.size()), cells.data());
 }
 
 stSwatch* SpotColorsSwatchListPanel::GetSelectedSwatch() const
@@ -434,15 +511,8 @@ void SpotColorsSwatchListPanel::OnSwatchSelection()
 
 void SpotColorsSwatchListPanel::ApplyMonitorCompensation(bool)
 {
-    const wxBusyCursor busy;
-    const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    m_list->DeleteAllItems();
     SetICCProfiles();
-    InsertRows();
-    ReleaseICCProfiles();
-    if (selected >= 0)
-        SelectIndexInList(selected);
-    m_list->Refresh();
+    m_list->SetItemIncomplete(-1);
     OnSwatchSelection();
 }
 
@@ -461,7 +531,6 @@ void SpotColorsSwatchListPanel::ReloadGroup(long selectRow)
         m_swatches.emplace_back(swatch);
     SetICCProfiles();
     InsertRows();
-    ReleaseICCProfiles();
     SelectIndexInList(selectRow);
     RefreshCountAndDate();
 }

@@ -117,6 +117,10 @@ private:
 
     // SpotColorsSwatchListPanel.cpp: rows
     void InsertItemInList(long row, const stSwatch* swatch);
+    void CompleteRow(wxUIntPtr data, std::vector<wxListItem>& cells);
+    SwatchColumnKind KindOfColumn(size_t column) const;
+    /// Takes the values of the same colours into the rows that show them; false when they differ.
+    bool KeepRows(std::vector<stSwatch*>& swatches, bool substituteGroup);
     void InsertRows();
     void SetICCProfiles();
     void ReleaseICCProfiles();
@@ -193,7 +197,8 @@ private:
     wxString m_copiedFromGroup;
     bool m_copiedFromSubstitute = false;
     bool m_dragging = false; ///< a drop is taken only from a drag that this list started
+    std::vector<SwatchColumnKind> m_kinds; ///< of the shown columns, from the last rebuild
+    // The rows are completed through these, which stay open for as long as the rows show their colours.
     LmICCInstance* m_monitorProfile = nullptr;
     LmICCInstance* m_outputProfile = nullptr;
-    stProfile* m_outputRecord = nullptr; ///< during a build
 };

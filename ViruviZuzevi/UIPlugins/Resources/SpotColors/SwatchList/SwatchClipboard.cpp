@@ -134,7 +134,6 @@ void SpotColorsSwatchListPanel::OnPaste(wxCommandEvent&)
             InsertItemInList(at, inserted);
         }
         m_list->Thaw();
-        ReleaseICCProfiles();
         RefreshCountAndDate();
     }
     if (tooLong)
@@ -201,7 +200,6 @@ wxDragResult SpotColorsSwatchListPanel::DropSwatchInSwatchList(long row, long so
     m_list->DeleteItem(source);
     SetICCProfiles();
     InsertItemInList(position, m_swatches[position].get());
-    ReleaseICCProfiles();
     SelectIndexInList(position);
     RefreshDate();
     return suggested;

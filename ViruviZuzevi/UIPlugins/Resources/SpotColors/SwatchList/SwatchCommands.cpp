@@ -169,7 +169,6 @@ bool SpotColorsSwatchListPanel::RenameSwatch(long row, stSwatch& swatch, const w
     m_list->DeleteItem(row);
     SetICCProfiles();
     InsertItemInList(row, &swatch);
-    ReleaseICCProfiles();
     SelectIndexInList(row);
     RefreshDate();
     return true;
@@ -211,7 +210,6 @@ void SpotColorsSwatchListPanel::EditSelected()
     m_list->DeleteItem(row);
     SetICCProfiles();
     InsertItemInList(row, swatch);
-    ReleaseICCProfiles();
     SelectIndexInList(row);
     RefreshDate();
 }
@@ -292,7 +290,6 @@ void SpotColorsSwatchListPanel::DeleteSwatch(bool confirm)
         m_list->DeleteAllItems();
         SetICCProfiles();
         InsertRows();
-        ReleaseICCProfiles();
         RefreshCountAndDate();
     }
     if (ServerHasGone())
@@ -355,7 +352,6 @@ long SpotColorsSwatchListPanel::SwapSwatches(long one, long other)
     SetICCProfiles();
     InsertItemInList(low, m_swatches[low].get());
     InsertItemInList(high, m_swatches[high].get());
-    ReleaseICCProfiles();
     RefreshDate();
     return 0;
 }
@@ -387,7 +383,6 @@ long SpotColorsSwatchListPanel::SwatchDuplicate(long source, long target)
     m_swatches.insert(m_swatches.begin() + target, std::move(copy));
     SetICCProfiles();
     InsertItemInList(target, inserted);
-    ReleaseICCProfiles();
     RefreshCountAndDate();
     return 0;
 }
@@ -448,7 +443,6 @@ bool SpotColorsSwatchListPanel::GetSpotColorRevertFactory(stSwatch& out)
     m_list->DeleteItem(row);
     SetICCProfiles();
     InsertItemInList(row, swatch);
-    ReleaseICCProfiles();
     SelectIndexInList(row);
     RefreshDate();
     out = reverted;

@@ -13,13 +13,6 @@ namespace
 constexpr int DeviceSlots = 16;
 constexpr float FullByte = 255.0f;
 
-using Instance = std::unique_ptr<LmICCInstance, LmICCRelease>;
-
-Instance Open(const wxString& path)
-{
-    return Instance(path.empty() ? nullptr : LmICC_getInstanceFromUTF8(path.utf8_string().c_str()));
-}
-
 unsigned char ScreenByte(float value)
 {
     return static_cast<unsigned char>(std::clamp(static_cast<int>(value * FullByte), 0, 255));
@@ -55,17 +48,27 @@ void ColorConversions::Forget()
         wxRemoveFile(m_path);
     m_path.clear();
     m_exportedId.clear();
+    m_output = {};
+}
+
+const LmICCInstance* ColorConversions::Opened(OpenProfile& slot, const wxString& path)
+{
+    if (path.empty())
+        return nullptr;
+    if (slot.path != path || !slot.instance)
+        slot = {path, Instance(LmICC_getInstanceFromUTF8(path.utf8_string().c_str()))};
+    return slot.instance.get();
 }
 
 bool ColorConversions::LabToColorants(const wxString& path, const float* lab, NClr& colorants) const
 {
-    const Instance output = Open(path);
+    const LmICCInstance* output = Opened(m_output, path);
     if (!output)
         return false;
     float xyz[3];
     LmICC_fromCIELABToCIEXYZ(lab, xyz);
     float device[DeviceSlots]{};
-    if (LmICC_fromCIEXYZToProfile(output.get(), icAbsoluteColorimetric, xyz, device) != 0)
+    if (LmICC_fromCIEXYZToProfile(output, icAbsoluteColorimetric, xyz, device) != 0)
         return false;
     for (size_t i = 0; i < colorants.bytes.size(); ++i)
         colorants.bytes[i] = static_cast<unsigned char>(
@@ -75,8 +78,8 @@ bool ColorConversions::LabToColorants(const wxString& path, const float* lab, NC
 
 bool ColorConversions::ColorantsToLab(const wxString& path, const NClr& colorants, float* lab) const
 {
-    const Instance output = Open(path);
-    return output && ColorantsToLab(output.get(), colorants, lab);
+    const LmICCInstance* output = Opened(m_output, path);
+    return output && ColorantsToLab(output, colorants, lab);
 }
 
 bool ColorConversions::ColorantsToLab(const LmICCInstance* output, const NClr& colorants, float* lab)
@@ -95,14 +98,14 @@ bool ColorConversions::ColorantsToLab(const LmICCInstance* output, const NClr& c
 
 wxColour ColorConversions::LabToScreen(const wxString& path, const float* lab) const
 {
-    const Instance output = Open(path);
-    const Instance monitor = Open(CurrentPreferences().monitorProfilePath);
+    const LmICCInstance* output = Opened(m_output, path);
+    const LmICCInstance* monitor = Opened(m_monitor, CurrentPreferences().monitorProfilePath);
     if (!output || !monitor)
         return *wxBLACK;
     float white[3];
     float xyz[3];
     float d50[3];
-    if (LmICC_getCIEXYZFromXYZTypeTag(output.get(), icSigMediaWhitePointTag, white) != 0 || white[0] <= 0 ||
+    if (LmICC_getCIEXYZFromXYZTypeTag(output, icSigMediaWhitePointTag, white) != 0 || white[0] <= 0 ||
         white[1] <= 0 || white[2] <= 0)
         LmICC_getD50Illuminant(white);
     LmICC_fromCIELABToCIEXYZ(lab, xyz);
@@ -110,7 +113,7 @@ wxColour ColorConversions::LabToScreen(const wxString& path, const float* lab) c
     for (int i = 0; i < 3; ++i)
         xyz[i] = xyz[i] / white[i] * d50[i];
     float rgb[DeviceSlots]{};
-    if (LmICC_fromCIEXYZToProfile(monitor.get(), icRelativeColorimetric, xyz, rgb) != 0)
+    if (LmICC_fromCIEXYZToProfile(monitor, icRelativeColorimetric, xyz, rgb) != 0)
         return *wxBLACK;
     return {ScreenByte(rgb[0]), ScreenByte(rgb[1]), ScreenByte(rgb[2]), wxALPHA_OPAQUE};
 }

@@ -4,9 +4,12 @@
 
 #include <orvane/colour/LmICC.h>
 
+#include <memory>
+
 /// Colours through the server's output profiles: the manager writes a profile into a temporary file, which
 /// is kept for as long as the same profile is asked for, and Lab, colorants and screen colours convert
-/// through it and the monitor profile of the preferences.
+/// through it and the monitor profile of the preferences. Both stay open, with their transforms, while
+/// their files are the same.
 class ColorConversions
 {
 public:
@@ -31,6 +34,17 @@ public:
                                       const LmICCInstance* output);
 
 private:
+    using Instance = std::unique_ptr<LmICCInstance, LmICCRelease>;
+    struct OpenProfile
+    {
+        wxString path;
+        Instance instance;
+    };
+    /// The opened profile of `path`; null when it cannot be opened.
+    static const LmICCInstance* Opened(OpenProfile& slot, const wxString& path);
+
     wxString m_path;
     wxString m_exportedId;
+    mutable OpenProfile m_output;
+    mutable OpenProfile m_monitor;
 };

@@ -448,14 +448,16 @@ void SpotColorsView::OnProfileChanged()
             UpdateClearTonerTools();
         return;
     }
-    LoadGroup(row, *group);
+    LoadGroup(row, *group, groupChanged);
     if (m_clearTonerMode)
         UpdateClearTonerTools();
 }
 
-void SpotColorsView::LoadGroup(long row, stProfile& group)
+void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
 {
-    m_swatchList->ClearData();
+    // Under another output profile the same colours keep their rows and take the new values.
+    if (groupChanged)
+        m_swatchList->ClearData();
     m_info->ClearAllValues();
     std::vector<stSwatch*> swatches;
     const wxString outputId = GetCurrentSelectedOutputProfileID();

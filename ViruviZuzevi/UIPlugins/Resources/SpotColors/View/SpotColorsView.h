@@ -177,7 +177,7 @@ private:
     void FillOutputProfileData();
     void RecreateList();
     void OnProfileChanged();
-    void LoadGroup(long row, stProfile& group);
+    void LoadGroup(long row, stProfile& group, bool groupChanged);
     void UpdateClearTonerTools();
     void ClearGroup();
     void ResetControls();

@@ -32,6 +32,16 @@ TEST_F(SpotColorsPage, ShowsTheGroupsAndTheColoursOfTheChosenOutputProfile)
 
     const wxString cmyk = Cell(0, SwatchColumnKind::Colorants);
     const wxString converted = Cell(0, SwatchColumnKind::LabConverted);
+    const auto lastRow = static_cast<long>(Stored(House).size()) - 1;
+    const wxString lastCmyk = Cell(lastRow, SwatchColumnKind::Colorants);
+    ChooseOutput("Halvo Coated");
+    EXPECT_EQ(Names(), Stored(House)) << "the same colours, in rows that take the other profile's values";
+    EXPECT_NE(Cell(0, SwatchColumnKind::Colorants), cmyk);
+    EXPECT_NE(Cell(lastRow, SwatchColumnKind::Colorants), lastCmyk);
+    EXPECT_EQ(Swatches().GetSelectedSwatch(), Swatches().Swatches().front().get()) << "as after a refill";
+    EXPECT_EQ(View().GetPropertiesPanel().GetTitle(), "Harbour Blue");
+    ChooseOutput(Plain + wxString("{default}"));
+    EXPECT_EQ(Cell(0, SwatchColumnKind::Colorants), cmyk);
     ChooseOutput(SixColors);
     EXPECT_EQ(Swatches().Columns().ColorantTitle(), "CMYKOG");
     EXPECT_NE(Cell(0, SwatchColumnKind::Colorants), cmyk);
