@@ -68,3 +68,23 @@ long SimulatedServerPresets::DeletePreset(const wxString& name)
     });
     return deleted ? 0 : found ? WorkflowError::Refused : WorkflowError::NotFound;
 }
+
+long SimulatedServerPresets::UpdatePreset(const JobPreset& preset)
+{
+    bool found = false;
+    const bool updated = m_server.Change("UpdatePreset", [&](Store& store) {
+        Json::Value presets = store.Get(WorkflowDocument::JobPresets);
+        for (Json::Value& existing : presets)
+        {
+            if (!TextOf(existing["name"]).IsSameAs(preset.name, false))
+                continue;
+            found = true;
+            existing["properties"] = JsonOf(preset.properties);
+            existing["locked"] = JsonOf(preset.lockedKeys);
+        }
+        if (found)
+            store.Put(WorkflowDocument::JobPresets, presets);
+        return found;
+    });
+    return updated ? 0 : found ? WorkflowError::Refused : WorkflowError::NotFound;
+}
