@@ -57,9 +57,22 @@ void CZqListCtrl::Invalidate(long flags)
         ResetRows();
         if (hadSelection)
             Notify(ZqListEvent_SelectionChanged, -1);
-        m_header->RefreshChoices();
+        RefreshChoicesLater();
     }
     RefreshAll();
+}
+
+void CZqListCtrl::RefreshChoicesLater()
+{
+    // The choices come from all rows, so filtering, which the source answers with new rows, leaves them as
+    // they are. Other changes are many at a time, and reading every row once for all of them is enough.
+    if (m_editingFilter || m_choicesPending)
+        return;
+    m_choicesPending = true;
+    CallAfter([this] {
+        m_choicesPending = false;
+        m_header->RefreshChoices();
+    });
 }
 
 void CZqListCtrl::ClearFilters()
@@ -185,6 +198,7 @@ void CZqListCtrl::EditFilter(int column, const wxString& text, bool exact)
     ZqListColumnInfo& info = m_columns[column];
     info.filterText = text;
     info.exact = exact;
+    const wxRecursionGuard editing(m_editingFilter);
     m_source->HeaderSetColumnInfo(column, info.width, info.flags, info.position, info.filterType, text,
                                   info.extra, exact);
 }

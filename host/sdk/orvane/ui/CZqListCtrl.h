@@ -10,6 +10,7 @@
 #include <orvane/ui/IEventsZqListCtrl.h>
 
 #include <wx/listctrl.h>
+#include <wx/recguard.h>
 
 class CZqListHeader;
 class CZqListRows;
@@ -110,6 +111,7 @@ private:
     void SelectAll();
     void Notify(enumZqListCtrlUIEventTypes type, long value);
 
+    void RefreshChoicesLater();
     void WriteLayout(const std::vector<int>& changed);
     void PlaceWindows();
     void RefreshAll();
@@ -137,6 +139,8 @@ private:
     long m_focused = -1;
     long m_anchor = -1;
 
+    wxRecursionGuardFlag m_editingFilter = 0;
+    bool m_choicesPending = false;
     int m_rowHeight = 0;
     CZqListHeader* m_header = nullptr;
     CZqListRows* m_rows = nullptr;

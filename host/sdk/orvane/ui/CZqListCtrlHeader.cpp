@@ -265,29 +265,44 @@ void CZqListHeader::OnRightUp(wxMouseEvent& event)
 
 void CZqListHeader::ShowColumnMenu(int shown)
 {
-    wxMenu menu;
-    const long column = shown >= 0 ? m_list.m_shown[shown] : -1;
-    if (m_list.m_source)
-        m_list.m_source->getHeaderPopup(&menu, column);
-    if (menu.GetMenuItemCount() > 0)
-    {
-        const int chosen = GetPopupMenuSelectionFromUser(menu);
-        if (chosen != wxID_NONE && m_list.m_source)
-            m_list.m_source->OnMenuCommand(chosen);
+    const std::unique_ptr<wxMenu> menu = MakeColumnMenu(shown);
+    if (menu->GetMenuItemCount() == 0)
         return;
-    }
+    const int chosen = GetPopupMenuSelectionFromUser(*menu);
+    if (chosen != wxID_NONE)
+        ChooseFromMenu(chosen);
+}
+
+std::unique_ptr<wxMenu> CZqListHeader::MakeColumnMenu(int shown)
+{
+    auto menu = std::make_unique<wxMenu>();
+    const long column = shown >= 0 && shown < m_list.GetColumnCount() ? m_list.m_shown[shown] : -1;
+    if (m_list.m_source)
+        m_list.m_source->getHeaderPopup(menu.get(), column);
+    m_ownMenu = menu->GetMenuItemCount() == 0;
+    if (!m_ownMenu)
+        return menu;
 
     // The source offers nothing of its own: a check item for each column shows or hides it.
     const ZqListColumns& columns = m_list.m_columns;
     for (int index = 0; index < std::ssize(columns); ++index)
     {
-        wxMenuItem* item = menu.AppendCheckItem(FirstColumnItem + index, columns[index].title);
+        wxMenuItem* item = menu->AppendCheckItem(FirstColumnItem + index, columns[index].title);
         item->Check(columns[index].IsShown());
         item->Enable(!columns[index].IsShown() || m_list.GetColumnCount() > 1);
     }
-    if (menu.GetMenuItemCount() == 0)
+    return menu;
+}
+
+void CZqListHeader::ChooseFromMenu(int id)
+{
+    if (!m_ownMenu)
+    {
+        if (m_list.m_source)
+            m_list.m_source->OnMenuCommand(id);
         return;
-    const int chosen = GetPopupMenuSelectionFromUser(menu);
-    if (chosen >= FirstColumnItem && chosen < FirstColumnItem + std::ssize(columns))
-        m_list.ToggleColumn(chosen - FirstColumnItem);
+    }
+    const int column = id - FirstColumnItem;
+    if (column >= 0 && column < std::ssize(m_list.m_columns))
+        m_list.ToggleColumn(column);
 }

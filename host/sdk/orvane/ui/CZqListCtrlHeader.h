@@ -4,6 +4,10 @@
 
 #include <wx/window.h>
 
+#include <memory>
+
+class wxMenu;
+
 class CZqListCtrl;
 
 /// The titles of a CZqListCtrl, with the filter fields below them. A click on a title sorts, a drag on its
@@ -22,6 +26,12 @@ public:
     void RefreshChoices() { m_fields.RefreshChoices(); }
     /// The filter field of a column of the source, or null.
     wxWindow* GetFilterField(int column) const { return m_fields.GetField(column); }
+
+    /// The menu of a right click on the title of a shown column (-1: beside the titles): the source's own,
+    /// or else a check item for each column, which shows or hides it.
+    std::unique_ptr<wxMenu> MakeColumnMenu(int shown);
+    /// Carries out an item of the menu last made.
+    void ChooseFromMenu(int id);
 
 private:
     enum class Drag
@@ -56,4 +66,5 @@ private:
     int m_pressX = 0;
     int m_dragX = 0;
     long m_startWidth = 0;
+    bool m_ownMenu = true;
 };

@@ -1,12 +1,16 @@
 #include "support/Fixtures.h"
 #include "support/Input.h"
 
+#include <orvane/accessibility/Names.h>
+#include <orvane/accessibility/Queries.h>
 #include <orvane/ui/CZqListCtrl.h>
 #include <orvane/ui/CZqListCtrlFilters.h>
+#include <orvane/ui/CZqListCtrlHeader.h>
 
 #include <wx/choice.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 using testing::ElementsAre;
@@ -37,6 +41,9 @@ public:
     std::map<long, std::unique_ptr<Table>> subTables;
     std::vector<Write> writes;
     std::vector<wxString> choices;
+    std::set<long> rowsAsked;
+    std::vector<unsigned> commands;
+    bool ownMenu = false;
 
     long ListGetInfo(long& count, wxString& key, bool& up, wxImageList*& images) override
     {
@@ -49,6 +56,7 @@ public:
 
     long RowGetText(long row, const wxString& key, wxString& text) override
     {
+        rowsAsked.insert(row);
         for (int column = 0; column < std::ssize(columns); ++column)
         {
             if (columns[column].key == key && row >= 0 && row < std::ssize(rows))
@@ -118,6 +126,31 @@ public:
         return 0;
     }
 
+    long getHeaderPopup(wxMenu* menu, long) override
+    {
+        if (ownMenu)
+            menu->Append(77, "Reset");
+        return 0;
+    }
+
+    long OnMenuCommand(unsigned id) override
+    {
+        commands.push_back(id);
+        return 0;
+    }
+
+    /// The filter texts written back, by column.
+    std::vector<std::pair<long, wxString>> FilterWrites() const
+    {
+        std::vector<std::pair<long, wxString>> texts;
+        for (const Write& write : writes)
+        {
+            if (write.filter)
+                texts.emplace_back(write.column, write.text);
+        }
+        return texts;
+    }
+
     long GetFilterChoices(const wxString&, wxArrayString& list) override
     {
         for (const wxString& choice : choices)
@@ -170,7 +203,7 @@ protected:
         return *m_list;
     }
 
-    wxWindow& Header() { return *m_list->GetHeaderWindow(); }
+    CZqListHeader& Header() { return *static_cast<CZqListHeader*>(m_list->GetHeaderWindow()); }
     wxWindow& Rows() { return *m_list->GetRowWindow(); }
 
     /// The middle of a row, in the row window.
@@ -282,6 +315,10 @@ TEST_F(ZqList, RowsAreSelectedByClicksAndKeysAndReported)
     test::PressKey(Rows(), WXK_DOWN);
     EXPECT_EQ(list.GetSelection(), CZqListSelection::Only(4));
     m_sink.events.clear();
+    test::SendMouse(Rows(), wxEVT_RIGHT_DOWN, RowPoint(6));
+    EXPECT_THAT(m_sink.events, ElementsAre(Pair(ZqListEvent_SelectionChanged, 6), Pair(ZqListEvent_RightClick, 6)));
+    test::PressKey(Rows(), WXK_UP);
+    m_sink.events.clear();
     test::SendMouse(Rows(), wxEVT_LEFT_DCLICK, RowPoint(4));
     EXPECT_THAT(m_sink.events, testing::Contains(Pair(ZqListEvent_Activated, 4)));
 
@@ -309,4 +346,134 @@ TEST_F(ZqList, NewRowsDropTheSelectionAndFewerRowsAreNeverAskedFor)
     Rows().Refresh();
     Rows().Update();
     EXPECT_EQ(list.GetItemCount(), 5);
+}
+
+TEST_F(ZqList, FilterEditsReachTheSourceWithTheirTextsAndClearingEmptiesEveryField)
+{
+    m_table.columns[0].filterText = "Jo";
+    m_table.columns[3].width = 250;
+    MakeList();
+    auto* title = dynamic_cast<wxTextCtrl*>(Header().GetFilterField(0));
+    auto* status = dynamic_cast<wxChoice*>(Header().GetFilterField(1));
+    ASSERT_TRUE(title && status);
+    EXPECT_EQ(title->GetValue(), "Jo");
+    EXPECT_EQ(Header().GetFilterField(2), nullptr);
+    const auto pickers = test::FindAll<wxDatePickerCtrl>(Header().GetFilterField(3));
+    ASSERT_EQ(pickers.size(), 2u);
+
+    test::Type(*title, "Job 1");
+    test::Choose(*status, "Done");
+    const auto pick = [](wxDatePickerCtrl* picker, const wxDateTime& date) {
+        picker->SetValue(date);
+        wxDateEvent event(picker, date, wxEVT_DATE_CHANGED);
+        picker->ProcessWindowEvent(event);
+    };
+    pick(pickers[0], wxDateTime(1, wxDateTime::Dec, 2026));
+    pick(pickers[1], wxDateTime(24, wxDateTime::Dec, 2026));
+    test::Screenshot(m_list, "host-list-filters");
+    pick(pickers[0], wxDateTime());
+    EXPECT_THAT(m_table.FilterWrites(),
+                ElementsAre(Pair(0, "Job 1"), Pair(1, "Done"), Pair(3, "2026-12-01#" + wxGetTranslation("Filter_To")),
+                            Pair(3, "2026-12-01#2026-12-24"), Pair(3, wxGetTranslation("Filter_From") + "#2026-12-24")));
+    EXPECT_FALSE(m_table.writes[0].exact);
+    EXPECT_TRUE(m_table.writes[1].exact);
+    EXPECT_EQ(m_table.writes[1].position, 0); // the rest of the column goes with it
+
+    // New rows may bring new choices.
+    m_table.choices.push_back("Printing");
+    m_list->Invalidate(ZqListInvalidate::Rows);
+    EXPECT_TRUE(test::WaitUntil([&] { return status->GetCount() == 4; }));
+    EXPECT_EQ(status->GetStringSelection(), "Done");
+
+    m_table.writes.clear();
+    m_list->ClearFilters();
+    EXPECT_THAT(m_table.FilterWrites(), ElementsAre(Pair(0, ""), Pair(1, ""), Pair(3, "")));
+    EXPECT_EQ(title->GetValue(), "");
+    EXPECT_EQ(status->GetSelection(), 0);
+    EXPECT_FALSE(pickers[1]->GetValue().IsValid());
+}
+
+TEST_F(ZqList, ColumnsAreResizedMovedShownAndHiddenThroughTheSource)
+{
+    auto& list = MakeList();
+    test::Drag(Header(), {120, 8}, {170, 8});
+    EXPECT_THAT(m_table.writes, ElementsAre(Table::Write{1, 170, 0, false, {}, false}));
+
+    m_table.writes.clear();
+    test::Drag(Header(), TitlePoint(2), {10, 8});
+    EXPECT_THAT(ShownTitles(list), ElementsAre("Date", "Status", "Title"));
+    EXPECT_EQ(m_table.columns[3].position, 0);
+    EXPECT_EQ(m_table.columns[0].position, 2);
+    EXPECT_TRUE(m_sink.events.empty()); // a drag is no click
+
+    const std::unique_ptr<wxMenu> menu = Header().MakeColumnMenu(0);
+    ASSERT_EQ(menu->GetMenuItemCount(), 4u);
+    const int hidden = menu->FindItem("Hidden");
+    EXPECT_FALSE(menu->IsChecked(hidden));
+    Header().ChooseFromMenu(hidden);
+    EXPECT_THAT(ShownTitles(list), ElementsAre("Date", "Status", "Title", "Hidden"));
+
+    // A hidden column's filter would hide rows for no reason that shows, so it goes with it.
+    test::Type(*dynamic_cast<wxTextCtrl*>(Header().GetFilterField(0)), "Job");
+    Header().MakeColumnMenu(0);
+    Header().ChooseFromMenu(menu->FindItem("Title"));
+    EXPECT_EQ(m_table.columns[0].position, ZqListColumn::Hidden);
+    EXPECT_THAT(m_table.FilterWrites(), ElementsAre(Pair(0, "Job"), Pair(0, "")));
+    EXPECT_THAT(ShownTitles(list), ElementsAre("Date", "Status", "Hidden"));
+}
+
+TEST_F(ZqList, ASourcesOwnHeaderMenuReplacesTheColumnMenu)
+{
+    m_table.ownMenu = true;
+    MakeList();
+    const std::unique_ptr<wxMenu> menu = Header().MakeColumnMenu(1);
+    ASSERT_EQ(menu->GetMenuItemCount(), 1u);
+    Header().ChooseFromMenu(77);
+    EXPECT_THAT(m_table.commands, ElementsAre(77u));
+}
+
+TEST_F(ZqList, ARowWithASubTableOpensIntoItsRows)
+{
+    auto sub = std::make_unique<Table>();
+    sub->columns = {Column("range", 0), Column("media", 1)};
+    sub->rows = {{"1-4", "Plain"}, {"5", "Glossy"}, {"6-9", ""}};
+    Table& ranges = *sub;
+    m_table.subTables[1] = std::move(sub);
+    auto& list = MakeList();
+
+    EXPECT_FALSE(list.Expand(0, true));
+    wxRect row1;
+    list.GetItemRect(1, row1);
+    test::ClickAt(Rows(), {8, row1.y - Rows().GetPosition().y + row1.height / 2});
+    EXPECT_TRUE(list.IsExpanded(1));
+    test::WaitUntilDrawn(m_list);
+    test::Screenshot(m_list, "host-list-nested");
+    Rows().Refresh();
+    Rows().Update();
+    EXPECT_THAT(ranges.rowsAsked, ElementsAre(0, 1, 2));
+
+    // The rows below move down by the title line and the three ranges.
+    wxRect row2;
+    list.GetItemRect(2, row2);
+    EXPECT_EQ(row2.y - row1.y, 5 * row1.height);
+    test::ClickAt(Rows(), RowPoint(2));
+    EXPECT_EQ(list.GetSelection(), CZqListSelection::Only(2));
+    test::ClickAt(Rows(), {60, row1.GetBottom() + row1.height / 2 - Rows().GetPosition().y});
+    EXPECT_EQ(list.GetSelection(), CZqListSelection::Only(1)); // the title line of the ranges is its row's
+
+    list.Invalidate(ZqListInvalidate::Order);
+    EXPECT_FALSE(list.IsExpanded(1));
+}
+
+TEST_F(ZqList, AccessibilityClientsFindTheTitlesAndCells)
+{
+    MakeList();
+    const AccessibleId outline = Ask<AccessibleArray>(NativeView(m_list).id, AX::Children).value().at(0).id;
+    const AccessibleArray parts = Ask<AccessibleArray>(outline, AX::Children).value();
+    ASSERT_EQ(parts.size(), 2u);
+    const AccessibleId rows = parts[0].id;
+    const AccessibleId header = parts[1].id;
+    EXPECT_EQ(Ask<wxString>(Ask<AccessibleArray>(header, AX::Children).value().at(1).id, AX::Title), "Title");
+    const AccessibleId row = Ask<AccessibleArray>(rows, AX::Children).value().at(3).id;
+    EXPECT_EQ(Ask<wxString>(Ask<AccessibleArray>(row, AX::Children).value().at(1).id, AX::Value), "Job 3");
 }
