@@ -101,18 +101,33 @@ protected:
             SwatchRows().SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
         return bench::BestOf(1, [&] { Command(wxID_DELETE); });
     }
+
+    /// Chooses the output profile and runs what that starts, up to the repainted page; without the test
+    /// harness's waits between its looks for idleness, whose time is not the page's.
+    void SwitchOutput(const wxString& name)
+    {
+        test::Choose(View().GetOutputProfileChoice(), name);
+        do
+            test::Pump();
+        while (wxTheApp->HasPendingEvents());
+        Window().Update();
+    }
 };
 
 TEST_F(SpotColors, ShowingAndConvertingColours)
 {
     Open();
     SelectGroup(SampleSpotGroup::Library);
+    const wxString firstColorants = SwatchRows().GetItemText(0, 2);
     const double shown = bench::BestOf(Runs,
                                        [&] {
-                                           ChooseOutput("Halvo Coated");
-                                           ChooseOutput("Halvo Plain{default}");
+                                           SwitchOutput("Halvo Coated");
+                                           SwitchOutput("Halvo Plain{default}");
                                        }) /
                          2;
+    WaitForIdle();
+    ChooseOutput("Halvo Coated");
+    ASSERT_NE(SwatchRows().GetItemText(0, 2), firstColorants) << "the switch shows the other profile's values";
     bench::Report("2,500 colours shown after an output-profile switch, against one transform", shown,
                   TimeOfOneTransform(SampleLibrarySize), 3);
 

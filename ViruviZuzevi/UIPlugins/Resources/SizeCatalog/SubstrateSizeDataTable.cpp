@@ -45,13 +45,22 @@ void SubstrateSizeDataTable::Refresh()
     if (!m_showUnpublished)
         std::erase_if(m_rows, [](const SubstrateSizeData& size) { return !size.published; });
 
-    // The list asks for a row's text each time it draws it: the unit and the catalogue's kind are read once.
-    const wxString unit = CurrentPreferences().measurementUnit;
-    const bool widthBased = m_manager->IsWidthBased();
-    m_dimensionTexts.reserve(m_rows.size());
-    for (const SubstrateSizeData& size : m_rows)
-        m_dimensionTexts.push_back(
-            FormatDisplayDimension(size.dimensions, size.custom, size.feedEdge, unit, widthBased));
+    // The list asks for a row's text each time it draws it: the unit and the catalogue's kind are read once,
+    // and a row's text is made when it is first drawn.
+    m_unit = CurrentPreferences().measurementUnit;
+    m_widthBased = m_manager->IsWidthBased();
+    m_dimensionTexts.assign(m_rows.size(), wxString());
+}
+
+const wxString& SubstrateSizeDataTable::DimensionTextOf(size_t row)
+{
+    wxString& text = m_dimensionTexts[row];
+    if (text.empty())
+    {
+        const SubstrateSizeData& size = m_rows[row];
+        text = FormatDisplayDimension(size.dimensions, size.custom, size.feedEdge, m_unit, m_widthBased);
+    }
+    return text;
 }
 
 wxString SubstrateSizeDataTable::GetColumnName(long column)
@@ -152,7 +161,7 @@ long SubstrateSizeDataTable::RowGetText(long row, const wxString& column, wxStri
     if (column == NameColumn)
         text = m_rows[row].name;
     else if (column == DimensionsColumn)
-        text = m_dimensionTexts[row];
+        text = DimensionTextOf(row);
     return 0;
 }
 

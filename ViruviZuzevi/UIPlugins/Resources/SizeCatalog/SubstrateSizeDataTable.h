@@ -75,11 +75,14 @@ private:
     bool IsUsable() const;
     bool HasRow(long row) const { return row >= 0 && row < static_cast<long>(m_rows.size()); }
     void SetSubstrateSizeColumnData();
+    const wxString& DimensionTextOf(size_t row);
 
     ZAZE_DataSource* m_source = nullptr;
     SubstrateSizeManager* m_manager;
     std::vector<SubstrateSizeData> m_rows;
-    std::vector<wxString> m_dimensionTexts; ///< what the list shows of each row's dimensions, made by Refresh()
+    std::vector<wxString> m_dimensionTexts; ///< what the list shows of each row's dimensions; empty until drawn
+    wxString m_unit;
+    bool m_widthBased = false;
     wxImageList* m_sortImages;
     wxString m_sortColumn;
     bool m_ascending = true;

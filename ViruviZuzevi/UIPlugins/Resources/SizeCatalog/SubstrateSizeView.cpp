@@ -222,8 +222,13 @@ void SubstrateSizeView::SortList()
 void SubstrateSizeView::RefreshAndSort()
 {
     m_table->Refresh();
+    long rows = 0;
+    wxString column;
+    bool ascending = true;
+    wxImageList* images = nullptr;
+    m_table->ListGetInfo(rows, column, ascending, images);
+    m_table->Sort(column, ascending);
     m_list->Invalidate(ZqListInvalidate::Rows);
-    SortList();
 }
 
 void SubstrateSizeView::Reload()

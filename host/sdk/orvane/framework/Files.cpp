@@ -44,7 +44,7 @@ private:
     int m_descriptor;
 };
 
-bool WriteAll(int file, std::string_view bytes)
+bool WriteAll(int file, std::string_view bytes, bool durable)
 {
     while (!bytes.empty())
     {
@@ -53,7 +53,7 @@ bool WriteAll(int file, std::string_view bytes)
             return false;
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
-    return fsync(file) == 0;
+    return !durable || fsync(file) == 0;
 }
 
 FileRead Failure(ReadFailure failure, int error = 0)
@@ -239,18 +239,33 @@ fs::path DraftPathBeside(const fs::path& path)
     return draft;
 }
 
-bool WriteWholeFile(const fs::path& path, std::string_view bytes, int mode)
+namespace
+{
+
+bool WriteBesideAndRename(const fs::path& path, std::string_view bytes, int mode, bool durable)
 {
     const fs::path draft = DraftPathBeside(path);
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (file < 0)
         return false;
 
-    const bool written = WriteAll(file, bytes);
+    const bool written = WriteAll(file, bytes, durable);
     if (close(file) == 0 && written && rename(draft.c_str(), path.c_str()) == 0)
         return true;
     unlink(draft.c_str());
     return false;
+}
+
+} // namespace
+
+bool WriteWholeFile(const fs::path& path, std::string_view bytes, int mode)
+{
+    return WriteBesideAndRename(path, bytes, mode, true);
+}
+
+bool WriteScratchFile(const fs::path& path, std::string_view bytes, int mode)
+{
+    return WriteBesideAndRename(path, bytes, mode, false);
 }
 
 TemporaryFolder::TemporaryFolder()

@@ -44,6 +44,9 @@ wxString DescribeReadFailure(const FileRead& read, const std::filesystem::path& 
 
 /// Writes beside `path` and renames, so that a failure leaves the old file as it was.
 [[nodiscard]] bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, int mode = 0666);
+/// The same for a working copy that is read back at once and need not outlast a crash: it does not wait
+/// for the disk.
+[[nodiscard]] bool WriteScratchFile(const std::filesystem::path& path, std::string_view bytes, int mode = 0666);
 
 /// A name in the folder of `path` that no other process or call uses.
 std::filesystem::path DraftPathBeside(const std::filesystem::path& path);

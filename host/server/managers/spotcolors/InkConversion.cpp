@@ -60,6 +60,22 @@ InkConversion::Inks InkConversion::FromLab(const Lab& lab) const
     return inks;
 }
 
+std::vector<InkConversion::Inks> InkConversion::FromLab(const std::vector<Lab>& labs) const
+{
+    std::vector<Inks> inks(labs.size());
+    if (!IsValid() || labs.empty())
+        return inks;
+    std::vector<cmsCIELab> in(labs.size());
+    for (size_t i = 0; i < labs.size(); ++i)
+        in[i] = {labs[i][0], labs[i][1], labs[i][2]};
+    // The transform writes the profile's channels of each colour one after another.
+    std::vector<unsigned char> packed(labs.size() * m_channels);
+    cmsDoTransform(m_toInks, in.data(), packed.data(), static_cast<cmsUInt32Number>(labs.size()));
+    for (size_t i = 0; i < labs.size(); ++i)
+        std::copy_n(packed.begin() + static_cast<long>(i * m_channels), m_channels, inks[i].begin());
+    return inks;
+}
+
 InkConversion::Lab InkConversion::ToLab(const Inks& inks) const
 {
     if (!IsValid())

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 /// Colours through one output profile: CIE Lab (D50) to its colorants and back. For one thread at a time.
 class InkConversion
@@ -23,6 +24,8 @@ public:
 
     /// Colorants after the profile's count are 0.
     Inks FromLab(const Lab& lab) const;
+    /// The same for many colours in one pass.
+    std::vector<Inks> FromLab(const std::vector<Lab>& labs) const;
     Lab ToLab(const Inks& inks) const;
 
 private:

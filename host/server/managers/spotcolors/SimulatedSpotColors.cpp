@@ -534,6 +534,33 @@ SpotDocuments::Inks SimulatedSpotColors::InksFor(const Colour& colour, const wxS
     return conversion ? conversion->FromLab(DecodeLab(colour.lab)) : Inks{};
 }
 
+std::vector<SpotDocuments::Inks> SimulatedSpotColors::InksForAll(const Colours& colours,
+                                                                const wxString& outputProfileId) const
+{
+    const std::string key = outputProfileId.utf8_string();
+    std::vector<Inks> inks(colours.size());
+    std::vector<size_t> unstored;
+    std::vector<InkConversion::Lab> labs;
+    for (size_t i = 0; i < colours.size(); ++i)
+    {
+        const auto stored = colours[i].inks.find(key);
+        if (stored != colours[i].inks.end())
+            inks[i] = stored->second;
+        else
+        {
+            unstored.push_back(i);
+            labs.push_back(DecodeLab(colours[i].lab));
+        }
+    }
+    const InkConversion* conversion = labs.empty() ? nullptr : Conversion(outputProfileId);
+    if (!conversion)
+        return inks;
+    const std::vector<Inks> converted = conversion->FromLab(labs);
+    for (size_t k = 0; k < unstored.size(); ++k)
+        inks[unstored[k]] = converted[k];
+    return inks;
+}
+
 bool SimulatedSpotColors::ChangeGroups(const std::string& name,
                                        const std::function<bool(Store&, Json::Value& groups)>& work)
 {

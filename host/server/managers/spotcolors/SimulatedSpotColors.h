@@ -179,8 +179,12 @@ private:
     /// The colours as stored; empty for an unknown group.
     const Colours& ColoursOf(const wxString& groupId) const;
     SpotDocuments::Inks InksFor(const SpotDocuments::Colour& colour, const wxString& outputProfileId) const;
+    /// InksFor() of each colour, with those that are not stored converted in one pass.
+    std::vector<SpotDocuments::Inks> InksForAll(const SpotDocuments::Colours& colours,
+                                                const wxString& outputProfileId) const;
     stSwatch* SwatchOf(const SpotDocuments::Colour& colour, const wxString& outputProfileId,
                        long index) const;
+    static stSwatch* SwatchOf(const SpotDocuments::Colour& colour, const SpotDocuments::Inks& inks, long index);
 
     /// Runs a change of the groups document, or of one group and its colours, as one transaction, and reads
     /// the result back. Changes of a read-only user are refused.

@@ -41,8 +41,9 @@ long SimulatedSpotColors::ExportProfile(enumProfileType type, const wxString& id
     const std::filesystem::path path = PathOf(folder, fileName);
     if (type == enumProfileType::Output)
     {
+        // An output profile is exported as the page's working copy for its conversions.
         const std::optional<std::string> bytes = m_server.Data().GetBlob(ProfileFileKey(id));
-        return bytes && WriteWholeFile(path, *bytes) ? 0 : Refused;
+        return bytes && WriteScratchFile(path, *bytes) ? 0 : Refused;
     }
     const stProfile* group = Group(id);
     if (!group || !group->isUploadable)
@@ -64,10 +65,7 @@ std::optional<std::string> SimulatedSpotColors::NamedColorBytes(const wxString& 
 
     const std::lock_guard lock(m_mutex);
     const Colours& colours = ColoursOf(groupId);
-    std::vector<Inks> inks;
-    inks.reserve(colours.size());
-    for (const Colour& colour : colours)
-        inks.push_back(InksFor(colour, outputProfileId));
+    const std::vector<Inks> inks = InksForAll(colours, outputProfileId);
     return NamedColorFile::Write(group->description, colours, inks, channels);
 }
 

@@ -34,13 +34,17 @@ bool IsValidName(const wxString& name)
 stSwatch* SimulatedSpotColors::SwatchOf(const Colour& colour, const wxString& outputProfileId,
                                         long index) const
 {
+    return SwatchOf(colour, InksFor(colour, outputProfileId), index);
+}
+
+stSwatch* SimulatedSpotColors::SwatchOf(const Colour& colour, const Inks& inks, long index)
+{
     auto* swatch = new stSwatch;
     swatch->name = colour.name;
     swatch->strength = 100;
     swatch->L = colour.lab[0];
     swatch->a = colour.lab[1];
     swatch->b = colour.lab[2];
-    const Inks inks = InksFor(colour, outputProfileId);
     std::copy(inks.begin(), inks.begin() + 4, swatch->cmyk);
     std::copy(inks.begin() + 4, inks.end(), swatch->extra);
     swatch->serverIndex = index;
@@ -54,9 +58,10 @@ long SimulatedSpotColors::GetAllColorSwatches(const wxString& outputProfileId, c
         return Refused;
     const std::lock_guard lock(m_mutex);
     const Colours& colours = ColoursOf(groupId);
+    const std::vector<Inks> inks = InksForAll(colours, outputProfileId);
     swatches.reserve(swatches.size() + colours.size());
     for (size_t i = 0; i < colours.size(); ++i)
-        swatches.push_back(SwatchOf(colours[i], outputProfileId, static_cast<long>(i)));
+        swatches.push_back(SwatchOf(colours[i], inks[i], static_cast<long>(i)));
     return 0;
 }
 
