@@ -14,7 +14,7 @@ pkg_check_modules(jsoncpp REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(lcms2 REQUIRED IMPORTED_TARGET lcms2)
 pkg_check_modules(xtest REQUIRED IMPORTED_TARGET x11 xtst)
 
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS html xml core base net)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS richtext html xml core base net)
 add_library(wx::wx INTERFACE IMPORTED)
 target_include_directories(wx::wx INTERFACE ${wxWidgets_INCLUDE_DIRS})
 target_compile_definitions(wx::wx INTERFACE ${wxWidgets_DEFINITIONS})

@@ -10,6 +10,7 @@
 #include "UIPlugins/General/SetupSummary/SetupSummaryView.h"
 #include "UIPlugins/General/ToolsAndUtilities/ToolsnUtilitiesView.h"
 #include "UIPlugins/General/Updates/UpdatesViews.h"
+#include "UIPlugins/Logs/JobLog/View/JobLogView.h"
 #include "UIPlugins/Resources/Fonts/FontsView.h"
 #include "UIPlugins/Resources/Profiles/ProfilesView.h"
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeView.h"
@@ -88,6 +89,8 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
         return new JobPresetsView(row.viewState, session, book, id);
     case SubTab::VirtualPrinters:
         return new VirtualPrintersView(row.viewState, session, book, id);
+    case SubTab::JobLog:
+        return new JobLogView(row.viewState, session, book, id);
     case SubTab::UsersGroups:
         return new UsersGroupsView(row.viewState, session, book, id);
     case SubTab::CompareRights:

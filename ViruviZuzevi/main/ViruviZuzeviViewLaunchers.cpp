@@ -8,6 +8,7 @@
 #include "UIPlugins/General/ToolsAndUtilities/PrintCommands.h"
 #include "UIPlugins/General/ToolsAndUtilities/TrayAlignmentDlg.h"
 #include "UIPlugins/General/ToolsAndUtilities/VideoDiagnosis.h"
+#include "UIPlugins/Logs/JobLog/Dialog/JobLogLauncher.h"
 #include "UIPlugins/Workflows/VirtualPrinters/JobDefaults.h"
 #include "main/FeatureHost.h"
 #include "main/HostRequests.h"
@@ -51,7 +52,7 @@ std::optional<bool> ViruviZuzeviViewLaunchers::Run(const wxString& command, cons
         {"CalibratorManagement", [&] { return RunCalibrator(CalibratorTask::Management); }},
         {"CalibratorPreferences", [&] { return RunCalibrator(CalibratorTask::Preferences); }},
         {"AlignTray", [&] { return AlignTray(); }},
-        {"JobLog", [&] { return ShowJobLog(); }},
+        {"JobLog", [&] { return ::ShowJobLog(m_host, m_jobLogDialog); }},
         {"RunDiagnostic",
          [&] {
              RunVideoDiagnosis(m_host);
@@ -88,14 +89,6 @@ bool ViruviZuzeviViewLaunchers::AlignTray()
     dialog->CentreOnScreen();
     RunFeatureDialog(m_trayAlignmentDialog, dialog);
     return true;
-}
-
-bool ViruviZuzeviViewLaunchers::ShowJobLog()
-{
-    if (m_jobLogDialog.IsRunning())
-        return true;
-    // Its dialog stays in the slot between runs; SendFeatureClosedEvent() follows each.
-    return NotAvailable("The job log dialog");
 }
 
 void ViruviZuzeviViewLaunchers::ShowPaperCatalog(enumViewState state)

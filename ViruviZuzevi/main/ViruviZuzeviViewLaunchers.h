@@ -51,7 +51,6 @@ private:
 
     bool RunCalibrator(CalibratorTask task, const wxString& jobId = {});
     bool AlignTray();
-    bool ShowJobLog();
     /// Runs a new dialog once, and tells the host when it has closed.
     void RunFeatureDialog(DialogSlot& slot, wxDialog* dialog);
 

@@ -108,7 +108,7 @@ public:
             return 1;
         }
 
-        const PrintText text = TextOfPrintData(*data, argv[2].utf8_string());
+        const PrintText text = TextOfPrintData(*data, argv[2].utf8_string(), argc > 4 ? argv[4].utf8_string() : "");
         if (!unattended.empty())
             return WritePdf(text, unattended.utf8_string()) ? 0 : 1;
         const wxString pdf = wxGetHomeDir() + "/" + argv[2] + ".pdf";

@@ -40,10 +40,53 @@ std::string TextAt(const Json::Value& data, const std::string& key)
     return {};
 }
 
+constexpr auto ColumnGap = "    ";
+
+std::string Joined(const Json::Value& texts, const char* gap)
+{
+    std::string joined;
+    for (const Json::Value& each : texts)
+        joined += (joined.empty() ? "" : gap) + (each.isString() ? each.asString() : std::string());
+    return joined;
+}
+
+/// The job log: its column titles over its rows; or, for one entry's details, each title with its value.
+PrintText JobLogText(const Json::Value& data, bool details)
+{
+    PrintText text;
+    text.title = TextAt(data, "TitleName");
+    text.subtitle = TextAt(data, "ServerName");
+    if (!TextAt(data, "DeviceName").empty())
+        text.subtitle += " - " + TextAt(data, "DeviceName");
+    const Json::Value& titles = data["ColumnTitles"];
+    const int rows = data["JoblogTotalRows"].asInt();
+    if (!details)
+        text.rows.push_back(Joined(titles, ColumnGap));
+    for (int row = 0; row < rows; ++row)
+    {
+        const Json::Value& values = data["JoblogText" + std::to_string(row)];
+        if (!values.isArray())
+            continue;
+        if (!details)
+        {
+            text.rows.push_back(Joined(values, ColumnGap));
+            continue;
+        }
+        for (Json::ArrayIndex column = 0; column < titles.size(); ++column)
+        {
+            const Json::Value& value = values[column];
+            text.rows.push_back(titles[column].asString() + ": " + (value.isString() ? value.asString() : ""));
+        }
+    }
+    return text;
+}
+
 } // namespace
 
-PrintText TextOfPrintData(const Json::Value& data, const std::string& feature)
+PrintText TextOfPrintData(const Json::Value& data, const std::string& feature, const std::string& extra)
 {
+    if (feature == "Joblog")
+        return JobLogText(data, extra == "true");
     PrintText text;
     if (feature == "Fonts")
     {

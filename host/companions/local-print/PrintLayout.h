@@ -14,7 +14,8 @@ struct PrintText
 };
 
 /// Reads the keys that the page of `feature` ("Fonts", "Joblog") writes. Rows that are missing are skipped.
-PrintText TextOfPrintData(const Json::Value& data, const std::string& feature);
+/// `extra` is the word after the language: "true" marks a job-log file of one entry's details.
+PrintText TextOfPrintData(const Json::Value& data, const std::string& feature, const std::string& extra = {});
 
 /// Writes the text as an A4 PDF of as many pages as it needs; false when the file cannot be written.
 bool WritePdf(const PrintText& text, const std::string& path);

@@ -247,7 +247,6 @@ TEST_F(Commands, UnknownCommandsSucceedAndMissingFeaturesFail)
     EXPECT_TRUE(Server().Jobs().empty());
     EXPECT_FALSE(View().CustomFeatureCommand("Calibrate", "7"));
 
-    EXPECT_EQ(RunCommand("JobLog"), -4000);
     Send("DC_BackupAndRestore");
     EXPECT_EQ(m_result, -4000);
 }

@@ -7,6 +7,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace
 {
@@ -52,8 +53,7 @@ TEST_F(Navigation, AnAdministratorCanOpenEveryPageOfTheColourServer)
             << name;
     }
 
-    EXPECT_THAT(test::TextOf(OpenPage("Job Log")), HasSubstr("not available yet"));
-    test::Screenshot(&Window(), "frame-unavailable");
+    EXPECT_THAT(test::TextOf(OpenPage("Job Log")), Not(HasSubstr("not available yet")));
     EXPECT_EQ(test::Find<wxDataViewListCtrl>(OpenPage("Paper Catalog")).GetTextValue(0, 0),
               "Office Plain 80");
     test::Screenshot(&Window(), "frame-paper-catalog");

@@ -1,0 +1,98 @@
+#include "UIPlugins/Logs/JobLog/Print/LogPrinting.h"
+
+#include "UIPlugins/Logs/JobLog/Print/PrintLogDialog.h"
+#include "util/LocalPrint.h"
+
+#include <orvane/appdata/AppsUtils.h>
+#include <orvane/framework/Session.h>
+#include <orvane/managers/AccountDataManager.h>
+
+#include <wx/app.h>
+
+namespace
+{
+
+constexpr auto PrintDataPrefix = "Joblog";
+constexpr auto FeatureWord = "Joblog";
+constexpr auto EntryWord = "true"; ///< tells the print program that it prints one entry's details
+constexpr int ServerKindWithDeviceGroups = 0;
+
+} // namespace
+
+LogPrinting::LogPrinting(wxWindow& parent, Session& session, AccountDataManager& manager, Subject subject)
+    : m_parent(parent), m_session(session), m_manager(manager), m_subject(subject)
+{
+}
+
+bool LogPrinting::PrintsLocallyAtOnce() const
+{
+    if (m_subject == Subject::View && AppsUtils::GetInstance()->IsZentracInstall())
+        return true;
+    const ZAZE_DataSource* source = m_session.GetApfDataSource();
+    return source && source->HasCapability(Capability::LocalPrinting);
+}
+
+Answer LogPrinting::Print(const ViewTexts& table)
+{
+    if (PrintsLocallyAtOnce())
+    {
+        PrintLocally(table);
+        return Answer::Accepted;
+    }
+
+    const ZAZE_DataSource* source = m_session.GetApfDataSource();
+    const bool withDeviceGroups = m_subject == Subject::View && source &&
+                                  source->getServerKind() == ServerKindWithDeviceGroups;
+    PrintLogDialog dialog(&m_parent, m_subject == Subject::View ? DialogId::Level2 : DialogId::Level3,
+                          _("Print Job Log"), withDeviceGroups,
+                          withDeviceGroups ? source->getDeviceGroupNames() : wxArrayString());
+    const Answer answer = AnswerOf(RunModal(dialog));
+    if (answer != Answer::Accepted)
+        return answer;
+
+    if (dialog.IsLocalPrinter())
+        PrintLocally(table);
+    else
+        PrintOnServer(table, dialog.GetDeviceGroup());
+    return ServerHasGone() ? Answer::Aborted : Answer::Accepted;
+}
+
+void LogPrinting::PrintOnServer(const ViewTexts& table, const wxString& deviceGroup)
+{
+    const wxString pdf = m_subject == Subject::View
+                             ? m_manager.GetPDFToPrint(table.titles, table.rows)
+                             : m_manager.GetPDFForJobDetails(table.titles, table.rows.empty() ? wxArrayString()
+                                                                                              : table.rows.front());
+    if (pdf.empty())
+        return ShowError(&m_parent, _("The job log could not be made ready for printing."), _("Print"));
+    if (ServerHasGone())
+        return;
+    if (m_manager.PrintFileonServer(pdf, deviceGroup) != AccountDataManager::Done)
+        return ShowError(&m_parent, _("The job log could not be sent to the printer."), _("Print"));
+    ShowInfo(&m_parent, _("Job Log was sent to the printer"), _("Print"));
+}
+
+wxString LogPrinting::Title() const
+{
+    return m_subject == Subject::View ? _("Job Log") : _("Job Log Entry Details");
+}
+
+Json::Value LogPrinting::PrintData(const ViewTexts& table) const
+{
+    Json::Value document(Json::objectValue);
+    WriteData(document, "JoblogTotalRows", static_cast<long long>(table.rows.size()));
+    WriteData(document, "ServerName", m_manager.GetServerName());
+    WriteData(document, "HeaderName", Title());
+    WriteData(document, "DeviceName", m_manager.GetDeviceName());
+    WriteData(document, "TitleName", Title());
+    WriteData(document, "ColumnTitles", table.titles);
+    for (size_t row = 0; row < table.rows.size(); ++row)
+        WriteData(document, wxString::Format("JoblogText%zu", row), table.rows[row]);
+    return document;
+}
+
+void LogPrinting::PrintLocally(const ViewTexts& table)
+{
+    ::PrintLocally(&m_parent, PrintDataPath(PrintDataPrefix, m_manager.GetServerAddress()), PrintData(table),
+                   FeatureWord, m_subject == Subject::Entry ? EntryWord : "");
+}
