@@ -14,12 +14,16 @@ namespace
 constexpr int ButtonBorder = 10;
 } // namespace
 
-Leaving AskToSaveChanges(wxWindow* page, const wxString& caption)
+bool LeaveWithEdits(wxWindow* page, const wxString& caption, const std::function<bool()>& apply,
+                    const std::function<void()>& revert)
 {
     const int answer = ShowMessage(page, _("Save changes?"), caption, wxYES_NO | wxCANCEL | wxICON_WARNING);
     if (answer == wxID_CANCEL || answer == wxID_ABORT || !DCData::Instance().IsValidDataSource())
-        return Leaving::Stay;
-    return answer == wxID_YES ? Leaving::Apply : Leaving::Revert;
+        return false;
+    if (answer == wxID_YES)
+        return apply();
+    revert();
+    return true;
 }
 
 void ReportFailedSave(wxWindow* page, const wxString& caption)

@@ -7,22 +7,18 @@
 #include <wx/panel.h>
 
 #include <cstdint>
+#include <functional>
 
 class wxSizer;
 
 namespace ColorSetup
 {
 
-/// What leaving a page with edits comes to.
-enum class Leaving
-{
-    Stay,  ///< Cancel, or the server went while the question was open
-    Apply, ///< Yes
-    Revert ///< No
-};
-
-/// Asks "Save changes?" in a box captioned with the page's name.
-Leaving AskToSaveChanges(wxWindow* page, const wxString& caption);
+/// Asks "Save changes?" in a box captioned with the page's name before a page with edits is left: Yes applies
+/// them, No reverts them. False keeps the operator on the page: after Cancel, a failed Apply, or when the server
+/// went while the question was open.
+bool LeaveWithEdits(wxWindow* page, const wxString& caption, const std::function<bool()>& apply,
+                    const std::function<void()>& revert);
 
 /// Tells the operator that Apply did not reach the server, and that the edits are still there.
 void ReportFailedSave(wxWindow* page, const wxString& caption);

@@ -314,15 +314,6 @@ bool ProgressivesView::OnLeaving()
 {
     if (!m_modified || !m_manager)
         return true;
-    switch (ColorSetup::AskToSaveChanges(this, Caption()))
-    {
-    case ColorSetup::Leaving::Stay:
-        return false;
-    case ColorSetup::Leaving::Apply:
-        return ApplyChanges();
-    case ColorSetup::Leaving::Revert:
-        RevertChanges();
-        return true;
-    }
-    return true;
+    return ColorSetup::LeaveWithEdits(
+        this, Caption(), [this] { return ApplyChanges(); }, [this] { RevertChanges(); });
 }
