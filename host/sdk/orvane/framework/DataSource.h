@@ -33,6 +33,7 @@ constexpr auto PressColorMode = "PressColorMode";
 constexpr auto SizeCatalog = "SizeCatalog";
 constexpr auto SubstrateCatalog = "SubstrateCatalog";
 constexpr auto WebBackup = "WebBackup";
+constexpr auto HighSpeedInkjet = "HighSpeedInkjet"; ///< a production inkjet press rather than a cut-sheet printer
 // Of the job log
 constexpr auto JobLogBasicExport = "JobLogBasicExport";         ///< the export offers no mixed-media files
 constexpr auto JobLogMixedMediaExport = "JobLogMixedMediaExport"; ///< it does, whatever else says otherwise

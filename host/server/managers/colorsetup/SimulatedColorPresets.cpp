@@ -31,7 +31,8 @@ void SimulatedColorPresets::GetColorPresetData(ColorPresetData* data, bool serve
     if (!data)
         return;
     data->settings.clear();
-    for (const Json::Value& pair : Document()[serverDefaults ? "defaults" : "current"])
+    const Json::Value document = Document();
+    for (const Json::Value& pair : document[serverDefaults ? "defaults" : "current"])
         data->settings.emplace_back(TextOf(pair[0]), TextOf(pair[1]));
 }
 
@@ -82,7 +83,8 @@ void SimulatedColorPresets::GetCalibrationNameTimeFromProfileDesc(const wxString
 {
     name.clear();
     time.clear();
-    for (const Json::Value& profile : Document()["outputProfiles"])
+    const Json::Value document = Document();
+    for (const Json::Value& profile : document["outputProfiles"])
     {
         if (TextOf(profile["description"]) == description)
         {
@@ -96,7 +98,8 @@ void SimulatedColorPresets::GetCalibrationNameTimeFromProfileDesc(const wxString
 long SimulatedColorPresets::ListOf(const char* list, int field, wxArrayString& texts) const
 {
     texts.clear();
-    for (const Json::Value& entry : Document()[list])
+    const Json::Value document = Document();
+    for (const Json::Value& entry : document[list])
         texts.push_back(TextOf(entry[field]));
     return static_cast<long>(texts.size());
 }
@@ -104,7 +107,8 @@ long SimulatedColorPresets::ListOf(const char* list, int field, wxArrayString& t
 long SimulatedColorPresets::GetOutputProfilesList(std::vector<OutputProfilesEx>& profiles) const
 {
     profiles.clear();
-    for (const Json::Value& profile : Document()["outputProfiles"])
+    const Json::Value document = Document();
+    for (const Json::Value& profile : document["outputProfiles"])
         profiles.push_back({TextOf(profile["key"]), TextOf(profile["description"]), TextOf(profile["calibration"]),
                             TextOf(profile["calibrated"])});
     return static_cast<long>(profiles.size());
@@ -113,7 +117,8 @@ long SimulatedColorPresets::GetOutputProfilesList(std::vector<OutputProfilesEx>&
 long SimulatedColorPresets::GetDLProfilesList(std::vector<DeviceLinkProfiles>& profiles) const
 {
     profiles.clear();
-    for (const Json::Value& link : Document()["deviceLinks"])
+    const Json::Value document = Document();
+    for (const Json::Value& link : document["deviceLinks"])
         profiles.push_back({TextOf(link["key"]), TextOf(link["description"]), TextOf(link["source"]),
                             TextOf(link["output"])});
     return static_cast<long>(profiles.size());

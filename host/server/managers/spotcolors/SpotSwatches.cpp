@@ -215,7 +215,9 @@ long SimulatedSpotColors::RenameSwatches(const wxString&, const wxString& groupI
                                          const wxArrayString& names, bool)
 {
     const stProfile* group = Group(groupId);
-    if (!group || group->IsLocked() || swatches.size() != names.size())
+    // A factory group that takes colours lets the operator rename those, and only those.
+    const bool factory = group && group->IsLocked();
+    if (!group || (factory && !group->addColorAllowed) || swatches.size() != names.size())
         return Refused;
     for (const wxString& name : names)
     {
@@ -231,7 +233,8 @@ long SimulatedSpotColors::RenameSwatches(const wxString&, const wxString& groupI
                 const long index = FindColour(colours, swatches[i]->name);
                 if (index < 0)
                     return false;
-                if (IsDefaultSwatchForSpecialColor(groupId, colours[index].name) &&
+                if ((IsDefaultSwatchForSpecialColor(groupId, colours[index].name) ||
+                     (factory && colours[index].factory)) &&
                     names[i] != colours[index].name)
                     return false;
                 colours[index].name = names[i];

@@ -16,6 +16,13 @@ constexpr size_t LongestProcessMode = 4;
 
 bool SpotColorsView::CanAddColor() const
 {
+    if (IsNameOnlyGroup())
+        return CanAddClearTonerColor();
+    return m_substituteGroup ? CanAddSubstituteColor() : CanAddSpotColor();
+}
+
+bool SpotColorsView::CanAddSpotColor() const
+{
     const stProfile* group = m_swatchList->GetCurrentSelectedColorProfile();
     return m_manager && !IsReadOnly() && group && !m_substituteGroup && !m_customRedGroup &&
            !m_clearTonerGroup && m_outputChoice->GetSelection() >= 0 &&
@@ -24,8 +31,9 @@ bool SpotColorsView::CanAddColor() const
 
 bool SpotColorsView::CanEditInDialog() const
 {
-    return m_manager && !m_manager->IsPressRGBSupport() && !m_substituteGroup && !m_clearTonerGroup &&
-           !m_customRedGroup;
+    // Substitute colours and name-only colours have dialogs of their own.
+    return m_manager && !m_manager->IsPressRGBSupport() &&
+           (m_substituteGroup || IsNameOnlyGroup() || (!m_clearTonerGroup && !m_customRedGroup));
 }
 
 std::unique_ptr<SpotColorsNewColorDialog> SpotColorsView::MakeColorDialog(const wxString& title)
@@ -42,15 +50,21 @@ std::unique_ptr<SpotColorsNewColorDialog> SpotColorsView::MakeColorDialog(const 
 
 void SpotColorsView::AddColorFromList(bool substitute)
 {
-    if (substitute || !CanAddColor())
-        return;
-    wxCommandEvent command(wxEVT_MENU, NewSpotColorId);
-    OnNewSpotColor(command);
+    wxCommandEvent command(wxEVT_MENU, substitute ? NewSubstituteColorId : NewSpotColorId);
+    if (substitute)
+        OnNewSubsColor(command);
+    else
+        OnNewSpotColor(command);
 }
 
 void SpotColorsView::OnNewSpotColor(wxCommandEvent&)
 {
-    if (!CanAddColor())
+    if (IsNameOnlyGroup())
+    {
+        OnNewClearTonerColor();
+        return;
+    }
+    if (!CanAddSpotColor())
         return;
     auto dialog = MakeColorDialog(_("New Spot Color"));
     dialog->Reset();
@@ -72,6 +86,10 @@ void SpotColorsView::OnNewSpotColor(wxCommandEvent&)
 
 int SpotColorsView::EditSwatchInDialog(stSwatch& swatch)
 {
+    if (m_substituteGroup)
+        return EditSubstituteSwatch(swatch);
+    if (IsNameOnlyGroup())
+        return EditClearTonerSwatch(swatch);
     auto dialog = MakeColorDialog(_("Edit Spot Color"));
     dialog->SetColorName(swatch.name);
     const NClr colorants = NClr::Of(swatch);

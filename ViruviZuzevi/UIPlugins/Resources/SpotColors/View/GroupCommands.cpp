@@ -34,6 +34,8 @@ void SpotColorsView::BindGroupCommands()
     Bind(wxEVT_MENU, &SpotColorsView::OnNewGroup, this, NewGroupId);
     Bind(wxEVT_MENU, &SpotColorsView::OnNewGroup, this, NewSubstituteGroupId);
     Bind(wxEVT_MENU, &SpotColorsView::OnNewSpotColor, this, NewSpotColorId);
+    Bind(wxEVT_MENU, &SpotColorsView::OnNewSubsColor, this, NewSubstituteColorId);
+    Bind(wxEVT_MENU, &SpotColorsView::OnTwoColorMapping, this, TwoColorMappingId);
     Bind(wxEVT_MENU, &SpotColorsView::OnProfileMoveDown, this, MoveGroupDownId);
     Bind(wxEVT_MENU, &SpotColorsView::OnProfileMoveUp, this, MoveGroupUpId);
     Bind(wxEVT_MENU, &SpotColorsView::OnProfileDuplicate, this, DuplicateGroupId);
@@ -82,10 +84,13 @@ bool SpotColorsView::FillNewMenu(wxMenu& menu)
     const bool output = m_outputChoice->GetSelection() >= 0;
     const bool fewColorants = GetCurrentSelectedOutputProfileColorMode().length() <= LongestProcessMode;
     menu.Append(NewGroupId, _("Group"))->Enable(output && !IsReadOnly());
-    menu.Append(NewSpotColorId, _("Spot Color"))->Enable(CanAddColor());
+    menu.Append(NewSpotColorId, _("Spot Color"))->Enable(!m_substituteGroup && CanAddColor());
     if (!m_manager->IsPressRGBSupport() && m_manager->IsSubsColorFeatureAvailable())
+    {
         menu.Append(NewSubstituteGroupId, _("Substitute Group"))
             ->Enable(output && fewColorants && !IsReadOnly());
+        menu.Append(NewSubstituteColorId, _("Substitute Color"))->Enable(CanAddSubstituteColor());
+    }
     return true;
 }
 
@@ -105,10 +110,13 @@ void SpotColorsView::OnGroupProfileContextMenu(wxListEvent& event)
     wxMenu menu;
     if (clearGroup)
     {
+        menu.Append(NewSpotColorId, _("Add Color"))->Enable(CanAddClearTonerColor());
         RunPopupMenu(*m_groupList, menu);
         return;
     }
-    if (!m_manager->IsSubstituteColorGroup(group))
+    if (m_manager->IsSubstituteColorGroup(group))
+        menu.Append(NewSubstituteColorId, _("Add Color"))->Enable(CanAddSubstituteColor());
+    else
         menu.Append(NewSpotColorId, _("Add Color"))->Enable(CanAddColor());
     menu.Append(RenameGroupId, _("Rename"))->Enable(!factory && !readOnly);
     menu.Append(DuplicateGroupId, _("Duplicate"))->Enable(!readOnly && !superimpose);

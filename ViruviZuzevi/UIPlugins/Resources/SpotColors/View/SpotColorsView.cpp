@@ -150,6 +150,7 @@ wxWindow* SpotColorsView::CreateToolBar()
     add(ExportId, wxTRANSLATE("Export..."), enumButtonType::Export);
     add(PrintId, wxTRANSLATE("Print"), enumButtonType::Print);
     add(FindId, wxTRANSLATE("Find"), enumButtonType::Find);
+    add(TwoColorMappingId, wxTRANSLATE("2-Color Print Mapping"), enumButtonType::TwoColorMapping)->Hide();
     m_toolBar->SetSubMenuCallBack([this](const int&, wxMenu* menu) { return FillNewMenu(*menu); });
     m_toolBar->Realize();
     if (IsReadOnly())
@@ -250,6 +251,7 @@ long SpotColorsView::Populate()
     if (m_manager->IsPrintSpotColorSupported())
         GetTool(PrintId)->SetText(m_manager->GetPrintDisplayValue(), "", false, true);
     GetTool(PrintId)->Show(m_manager->IsPrintSpotColorSupported());
+    ShowTwoColorTool();
     m_toolBar->Layout();
     Layout();
     if (m_groupList->GetItemCount() > 0)

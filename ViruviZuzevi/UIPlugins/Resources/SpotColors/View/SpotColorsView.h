@@ -2,6 +2,7 @@
 
 #include "UIPlugins/Resources/SpotColors/Dialogs/ColorDialogServices.h"
 #include "UIPlugins/Resources/SpotColors/Dialogs/FindDialog.h"
+#include "UIPlugins/Resources/SpotColors/Dialogs/SubstituteColorDialog.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SwatchPropertiesOwner.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
 #include "UIPlugins/Resources/SpotColors/View/ColorConversions.h"
@@ -32,7 +33,8 @@ class SpotColorsView : public AbstractFeatureView,
                        public SwatchListOwner,
                        public SwatchPropertiesOwner,
                        public ColorFindWalk,
-                       public ColorDialogServices
+                       public ColorDialogServices,
+                       public SubstituteColorServices
 {
 public:
     enum CommandId
@@ -148,7 +150,7 @@ public:
     bool GetNColorFromLab(const float* lab, NClr& colorants) override;
     void GetSubstituteOriginalColor(const wxString& name, SubstituteOriginalColor& out) const;
     bool IsUniqueColorName(const wxString& name) const override;
-    wxString GetUniqueColorName(const wxString& name) const;
+    wxString GetUniqueColorName(const wxString& name) const override;
     wxString CreateNewColorName(const wxString& base) override;
     wxColour GetScreenColor(const NClr& colorants, bool compensated) override;
     void GetPatchVariations(const stSwatch& swatch, long gradation, long printStyle,
@@ -165,6 +167,13 @@ public:
     int EditSwatchInDialog(stSwatch& swatch) override;
     bool CanEditInDialog() const override;
     void OnNewSpotColor(wxCommandEvent& event);
+
+    // SubstituteAndClearDialogs.cpp
+    int EditSubstituteDlg(const NClr& original, const NClr& converted, const float* lab, const int64_t* lab16,
+                          const float* convertedLab, const wxString& substituteName, stSwatch& result) override;
+    void OnNewSubsColor(wxCommandEvent& event);
+    // TwoColorMapping.cpp
+    void OnTwoColorMapping(wxCommandEvent& event);
 
 private:
     static void GetEvents(void* context, void* data);
@@ -212,6 +221,22 @@ private:
     void PrintSwatches(const stProfile& group, const std::vector<wxString>& names, const wxString& heading);
 
     std::unique_ptr<SpotColorsNewColorDialog> MakeColorDialog(const wxString& title);
+
+    // SubstituteAndClearDialogs.cpp
+    /// Which list a command that follows acts on: the group list when it has the focus, else the swatch list
+    /// when it has a selected colour.
+    void SetSameSwatchListSelected();
+    bool CanAddSubstituteColor() const;
+    bool CanAddSpotColor() const;
+    /// The clear-toner and custom red groups take colours that have a name only.
+    bool IsNameOnlyGroup() const { return m_clearTonerMode && (m_clearTonerGroup || m_customRedGroup); }
+    bool CanAddClearTonerColor() const;
+    wxString ClearTonerTitle(bool edit) const;
+    void OnNewClearTonerColor();
+    int EditSubstituteSwatch(stSwatch& swatch);
+    int EditClearTonerSwatch(stSwatch& swatch);
+    // TwoColorMapping.cpp
+    void ShowTwoColorTool();
 
     // ColorFind.cpp
     void OnFind(wxCommandEvent& event);

@@ -28,6 +28,7 @@
 #include <wx/stattext.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -231,7 +232,7 @@ void PreflightSection::InitializePreflightSettings(OperationMode mode, const wxS
     {
         EnablePreflightSubCtrl(true);
         if (auto* errors = dynamic_cast<wxComboBox*>(m_dialog.FindWindow(PreflightId::CriticalError)))
-            errors->SetValue(GetLocalActionOnError(actionOnError));
+            ShowActionOnError(*errors, actionOnError);
         if (const wxString rules = GetPreflightRuleFileFrmSvr(); FileExists(rules))
             UpdatePreflightNameCtrl(rules);
     }
@@ -394,6 +395,17 @@ void PreflightSection::UpdatePresetNameOnCancel()
     }
     if (FileExists(listPath))
         wxRemoveFile(listPath);
+}
+
+void PreflightSection::ShowActionOnError(wxComboBox& errors, const wxString& actionOnError)
+{
+    // Actions that the list may lack are offered all the same when the printer has one, so that OK keeps it.
+    static const wxString extraActions[] = {"print", "print and hold", "use job action"};
+    const wxString shown = GetLocalActionOnError(actionOnError);
+    const bool extra = std::ranges::any_of(extraActions, [&](const wxString& a) { return a.IsSameAs(actionOnError, false); });
+    if (extra && errors.FindString(shown) == wxNOT_FOUND)
+        errors.Append(shown);
+    errors.SetValue(shown);
 }
 
 void PreflightSection::WriteCredentials(const wxString& user, const wxString& password) const

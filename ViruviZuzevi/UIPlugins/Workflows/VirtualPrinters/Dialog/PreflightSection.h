@@ -13,6 +13,7 @@
 class CustomChoiceBox;
 class Session;
 class VirtualPrinterManager;
+class wxComboBox;
 class wxDialog;
 class wxSizer;
 
@@ -76,6 +77,7 @@ private:
     wxString PresetLabel() const;
     void SetPresetLabel(const wxString& text);
     wxString NormalisedDefaultPreset() const;
+    static void ShowActionOnError(wxComboBox& errors, const wxString& actionOnError);
     void WriteCredentials(const wxString& user, const wxString& password) const;
 
     wxDialog& m_dialog;

@@ -14,6 +14,7 @@
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
+#include <wx/combobox.h>
 #include <wx/notebook.h>
 
 #include <filesystem>
@@ -259,6 +260,29 @@ TEST_F(VirtualPrintersPage, ThePreflightProgramLogsInWithTheHandedOverFilesAndIt
     EXPECT_THAT(text, HasSubstr("preset=Office\n"));
     EXPECT_THAT(text, HasSubstr("MinResolution=250\n"));
     EXPECT_THAT(text, HasSubstr("MaxInk=300\n"));
+}
+
+TEST_F(VirtualPrintersPage, AStoredActionOnErrorThatTheListLacksIsShownAndKept)
+{
+    Connect(SampleServer::Monochrome);
+    auto& manager = Server().Get<VirtualPrinterManager>();
+    manager.RefreshData();
+    VirtualPrinterData printer = *manager.GetVirtualPrinter("Office-A3");
+    printer.SetValue("preflight action on error", "print");
+    ASSERT_EQ(manager.UpdateVirtualPrinter(printer), 0);
+
+    VirtualPrintersView& page = Open();
+    SelectRow(page, 2);
+    test::ExpectDialog<VirtualPrinterDialog>([](VirtualPrinterDialog& dialog) {
+        auto& errors = dynamic_cast<wxComboBox&>(Named(dialog, "On critical error"));
+        EXPECT_EQ(errors.GetValue(), "Print");
+        test::Type(dynamic_cast<wxTextCtrl&>(Named(dialog, "Description")), "Checked first");
+        test::Click(&dialog, "OK");
+    });
+    test::Click(*page.ToolButton(vpEdit));
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return Stored("Office-A3")->GetComments() == "Checked first"; }));
+    EXPECT_EQ(Stored("Office-A3")->GetValue("preflight action on error"), "print");
 }
 
 } // namespace
