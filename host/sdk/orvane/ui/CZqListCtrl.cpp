@@ -156,8 +156,11 @@ bool CZqListCtrl::SyncListInfo()
     if (rows == m_lines.RowCount())
         return false;
     // The source changed its rows without saying so: never ask for rows that it no longer has.
+    const bool hadSelection = m_selectedCount > 0;
     m_lines.Reset(rows);
     ResetRows();
+    if (hadSelection)
+        CallAfter([this] { Notify(ZqListEvent_SelectionChanged, -1); }); // not from inside a paint
     return true;
 }
 

@@ -27,7 +27,8 @@ constexpr long Repaint = 8;  ///< only their texts or looks
 /// A list that keeps no rows: a data source gives the columns, the rows and their looks, and only the rows in
 /// view are asked for. The operator sorts by clicking a title, resizes, moves, shows and hides columns, types
 /// into the filter fields under the titles, opens the rows that hold a table of their own and selects rows;
-/// every change of a column goes back to the source, and the events sink hears the rest.
+/// every change of a column goes back to the source, and the events sink hears the rest: a selection change,
+/// a right click and a double click with the row, and a click on a title with the source's index of its column.
 class CZqListCtrl : public AUTLListCtrlT<CZqListCtrl, wxQelGenericListCtrl>
 {
 public:

@@ -42,7 +42,11 @@ CZqListHeader::CZqListHeader(CZqListCtrl& list)
     Bind(wxEVT_LEFT_UP, &CZqListHeader::OnLeftUp, this);
     Bind(wxEVT_RIGHT_UP, &CZqListHeader::OnRightUp, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+        // A width that is already drawn goes to the source; a move or a press is dropped.
+        const bool resizing = m_drag == Drag::Resizing;
         m_drag = Drag::None;
+        if (resizing)
+            m_list.ResizeColumn(m_list.m_shown[m_dragColumn], m_list.ShownWidth(m_dragColumn));
         Refresh();
     });
 }
@@ -91,8 +95,12 @@ void CZqListHeader::OnPaint(wxPaintEvent&)
     dc.Clear();
     const wxRect titles(0, 0, size.x, TitleHeight());
     const CZqListCtrlHeaderInfo& look = m_list.m_headerInfo;
-    if (look.background.IsOk())
-        dc.DrawBitmap(wxBitmap(look.background.ConvertToImage().Scale(titles.width, titles.height)), 0, 0);
+    if (look.background.IsOk() && titles.width > 0)
+    {
+        if (!m_background.IsOk() || m_background.GetSize() != titles.GetSize())
+            m_background = wxBitmap(look.background.ConvertToImage().Scale(titles.width, titles.height));
+        dc.DrawBitmap(m_background, 0, 0);
+    }
 
     dc.SetFont(GetFont());
     for (int shown = 0; shown < m_list.GetColumnCount(); ++shown)

@@ -2,6 +2,7 @@
 
 #include <orvane/ui/CZqListCtrlFilters.h>
 
+#include <wx/bitmap.h>
 #include <wx/window.h>
 
 #include <memory>
@@ -67,4 +68,5 @@ private:
     int m_dragX = 0;
     long m_startWidth = 0;
     bool m_ownMenu = true;
+    wxBitmap m_background; ///< the source's background, stretched to the titles' size
 };

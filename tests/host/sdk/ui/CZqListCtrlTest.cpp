@@ -195,9 +195,12 @@ protected:
         m_table.choices = {"Done", "Held"};
     }
 
-    CZqListCtrl& MakeList()
+    // The source must outlive the list, which the frame would destroy only after the members.
+    ~ZqList() override { delete m_list; }
+
+    CZqListCtrl& MakeList(const CZqListCtrlHeaderInfo* header = nullptr)
     {
-        m_list = new CZqListCtrl(&Frame(), wxID_ANY);
+        m_list = new CZqListCtrl(&Frame(), wxID_ANY, header);
         m_list->Initialize(&m_table, &m_sink);
         ShowAlone(m_list, {500, 300});
         return *m_list;
@@ -283,13 +286,40 @@ TEST(ZqListDateFilter, BoundsJoinWithTheirPlaceholdersAndSplitBack)
 
 TEST_F(ZqList, ShowsTheColumnsByPositionAndAsksOnlyForThem)
 {
-    auto& list = MakeList();
+    CZqListCtrlHeaderInfo look;
+    look.background = wxBitmap(wxImage(4, 30));
+    look.divider = wxBitmap(wxImage(2, 20));
+    auto& list = MakeList(&look);
     EXPECT_THAT(ShownTitles(list), ElementsAre("Status", "Title", "Date"));
     EXPECT_EQ(list.GetItemCount(), 50);
+    EXPECT_LT(*m_table.rowsAsked.rbegin(), 25); // only the rows in view, whatever size the frame had first
     EXPECT_EQ(CellText(list, 3, 1), "Job 3");
     EXPECT_EQ(CellText(list, 3, 0), "Done");
     EXPECT_EQ(CellText(list, 50, 0), "<none>");
     test::Screenshot(&list, "host-list");
+}
+
+TEST_F(ZqList, ScrollsByKeysWheelAndItsOwnBar)
+{
+    auto& list = MakeList();
+    list.SetSelection(CZqListSelection::Only(0));
+    test::PressKey(Rows(), WXK_END);
+    const long bottom = list.GetTopItem();
+    EXPECT_GT(bottom, 30);
+    test::WaitUntilDrawn(m_list);
+    EXPECT_TRUE(m_table.rowsAsked.contains(49));
+
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = 120;
+    wheel.m_wheelDelta = 120;
+    wheel.m_linesPerAction = 3;
+    Rows().ProcessWindowEvent(wheel);
+    EXPECT_EQ(list.GetTopItem(), bottom - 3);
+
+    // A press on the bar's track above the thumb goes up a page.
+    test::ClickAt(Rows(), {Rows().GetClientSize().x - 3, 3});
+    EXPECT_LT(list.GetTopItem(), bottom - 6);
+    EXPECT_EQ(list.GetSelection(), CZqListSelection::Only(49)); // and selects nothing
 }
 
 TEST_F(ZqList, AClickOnATitleReportsTheSourcesColumn)
