@@ -13,6 +13,8 @@
 #include "controls/ReportList/ProfilesQelListMainWindow.h"
 #include "util/Modal.h"
 
+#include <orvane/appdata/AppsUtils.h>
+
 #include <orvane/appdata/Themer.h>
 
 #include <wx/menu.h>
@@ -122,6 +124,8 @@ void SpotColorsView::OnGroupProfileContextMenu(wxListEvent& event)
     menu.Append(DuplicateGroupId, _("Duplicate"))->Enable(!readOnly && !superimpose);
     menu.Append(wxID_DELETE, _("Delete"))->Enable(!readOnly && m_manager->CanDeleteColorGroup(group));
     menu.Append(ExportId, _("Export"))->Enable(group->isUploadable && !superimpose);
+    if (AppsUtils::GetInstance()->IsKVRSInstalled())
+        menu.Append(InspectId, _("Inspect"))->Enable(!superimpose);
     if (m_manager->IsPrintSpotColorSupported())
         menu.Append(PrintId, m_manager->GetPrintDisplayValue());
     menu.AppendSeparator();

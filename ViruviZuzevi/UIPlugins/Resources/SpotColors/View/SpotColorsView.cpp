@@ -4,6 +4,7 @@
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsSwatchPropertiesPanel.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
+#include "UIPlugins/Resources/SpotColors/View/SpotColorsBottomPanel.h"
 #include "controls/CustomChoiceBox.h"
 #include "controls/DCToolBar.h"
 #include "controls/DCToolButton.h"
@@ -80,6 +81,7 @@ void SpotColorsView::Initialize()
     Bind(wxEVT_MENU, &SpotColorsView::OnExport, this, ExportId);
     Bind(wxEVT_MENU, &SpotColorsView::OnImport, this, ImportId);
     Bind(wxEVT_MENU, &SpotColorsView::OnFind, this, FindId);
+    Bind(wxEVT_MENU, &SpotColorsView::OnKVRSInspect, this, InspectId);
     BindGroupCommands();
     m_groupList->SetDropTarget(new SpotColorsDropTarget(
         SpotColorFormat::Profile,
@@ -106,6 +108,8 @@ void SpotColorsView::CreateDefaultView()
     m_toolBarPanel = CreateToolBar();
     page->Add(m_toolBarPanel, wxSizerFlags().Expand());
     page->Add(splitter, wxSizerFlags(1).Expand());
+    m_bottom = new SpotColorsBottomPanel(this, [this] { KVRSInspectProfile(); });
+    page->Add(m_bottom, wxSizerFlags().Expand());
     SetSizer(page);
     SetMinSize(wxSize(0, 0));
     m_toolBarPanel->Hide();
@@ -252,6 +256,9 @@ long SpotColorsView::Populate()
         GetTool(PrintId)->SetText(m_manager->GetPrintDisplayValue(), "", false, true);
     GetTool(PrintId)->Show(m_manager->IsPrintSpotColorSupported());
     ShowTwoColorTool();
+    m_bottom->Populate();
+    if (m_manager->IsPressRGBSupport())
+        m_bottom->HideControls();
     m_toolBar->Layout();
     Layout();
     if (m_groupList->GetItemCount() > 0)
@@ -475,6 +482,7 @@ void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
         EnableDeleteBtn(m_manager->CanDeleteColorGroup(&group));
     m_factoryGroup = group.IsLocked();
     GetTool(ExportId)->Enable(group.isUploadable && !m_manager->IsSuperImposeColorGroup(&group));
+    m_bottom->EnableInspectButton(!m_manager->IsSuperImposeColorGroup(&group));
 
     m_swatchList->SetCurrentSelectedOutProfile(outputId);
     m_swatchList->SetCurrentSelectedColorProfile(&group);
@@ -532,6 +540,7 @@ void SpotColorsView::ResetControls()
     m_lastOutputProfile.clear();
     m_lastGroupRow = -1;
     m_conversions.Forget();
+    m_inspectedFiles.clear();
 }
 
 void SpotColorsView::SaveSCColumnInfo()

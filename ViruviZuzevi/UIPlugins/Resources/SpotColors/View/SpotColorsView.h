@@ -10,12 +10,14 @@
 
 #include <wx/dnd.h>
 
+#include <map>
 #include <optional>
 
 class CustomChoiceBox;
 class DCToolBar;
 class DCToolButton;
 class ProfilesListCtrl;
+class SpotColorsBottomPanel;
 class SpotColorsProfileInfoPanel;
 class SpotColorsSwatchListPanel;
 class SpotColorsSwatchPropertiesPanel;
@@ -85,6 +87,7 @@ public:
     SpotColorsProfileInfoPanel& GetInfoPanel() const { return *m_info; }
     CustomChoiceBox& GetOutputProfileChoice() const { return *m_outputChoice; }
     DCToolBar& GetToolBar() const { return *m_toolBar; }
+    SpotColorsBottomPanel& GetBottomPanel() const { return *m_bottom; }
     DCToolButton* GetTool(int id) const;
 
     // Output profile and group
@@ -238,6 +241,12 @@ private:
     // TwoColorMapping.cpp
     void ShowTwoColorTool();
 
+    // GroupInspection.cpp
+    wxString CreateSpotColorDirectory() const;
+    void OnKVRSInspect(wxCommandEvent& event);
+    /// Hands the selected group and the output profile to the profiling suite's comparison.
+    void KVRSInspectProfile();
+
     // ColorFind.cpp
     void OnFind(wxCommandEvent& event);
     void CloseFindDialog();
@@ -280,6 +289,9 @@ private:
     SpotColorsSwatchListPanel* m_swatchList = nullptr;
     SpotColorsSwatchPropertiesPanel* m_properties = nullptr;
     ColorConversions m_conversions;
+    SpotColorsBottomPanel* m_bottom = nullptr;
+    /// The files made for the suite, by group and output profile, until the page is left.
+    std::map<std::pair<wxString, wxString>, wxString> m_inspectedFiles;
 
     bool m_monitorCompensation = true;
     bool m_substituteGroup = false;

@@ -166,3 +166,79 @@ TEST_F(SpotColorKinds, ClearTonerColoursAreNamedInTheirOwnDialogAndClearItselfSt
     EXPECT_TRUE(test::DialogsAreDone());
     EXPECT_THAT(Stored(ClearGroup), UnorderedElementsAre("Clear", "Matte"));
 }
+
+TEST_F(SpotColorKinds, EachRefusedChangeOfANewOrEditedColourIsToldAndTheListShowsTheServer)
+{
+    for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+    {
+        Open();
+        // A new substitute colour, and the edit of one.
+        for (const bool edit : {false, true})
+        {
+            test::RunFaultTable(Server().GetFaults(), refusal,
+                                {.setUp =
+                                     [&] {
+                                         SelectGroup(Substitutes);
+                                         FocusSwatches();
+                                         SelectSwatches({0});
+                                     },
+                                 .run =
+                                     [&] {
+                                         if (edit)
+                                             Command(SpotColorsSwatchListPanel::EditId);
+                                         else
+                                             ViewCommand(SpotColorsView::NewSubstituteColorId);
+                                     },
+                                 .answers =
+                                     [edit](wxDialog& dialog) -> std::optional<int> {
+                                         // The edit changes the tolerance, and so the name.
+                                         if (edit && dynamic_cast<SpotColorsNewSubsColorDialog*>(&dialog))
+                                             static_cast<wxRadioButton*>(dialog.FindWindow(256))->SetValue(true);
+                                         return std::nullopt;
+                                     },
+                                 .check = [&](const test::FaultCase&) { EXPECT_EQ(Names(), Stored(Substitutes)); }});
+        }
+    }
+
+    for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+    {
+        OpenWithClearToner();
+        // A new clear toner, and the rename of one.
+        for (const bool edit : {false, true})
+        {
+            test::RunFaultTable(Server().GetFaults(), refusal,
+                                {.setUp =
+                                     [&] {
+                                         SelectGroup(ClearGroup);
+                                         FocusSwatches();
+                                         if (edit && Stored(ClearGroup).size() < 2)
+                                         {
+                                             stSwatch swatch;
+                                             swatch.name = "Gloss";
+                                             ASSERT_EQ(Manager().AddColor(View().GetCurrentSelectedOutputProfileID(),
+                                                                          "group-clear", -1, &swatch, false),
+                                                       0);
+                                             SelectGroup(SampleSpotGroup::House);
+                                             SelectGroup(ClearGroup);
+                                         }
+                                         SelectSwatches({edit ? 1 : 0});
+                                     },
+                                 .run =
+                                     [&] {
+                                         if (edit)
+                                             Command(SpotColorsSwatchListPanel::EditId);
+                                         else
+                                             ViewCommand(SpotColorsView::NewSpotColorId);
+                                     },
+                                 .answers =
+                                     [edit](wxDialog& dialog) -> std::optional<int> {
+                                         if (dynamic_cast<NewClearTonerDialog*>(&dialog))
+                                             test::Find<wxTextCtrl>(&dialog).SetValue(edit ? "Satin" : "Pearl");
+                                         return std::nullopt;
+                                     },
+                                 .check = [&](const test::FaultCase&) {
+                                     EXPECT_THAT(Names(), UnorderedElementsAreArray(Stored(ClearGroup)));
+                                 }});
+        }
+    }
+}
