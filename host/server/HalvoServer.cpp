@@ -4,7 +4,9 @@
 #include "server/ServerDataSource.h"
 #include "server/ServerFeatures.h"
 
+#include <algorithm>
 #include <iostream>
+#include <set>
 
 namespace
 {
@@ -15,6 +17,18 @@ constexpr auto JobsKey = "jobs";
 void Report(const StoreError& error)
 {
     std::cerr << error.what() << '\n';
+}
+
+std::mutex& LiveServersMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::set<HalvoServer*>& LiveServers()
+{
+    static std::set<HalvoServer*> servers;
+    return servers;
 }
 
 } // namespace
@@ -31,13 +45,28 @@ HalvoServer::HalvoServer(const std::filesystem::path& file, ZAZE_Session& host)
 {
     if (!m_capabilities.isObject())
         throw StoreError("The server file " + file.string() + " does not describe a server.");
+    const std::lock_guard lock(LiveServersMutex());
+    LiveServers().insert(this);
 }
 
 HalvoServer::~HalvoServer()
 {
+    {
+        const std::lock_guard lock(LiveServersMutex());
+        LiveServers().erase(this);
+    }
     m_faults.Clear();
     m_thread.Stop();
     m_managers.clear();
+}
+
+HalvoServer* HalvoServer::AtAddress(const wxString& address)
+{
+    const std::lock_guard lock(LiveServersMutex());
+    const auto& servers = LiveServers();
+    const auto found =
+        std::ranges::find_if(servers, [&](const HalvoServer* server) { return server->Text("Address") == address; });
+    return found == servers.end() ? nullptr : *found;
 }
 
 HalvoServer* HalvoServer::Of(const ZAZE_DataSource* source)

@@ -28,6 +28,8 @@ public:
 
     /// The server behind a data source; null for any other.
     static HalvoServer* Of(const ZAZE_DataSource* source);
+    /// The server of this process that answers at that address; null when there is none.
+    static HalvoServer* AtAddress(const wxString& address);
 
     wxString Name() const { return Text("Name"); }
     const std::filesystem::path& File() const { return m_file; }

@@ -124,6 +124,14 @@ std::optional<std::string> Store::GetBlob(const std::string& key) const
     return select.Next();
 }
 
+bool Store::IsDocument(const std::string& key) const
+{
+    const std::lock_guard lock(m_mutex);
+    Statement select(*this, "SELECT typeof(value) FROM entries WHERE key = ?1");
+    select.BindKey(key);
+    return select.Next() == "text";
+}
+
 std::vector<std::string> Store::Keys(const std::string& prefix) const
 {
     const std::lock_guard lock(m_mutex);

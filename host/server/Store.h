@@ -34,6 +34,8 @@ public:
     /// Null when there is none.
     Json::Value Get(const std::string& key) const;
     std::optional<std::string> GetBlob(const std::string& key) const;
+    /// Whether the entry is a document rather than a blob; false when there is none.
+    bool IsDocument(const std::string& key) const;
     /// In ascending order.
     std::vector<std::string> Keys(const std::string& prefix) const;
 

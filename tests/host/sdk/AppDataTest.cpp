@@ -1,6 +1,9 @@
 #include "support/Fixtures.h"
 
+#include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/Crypt.h>
+#include <orvane/appdata/DateTime.h>
+#include <orvane/appdata/JsonUtil.h>
 #include <orvane/appdata/Logger.h>
 #include <orvane/appdata/PreferencesManager.h>
 #include <orvane/appdata/Settings.h>
@@ -93,6 +96,58 @@ TEST(Logger, RecordIsOneLineOfUtf8)
     EXPECT_THAT(ReadWholeFile(LogFile()).value_or(""),
                 testing::MatchesRegex(
                     ".* error AppDataTest.cpp:[0-9]+ TestBody: Server M\xC3\xBCnchen failed with -12\n"));
+}
+
+TEST(AppsUtils, ThePreferenceFoldersOfABackupStayInsideTheSettings)
+{
+    const AppsUtils& apps = *AppsUtils::GetInstance();
+    const fs::path settings = Installation::UserConfigDir();
+    const fs::path preferences = apps.GetPreferenceDir({}).utf8_string();
+    const auto isInside = [](const fs::path& inner, const fs::path& outer) {
+        const fs::path relative = inner.lexically_normal().lexically_relative(outer);
+        return !relative.empty() && *relative.begin() != "..";
+    };
+    EXPECT_TRUE(isInside(preferences.parent_path(), settings));
+    EXPECT_TRUE(isInside(preferences.parent_path().parent_path(), settings) ||
+                preferences.parent_path().parent_path() == settings);
+
+    const fs::path jobData = preferences.parent_path().parent_path() / "Qel" / "JPData";
+    for (const char* name : {"Aurora", "../../escape", "a/b", "..", ".", ""})
+    {
+        const fs::path presets = apps.GetJobPropertiesPresetsDir(wxString::FromUTF8(name)).utf8_string();
+        EXPECT_EQ(presets.filename(), "Presets") << name;
+        EXPECT_EQ(presets.parent_path().parent_path(), jobData) << name;
+        EXPECT_NE(presets.parent_path().filename(), "..") << name;
+        EXPECT_NE(presets.parent_path().filename(), ".") << name;
+    }
+    EXPECT_FALSE(isInside(apps.GetBackupListPreferenceDir().utf8_string(), settings));
+    EXPECT_TRUE(fs::is_directory(apps.GetBackupListPreferenceDir().utf8_string()));
+}
+
+TEST(JsonUtil, DocumentsRoundTripAndDamageLeavesTheDocumentAlone)
+{
+    const wxString file = wxString::FromUTF8((test::Home() / "list.json").string());
+    Json::Value written;
+    written["Location0"] = "/backups/M\xC3\xBCnchen.hvb";
+    ASSERT_EQ(JsonUtil::WriteJson(file, written), 0);
+    EXPECT_TRUE(IsPrivate(file.utf8_string()));
+    Json::Value read;
+    ASSERT_EQ(JsonUtil::ReadJson(file, read), 0);
+    EXPECT_EQ(read, written);
+
+    ASSERT_TRUE(WriteWholeFile(file.utf8_string(), "{\"Location0\": "));
+    EXPECT_NE(JsonUtil::ReadJson(file, read), 0);
+    EXPECT_EQ(read, written);
+    EXPECT_NE(JsonUtil::ReadJson(file + ".missing", read), 0);
+}
+
+TEST(DateTime, WritesTheStylesAskedForAndNothingBeforeTheEpoch)
+{
+    EXPECT_EQ(getDateTime(-1, DateFormatterShortStyle, DateFormatterMediumStyle), "");
+    const wxString both = getDateTime(86400 * 365, DateFormatterShortStyle, DateFormatterMediumStyle);
+    const wxString date = getDateTime(86400 * 365, DateFormatterShortStyle, DateFormatterNoStyle);
+    EXPECT_FALSE(date.empty());
+    EXPECT_TRUE(both.StartsWith(date + " ")) << both;
 }
 
 } // namespace

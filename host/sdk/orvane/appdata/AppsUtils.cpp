@@ -176,6 +176,39 @@ wxString AppsUtils::GetVyrPreferenceDir() const
     return wxString::FromUTF8(Installation::UserConfigDir().string());
 }
 
+wxString AppsUtils::GetPreferenceDir(const wxString& name) const
+{
+    std::filesystem::path folder = Installation::UserConfigDir() / "DeviceCenter" / "Preferences";
+    if (!name.empty())
+        folder /= name.utf8_string();
+    return wxString::FromUTF8(folder.string());
+}
+
+wxString AppsUtils::GetJobPropertiesPresetsDir(const wxString& serverName) const
+{
+    wxString folderName = serverName;
+    folderName.Replace("/", "_");
+    folderName.Replace(wxString(wxUniChar(0)), "_");
+    if (folderName.empty() || folderName == "." || folderName == "..")
+        folderName = "_" + folderName;
+    const std::filesystem::path grandparent =
+        std::filesystem::path(GetPreferenceDir({}).utf8_string()).parent_path().parent_path();
+    return wxString::FromUTF8((grandparent / "Qel" / "JPData" / folderName.utf8_string() / "Presets").string());
+}
+
+wxString AppsUtils::GetBackupListPreferenceDir() const
+{
+    const std::filesystem::path folder = Installation::UserDataDir() / "DeviceCenter" / "Backups";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return wxString::FromUTF8(folder.string());
+}
+
+wxString AppsUtils::GetImposeTemplatePath() const
+{
+    return wxString::FromUTF8((Installation::UserDataDir() / "Imposition Templates").string());
+}
+
 wxString AppsUtils::HalvoApiDropDir(const wxString& preferenceDir)
 {
     wxFileName folder = wxFileName::DirName(preferenceDir);

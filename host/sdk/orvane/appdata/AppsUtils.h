@@ -55,6 +55,18 @@ public:
 
     /// The host application's own folder of settings, without a final slash.
     wxString GetVyrPreferenceDir() const;
+    /// The device center's folder of preferences, or its subfolder `name`, without a final slash. Its
+    /// parent holds the current-language file and its grandparent, inside the host's folder of settings,
+    /// the job-properties data ("Qel/JPData/<server>/Presets").
+    wxString GetPreferenceDir(const wxString& name) const;
+    /// The job-properties presets of a server: "Qel/JPData/<server>/Presets" in the grandparent of
+    /// GetPreferenceDir(). Whatever the server calls itself, its part is one folder name inside "JPData".
+    wxString GetJobPropertiesPresetsDir(const wxString& serverName) const;
+    /// The folder of the list of recent backups, made if need be; outside the preferences that a backup
+    /// holds, so that a restore leaves the list alone.
+    wxString GetBackupListPreferenceDir() const;
+    /// The folder of the client's imposition templates, without a final slash.
+    wxString GetImposeTemplatePath() const;
     /// The folder in which the updater application looks for the Halvo API updates that it is handed:
     /// "HalvoUpdater/ipc_hu/halvo_api" beside the preferences folder.
     static wxString HalvoApiDropDir(const wxString& preferenceDir);

@@ -1,0 +1,134 @@
+#include "Benchmark.h"
+#include "support/BackupBundle.h"
+
+#include "server/managers/fonts/SimulatedFonts.h"
+
+#include <orvane/framework/Files.h>
+
+#include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr int Runs = 3;
+constexpr int HeaderRuns = 200;
+constexpr int ResourceFiles = 2000;
+constexpr std::size_t ResourceSize = 100 << 10;
+constexpr int RecentFiles = 5;
+
+class Backup : public test::BundleTest
+{
+protected:
+    /// The same resource files in the server's store, as fonts, and in a folder.
+    static void Fill(HalvoServer& server, const fs::path& folder)
+    {
+        std::mt19937_64 random(1);
+        fs::create_directories(folder);
+        ASSERT_TRUE(server.ChangeElsewhere([&](Store& store) {
+            Json::Value document = store.Get(SimulatedFonts::Document);
+            for (int i = 0; i < ResourceFiles; ++i)
+            {
+                std::string bytes(ResourceSize, '\0');
+                for (std::size_t at = 0; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t))
+                {
+                    const std::uint64_t word = random();
+                    std::memcpy(bytes.data() + at, &word, sizeof word);
+                }
+                const wxString name = wxString::Format("Bench Font %04d", i);
+                Json::Value font;
+                font["Name"] = name.utf8_string();
+                font["Format"] = 1;
+                document["PostScript"].append(font);
+                store.PutBlob(SimulatedFonts::FileKey(PS_FONT, name), bytes);
+                EXPECT_TRUE(WriteWholeFile(folder / (name.utf8_string() + ".pfb"), bytes));
+            }
+            store.Put(SimulatedFonts::Document, document);
+            return true;
+        }));
+    }
+
+    static void RemoveFonts(HalvoServer& server)
+    {
+        ASSERT_TRUE(server.ChangeElsewhere([](Store& store) {
+            for (const std::string& key : store.Keys("font/"))
+                store.Remove(key);
+            store.Remove(SimulatedFonts::Document);
+            return true;
+        }));
+    }
+
+    /// Runs tar with these arguments and waits for it.
+    static void Tar(const std::vector<std::string>& arguments)
+    {
+        std::vector<char*> argv{const_cast<char*>("tar")};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        ASSERT_EQ(posix_spawnp(&child, "tar", nullptr, nullptr, argv.data(), environ), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    double ReadHeaders(const std::vector<fs::path>& files)
+    {
+        auto& read = Entry<BR_getRecentBackupInfo_t>("BR_getRecentBackupInfo");
+        std::vector<wxString> paths;
+        for (const fs::path& file : files)
+            paths.push_back(wxString::FromUTF8(file.string()));
+        return bench::BestOf(HeaderRuns, [&] {
+            for (const wxString& path : paths)
+            {
+                BR_RecentBackupInfo record{};
+                ASSERT_EQ(read(&record, path), 0);
+            }
+        });
+    }
+};
+
+TEST_F(Backup, RunsAndHeaders)
+{
+    HalvoServer& server = LogIn();
+    const fs::path resources = test::Home() / "resources";
+    Fill(server, resources);
+    const fs::path file = BackupFile();
+
+    const double backup = bench::BestOf(
+        Runs, [&] { ASSERT_EQ(test::BundleTest::Backup(BackupBundle::Fonts, file).status, BR_STATUS_DONE); },
+        [&] { fs::remove(file); });
+    // Into a server without them, as tar extracts into an empty folder.
+    const double restore = bench::BestOf(
+        Runs, [&] { ASSERT_EQ(Restore(BackupBundle::Fonts, file).status, BR_STATUS_DONE); },
+        [&] { RemoveFonts(server); });
+
+    const fs::path archive = test::Home() / "resources.tar";
+    const fs::path extracted = test::Home() / "extracted";
+    const double archiving = bench::BestOf(
+        Runs, [&] { Tar({"-cf", archive.string(), "-C", resources.string(), "."}); }, [&] { fs::remove(archive); });
+    const double extracting = bench::BestOf(
+        Runs, [&] { Tar({"-xf", archive.string(), "-C", extracted.string()}); },
+        [&] {
+            fs::remove_all(extracted);
+            fs::create_directories(extracted);
+        });
+    bench::Report("Backup and restore of 2,000 resource files (200 MB), against tar archiving and extracting them",
+                  backup + restore, archiving + extracting, 2);
+
+    std::vector<fs::path> recent{file};
+    for (int i = 1; i < RecentFiles; ++i)
+    {
+        recent.push_back(BackupFile(("recent" + std::to_string(i) + ".hvb").c_str()));
+        fs::copy_file(file, recent.back(), fs::copy_options::overwrite_existing);
+    }
+    bench::Report("Reading the headers of five such backups for the recent list, against reading one",
+                  ReadHeaders(recent), ReadHeaders({file}), 6);
+}
+
+} // namespace

@@ -1,0 +1,433 @@
+#include "server/managers/backup/BackupArchive.h"
+
+#include "server/managers/backup/BackupCategories.h"
+
+#include <orvane/backup/BackupBundle.h>
+#include <orvane/framework/Files.h>
+
+#include <zlib.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr std::array<char, 8> Magic{'H', 'V', 'B', 'K', '\r', '\n', 0x1a, '\n'};
+constexpr std::size_t EntryHeaderSize = 24;
+constexpr std::size_t BufferSize = 1 << 20;
+
+// Header layout
+constexpr std::size_t VersionAt = 8;
+constexpr std::size_t MaskAt = 12;
+constexpr std::size_t ItemCountAt = 16;
+constexpr std::size_t CreatedAt = 20;
+constexpr std::size_t EntryCountAt = 28;
+constexpr std::size_t DataLengthAt = 36;
+constexpr std::size_t HeaderCrcAt = 44;
+constexpr std::size_t ServerAt = 48;
+constexpr std::size_t DeviceAt = ServerAt + BackupFormat::TextSize;
+constexpr std::size_t AddressAt = DeviceAt + BackupFormat::TextSize;
+
+template <class Number>
+void Put(char* at, Number value)
+{
+    for (std::size_t i = 0; i < sizeof(Number); ++i)
+        at[i] = static_cast<char>((static_cast<std::uint64_t>(value) >> (8 * i)) & 0xff);
+}
+
+template <class Number>
+Number Take(const char* at)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < sizeof(Number); ++i)
+        value |= std::uint64_t(static_cast<unsigned char>(at[i])) << (8 * i);
+    return static_cast<Number>(value);
+}
+
+std::uint32_t Crc(std::string_view bytes, std::uint32_t crc = 0)
+{
+    while (!bytes.empty())
+    {
+        const auto part = static_cast<uInt>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        crc = static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), part));
+        bytes.remove_prefix(part);
+    }
+    return crc;
+}
+
+void PutText(char* at, const std::string& text)
+{
+    std::memcpy(at, text.data(), std::min(text.size(), BackupFormat::TextSize - 1));
+}
+
+std::string TakeText(const char* at)
+{
+    return std::string(at, strnlen(at, BackupFormat::TextSize - 1));
+}
+
+std::uint32_t HeaderCrc(std::string header)
+{
+    Put<std::uint32_t>(header.data() + HeaderCrcAt, 0);
+    return Crc(header);
+}
+
+bool ReadAt(int fd, char* into, std::size_t size, std::uint64_t offset)
+{
+    while (size > 0)
+    {
+        const ssize_t got = pread(fd, into, size, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        into += got;
+        size -= static_cast<std::size_t>(got);
+        offset += static_cast<std::uint64_t>(got);
+    }
+    return true;
+}
+
+/// Opens a regular file for reading without waiting on a pipe or a device; -1 otherwise.
+int OpenRegular(const fs::path& file, BackupProblem& problem, std::uint64_t& size)
+{
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+    {
+        problem = errno == ENOENT || errno == ENOTDIR ? BackupProblem::Missing : BackupProblem::Unreadable;
+        return -1;
+    }
+    struct stat status{};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+    {
+        problem = BackupProblem::Missing;
+        close(fd);
+        return -1;
+    }
+    size = static_cast<std::uint64_t>(status.st_size);
+    return fd;
+}
+
+std::optional<BackupHeader> ParseHeader(const std::string& bytes, BackupProblem& problem)
+{
+    if (bytes.size() < BackupFormat::HeaderSize || !std::equal(Magic.begin(), Magic.end(), bytes.begin()))
+    {
+        problem = BackupProblem::Foreign;
+        return std::nullopt;
+    }
+    const char* at = bytes.data();
+    BackupHeader header;
+    header.version = Take<std::uint32_t>(at + VersionAt);
+    if (Take<std::uint32_t>(at + HeaderCrcAt) != HeaderCrc(bytes))
+    {
+        problem = BackupProblem::Damaged;
+        return std::nullopt;
+    }
+    if (header.version != BackupFormat::Version)
+    {
+        problem = header.version > BackupFormat::Version ? BackupProblem::NewerVersion : BackupProblem::Damaged;
+        return std::nullopt;
+    }
+    header.mask = Take<std::uint32_t>(at + MaskAt);
+    header.itemCount = Take<std::uint32_t>(at + ItemCountAt);
+    header.created = Take<std::int64_t>(at + CreatedAt);
+    header.entryCount = Take<std::uint64_t>(at + EntryCountAt);
+    header.dataLength = Take<std::uint64_t>(at + DataLengthAt);
+    header.server = TakeText(at + ServerAt);
+    header.device = TakeText(at + DeviceAt);
+    header.address = TakeText(at + AddressAt);
+    if ((header.mask & ~AllBackupCategories()) != 0 || std::popcount(header.mask) != int(header.itemCount))
+    {
+        problem = BackupProblem::Damaged;
+        return std::nullopt;
+    }
+    problem = BackupProblem::None;
+    return header;
+}
+
+bool IsValidKey(BackupEntryKind kind, unsigned int category, const std::string& path)
+{
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return false;
+    if (kind == BackupEntryKind::ClientFile)
+        return category == BackupBundle::ClientSettings && IsContainedPath(path);
+    const BackupCategory* owner = BackupCategoryOf(category);
+    return owner && category != BackupBundle::ClientSettings && BelongsTo(*owner, path);
+}
+
+} // namespace
+
+bool IsContainedPath(std::string_view path)
+{
+    if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos)
+        return false;
+    while (true)
+    {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        if (slash == std::string_view::npos)
+            return true;
+        path.remove_prefix(slash + 1);
+    }
+}
+
+std::optional<BackupHeader> ReadBackupHeader(const fs::path& file, BackupProblem* problem)
+{
+    BackupProblem found = BackupProblem::None;
+    std::uint64_t size = 0;
+    const int fd = OpenRegular(file, found, size);
+    std::optional<BackupHeader> header;
+    if (fd >= 0)
+    {
+        std::string bytes(BackupFormat::HeaderSize, '\0');
+        if (size < BackupFormat::HeaderSize)
+            found = BackupProblem::Foreign;
+        else if (!ReadAt(fd, bytes.data(), bytes.size(), 0))
+            found = BackupProblem::Unreadable;
+        else
+            header = ParseHeader(bytes, found);
+        close(fd);
+    }
+    if (problem)
+        *problem = found;
+    return header;
+}
+
+// Writing
+
+BackupWriter::BackupWriter(fs::path target) : m_target(std::move(target)), m_draft(DraftPathBeside(m_target))
+{
+    m_fd = open(m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (m_fd < 0)
+    {
+        m_error = errno;
+        return;
+    }
+    m_buffer.reserve(BufferSize);
+    // The header goes in last, when the counts are known.
+    m_buffer.assign(BackupFormat::HeaderSize, '\0');
+}
+
+BackupWriter::~BackupWriter()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+    if (!m_committed)
+    {
+        std::error_code ignored;
+        fs::remove(m_draft, ignored);
+    }
+}
+
+bool BackupWriter::Flush()
+{
+    std::string_view rest = m_buffer;
+    while (m_error == 0 && !rest.empty())
+    {
+        const ssize_t written = write(m_fd, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            m_error = written < 0 ? errno : ENOSPC;
+        else
+            rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    m_buffer.clear();
+    return m_error == 0;
+}
+
+bool BackupWriter::Write(std::string_view bytes)
+{
+    if (m_error != 0)
+        return false;
+    if (m_buffer.size() + bytes.size() <= BufferSize)
+    {
+        m_buffer.append(bytes);
+        return true;
+    }
+    if (!Flush())
+        return false;
+    if (bytes.size() >= BufferSize)
+    {
+        m_buffer.assign(bytes);
+        return Flush();
+    }
+    m_buffer.append(bytes);
+    return true;
+}
+
+bool BackupWriter::Add(BackupEntryKind kind, unsigned int category, std::string_view path, std::string_view bytes)
+{
+    if (m_fd < 0 || path.empty() || path.size() > BackupFormat::LongestPath ||
+        bytes.size() > BackupFormat::LargestEntry)
+    {
+        if (m_error == 0)
+            m_error = EINVAL;
+        return false;
+    }
+    std::array<char, EntryHeaderSize> head{};
+    head[0] = static_cast<char>(kind);
+    Put<std::uint32_t>(head.data() + 4, category);
+    Put<std::uint32_t>(head.data() + 8, static_cast<std::uint32_t>(path.size()));
+    Put<std::uint64_t>(head.data() + 12, bytes.size());
+    Put<std::uint32_t>(head.data() + 20, Crc(bytes));
+    if (!Write({head.data(), head.size()}) || !Write(path) || !Write(bytes))
+        return false;
+    ++m_entryCount;
+    m_dataLength += EntryHeaderSize + path.size() + bytes.size();
+    return true;
+}
+
+bool BackupWriter::Commit(BackupHeader header)
+{
+    if (m_fd < 0 || !Flush())
+        return false;
+    header.version = BackupFormat::Version;
+    header.entryCount = m_entryCount;
+    header.dataLength = m_dataLength;
+    std::string bytes(BackupFormat::HeaderSize, '\0');
+    std::copy(Magic.begin(), Magic.end(), bytes.begin());
+    char* at = bytes.data();
+    Put<std::uint32_t>(at + VersionAt, header.version);
+    Put<std::uint32_t>(at + MaskAt, header.mask);
+    Put<std::uint32_t>(at + ItemCountAt, header.itemCount);
+    Put<std::int64_t>(at + CreatedAt, header.created);
+    Put<std::uint64_t>(at + EntryCountAt, header.entryCount);
+    Put<std::uint64_t>(at + DataLengthAt, header.dataLength);
+    PutText(at + ServerAt, header.server);
+    PutText(at + DeviceAt, header.device);
+    PutText(at + AddressAt, header.address);
+    Put<std::uint32_t>(at + HeaderCrcAt, HeaderCrc(bytes));
+
+    std::string_view rest = bytes;
+    off_t offset = 0;
+    while (!rest.empty())
+    {
+        const ssize_t written = pwrite(m_fd, rest.data(), rest.size(), offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+        {
+            m_error = written < 0 ? errno : ENOSPC;
+            return false;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
+    }
+    if (close(m_fd) != 0)
+    {
+        m_error = errno;
+        m_fd = -1;
+        return false;
+    }
+    m_fd = -1;
+    std::error_code error;
+    fs::rename(m_draft, m_target, error);
+    if (error)
+    {
+        m_error = error.value();
+        return false;
+    }
+    m_committed = true;
+    return true;
+}
+
+// Reading
+
+BackupReader::BackupReader(const fs::path& file)
+{
+    std::uint64_t size = 0;
+    m_fd = OpenRegular(file, m_problem, size);
+    if (m_fd < 0)
+        return;
+    std::string bytes(BackupFormat::HeaderSize, '\0');
+    if (size < BackupFormat::HeaderSize)
+    {
+        m_problem = BackupProblem::Foreign;
+        return;
+    }
+    if (!ReadAt(m_fd, bytes.data(), bytes.size(), 0))
+    {
+        m_problem = BackupProblem::Unreadable;
+        return;
+    }
+    const auto header = ParseHeader(bytes, m_problem);
+    if (!header)
+        return;
+    m_header = *header;
+    if (!Index(size))
+    {
+        m_problem = BackupProblem::Damaged;
+        m_entries.clear();
+    }
+}
+
+BackupReader::~BackupReader()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+bool BackupReader::Index(std::uint64_t fileSize)
+{
+    const std::uint64_t end = BackupFormat::HeaderSize + m_header.dataLength;
+    if (m_header.dataLength > fileSize || end != fileSize)
+        return false;
+    // A header that claims more entries than could fit is refused before anything is reserved for them.
+    if (m_header.entryCount > m_header.dataLength / EntryHeaderSize)
+        return false;
+    m_entries.reserve(static_cast<std::size_t>(m_header.entryCount));
+    unsigned int previousCategory = 0;
+    unsigned int finishedCategories = 0;
+    std::uint64_t offset = BackupFormat::HeaderSize;
+    for (std::uint64_t i = 0; i < m_header.entryCount; ++i)
+    {
+        std::array<char, EntryHeaderSize> head{};
+        if (end - offset < EntryHeaderSize || !ReadAt(m_fd, head.data(), head.size(), offset))
+            return false;
+        const auto kind = static_cast<unsigned char>(head[0]);
+        const auto category = Take<std::uint32_t>(head.data() + 4);
+        const auto pathSize = Take<std::uint32_t>(head.data() + 8);
+        const auto size = Take<std::uint64_t>(head.data() + 12);
+        offset += EntryHeaderSize;
+        if (kind > static_cast<unsigned char>(BackupEntryKind::ClientFile) || pathSize == 0 ||
+            pathSize > BackupFormat::LongestPath || size > BackupFormat::LargestEntry ||
+            end - offset < pathSize || end - offset - pathSize < size || (category & m_header.mask) == 0)
+            return false;
+        // The entries of one category lie together.
+        if (category != previousCategory)
+        {
+            if ((finishedCategories & category) != 0)
+                return false;
+            finishedCategories |= previousCategory;
+            previousCategory = category;
+        }
+        std::string path(pathSize, '\0');
+        if (!ReadAt(m_fd, path.data(), path.size(), offset))
+            return false;
+        if (!IsValidKey(static_cast<BackupEntryKind>(kind), category, path))
+            return false;
+        offset += pathSize;
+        m_entries.push_back(
+            {static_cast<BackupEntryKind>(kind), category, std::move(path), offset, size,
+             Take<std::uint32_t>(head.data() + 20)});
+        offset += size;
+    }
+    return offset == end;
+}
+
+std::optional<std::string> BackupReader::Read(const BackupEntry& entry) const
+{
+    std::string bytes(static_cast<std::size_t>(entry.size), '\0');
+    if (m_fd < 0 || !ReadAt(m_fd, bytes.data(), bytes.size(), entry.offset) || Crc(bytes) != entry.crc)
+        return std::nullopt;
+    return bytes;
+}

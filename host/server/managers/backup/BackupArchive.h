@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The backup file: a header of fixed size, which says what the file holds, then its entries. Numbers are
+/// little-endian; each entry and the header carry a CRC-32. Entries of one category lie together.
+namespace BackupFormat
+{
+constexpr std::uint32_t Version = 1;
+constexpr std::size_t HeaderSize = 4096;
+constexpr std::size_t TextSize = 256;           ///< of each text of the header, its NUL included
+constexpr std::size_t LongestPath = 4096;       ///< of an entry
+constexpr std::uint64_t LargestEntry = 1ull << 30;
+} // namespace BackupFormat
+
+/// What an entry holds.
+enum class BackupEntryKind : std::uint8_t
+{
+    Document = 0,  ///< a store document, under its key
+    Blob = 1,      ///< a store blob, under its key
+    ClientFile = 2 ///< a file of the client: a folder's label, and the file's path inside the folder
+};
+
+/// What the header says.
+struct BackupHeader
+{
+    std::uint32_t version = BackupFormat::Version;
+    std::uint32_t mask = 0;      ///< the categories held
+    std::uint32_t itemCount = 0; ///< how many they are
+    std::int64_t created = 0;    ///< seconds since the epoch
+    std::uint64_t entryCount = 0;
+    std::uint64_t dataLength = 0; ///< of the entries, after the header
+    std::string server;           ///< the name of the server backed up
+    std::string device;
+    std::string address;
+};
+
+/// Why a file cannot be restored.
+enum class BackupProblem
+{
+    None,
+    Missing,    ///< no such file, or not a regular one
+    Unreadable,
+    Foreign,    ///< not a backup file
+    NewerVersion,
+    Damaged     ///< a backup file, but its header or entries do not hold together
+};
+
+/// Reads the header alone. Nothing when the file is no backup of ours; `problem` then says why.
+std::optional<BackupHeader> ReadBackupHeader(const std::filesystem::path& file, BackupProblem* problem = nullptr);
+
+/// Writes a backup beside its target and puts it in place only when it is whole: until Commit() an older
+/// file of that name stays as it was, and a writer that ends without Commit() leaves nothing behind.
+class BackupWriter
+{
+public:
+    explicit BackupWriter(std::filesystem::path target);
+    ~BackupWriter();
+    BackupWriter(const BackupWriter&) = delete;
+    BackupWriter& operator=(const BackupWriter&) = delete;
+
+    /// False once writing has failed; Error() then says why.
+    bool Add(BackupEntryKind kind, unsigned int category, std::string_view path, std::string_view bytes);
+    /// Writes the header (its counts and length are the writer's own) and renames the file into place.
+    bool Commit(BackupHeader header);
+    /// The system's error number of the first failure; 0 for none.
+    int Error() const { return m_error; }
+
+private:
+    bool Write(std::string_view bytes);
+    bool Flush();
+
+    const std::filesystem::path m_target;
+    const std::filesystem::path m_draft;
+    int m_fd = -1;
+    int m_error = 0;
+    std::string m_buffer;
+    std::uint64_t m_entryCount = 0;
+    std::uint64_t m_dataLength = 0;
+    bool m_committed = false;
+};
+
+/// One entry as the index of a file gives it; its bytes are read on demand.
+struct BackupEntry
+{
+    BackupEntryKind kind;
+    unsigned int category;
+    std::string path;
+    std::uint64_t offset; ///< of the bytes in the file
+    std::uint64_t size;
+    std::uint32_t crc;
+};
+
+/// Opens a backup file and checks it whole before anything is taken from it: header, version, every
+/// entry's place, category and path. A store key must belong to the entry's category, and a client path
+/// must stay inside its folder.
+class BackupReader
+{
+public:
+    explicit BackupReader(const std::filesystem::path& file);
+    ~BackupReader();
+    BackupReader(const BackupReader&) = delete;
+    BackupReader& operator=(const BackupReader&) = delete;
+
+    BackupProblem Problem() const { return m_problem; }
+    const BackupHeader& Header() const { return m_header; }
+    const std::vector<BackupEntry>& Entries() const { return m_entries; }
+    /// The entry's bytes; nothing when they cannot be read or their CRC is wrong.
+    std::optional<std::string> Read(const BackupEntry& entry) const;
+
+private:
+    bool Index(std::uint64_t fileSize);
+
+    int m_fd = -1;
+    BackupProblem m_problem = BackupProblem::None;
+    BackupHeader m_header;
+    std::vector<BackupEntry> m_entries;
+};
+
+/// Whether the relative path of a client file stays inside its folder: no empty, "." or ".." part, not
+/// absolute, no NUL.
+bool IsContainedPath(std::string_view path);

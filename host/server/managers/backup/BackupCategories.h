@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// One kind of thing that a backup can hold: a set of the server's store entries, or the client's own
+/// folders. Category i has the flag 1 << i.
+struct BackupCategory
+{
+    const char* name;                  ///< as the operator reads it
+    unsigned int flag;
+    std::vector<std::string> prefixes; ///< the store keys that belong to it; none for the client's folders
+    std::vector<long> managers;        ///< the managers that keep any of it in memory
+    bool restricted;                   ///< for an administrator only
+};
+
+/// In the order of their flags.
+const std::vector<BackupCategory>& BackupCategories();
+/// Null for a flag that is not one category's.
+const BackupCategory* BackupCategoryOf(unsigned int flag);
+/// Whether the store key belongs to the category.
+bool BelongsTo(const BackupCategory& category, const std::string& key);
+/// Every category's flag.
+unsigned int AllBackupCategories();

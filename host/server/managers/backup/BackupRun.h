@@ -1,0 +1,79 @@
+#pragma once
+
+#include <orvane/backup/BackupBundle.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class HalvoServer;
+
+/// The server's switches by which tests and the Simulator menu make backups misbehave.
+namespace BackupSwitch
+{
+constexpr auto Delay = "BackupDelay";                     ///< milliseconds for each entry: a slow run
+constexpr auto DiskFull = "BackupDiskFull";               ///< the backup's disk is full
+constexpr auto DataMissing = "BackupDataMissing";         ///< a restore finds no data
+constexpr auto Incompatible = "BackupIncompatible";       ///< every backup file is foreign to the server
+constexpr auto FailingCategory = "BackupFailingCategory"; ///< the flag of a category that always fails
+} // namespace BackupSwitch
+
+/// Where a run reports, in the bundle's terms.
+struct BackupCallbacks
+{
+    BR_ProgressCallback progress = nullptr;
+    BR_PreferencesCallback preferences = nullptr;
+    BR_ImpositionCallback imposition = nullptr;
+    void* user = nullptr;
+    void* progressUser = nullptr; ///< for the progress callback when it is not `user`
+};
+
+/// What a run asks for.
+struct BackupOrder
+{
+    bool backup = true;
+    unsigned int mask = 0;
+    std::filesystem::path file; ///< written by a backup, read by a restore
+    int userLevel = 0;          ///< of the login: restricted categories need an administrator
+};
+
+/// One backup or restore of a server, on a thread of its own. It always ends with a report of 100 %.
+class BackupRun
+{
+public:
+    BackupRun(HalvoServer& server, BackupOrder order, BackupCallbacks callbacks);
+    /// Aborts the run.
+    ~BackupRun();
+    BackupRun(const BackupRun&) = delete;
+    BackupRun& operator=(const BackupRun&) = delete;
+
+    /// Ends the run at the next entry and waits for its last report: a backup leaves no file (an older one
+    /// stays as it was), a restore keeps the categories that it has finished. The unfinished ones fail.
+    void Abort();
+    /// Whether the run has made its last report, or is making it.
+    bool HasEnded() const { return m_ended; }
+
+    /// The same work, on the caller's thread; false from `stop` aborts it.
+    static void Run(HalvoServer& server, const BackupOrder& order, const BackupCallbacks& callbacks,
+                    const std::function<bool(std::chrono::milliseconds pause)>& go);
+
+private:
+    bool Go(std::chrono::milliseconds pause);
+    /// Notes the end before the caller hears of it, so that the next run may start from then on.
+    static void Progress(_BR_STATUS status, float percent, unsigned int failed, void* run);
+
+    const BackupCallbacks m_callbacks;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_aborted = false;
+    std::atomic<bool> m_ended = false;
+    std::thread m_thread;
+};
+
+/// For "BR_getRestoreCategories": 0 with the categories that the file holds, or one of -4 to -1.
+int RestoreCategories(HalvoServer& server, const std::filesystem::path& file, unsigned int& mask);

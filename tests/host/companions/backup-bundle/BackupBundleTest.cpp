@@ -1,0 +1,318 @@
+#include "support/BackupBundle.h"
+
+#include "server/managers/backup/BackupArchive.h"
+#include "server/managers/backup/BackupRun.h"
+
+#include <orvane/appdata/Settings.h>
+#include <orvane/framework/Files.h>
+#include <orvane/managers/BackupnRestoreHandler.h>
+#include <orvane/managers/FontsManager.h>
+#include <orvane/managers/SubstrateSizeManager.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+namespace
+{
+
+constexpr unsigned int Everything = (1u << BackupBundle::CategoryCount) - 1;
+constexpr unsigned int Sizes = 8;
+
+class BackupBundle_ : public test::BundleTest
+{
+protected:
+    static wxString Deletable(FontsManager& fonts)
+    {
+        for (const stFontType& font : fonts.GetFonts(PS_FONT))
+            if (!font.locked)
+                return font.name;
+        return {};
+    }
+    static std::vector<wxString> FontNames(FontsManager& fonts)
+    {
+        std::vector<wxString> names;
+        for (const stFontType& font : fonts.GetFonts(PS_FONT))
+            names.push_back(font.name);
+        return names;
+    }
+    static std::vector<wxString> SizeNames(SubstrateSizeManager& sizes)
+    {
+        std::vector<SubstrateSizeData> all;
+        sizes.GetSubstrateSizes(all);
+        std::vector<wxString> names;
+        for (const SubstrateSizeData& size : all)
+            names.push_back(size.name);
+        return names;
+    }
+    static wxString CustomSize(SubstrateSizeManager& sizes)
+    {
+        std::vector<SubstrateSizeData> all;
+        sizes.GetSubstrateSizes(all);
+        for (const SubstrateSizeData& size : all)
+            if (size.custom)
+                return size.name;
+        return {};
+    }
+    static std::vector<fs::path> FilesIn(const fs::path& folder)
+    {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            files.push_back(entry.path().filename());
+        std::ranges::sort(files);
+        return files;
+    }
+    static void Write(const fs::path& file, const std::string& text)
+    {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    static std::string Read(const fs::path& file) { return ReadWholeFile(file).value_or("(none)"); }
+};
+
+TEST_F(BackupBundle_, LogsInOnlyWithTheServersOwnLoginAndNamesElevenCategories)
+{
+    HalvoServer& server = Connect();
+    wxArrayString names;
+    EXPECT_NE(Init(server, "guess", names), 0);
+    EXPECT_TRUE(names.empty());
+
+    ASSERT_EQ(Init(server, server.DataSource().getLoginPassword(), names), 0);
+    ASSERT_EQ(names.size(), BackupBundle::CategoryCount);
+    EXPECT_EQ(names[4], "Client Settings");
+    EXPECT_EQ(names[9], "Fonts");
+    unsigned int mask = 0;
+    EXPECT_EQ(Entry<BR_getBackupCategories_t>("BR_getBackupCategories")(mask), 0);
+    EXPECT_EQ(mask, Everything);
+
+    server.SetState(DataSourceState::Disconnected);
+    EXPECT_NE(Init(server, server.DataSource().getLoginPassword(), names), 0);
+}
+
+TEST_F(BackupBundle_, RestoresWhatWasChosenAndTheLiveManagersShowIt)
+{
+    HalvoServer& server = LogIn();
+    auto& fonts = server.Get<FontsManager>();
+    auto& sizes = server.Get<SubstrateSizeManager>();
+    fonts.Initialize(nullptr, nullptr);
+    sizes.Initialize(nullptr, nullptr);
+    const auto originalFonts = FontNames(fonts);
+    const auto originalSizes = SizeNames(sizes);
+    const wxString custom = CustomSize(sizes);
+    ASSERT_FALSE(custom.empty());
+    const fs::path preference = fs::path(AppsUtils::GetInstance()->GetPreferenceDir({}).utf8_string()) / "view.json";
+    const fs::path language = preference.parent_path().parent_path() / "current.lang";
+    Write(preference, "{\"columns\": 3}");
+    Write(language, "de");
+
+    const test::RunResult backup = Backup(Everything, BackupFile());
+    EXPECT_EQ(backup.status, BR_STATUS_DONE);
+    EXPECT_EQ(backup.failed, 0u);
+    EXPECT_EQ(backup.ends, 1);
+    EXPECT_TRUE(std::ranges::is_sorted(backup.percents));
+    // The host's own key stays out of the file.
+    const std::string key = Settings::Get().encryptionKey.utf8_string();
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(Read(BackupFile()).find(key), std::string::npos);
+
+    ASSERT_EQ(fonts.DeleteFont(PS_FONT, Deletable(fonts)), 0);
+    ASSERT_EQ(sizes.DeleteSubstrateSize(custom), 0);
+    Write(preference, "{\"columns\": 9}");
+    fs::remove(language);
+
+    EXPECT_EQ(Restore(BackupBundle::Fonts, BackupFile()).status, BR_STATUS_DONE);
+    EXPECT_EQ(FontNames(fonts), originalFonts);
+    EXPECT_NE(SizeNames(sizes), originalSizes);
+    EXPECT_EQ(Read(preference), "{\"columns\": 9}");
+
+    const test::RunResult all = Restore(Everything, BackupFile());
+    EXPECT_EQ(all.status, BR_STATUS_DONE);
+    EXPECT_EQ(all.failed, 0u);
+    EXPECT_EQ(SizeNames(sizes), originalSizes);
+    EXPECT_EQ(Read(preference), "{\"columns\": 3}");
+    EXPECT_EQ(Read(language), "de");
+}
+
+TEST_F(BackupBundle_, TheRecordAndTheHandlerReadOnlyTheHeader)
+{
+    HalvoServer& server = LogIn();
+    ASSERT_EQ(Backup(BackupBundle::Fonts | Sizes, BackupFile()).status, BR_STATUS_DONE);
+
+    BR_RecentBackupInfo record{};
+    ASSERT_EQ(Entry<BR_getRecentBackupInfo_t>("BR_getRecentBackupInfo")(&record, BackupFile().string()), 0);
+    EXPECT_STREQ(record.text, server.Name().utf8_str());
+    EXPECT_TRUE(wxDateTime().ParseFormat(record.date, "%m/%d/%Y %H:%M")) << record.date;
+    EXPECT_EQ(record.itemCount, 2u);
+    EXPECT_EQ(record.mask, BackupBundle::Fonts | Sizes);
+
+    std::vector<enumBackupItemId> items;
+    EXPECT_TRUE(server.Get<BackupnRestoreHandler>().GetBackedupItems(BackupFile().string(), items));
+    EXPECT_THAT(items, ElementsAre(BACKUP_ITEM_SERVER, BACKUP_ITEM_SETTINGS, BACKUP_ITEM_FONTS));
+    EXPECT_NE(Entry<BR_getRecentBackupInfo_t>("BR_getRecentBackupInfo")(&record, "/nowhere.hvb"), 0);
+}
+
+TEST_F(BackupBundle_, AnAbortLeavesNoFileAndTheOlderOneAsItWas)
+{
+    HalvoServer& server = LogIn();
+    Write(BackupFile(), "older");
+    server.SetCapability(BackupSwitch::Delay, 50);
+
+    test::ProgressLog log;
+    Backup(Everything, BackupFile(), log);
+    log.WaitForStart();
+    Abort(BackupBundle::AbortConfirmed);
+    // The run has ended by the time the abort returns.
+    EXPECT_EQ(log.ends, 1);
+    EXPECT_EQ(log.status, BR_STATUS_ENDED);
+    EXPECT_EQ(log.failed, Everything);
+    EXPECT_EQ(Read(BackupFile()), "older");
+    for (const fs::path& file : FilesIn(BackupFile().parent_path()))
+        EXPECT_FALSE(file.string().starts_with(".draft")) << file;
+}
+
+TEST_F(BackupBundle_, AnAbortedRestoreKeepsWhatItFinishedAndFailsTheRest)
+{
+    HalvoServer& server = LogIn();
+    ASSERT_EQ(Backup(Everything, BackupFile()).status, BR_STATUS_DONE);
+    server.SetCapability(BackupSwitch::Delay, 50);
+    unsigned int held = 0;
+    ASSERT_EQ(Categories(BackupFile(), held), 0);
+
+    test::ProgressLog log;
+    Entry<BR_Restore_t>("BR_Restore")(int(Everything), test::ProgressLog::Report, Preferences, Imposition, &log);
+    log.WaitForStart();
+    Abort(BackupBundle::AbortOther);
+    EXPECT_EQ(log.ends, 1);
+    EXPECT_EQ(log.status, BR_STATUS_ENDED);
+    EXPECT_NE(log.failed, 0u);
+}
+
+/// Files that are no backup of this server's, each refused before anything is restored.
+TEST_F(BackupBundle_, ForeignDamagedAndHostileFilesAreRefused)
+{
+    HalvoServer& server = LogIn();
+    ASSERT_EQ(Backup(BackupBundle::Fonts, BackupFile()).status, BR_STATUS_DONE);
+    const std::string good = Read(BackupFile());
+    const auto hostile = [](BackupEntryKind kind, unsigned int category, const std::string& path) {
+        return [=](const fs::path& file) {
+            BackupWriter writer(file);
+            writer.Add(kind, category, path, "x");
+            BackupHeader header;
+            header.mask = category;
+            header.itemCount = 1;
+            writer.Commit(header);
+        };
+    };
+    const auto bytes = [](std::string text) { return [=](const fs::path& file) { std::ofstream(file) << text; }; };
+    std::string flipped = good;
+    flipped[60] ^= 1;
+    std::string newer = good;
+    newer[8] = 2;
+    std::string cut = good.substr(0, good.size() - 1);
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases{
+        {"foreign", bytes("PK\3\4 not a backup at all")},
+        {"empty", bytes("")},
+        {"header damaged", bytes(flipped)},
+        {"newer version", bytes(newer)},
+        {"cut short", bytes(cut)},
+        {"client path leaves its folder",
+         hostile(BackupEntryKind::ClientFile, BackupBundle::ClientSettings, "Vyr Preferences/../../escaped")},
+        {"absolute client path", hostile(BackupEntryKind::ClientFile, BackupBundle::ClientSettings, "/tmp/escaped")},
+        {"key of another category", hostile(BackupEntryKind::Document, BackupBundle::Fonts, "users")},
+        {"category it does not hold", hostile(BackupEntryKind::Blob, 1u << 20, "font/x")},
+    };
+    const std::string users = server.Data().GetBlob("users").value();
+    for (const auto& [name, make] : cases)
+    {
+        const fs::path file = test::Home() / "bad.hvb";
+        fs::remove(file);
+        make(file);
+        unsigned int mask = 99;
+        const int result = Categories(file, mask);
+        EXPECT_TRUE(result >= -4 && result <= -1) << name << ": " << result;
+        EXPECT_EQ(mask, 0u) << name;
+        const test::RunResult log = Restore(Everything, file);
+        EXPECT_EQ(log.status, BR_STATUS_INCOMPATIBLE) << name;
+        EXPECT_EQ(server.Data().GetBlob("users"), users) << name;
+    }
+    EXPECT_FALSE(fs::exists(test::Home().parent_path() / "escaped"));
+    EXPECT_FALSE(fs::exists("/tmp/escaped"));
+}
+
+TEST_F(BackupBundle_, AnOperatorNeitherBacksUpNorRestoresTheRestrictedCategories)
+{
+    HalvoServer& server = LogIn(SampleServer::Color, UserLevel::Operator);
+    const test::RunResult backup = Backup(Everything, BackupFile());
+    EXPECT_EQ(backup.status, BR_STATUS_DONE);
+    EXPECT_EQ(backup.failed, BackupBundle::Restricted);
+    unsigned int held = 0;
+    ASSERT_EQ(Categories(BackupFile(), held), 0);
+    EXPECT_EQ(held, Everything & ~BackupBundle::Restricted);
+
+    // A file that an administrator made holds them; an operator still cannot restore them.
+    server.LogIn(UserLevel::Administrator);
+    LogIn();
+    ASSERT_EQ(Backup(Everything, BackupFile()).status, BR_STATUS_DONE);
+    LogIn(SampleServer::Color, UserLevel::Operator);
+    const std::string users = server.Data().GetBlob("users").value();
+    const test::RunResult restore = Restore(Everything, BackupFile());
+    EXPECT_EQ(restore.status, BR_STATUS_DONE);
+    EXPECT_EQ(restore.failed, BackupBundle::Restricted);
+}
+
+TEST_F(BackupBundle_, TheSwitchesMakeEachFailure)
+{
+    struct Case
+    {
+        const char* name;
+        Json::Value value;
+        int backupStatus;
+        unsigned int backupFailed;
+        int restoreStatus;
+        unsigned int restoreFailed;
+    };
+    const Case cases[] = {
+        {BackupSwitch::DiskFull, true, BR_STATUS_DISK_FULL, Everything, BR_STATUS_DONE, 0},
+        {BackupSwitch::DataMissing, true, BR_STATUS_DONE, 0, BR_STATUS_DATA_MISSING, Everything},
+        {BackupSwitch::Incompatible, true, BR_STATUS_DONE, 0, BR_STATUS_INCOMPATIBLE, Everything},
+        {BackupSwitch::FailingCategory, BackupBundle::Fonts, BR_STATUS_DONE, BackupBundle::Fonts, BR_STATUS_DONE,
+         BackupBundle::Fonts},
+    };
+    HalvoServer& server = LogIn();
+    ASSERT_EQ(Backup(Everything, BackupFile("made.hvb")).status, BR_STATUS_DONE);
+    for (const Case& c : cases)
+    {
+        server.SetCapability(c.name, c.value);
+        fs::remove(BackupFile());
+        const test::RunResult backup = Backup(Everything, BackupFile());
+        EXPECT_EQ(backup.status, c.backupStatus) << c.name;
+        EXPECT_EQ(backup.failed, c.backupFailed) << c.name;
+        EXPECT_EQ(fs::exists(BackupFile()), c.backupStatus == BR_STATUS_DONE) << c.name;
+        const test::RunResult restore = Restore(Everything, BackupFile("made.hvb"));
+        EXPECT_EQ(restore.status, c.restoreStatus) << c.name;
+        EXPECT_EQ(restore.failed, c.restoreFailed) << c.name;
+        server.SetCapability(c.name, Json::Value());
+    }
+}
+
+TEST_F(BackupBundle_, ARestoreReadsTheFileLastAskedAbout)
+{
+    HalvoServer& server = LogIn();
+    auto& fonts = server.Get<FontsManager>();
+    fonts.Initialize(nullptr, nullptr);
+    ASSERT_EQ(Backup(BackupBundle::Fonts, BackupFile("first.hvb")).status, BR_STATUS_DONE);
+    const auto first = FontNames(fonts);
+    ASSERT_EQ(fonts.DeleteFont(PS_FONT, Deletable(fonts)), 0);
+    ASSERT_EQ(Backup(BackupBundle::Fonts, BackupFile("second.hvb")).status, BR_STATUS_DONE);
+
+    unsigned int mask = 0;
+    ASSERT_EQ(Categories(BackupFile("second.hvb"), mask), 0);
+    ASSERT_EQ(Categories(BackupFile("first.hvb"), mask), 0);
+    test::ProgressLog log;
+    Entry<BR_Restore_t>("BR_Restore")(int(mask), test::ProgressLog::Report, Preferences, Imposition, &log);
+    log.WaitForEnd();
+    EXPECT_EQ(FontNames(fonts), first);
+}
+
+} // namespace
