@@ -32,7 +32,7 @@ CheckBoxesPanel::CheckBoxesPanel(wxWindow* parent, const wxArrayString& labels, 
             new AUTLCheckBox(this, fixedId ? static_cast<wxWindowID>(category) : wxID_ANY, label));
         sizer->Add(m_checkBoxes.back(), wxSizerFlags().Border(wxLEFT, FromDIP(Margin)));
         if (category == AnnotatedCategory)
-            sizer->Add(CreateNote(), wxSizerFlags().Border(wxLEFT, FromDIP(Margin + NoteIndent)));
+            sizer->Add(m_note = CreateNote(), wxSizerFlags().Border(wxLEFT, FromDIP(Margin + NoteIndent)));
         sizer->AddSpacer(FromDIP(Margin));
     }
 

@@ -32,6 +32,8 @@ public:
 
     /// In the order of the labels.
     const std::vector<AUTLCheckBox*>& GetCheckBoxes() const { return m_checkBoxes; }
+    /// The note under the box of AnnotatedCategory; null without that box.
+    wxWindow* GetNote() const { return m_note; }
     /// Switches scrolling on while the panel is lower than its content, and off again.
     void UpdateUI();
 
@@ -39,5 +41,6 @@ private:
     wxWindow* CreateNote();
 
     std::vector<AUTLCheckBox*> m_checkBoxes;
+    wxWindow* m_note = nullptr;
     bool m_scrolling = false;
 };

@@ -1,9 +1,9 @@
 // The one place at which the frame opens the features' dialogs. A feature's command is a row of the table
-// in Run(), and its launcher a few lines that hand over to the feature's folder. A feature that is not built
-// yet answers NotAvailable().
+// in Run(), and its launcher a few lines that hand over to the feature's folder.
 
 #include "main/ViruviZuzeviViewLaunchers.h"
 
+#include "UIPlugins/Backup/Wizard/BackupWizardLauncher.h"
 #include "UIPlugins/ColorSetup/Calibrator/CalibratorView.h"
 #include "UIPlugins/General/ToolsAndUtilities/PrintCommands.h"
 #include "UIPlugins/General/ToolsAndUtilities/TrayAlignmentDlg.h"
@@ -14,22 +14,10 @@
 #include "main/HostRequests.h"
 #include "util/Modal.h"
 
-#include <orvane/appdata/Logger.h>
 #include <orvane/framework/Session.h>
 
 #include <algorithm>
 #include <functional>
-
-namespace
-{
-
-bool NotAvailable(const char* feature)
-{
-    ORVANE_LOG(Warning) << feature << " is not available yet";
-    return false;
-}
-
-} // namespace
 
 ViruviZuzeviViewLaunchers::ViruviZuzeviViewLaunchers(FeatureHost& host)
     : m_host(host), m_jobDefaults(std::make_unique<JobDefaults>(host.FeatureSession()))
@@ -107,11 +95,9 @@ void ViruviZuzeviViewLaunchers::ShowPaperCatalog(enumViewState state)
         RunFeatureDialog(m_paperCatalogDialog, dialog);
 }
 
-bool ViruviZuzeviViewLaunchers::LaunchBackupWizard(int /*mode*/, int /*item*/)
+bool ViruviZuzeviViewLaunchers::LaunchBackupWizard(int mode, int item)
 {
-    if (m_backupWizard.IsRunning())
-        return true;
-    return NotAvailable("The backup wizard");
+    return RunBackupWizard(m_host, m_backupWizard, mode, item);
 }
 
 bool ViruviZuzeviViewLaunchers::DefineJobDefaults(wxWindow* parent, long selectColorTab, bool refresh)

@@ -239,16 +239,13 @@ TEST_F(Commands, WebToolsOpenInTheBrowserOrSayThatTheyCannot)
     RunCommand("HalvoSystemRestore");
 }
 
-TEST_F(Commands, UnknownCommandsSucceedAndMissingFeaturesFail)
+TEST_F(Commands, UnknownCommandsSucceedAndDoNothing)
 {
     Connect(SampleServer::Older);
     for (const char* command : {"SystemUpdates", "ClearServer", "printps"})
         EXPECT_EQ(RunCommand(command), 0) << command;
     EXPECT_TRUE(Server().Jobs().empty());
     EXPECT_FALSE(View().CustomFeatureCommand("Calibrate", "7"));
-
-    Send("DC_BackupAndRestore");
-    EXPECT_EQ(m_result, -4000);
 }
 
 TEST(ConfigureUrl, NamesTheLanguageAsTheServerDoes)

@@ -225,7 +225,7 @@ void ToolsnUtilitiesView::OnBackupRestore(wxCommandEvent&)
 {
     constexpr int FromTheFirstPage = 0;
     constexpr int NoItem = 0;
-    ViruviZuzeviView* window = ViruviZuzeviView::Current();
-    if (window && !window->LaunchBackupAndRestore(FromTheFirstPage, NoItem) && !ServerHasGone())
-        ShowError(this, _("Backup & Restore could not be started."), _("Backup & Restore"));
+    // The wizard tells the operator itself why it cannot start.
+    if (ViruviZuzeviView* window = ViruviZuzeviView::Current())
+        window->LaunchBackupAndRestore(FromTheFirstPage, NoItem);
 }

@@ -23,6 +23,17 @@ void CNCustomPanel::SetStaticLinePanel()
     Refresh();
 }
 
+void CNCustomPanel::SetRoundBorderPanel(const wxColour& fill, const wxColour& border, double radius,
+                                       int borderWidth)
+{
+    m_look = Look::Round;
+    m_fill = fill;
+    m_border = border;
+    m_radius = radius;
+    m_borderWidth = borderWidth;
+    Refresh();
+}
+
 void CNCustomPanel::SetBitmapPanel(const wxBitmapBundle& bitmap, int centred)
 {
     m_look = Look::Picture;
@@ -60,6 +71,14 @@ void CNCustomPanel::OnPaint(wxPaintEvent&)
         dc.DrawLine(area.GetLeft(), top, x, top);
         dc.DrawLine(x, top, x, bottom + 1);
         dc.DrawLine(area.GetLeft(), bottom, x, bottom);
+        break;
+    }
+    case Look::Round:
+    {
+        constexpr double UsualRadius = 6;
+        dc.SetPen(m_borderWidth > 0 ? wxPen(m_border, FromDIP(m_borderWidth)) : *wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(m_fill));
+        dc.DrawRoundedRectangle(area, (m_radius > 0 ? m_radius : UsualRadius) * GetDPIScaleFactor());
         break;
     }
     case Look::Picture:

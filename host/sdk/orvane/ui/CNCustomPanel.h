@@ -13,6 +13,9 @@ public:
 
     void SetStaticBoxPanel();
     void SetStaticLinePanel();
+    /// A filled group with rounded corners: `fill` inside, `border` around it. A `radius` of 0 takes the
+    /// usual one; `borderWidth` 0 draws no frame.
+    void SetRoundBorderPanel(const wxColour& fill, const wxColour& border, double radius, int borderWidth);
     /// `centred`: the picture in the middle; otherwise at the top left.
     void SetBitmapPanel(const wxBitmapBundle& bitmap, int centred);
 
@@ -22,6 +25,7 @@ private:
         Plain,
         Box,
         Line,
+        Round,
         Picture
     };
 
@@ -30,4 +34,8 @@ private:
     Look m_look = Look::Plain;
     wxBitmapBundle m_bitmap;
     bool m_centred = true;
+    wxColour m_fill;
+    wxColour m_border;
+    double m_radius = 0;
+    int m_borderWidth = 0;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "UIPlugins/Backup/Wizard/Pages/SummaryPage.h"
+
+/// The end of a restore: what was restored and what not, and that the server wants a reboot.
+class RestoreCompletePage : public SummaryPage
+{
+public:
+    explicit RestoreCompletePage(BackupRestoreWizard& wizard);
+
+    void CreateControls();
+    void Populate() override;
+
+private:
+    /// The message box for a status that explains itself, if any.
+    static void Explain(int status);
+    void AddRebootNote();
+};

@@ -1,0 +1,75 @@
+#include "UIPlugins/Backup/Wizard/Rules/RecentBackups.h"
+
+#include <orvane/appdata/JsonUtil.h>
+
+#include <wx/filename.h>
+#include <wx/ffile.h>
+
+#include <algorithm>
+
+namespace
+{
+
+std::string MemberName(size_t index)
+{
+    return "Location" + std::to_string(index);
+}
+
+wxArrayString PathsOf(const Json::Value& document)
+{
+    wxArrayString paths;
+    if (!document.isObject())
+        return paths;
+    for (size_t i = 0;; ++i)
+    {
+        const Json::Value& value = document[MemberName(i)];
+        if (!value.isString() || value.asString().empty())
+            break;
+        paths.push_back(wxString::FromUTF8(value.asString()));
+    }
+    return paths;
+}
+
+bool CreateEmpty(const wxString& file)
+{
+    return JsonUtil::WriteJson(file, Json::Value(Json::objectValue)) == 0;
+}
+
+} // namespace
+
+namespace RecentBackups
+{
+
+wxArrayString Read(const wxString& file)
+{
+    Json::Value document;
+    if (JsonUtil::ReadJson(file, document) != 0)
+        return {};
+    return PathsOf(document);
+}
+
+void Record(const wxString& file, const wxString& path)
+{
+    wxArrayString paths = Read(file);
+    if (const int found = paths.Index(path, true); found != wxNOT_FOUND)
+        paths.RemoveAt(found);
+    paths.push_back(path);
+    if (paths.size() > Capacity)
+        paths.RemoveAt(0, paths.size() - Capacity);
+
+    if (!wxFileName::FileExists(file) && !CreateEmpty(file))
+        return;
+    Json::Value document;
+    if (JsonUtil::ReadJson(file, document) != 0)
+        return;
+    if (!document.isObject())
+        document = Json::Value(Json::objectValue);
+    for (size_t i = 0; i < paths.size(); ++i)
+        document[MemberName(i)] = paths[i].utf8_string();
+    // What a longer list held beyond the kept ones would come back once an entry is missing.
+    for (size_t i = paths.size(); document.isMember(MemberName(i)); ++i)
+        document.removeMember(MemberName(i));
+    JsonUtil::WriteJson(file, document);
+}
+
+} // namespace RecentBackups

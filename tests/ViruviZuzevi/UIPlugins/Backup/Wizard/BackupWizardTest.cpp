@@ -1,0 +1,682 @@
+#include "UIPlugins/Backup/Wizard/BackupLibrary.h"
+#include "UIPlugins/Backup/Wizard/BackupRestoreWizard.h"
+#include "UIPlugins/Backup/Wizard/LeftNavigationPanel.h"
+#include "UIPlugins/Backup/Wizard/Pages/BackupCompletePage.h"
+#include "UIPlugins/Backup/Wizard/Pages/BackupLocationPage.h"
+#include "UIPlugins/Backup/Wizard/Pages/ItemsPage.h"
+#include "UIPlugins/Backup/Wizard/Pages/ProgressPage.h"
+#include "UIPlugins/Backup/Wizard/Pages/RestoreCompletePage.h"
+#include "UIPlugins/Backup/Wizard/Pages/RestoreLocationPage.h"
+#include "UIPlugins/Backup/Wizard/Pages/WelcomePage.h"
+#include "UIPlugins/Backup/Wizard/Rules/RecentBackups.h"
+#include "controls/CNTreeListBox.h"
+#include "controls/CheckBoxesPanel.h"
+#include "support/Desktop.h"
+#include "support/Environment.h"
+#include "support/FaultTable.h"
+#include "support/Fixtures.h"
+
+#include <orvane/appdata/AppsUtils.h>
+#include <orvane/framework/Files.h>
+#include <orvane/ui/QelLinkText.h>
+#include <orvane/ui/QelStaticBitmap.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+using Script = std::function<void(BackupRestoreWizard&)>;
+
+/// The category of flag 512 as the bundle names it.
+constexpr auto FontsCategory = "Fonts";
+
+class BackupWizard : public test::AppTest
+{
+protected:
+    /// Connects a server that is backed up by the wizard, not through its web page.
+    HalvoServer& Open(int level = UserLevel::Administrator)
+    {
+        Server(SampleServer::Color).SetCapability(Capability::WebBackup, false);
+        return Connect(SampleServer::Color, level);
+    }
+
+    fs::path Folder()
+    {
+        const fs::path folder = test::Home() / "Backups";
+        create_directories(folder);
+        return folder;
+    }
+
+    /// Runs the wizard from the Tools tile, with `script` while it is open.
+    void FromTools(const Script& script)
+    {
+        test::ExpectDialog<BackupRestoreWizard>([script](BackupRestoreWizard& wizard) { script(wizard); });
+        for (wxButton* button : test::FindAll<wxButton>(OpenPage("Tools")))
+            if (button->GetToolTipText() == "Backup & Restore")
+                test::Click(*button);
+        WaitForIdle();
+    }
+
+    /// Runs the wizard as the Fonts page's buttons do.
+    long FromFontsPage(int mode, const Script& script)
+    {
+        test::ExpectDialog<BackupRestoreWizard>([script](BackupRestoreWizard& wizard) { script(wizard); });
+        ZAZE_ReqObj request = NewRequest();
+        request.SetInputParam("Mode", mode);
+        request.SetInputParam("BackupItem", CheckBoxesPanel::PreselectMode);
+        const long answer = request.SendRequest("DC_BackupAndRestore", "0");
+        WaitForIdle();
+        return answer;
+    }
+
+    template <class Page>
+    static Page& Shown(BackupRestoreWizard& wizard)
+    {
+        EXPECT_TRUE(test::WaitUntil([&] { return dynamic_cast<Page*>(wizard.GetCurrentPage()) != nullptr; }))
+            << typeid(Page).name();
+        return dynamic_cast<Page&>(*wizard.GetCurrentPage());
+    }
+
+    /// Whether a button of that label is shown.
+    static bool Offers(BackupRestoreWizard& wizard, const wxString& label)
+    {
+        return std::ranges::any_of(test::FindAll<wxButton>(&wizard),
+                                   [&](const wxButton* button) { return button->GetLabel() == label; });
+    }
+
+    /// Clicks a row of the recent backups away from its toggle.
+    static void PickRow(CNTreeListBox& list, int row)
+    {
+        const wxRect rect = list.GetItemRect(row);
+        test::ClickAt(list, wxPoint(rect.GetRight() - 10, rect.GetTop() + 4));
+        EXPECT_EQ(list.GetSelection(), row);
+    }
+
+    static void Next(BackupRestoreWizard& wizard) { test::Click(&wizard, "Next"); }
+    static void Previous(BackupRestoreWizard& wizard) { test::Click(&wizard, "Previous"); }
+    static void Finish(BackupRestoreWizard& wizard)
+    {
+        Shown<SummaryPage>(wizard);
+        test::Click(&wizard, "Finish");
+    }
+
+    static std::vector<wxCheckBox*> TickedBoxes(BackupRestoreWizard& wizard)
+    {
+        std::vector<wxCheckBox*> ticked;
+        for (wxCheckBox* box : test::FindAll<wxCheckBox>(test::FindAll<CheckBoxesPanel>(&wizard).at(0)))
+            if (box->GetValue())
+                ticked.push_back(box);
+        return ticked;
+    }
+    static std::vector<wxString> LabelsOf(const std::vector<wxCheckBox*>& boxes)
+    {
+        std::vector<wxString> labels;
+        for (const wxCheckBox* box : boxes)
+            labels.push_back(box->GetLabel());
+        return labels;
+    }
+    static void Tick(BackupRestoreWizard& wizard, const wxString& label, bool ticked = true)
+    {
+        wxCheckBox& box = test::Find<wxCheckBox>(&wizard, label);
+        if (box.GetValue() != ticked)
+            test::Click(box);
+    }
+
+    /// From the items page of a backup on: picks the folder and the name, and runs it to its summary.
+    /// `beforeRun` says which dialogs the run will bring.
+    void ToBackupSummary(BackupRestoreWizard& wizard, const wxString& name, const std::function<void()>& beforeRun = {})
+    {
+        Next(wizard);
+        Shown<BackupLocationPage>(wizard);
+        test::ExpectFileDialog({Folder()});
+        test::Click(&wizard, "Browse...");
+        test::Type(*test::FindAll<wxTextCtrl>(&wizard).at(1), name);
+        if (beforeRun)
+            beforeRun();
+        Next(wizard);
+        Shown<BackupCompletePage>(wizard);
+    }
+
+    /// A whole backup from the Tools tile with the categories that `choose` ticks.
+    void Backup(const wxString& name, const Script& choose = {})
+    {
+        FromTools([&](BackupRestoreWizard& wizard) {
+            Next(wizard);
+            Shown<BackupRestoreItemsPage>(wizard);
+            if (choose)
+                choose(wizard);
+            else
+                Tick(wizard, "Select All");
+            ToBackupSummary(wizard, name);
+            Finish(wizard);
+        });
+    }
+
+    /// From the restore location page: the file, then the categories that `choose` ticks, to the summary.
+    static void RestoreFile(BackupRestoreWizard& wizard, const fs::path& file, const Script& choose = {})
+    {
+        Shown<RestoreLocationPage>(wizard);
+        test::ExpectFileDialog({file});
+        test::Click(&wizard, "Browse...");
+        Next(wizard);
+        Shown<BackupRestoreItemsPage>(wizard);
+        if (choose)
+            choose(wizard);
+        Next(wizard);
+        Shown<RestoreCompletePage>(wizard);
+    }
+
+    void Restore(const fs::path& file, const Script& choose = {}, const Script& atSummary = {})
+    {
+        FromTools([&](BackupRestoreWizard& wizard) {
+            test::Click(&wizard, "Restore");
+            Next(wizard);
+            RestoreFile(wizard, file, choose);
+            if (atSummary)
+                atSummary(wizard);
+            Finish(wizard);
+        });
+    }
+
+    static wxArrayString SummaryOf(BackupRestoreWizard& wizard) { return Shown<SummaryPage>(wizard).GetTexts(); }
+
+    wxArrayString RecentBackups()
+    {
+        return RecentBackups::Read(AppsUtils::GetInstance()->GetBackupListPreferenceDir() + "/" +
+                                   RecentBackups::FileName);
+    }
+
+    static fs::path TemporaryFolder(BackupRestoreWizard& wizard)
+    {
+        return wizard.State().temporaryFolder.utf8_string();
+    }
+
+    bool HasFont(const std::string& name)
+    {
+        const Json::Value fonts = Server().Data().Get("fonts");
+        for (const Json::Value& font : fonts["PostScript"])
+            if (font["Name"].asString() == name)
+                return true;
+        return false;
+    }
+    bool HasSize(const std::string& name)
+    {
+        const Json::Value catalog = Server().Data().Get("sizeCatalog");
+        for (const Json::Value& size : catalog["sizes"])
+            if (size["name"].asString() == name)
+                return true;
+        return false;
+    }
+    void RemoveFromList(const std::string& key, const char* list, const char* field, const std::string& name)
+    {
+        ASSERT_TRUE(Server().Edit(key, [&](Json::Value& document) {
+            Json::Value kept(Json::arrayValue);
+            for (const Json::Value& entry : document[list])
+                if (entry[field].asString() != name)
+                    kept.append(entry);
+            document[list] = kept;
+        }));
+    }
+};
+
+TEST_F(BackupWizard, AFullBackupFromTheToolsTileEndsWithTheFileAndALinkToItsFolder)
+{
+    Open();
+    const wxString datePart = BackupLocationPage::GetCustomDateFormat();
+    Server().SetCapability("BackupDelay", 20);
+    FromTools([&](BackupRestoreWizard& wizard) {
+        const auto& steps = wizard.GetStepList().GetSteps();
+        ASSERT_EQ(steps.size(), 5U);
+        EXPECT_EQ(steps[0].label, "Welcome");
+        EXPECT_EQ(steps[0].state, SummaryInfo::State::Current);
+        EXPECT_EQ(steps[0].font.GetWeight(), wxFONTWEIGHT_BOLD);
+        EXPECT_EQ(steps[1].font.GetWeight(), wxFONTWEIGHT_NORMAL);
+        test::Screenshot(&wizard, "backup-welcome");
+        Next(wizard);
+
+        Shown<BackupRestoreItemsPage>(wizard);
+        EXPECT_EQ(steps[0].state, SummaryInfo::State::Visited);
+        EXPECT_EQ(steps[1].state, SummaryInfo::State::Current);
+        EXPECT_FALSE(test::Find<wxButton>(&wizard, "Next").IsEnabled()) << "nothing is ticked yet";
+        Tick(wizard, "Select All");
+        EXPECT_TRUE(test::Find<wxButton>(&wizard, "Next").IsEnabled());
+        test::Screenshot(&wizard, "backup-items");
+        Next(wizard);
+
+        Shown<BackupLocationPage>(wizard);
+        EXPECT_FALSE(test::Find<wxButton>(&wizard, "Next").IsEnabled()) << "no folder yet";
+        test::ExpectFileDialog({Folder()});
+        test::Click(&wizard, "Browse...");
+        test::Click(&wizard, "Add Date to the file name");
+        wxTextCtrl& name = *test::FindAll<wxTextCtrl>(&wizard).at(1);
+        EXPECT_THAT(name.GetValue().utf8_string(), HasSubstr(datePart.utf8_string()));
+        test::Screenshot(&wizard, "backup-location");
+        Next(wizard);
+
+        auto& progress = Shown<BackupRestoreProgressPage>(wizard);
+        EXPECT_EQ(steps[3].state, SummaryInfo::State::Current);
+        EXPECT_FALSE(Offers(wizard, "Next"));
+        EXPECT_FALSE(Offers(wizard, "Previous"));
+        ASSERT_TRUE(test::WaitUntil([&] { return progress.GetShownPercent() > 0 || !progress.IsShown(); }));
+        test::Screenshot(&wizard, "backup-progress");
+        EXPECT_TRUE(fs::exists(TemporaryFolder(wizard) / "BackupRestore.xml")) << "the client's folders are listed";
+
+        auto& summary = Shown<BackupCompletePage>(wizard);
+        const wxArrayString texts = summary.GetTexts();
+        EXPECT_THAT(texts, Contains("Successfully backed up:"));
+        EXPECT_THAT(texts, Contains(" Fonts"));
+        EXPECT_THAT(texts, Contains(" Profiles"));
+        EXPECT_THAT(texts, Not(Contains("Warning:")));
+        auto& link = test::Find<QelLinkText>(&summary);
+        EXPECT_THAT(link.GetLabel().utf8_string(), HasSubstr(datePart.utf8_string()));
+        EXPECT_EQ(link.GetURL(), FileUrlOf(Folder().string()));
+        EXPECT_FALSE(fs::exists(TemporaryFolder(wizard) / "BackupRestore.xml"));
+        test::Screenshot(&wizard, "backup-summary");
+        Finish(wizard);
+    });
+
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(Folder()))
+        files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1U) << "nothing but the backup file";
+    EXPECT_EQ(files[0].extension(), ".hvb");
+    EXPECT_THAT(files[0].filename().string(), HasSubstr(datePart.utf8_string()));
+    EXPECT_THAT(RecentBackups(), ElementsAre(files[0].string()));
+}
+
+TEST_F(BackupWizard, ARestoreBringsBackOnlyTheTickedCategoriesAndThenEverything)
+{
+    Open();
+    const fs::path preferences = AppsUtils::GetInstance()->GetPreferenceDir({}).utf8_string();
+    create_directories(preferences);
+    ASSERT_TRUE(WriteWholeFile(preferences / "mine.json", "{}"));
+    Backup("site.hvb");
+    const fs::path file = Folder() / "site.hvb";
+    ASSERT_TRUE(fs::exists(file));
+
+    RemoveFromList("fonts", "PostScript", "Name", "Quill Mono");
+    RemoveFromList("sizeCatalog", "sizes", "name", "Statement");
+    fs::remove(preferences / "mine.json");
+    ASSERT_FALSE(HasFont("Quill Mono"));
+
+    Restore(file, [&](BackupRestoreWizard& wizard) {
+        EXPECT_TRUE(test::Find<wxCheckBox>(&wizard, "Select All").GetValue()) << "a restore starts with all";
+        test::Screenshot(&wizard, "restore-items");
+        Tick(wizard, "Select All", false);
+        EXPECT_FALSE(test::Find<wxButton>(&wizard, "Next").IsEnabled());
+        Tick(wizard, FontsCategory);
+    });
+    EXPECT_TRUE(HasFont("Quill Mono"));
+    EXPECT_FALSE(HasSize("Statement"));
+
+    Restore(file, [&](BackupRestoreWizard& wizard) {
+        Shown<BackupRestoreItemsPage>(wizard);
+        EXPECT_THAT(LabelsOf(TickedBoxes(wizard)), Contains("Paper and Size Catalogs"));
+    });
+    EXPECT_TRUE(HasSize("Statement"));
+    EXPECT_TRUE(fs::exists(preferences / "mine.json")) << "the client's own preferences";
+}
+
+TEST_F(BackupWizard, TheRestoreSummaryListsWhatCameBackAndAsksForAReboot)
+{
+    Open();
+    Backup("site.hvb");
+    FromTools([&](BackupRestoreWizard& wizard) {
+        test::Click(&wizard, "Restore");
+        test::Screenshot(&wizard, "restore-welcome");
+        Next(wizard);
+        RestoreFile(wizard, Folder() / "site.hvb");
+        const wxArrayString texts = SummaryOf(wizard);
+        EXPECT_THAT(texts, Contains("Successfully restored:"));
+        EXPECT_THAT(texts, Contains(" Fonts"));
+        EXPECT_THAT(texts, Contains("Please reboot the Halvo to complete the restore process."));
+        test::Screenshot(&wizard, "restore-summary");
+        Finish(wizard);
+    });
+}
+
+TEST_F(BackupWizard, TheRecentBackupsAreTheNewestFiveAndTheChosenSourceIsRestored)
+{
+    Open();
+    const auto mark = [&](int backup) {
+        ASSERT_TRUE(Server().Edit("sizeCatalog", [&](Json::Value& document) {
+            Json::Value size;
+            size["name"] = "Marker " + std::to_string(backup);
+            size["key"] = "marker" + std::to_string(backup);
+            size["size"] = "100 100";
+            size["feedEdge"] = "LongEdge";
+            size["published"] = true;
+            document["sizes"].append(size);
+        }));
+    };
+    for (int backup = 1; backup <= 6; ++backup)
+    {
+        RemoveFromList("sizeCatalog", "sizes", "name", "Marker " + std::to_string(backup - 1));
+        mark(backup);
+        Backup(wxString::Format("backup%d.hvb", backup));
+    }
+    ASSERT_EQ(RecentBackups().size(), 5U);
+    fs::remove(Folder() / "backup4.hvb");
+
+    FromTools([&](BackupRestoreWizard& wizard) {
+        test::Click(&wizard, "Restore");
+        Next(wizard);
+        Shown<RestoreLocationPage>(wizard);
+        test::Click(&wizard, "From a recent backup");
+        auto& list = test::Find<CNTreeListBox>(&wizard);
+        ASSERT_EQ(list.GetItemCount(), 4U) << "a deleted file is left out";
+        EXPECT_EQ(list.GetItem(0)->m_parentTexts[0], "backup6");
+        EXPECT_EQ(list.GetItem(1)->m_parentTexts[0], "backup5");
+        EXPECT_THAT(list.GetItem(0)->m_parentTexts[1].utf8_string(), HasSubstr("Total items: 11"));
+        EXPECT_THAT(list.GetItem(0)->m_childTexts, Contains(FontsCategory));
+        test::Screenshot(&wizard, "restore-location");
+
+        PickRow(list, 1);
+        Next(wizard);
+        Shown<BackupRestoreItemsPage>(wizard);
+        Previous(wizard);
+        Shown<RestoreLocationPage>(wizard);
+        test::Click(&wizard, "From a specific location");
+        EXPECT_FALSE(test::Find<wxButton>(&wizard, "Next").IsEnabled()) << "no file chosen yet";
+        RestoreFile(wizard, Folder() / "backup1.hvb");
+        Finish(wizard);
+    });
+    EXPECT_TRUE(HasSize("Marker 1")) << "the browsed file, not the recent one";
+    EXPECT_FALSE(HasSize("Marker 5"));
+
+    FromTools([&](BackupRestoreWizard& wizard) {
+        test::Click(&wizard, "Restore");
+        Next(wizard);
+        Shown<RestoreLocationPage>(wizard);
+        test::Click(&wizard, "From a recent backup");
+        auto& list = test::Find<CNTreeListBox>(&wizard);
+        PickRow(list, 1);
+        Next(wizard);
+        Next(wizard);
+        Finish(wizard);
+    });
+    EXPECT_TRUE(HasSize("Marker 5")) << "the second entry";
+}
+
+TEST_F(BackupWizard, ACancelInMidRunLeavesTheOlderFileAndRecordsNothing)
+{
+    Open();
+    Backup("site.hvb");
+    const fs::path file = Folder() / "site.hvb";
+    const std::string older = *ReadWholeFile(file);
+    const auto recent = RecentBackups();
+
+    Server().SetCapability("BackupDelay", 100);
+    FromTools([&](BackupRestoreWizard& wizard) {
+        Next(wizard);
+        Shown<BackupRestoreItemsPage>(wizard);
+        Tick(wizard, "Select All");
+        Next(wizard);
+        Shown<BackupLocationPage>(wizard);
+        test::ExpectFileDialog({Folder()});
+        test::Click(&wizard, "Browse...");
+        test::Type(*test::FindAll<wxTextCtrl>(&wizard).at(1), "site.hvb");
+        test::ExpectMessage("already exists.\nDo you want to replace it?", wxID_YES);
+        Next(wizard);
+        auto& progress = Shown<BackupRestoreProgressPage>(wizard);
+        ASSERT_TRUE(test::WaitUntil([&] { return progress.GetShownPercent() > 0; }));
+        test::ExpectMessage("Do you want to cancel?", wxID_YES);
+        test::Click(&wizard, "Cancel");
+        EXPECT_FALSE(test::Find<wxButton>(&wizard, "Cancel").IsEnabled());
+        test::Screenshot(&wizard, "backup-canceling");
+        EXPECT_THAT(SummaryOf(wizard), ElementsAre("Backup Cancelled."));
+        EXPECT_TRUE(progress.IsCanceling());
+        Finish(wizard);
+    });
+    EXPECT_EQ(*ReadWholeFile(file), older);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1);
+    EXPECT_EQ(RecentBackups(), recent);
+}
+
+TEST_F(BackupWizard, ClosingOrLosingTheServerInMidRunEndsTheWizardAndItOpensAgain)
+{
+    Open();
+    Server().SetCapability("BackupDelay", 100);
+    const auto toProgress = [&](BackupRestoreWizard& wizard, const char* name) -> BackupRestoreProgressPage& {
+        Next(wizard);
+        Shown<BackupRestoreItemsPage>(wizard);
+        Tick(wizard, "Select All");
+        Next(wizard);
+        Shown<BackupLocationPage>(wizard);
+        test::ExpectFileDialog({Folder()});
+        test::Click(&wizard, "Browse...");
+        test::Type(*test::FindAll<wxTextCtrl>(&wizard).at(1), name);
+        Next(wizard);
+        auto& progress = Shown<BackupRestoreProgressPage>(wizard);
+        EXPECT_TRUE(test::WaitUntil([&] { return progress.GetShownPercent() > 0; }));
+        return progress;
+    };
+    FromTools([&](BackupRestoreWizard& wizard) {
+        toProgress(wizard, "closed.hvb");
+        test::ExpectMessage("Do you want to close?", wxID_YES);
+        wizard.Close();
+    });
+    FromTools([&](BackupRestoreWizard& wizard) {
+        toProgress(wizard, "dropped.hvb");
+        DropConnection();
+    });
+    EXPECT_TRUE(fs::is_empty(Folder()));
+    EXPECT_TRUE(RecentBackups().empty());
+
+    Open();
+    Server().SetCapability("BackupDelay", 0);
+    Backup("again.hvb");
+    EXPECT_TRUE(fs::exists(Folder() / "again.hvb"));
+}
+
+TEST_F(BackupWizard, AForeignFileIsRefusedAndTheLocationPageIsShownAgain)
+{
+    Open();
+    ASSERT_TRUE(WriteWholeFile(Folder() / "foreign.hvb", "not a backup of ours"));
+    FromTools([&](BackupRestoreWizard& wizard) {
+        test::Click(&wizard, "Restore");
+        Next(wizard);
+        Shown<RestoreLocationPage>(wizard);
+        test::ExpectFileDialog({Folder() / "foreign.hvb"});
+        test::Click(&wizard, "Browse...");
+        test::ExpectMessage("The backup file selected is not compatible with this server");
+        Next(wizard);
+        Shown<RestoreLocationPage>(wizard);
+        EXPECT_TRUE(wizard.GetCurrentPage()->IsShown());
+        EXPECT_EQ(wizard.GetStepList().GetSteps()[1].state, SummaryInfo::State::Current);
+        EXPECT_TRUE(wizard.State().chosenNames.empty());
+        EXPECT_TRUE(test::Find<wxButton>(&wizard, "Previous").IsEnabled());
+        test::ExpectMessage("Do you want to cancel?", wxID_YES);
+        test::Click(&wizard, "Cancel");
+    });
+}
+
+TEST_F(BackupWizard, FailuresAreToldAndOneFailingCategoryIsAWarning)
+{
+    Open();
+    Server().SetCapability("BackupFailingCategory", 512);
+    FromTools([&](BackupRestoreWizard& wizard) {
+        Next(wizard);
+        Tick(wizard, "Select All");
+        ToBackupSummary(wizard, "failing.hvb");
+        const wxArrayString texts = SummaryOf(wizard);
+        EXPECT_THAT(texts, Contains("Warning:"));
+        EXPECT_THAT(texts, Contains(" - Fonts"));
+        EXPECT_THAT(texts, Contains(" Profiles"));
+        test::Screenshot(&wizard, "backup-warning");
+        Finish(wizard);
+    });
+
+    Server().SetCapability("BackupFailingCategory", 0);
+    Server().SetCapability("BackupDiskFull", true);
+    FromTools([&](BackupRestoreWizard& wizard) {
+        Next(wizard);
+        Tick(wizard, "Select All");
+        ToBackupSummary(wizard, "full.hvb", [] {
+            test::ExpectMessage("Backup could not be completed, as there is not enough disk space.");
+        });
+        EXPECT_THAT(SummaryOf(wizard), ElementsAre("Backup failed"));
+        Finish(wizard);
+    });
+    EXPECT_FALSE(fs::exists(Folder() / "full.hvb"));
+}
+
+TEST_F(BackupWizard, AMissingBundleIsToldAndNothingOpens)
+{
+    if (BackupLibrary::IsLoaded())
+        GTEST_SKIP() << "an earlier test of this process has loaded the bundle";
+    Open();
+    const fs::path empty = test::Home() / "no-bundles";
+    create_directories(empty);
+    setenv("ORVANE_PLUGIN_DIR", empty.c_str(), 1);
+    test::ExpectMessage("its backup component is missing");
+    for (wxButton* button : test::FindAll<wxButton>(OpenPage("Tools")))
+        if (button->GetToolTipText() == "Backup & Restore")
+            test::Click(*button);
+    WaitForIdle();
+    unsetenv("ORVANE_PLUGIN_DIR");
+    EXPECT_EQ(test::Messages().size(), 1U);
+}
+
+TEST_F(BackupWizard, AnInvalidNameIsRefusedAndReset)
+{
+    Open();
+    FromTools([&](BackupRestoreWizard& wizard) {
+        Next(wizard);
+        Shown<BackupRestoreItemsPage>(wizard);
+        Tick(wizard, "Select All");
+        Next(wizard);
+        Shown<BackupLocationPage>(wizard);
+        test::ExpectFileDialog({Folder()});
+        test::Click(&wizard, "Browse...");
+        wxTextCtrl& name = *test::FindAll<wxTextCtrl>(&wizard).at(1);
+        const wxString defaultName = name.GetValue();
+        for (const char* invalid : {"site.HVB", "a/b.hvb", "site"})
+        {
+            test::Type(name, invalid);
+            test::ExpectMessage("The above file name is invalid.");
+            Next(wizard);
+            EXPECT_EQ(name.GetValue(), defaultName) << invalid;
+            Shown<BackupLocationPage>(wizard);
+        }
+        test::Type(name, "site.zip");
+        test::ExpectMessage("The above file name is invalid.");
+        Previous(wizard);
+        Shown<BackupLocationPage>(wizard);
+        test::ExpectMessage("Do you want to cancel?", wxID_YES);
+        test::Click(&wizard, "Cancel");
+    });
+}
+
+TEST_F(BackupWizard, AnOperatorCannotChooseTheRestrictedCategories)
+{
+    Open(UserLevel::Operator);
+    FromTools([&](BackupRestoreWizard& wizard) {
+        Next(wizard);
+        Shown<BackupRestoreItemsPage>(wizard);
+        Tick(wizard, "Select All");
+        EXPECT_FALSE(test::Find<wxCheckBox>(&wizard, "Profiles").IsEnabled());
+        EXPECT_THAT(LabelsOf(TickedBoxes(wizard)), Not(Contains("Profiles")));
+        EXPECT_THAT(LabelsOf(TickedBoxes(wizard)), Contains(FontsCategory));
+
+        test::Click(test::Find<QelStaticBitmap>(&wizard));
+        EXPECT_THAT(test::NextOpenedUrl().utf8_string(), HasSubstr("/backuprestore/"));
+        test::ExpectMessage("Do you want to cancel?", wxID_YES);
+        test::Click(&wizard, "Cancel");
+    });
+}
+
+TEST_F(BackupWizard, FromTheFontsPageTheWizardHasFourStepsAndKeepsTheFonts)
+{
+    Open();
+    const long answer = FromFontsPage(BackupRestoreWizard::BackupOnly, [&](BackupRestoreWizard& wizard) {
+        EXPECT_EQ(wizard.GetStepList().GetSteps().size(), 4U);
+        Shown<BackupRestoreItemsPage>(wizard);
+        EXPECT_THAT(LabelsOf(TickedBoxes(wizard)), ElementsAre(FontsCategory));
+        test::Click(test::Find<wxCheckBox>(&wizard, FontsCategory));
+        EXPECT_THAT(LabelsOf(TickedBoxes(wizard)), ElementsAre(FontsCategory));
+        EXPECT_TRUE(test::Find<wxButton>(&wizard, "Next").IsEnabled());
+        EXPECT_FALSE(test::Find<wxButton>(&wizard, "Previous").IsEnabled()) << "the first page";
+        ToBackupSummary(wizard, "fonts.hvb");
+        EXPECT_THAT(SummaryOf(wizard), Contains(" Fonts"));
+        Finish(wizard);
+    });
+    EXPECT_EQ(answer, 0);
+    EXPECT_TRUE(fs::exists(Folder() / "fonts.hvb"));
+
+    FromFontsPage(BackupRestoreWizard::RestoreOnly, [&](BackupRestoreWizard& wizard) {
+        EXPECT_EQ(wizard.GetStepList().GetSteps().size(), 4U);
+        RestoreFile(wizard, Folder() / "fonts.hvb", [&](BackupRestoreWizard& items) {
+            EXPECT_THAT(LabelsOf(TickedBoxes(items)), ElementsAre(FontsCategory));
+        });
+        Finish(wizard);
+    });
+}
+
+class RestoreFaults : public BackupWizard, public testing::WithParamInterface<test::Refusal>
+{
+protected:
+    /// Whether the run refused the change of that name.
+    static bool Refused(const test::FaultCase& run, const std::string& change)
+    {
+        if (!run.Refused())
+            return false;
+        const auto at = std::ranges::find(run.changes, change) - run.changes.begin();
+        return run.refusal == test::Refusal::Once ? run.change == change : at >= run.step;
+    }
+};
+
+TEST_P(RestoreFaults, EachCategoryThatIsRefusedIsToldAndLeftAsItWas)
+{
+    Open();
+    Backup("site.hvb");
+    bool told = false;
+    test::RunFaultTable(
+        Server().GetFaults(), GetParam(),
+        {.setUp =
+             [&] {
+                 RemoveFromList("fonts", "PostScript", "Name", "Quill Mono");
+                 RemoveFromList("sizeCatalog", "sizes", "name", "Statement");
+                 told = false;
+             },
+         .run =
+             [&] {
+                 Restore(Folder() / "site.hvb",
+                         [&](BackupRestoreWizard& wizard) {
+                             Tick(wizard, "Select All", false);
+                             Tick(wizard, FontsCategory);
+                             Tick(wizard, "Paper and Size Catalogs");
+                         },
+                         [&](BackupRestoreWizard& wizard) {
+                             const wxArrayString texts = SummaryOf(wizard);
+                             told = texts.Index("Warning:") != wxNOT_FOUND || texts.Index("Restore failed") != wxNOT_FOUND;
+                         });
+             },
+         .toldInPlace = [&] { return told; },
+         .answers = [](wxDialog& dialog) -> std::optional<int> {
+             if (dynamic_cast<BackupRestoreWizard*>(&dialog))
+                 return wxID_NONE;
+             return std::nullopt;
+         },
+         .check =
+             [&](const test::FaultCase& run) {
+                 EXPECT_EQ(HasFont("Quill Mono"), !Refused(run, "Restore Fonts")) << run.change;
+                 EXPECT_EQ(HasSize("Statement"), !Refused(run, "Restore Paper and Size Catalogs")) << run.change;
+             }});
+}
+
+INSTANTIATE_TEST_SUITE_P(, RestoreFaults, testing::Values(test::Refusal::Once, test::Refusal::ForGood),
+                         [](const auto& info) { return test::NameOf(info.param); });
+
+} // namespace
