@@ -35,6 +35,8 @@ ListHeaderBar::ListHeaderBar(wxWindow* parent, wxWindowID id, const wxPoint& pos
 void ListHeaderBar::SetText(const wxString& text)
 {
     m_text = text;
+    // Screen readers read what is drawn here as the bar's label.
+    SetLabel(text);
     Refresh();
 }
 

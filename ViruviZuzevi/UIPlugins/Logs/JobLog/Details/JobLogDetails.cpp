@@ -52,6 +52,9 @@ JobLogDetails::JobLogDetails(wxWindow* parent, int id, const wxString& title, Se
     SetSizerAndFit(sizer);
     Layout();
     Centre(wxBOTH);
+    // The text is only read: the keyboard starts on the buttons, without a caret in the text.
+    close->SetDefault();
+    close->SetFocus();
 }
 
 void JobLogDetails::WriteJobLogText()

@@ -36,7 +36,7 @@ Answer LogPrinting::Print(const ViewTexts& table)
 {
     if (PrintsLocallyAtOnce())
     {
-        PrintLocally(table);
+        DoLocalPrinting(table);
         return Answer::Accepted;
     }
 
@@ -51,13 +51,13 @@ Answer LogPrinting::Print(const ViewTexts& table)
         return answer;
 
     if (dialog.IsLocalPrinter())
-        PrintLocally(table);
+        DoLocalPrinting(table);
     else
-        PrintOnServer(table, dialog.GetDeviceGroup());
+        DoServerPrinting(table, dialog.GetDeviceGroup());
     return ServerHasGone() ? Answer::Aborted : Answer::Accepted;
 }
 
-void LogPrinting::PrintOnServer(const ViewTexts& table, const wxString& deviceGroup)
+void LogPrinting::DoServerPrinting(const ViewTexts& table, const wxString& deviceGroup)
 {
     const wxString pdf = m_subject == Subject::View
                              ? m_manager.GetPDFToPrint(table.titles, table.rows)
@@ -86,12 +86,12 @@ Json::Value LogPrinting::PrintData(const ViewTexts& table) const
     WriteData(document, "DeviceName", m_manager.GetDeviceName());
     WriteData(document, "TitleName", Title());
     WriteData(document, "ColumnTitles", table.titles);
-    for (size_t row = 0; row < table.rows.size(); ++row)
-        WriteData(document, wxString::Format("JoblogText%zu", row), table.rows[row]);
+    for (int row = 0; row < static_cast<int>(table.rows.size()); ++row)
+        WriteData(document, wxString::Format("JoblogText%d", row), table.rows[row]);
     return document;
 }
 
-void LogPrinting::PrintLocally(const ViewTexts& table)
+void LogPrinting::DoLocalPrinting(const ViewTexts& table)
 {
     ::PrintLocally(&m_parent, PrintDataPath(PrintDataPrefix, m_manager.GetServerAddress()), PrintData(table),
                    FeatureWord, m_subject == Subject::Entry ? EntryWord : "");

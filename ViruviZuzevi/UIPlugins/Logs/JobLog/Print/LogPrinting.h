@@ -36,8 +36,8 @@ public:
 
 private:
     bool PrintsLocallyAtOnce() const;
-    void PrintOnServer(const ViewTexts& table, const wxString& deviceGroup);
-    void PrintLocally(const ViewTexts& table);
+    void DoServerPrinting(const ViewTexts& table, const wxString& deviceGroup);
+    void DoLocalPrinting(const ViewTexts& table);
     wxString Title() const;
 
     wxWindow& m_parent;

@@ -53,7 +53,7 @@ JobLogView::JobLogView(enumViewState state, Session* session, wxWindow* parent, 
     Bind(wxEVT_PRINT_LOGS, &JobLogView::OnPrint, this);
     Bind(wxEVT_SORT_LOGS, &JobLogView::SortColumn, this);
     Bind(wxEVT_VIEW_CLEAR_FILTER, &JobLogView::ClearFilters, this);
-    Bind(wxEVT_SIZE, &JobLogView::OnSizeChanged, this);
+    Bind(wxEVT_SIZE, &JobLogView::OnSize, this);
 }
 
 JobLogView::~JobLogView()
@@ -148,7 +148,7 @@ long JobLogView::Populate()
         SetLogsDataTable();
         m_headerBar->SetText(manager->GetServerName());
         m_changes.Listen(
-            manager, *this, [this](int change) { Refresh(change); },
+            manager, *this, [this](int change) { OnUpdateJob(change); },
             [](void* data) { return data ? *static_cast<const int*>(data) : -1; });
     }
     else
@@ -184,7 +184,7 @@ void JobLogView::SetLogsDataTable()
     SaveLogColumnInfo();
 }
 
-void JobLogView::Refresh(int change)
+void JobLogView::OnUpdateJob(int change)
 {
     if (!m_table || !m_manager)
         return;
@@ -235,15 +235,18 @@ void JobLogView::SetStatusBar()
     m_statusBar->SetStatusText(ItemsText(m_table->GetCount(), m_manager->GetJobLogSize(), LanguageOfLocale()));
 }
 
-void JobLogView::OnSizeChanged(wxSizeEvent&)
+void JobLogView::OnSize(wxSizeEvent&)
 {
     if (m_toolBar)
         m_toolBar->SetMinSize(wxSize(GetClientSize().x, -1));
     Layout();
-    CallAfter([this] {
-        if (m_list)
-            m_list->Invalidate(ZqListInvalidate::Repaint);
-    });
+    CallAfter(&JobLogView::OnRefreshList);
+}
+
+void JobLogView::OnRefreshList()
+{
+    if (m_list)
+        m_list->Invalidate(ZqListInvalidate::Repaint);
 }
 
 // The list

@@ -61,7 +61,9 @@ private:
     void ShowAllLogs();
 
     void UpdateToolBar();
-    void Refresh(int change);
+    /// The manager's notice that the log changed.
+    void OnUpdateJob(int change);
+    void OnRefreshList();
     /// The lowest selected row; -1 when none is.
     long FirstSelectedRow() const;
     /// When a dialog that this page opened ended because the server went, ends the dialog that holds it.
@@ -76,7 +78,7 @@ private:
     void ShowLogDetails(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
     void SortColumn(wxCommandEvent& event);
-    void OnSizeChanged(wxSizeEvent& event);
+    void OnSize(wxSizeEvent& event);
     void ClearFilters(wxCommandEvent& event);
 
     AccountDataManager* m_manager = nullptr;

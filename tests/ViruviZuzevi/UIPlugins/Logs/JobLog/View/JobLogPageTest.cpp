@@ -12,9 +12,12 @@
 #include "support/Fixtures.h"
 #include "support/Process.h"
 
+#include <orvane/appdata/Settings.h>
 #include <orvane/ui/CZqListCtrl.h>
 #include <orvane/ui/CZqListCtrlHeader.h>
 
+#include <wx/dateevt.h>
+#include <wx/datectrl.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -98,13 +101,40 @@ protected:
 
     DCToolButton& Button(int id) { return dynamic_cast<DCToolButton&>(*m_view->ToolBar()->FindWindow(id)); }
 
-    std::vector<bool> Buttons()
+    static std::vector<bool> ButtonsOf(const JobLogView& view)
     {
         std::vector<bool> states;
         for (const int id : {ReportToolBar::ExportId, ReportToolBar::ExportAndClearId, ReportToolBar::ClearId,
                              ReportToolBar::PrintId, ReportToolBar::DetailsId})
-            states.push_back(Button(id).IsEnabled());
+            states.push_back(dynamic_cast<DCToolButton&>(*view.ToolBar()->FindWindow(id)).IsEnabled());
         return states;
+    }
+    std::vector<bool> Buttons() { return ButtonsOf(*m_view); }
+
+    /// Clicks a column's title.
+    void ClickTitle(const wxString& name)
+    {
+        const std::vector<int>& shown = List().GetShownColumns();
+        const auto place = std::ranges::find(shown, ColumnOf(name));
+        ASSERT_NE(place, shown.end()) << name;
+        wxRect rect;
+        ASSERT_TRUE(List().GetSubItemRect(0, static_cast<long>(place - shown.begin()), rect));
+        test::ClickAt(*List().GetHeaderWindow(), {rect.x + rect.width / 2, 8});
+        WaitForIdle();
+    }
+
+    std::vector<long> Numbers(const wxString& name)
+    {
+        std::vector<long> numbers;
+        for (long row = 0; row < List().GetItemCount(); ++row)
+            numbers.push_back(wxAtol(Cell(row, name)));
+        return numbers;
+    }
+
+    static std::string FileText(const std::filesystem::path& file)
+    {
+        std::ifstream stream(file);
+        return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
     }
 
     /// A tool button's command, as a click gives it.
@@ -146,6 +176,22 @@ TEST_F(JobLogPage, ShowsTheNewestFirstWithTheServersNameAndFollowsThePrinter)
     EXPECT_EQ(Status(), wxString::Format("%ld Items", before + 1));
 }
 
+TEST_F(JobLogPage, TitleClicksSortNumbersByValueAndTurnRound)
+{
+    Open();
+    ClickTitle("num pages");
+    EXPECT_TRUE(std::ranges::is_sorted(Numbers("num pages")));
+    EXPECT_GT(Numbers("num pages").back(), 9) << "By value, not by text.";
+    ClickTitle("num pages");
+    EXPECT_TRUE(std::ranges::is_sorted(Numbers("num pages"), std::greater<>()));
+
+    wxString column;
+    bool ascending = true;
+    Log().GetSavedSortInfo(column, ascending);
+    EXPECT_EQ(column, "num pages");
+    EXPECT_FALSE(ascending) << "The session keeps the order.";
+}
+
 TEST_F(JobLogPage, FiltersNarrowWidenAndClear)
 {
     Open();
@@ -167,6 +213,37 @@ TEST_F(JobLogPage, FiltersNarrowWidenAndClear)
     WaitForIdle();
     EXPECT_EQ(List().GetItemCount(), size);
     EXPECT_EQ(Status(), wxString::Format("%ld Items", size));
+
+    // A choice in the status column, and a range of days.
+    auto& header = dynamic_cast<CZqListHeader&>(*List().GetHeaderWindow());
+    test::Choose(*header.GetFilterField(ColumnOf("print status")), "Canceled");
+    WaitForIdle();
+    const long canceled = List().GetItemCount();
+    ASSERT_GT(canceled, 0);
+    for (long row = 0; row < canceled; ++row)
+        EXPECT_EQ(Cell(row, "print status"), "Canceled");
+    EXPECT_EQ(Status(), wxString::Format("%ld of %ld Items", canceled, size));
+
+    const std::vector<wxDatePickerCtrl*> bounds =
+        test::FindAll<wxDatePickerCtrl>(header.GetFilterField(ColumnOf("timestamp done printing")));
+    ASSERT_EQ(bounds.size(), 2u);
+    const auto pick = [&](wxDatePickerCtrl* picker, const wxDateTime& day) {
+        picker->SetValue(day);
+        wxDateEvent changed(picker, day, wxEVT_DATE_CHANGED);
+        picker->ProcessWindowEvent(changed);
+        WaitForIdle();
+    };
+    pick(bounds[0], wxDateTime(20, wxDateTime::Nov, 2026));
+    pick(bounds[1], wxDateTime(30, wxDateTime::Nov, 2026));
+    const long inRange = List().GetItemCount();
+    EXPECT_LT(inRange, canceled);
+    ASSERT_GT(inRange, 0);
+    for (long row = 0; row < inRange; ++row)
+    {
+        const wxString day = Cell(row, "timestamp done printing");
+        EXPECT_TRUE(day.StartsWith("11/2") || day.StartsWith("11/30")) << day;
+    }
+    EXPECT_EQ(Status(), wxString::Format("%ld of %ld Items", inRange, size));
 }
 
 TEST_F(JobLogPage, ExportAndClearEmptiesTheLogOnlyAfterTheFileIsWritten)
@@ -193,9 +270,24 @@ TEST_F(JobLogPage, ExportAndClearEmptiesTheLogOnlyAfterTheFileIsWritten)
     EXPECT_EQ(Status(), "0 Items");
     EXPECT_THAT(Buttons(), ElementsAre(false, false, false, false, false));
 
-    std::ifstream file(test::Home() / "log.txt");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_THAT(text, HasSubstr("Café flyer"));
+    EXPECT_THAT(FileText(test::Home() / "log.txt"), HasSubstr("Café flyer"));
+}
+
+TEST_F(JobLogPage, TheCurrentViewIsExportedAsShown)
+{
+    Open();
+    TypeFilter("title", "łódź");
+    const long shown = List().GetItemCount();
+    ASSERT_GT(shown, 0);
+    const std::filesystem::path file = test::Home() / "view.txt";
+    test::ExpectFileDialog({file.string()}, 2);
+    EXPECT_TRUE(m_view->ToolBar()->OnExportMenu(ExportScope::CurrentView));
+
+    const wxArrayString lines = wxSplit(wxString::FromUTF8(FileText(file)).Trim(), '\n', 0);
+    ASSERT_EQ(static_cast<long>(lines.size()), shown + 1) << "The titles, then the rows shown.";
+    EXPECT_TRUE(lines[0].StartsWith("Printed,"));
+    for (size_t line = 1; line < lines.size(); ++line)
+        EXPECT_THAT(lines[line].utf8_string(), HasSubstr(",Łódź brochure.pdf,"));
 }
 
 TEST_F(JobLogPage, AnOperatorExportsAndPrintsButCannotClear)
@@ -204,6 +296,53 @@ TEST_F(JobLogPage, AnOperatorExportsAndPrintsButCannotClear)
     EXPECT_THAT(Buttons(), ElementsAre(true, false, false, true, false));
     ClickRow(1);
     EXPECT_THAT(Buttons(), ElementsAre(true, false, false, true, true));
+}
+
+TEST_F(JobLogPage, AGuestOnlyReadsAnEntrysDetails)
+{
+    Connect(SampleServer::Color, UserLevel::Guest);
+    test::ExpectDialog<JobLogDialog>([&](JobLogDialog& dialog) {
+        m_view = &dialog.View();
+        ASSERT_TRUE(test::WaitUntil([&] { return m_view->Table() && List().GetItemCount() > 0; }));
+        EXPECT_THAT(Buttons(), ElementsAre(false, false, false, false, false));
+        ClickRow(0);
+        EXPECT_THAT(Buttons(), ElementsAre(false, false, false, false, true));
+        EXPECT_FALSE(List().Expand(3, true) || List().Expand(4, true)) << "No media ranges at this level.";
+        dialog.Close(wxID_CANCEL);
+    });
+    EXPECT_EQ(RunCommand("JobLog"), 0);
+}
+
+TEST_F(JobLogPage, TheLayoutComesBackForItsServerAfterARestart)
+{
+    Open();
+    // As the list reports a column that the operator has hidden. (The title, the status, the time and the
+    // media type always come back.)
+    const int user = ColumnOf("username");
+    long width = 0, flags = 0, position = 0, extra = 0;
+    m_view->Table()->HeaderGetColumnInfo(user, width, flags, position, extra);
+    m_view->Table()->HeaderSetColumnInfo(user, width, flags, ZqListColumn::Hidden, extra);
+    List().Invalidate(ZqListInvalidate::Columns);
+    OpenPage("General Info");
+
+    Restart();
+    Open();
+    const auto shows = [&](const JobLogView& view, const wxString& name) {
+        const std::vector<LogsColumnInfo> columns = view.Table()->GetVisibleColumns();
+        return std::ranges::any_of(columns, [&](const LogsColumnInfo& column) { return column.name == name; });
+    };
+    EXPECT_FALSE(shows(*m_view, "username"));
+    EXPECT_TRUE(shows(*m_view, "total pages printed"));
+
+    test::ExpectDialog<JobLogDialog>([&](JobLogDialog& dialog) {
+        ASSERT_TRUE(test::WaitUntil([&] { return dialog.View().Table() != nullptr; }));
+        EXPECT_FALSE(shows(dialog.View(), "username")) << "The dialog shows the same layout.";
+        dialog.Close(wxID_CANCEL);
+    });
+    EXPECT_EQ(RunCommand("JobLog"), 0);
+
+    Open(SampleServer::Monochrome);
+    EXPECT_TRUE(shows(*m_view, "username")) << "Another server keeps its own.";
 }
 
 TEST_F(JobLogPage, PrintsTheViewOnTheChosenDeviceGroup)
@@ -240,6 +379,15 @@ TEST_F(JobLogPage, PrintsTheVisibleRowsOnTheLocalPrinter)
     EXPECT_THAT(text, HasSubstr("Job Log"));
     EXPECT_THAT(text, HasSubstr("Łódź brochure.pdf"));
     EXPECT_THAT(text, Not(HasSubstr("Catalogue.pdf")));
+}
+
+TEST_F(JobLogPage, WithTheWorkflowProductTheViewPrintsLocallyAtOnce)
+{
+    Settings::Update([](HostSettings& settings) { settings.zentracInstalled = true; });
+    Open();
+    const std::string text = PrintedLocally([&] { Press(ReportToolBar::PrintId); });
+    EXPECT_THAT(text, HasSubstr("Job Log"));
+    EXPECT_THAT(text, HasSubstr(Cell(0, "title").utf8_string()));
 }
 
 TEST_F(JobLogPage, DetailsShowEachVisibleColumnAndPrintThatEntry)
