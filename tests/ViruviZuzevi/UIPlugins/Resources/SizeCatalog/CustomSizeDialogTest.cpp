@@ -29,11 +29,13 @@ protected:
 
     /// Runs the dialog with the script inside; gives its result.
     int Run(const wxString& title, const wxString& name, const wxString& dimensions,
-            std::function<void(Dialog&)> script, const wxString& server = SampleServer::Color)
+            std::function<void(Dialog&)> script, const wxString& server = SampleServer::Color,
+            bool withPaperCatalog = true)
     {
         Session& session = CurrentSession();
         ended.reset();
-        ended.emplace(&Server(server).Get<SubstrateSizeManager>(), session.Get<PaperCatalogManager>(), dimensions,
+        ended.emplace(&Server(server).Get<SubstrateSizeManager>(),
+                      withPaperCatalog ? session.Get<PaperCatalogManager>() : nullptr, dimensions,
                       name, nullptr, DialogId::Level1, title);
         test::ExpectDialog<Dialog>(std::move(script));
         const int result = RunModal(*ended);
@@ -133,6 +135,11 @@ TEST_F(CustomSizeDialog, OversizeStartIsHeldAndAWidthBasedCatalogueHasNoHeight)
     }, SampleServer::Older), wxID_OK);
     EXPECT_EQ(ended->GetWidth(), 612);
     EXPECT_EQ(ended->GetHeight(), 0);
+
+    const auto pressOK = [](Dialog& dialog) { test::Click(OK(dialog)); };
+    EXPECT_EQ(Run(_("Edit"), "Big", "2000 5000", pressOK, SampleServer::Older, false), wxID_OK)
+        << "without a paper catalogue the size catalogue has the last word";
+    EXPECT_EQ(ended->GetWidth(), 2000);
 }
 
 } // namespace

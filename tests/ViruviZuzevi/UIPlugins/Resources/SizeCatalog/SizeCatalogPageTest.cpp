@@ -320,7 +320,8 @@ enum class Flow
     Delete,
     Publish,
     Import,
-    Reset
+    Reset,
+    Hide
 };
 
 class SizeCatalogFaults : public SizeCatalogPage, public testing::WithParamInterface<std::tuple<Flow, test::Refusal>>
@@ -343,6 +344,7 @@ TEST_P(SizeCatalogFaults, EachCallFailsInTurn)
                  Server().Edit("sizeCatalog", [&](Json::Value& document) { document = original; });
                  Manager().Initialize(nullptr, nullptr);
                  m_view->PrefChanged();
+                 test::Find<wxCheckBox>(m_view, "Hide Unpublished entries").SetValue(false);
                  if (flow == Flow::Import)
                      test::ExpectFileDialog({file.utf8_string()});
                  if (flow == Flow::Edit)
@@ -354,16 +356,26 @@ TEST_P(SizeCatalogFaults, EachCallFailsInTurn)
              },
          .run =
              [&] {
+                 if (flow == Flow::Hide)
+                 {
+                     test::Click(test::Find<wxCheckBox>(m_view, "Hide Unpublished entries"));
+                     return;
+                 }
                  const int command[] = {View::AddId,     View::EditId,   View::DeleteId,
                                         View::PublishId, View::ImportId, View::FactoryResetId};
                  Command(command[static_cast<int>(flow)]);
              },
-         .check = [&](const test::FaultCase&) { ExpectPageShowsServer(); }});
+         .check =
+             [&](const test::FaultCase&) {
+                 ExpectPageShowsServer();
+                 EXPECT_EQ(test::Find<wxCheckBox>(m_view, "Hide Unpublished entries").GetValue(),
+                           Manager().IsHideUnPublishSizes());
+             }});
 }
 
 INSTANTIATE_TEST_SUITE_P(, SizeCatalogFaults,
                          testing::Combine(testing::Values(Flow::Create, Flow::Edit, Flow::Delete, Flow::Publish,
-                                                          Flow::Import, Flow::Reset),
+                                                          Flow::Import, Flow::Reset, Flow::Hide),
                                           testing::Values(test::Refusal::Once, test::Refusal::ForGood)));
 
 } // namespace
