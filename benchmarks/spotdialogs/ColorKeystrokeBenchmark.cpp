@@ -83,8 +83,8 @@ TEST_F(ColorKeystroke, OneKeyInTheColourDialogUnderEightColorants)
     dialog.Hide();
     bench::Report("One keystroke in the colour dialog under eight colorants, against a repaint", keystroke,
                   repaint, 1.5);
-    bench::Report("One keystroke in the colour dialog under eight colorants, against a 60 Hz frame", keystroke,
-                  FrameMs, 1);
+    bench::Report("One keystroke in the colour dialog under eight colorants, against a 60 Hz frame",
+                  keystroke, FrameMs, 1);
 }
 
 } // namespace

@@ -47,12 +47,12 @@ void SpotColorsView::KVRSInspectProfile()
         else
         {
             const wxString folder = CreateSpotColorDirectory();
-            if (folder.empty() ||
-                m_manager->ExportNonUploadableProfile(outputId, group->id, SelectedGroupRow(), folder, path) != 0)
+            if (folder.empty() || m_manager->ExportNonUploadableProfile(
+                                      outputId, group->id, SelectedGroupRow(), folder, path) != 0)
                 return;
             m_inspectedFiles[key] = path;
         }
     }
-    reinterpret_cast<ProfilingSuite::LaunchCompareProfileInspector*>(entry)(server->getNamestr(),
-                                                                           server->getIPstr(), outputId, path);
+    reinterpret_cast<ProfilingSuite::LaunchCompareProfileInspector*>(entry)(
+        server->getNamestr(), server->getIPstr(), outputId, path);
 }

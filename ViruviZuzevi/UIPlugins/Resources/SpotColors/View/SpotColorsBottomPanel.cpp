@@ -10,6 +10,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <memory>
+
 namespace
 {
 constexpr int Gap = 10;
@@ -23,17 +25,19 @@ SpotColorsBottomPanel::SpotColorsBottomPanel(wxWindow* parent, std::function<voi
     SetBackgroundColour(footer.background);
     SetForegroundColour(footer.text);
     m_sizer = new wxBoxSizer(wxHORIZONTAL);
-    auto* column = new wxBoxSizer(wxVERTICAL);
+    // The column belongs to the panel's sizer once it is added, and goes with this scope otherwise.
+    auto column = std::make_unique<wxBoxSizer>(wxVERTICAL);
     if (AppsUtils::GetInstance()->IsKVRSInstalled())
     {
         const wxString text = _("Compare gamuts of selected color group to output profile:");
         // Half its width makes the explanation two lines beside the button.
-        auto* label = new wxStaticText(this, wxID_ANY,
-                                       VyrHelper::WrapString(text, this, GetTextExtent(text).x / 2));
+        auto* label =
+            new wxStaticText(this, wxID_ANY, VyrHelper::WrapString(text, this, GetTextExtent(text).x / 2));
         label->SetBackgroundColour(footer.background);
         label->SetForegroundColour(footer.text);
         column->Add(label);
-        m_sizer->Add(column, wxSizerFlags().CenterVertical().Border(wxLEFT | wxTOP | wxBOTTOM, FromDIP(Gap)));
+        m_sizer->Add(column.release(),
+                     wxSizerFlags().CenterVertical().Border(wxLEFT | wxTOP | wxBOTTOM, FromDIP(Gap)));
         m_sizer->AddSpacer(FromDIP(Gap));
         m_inspect = new wxButton(this, InspectButtonId, _("Inspect..."));
         m_sizer->Add(m_inspect, wxSizerFlags().CenterVertical());
@@ -41,10 +45,11 @@ SpotColorsBottomPanel::SpotColorsBottomPanel(wxWindow* parent, std::function<voi
     }
     else
     {
-        const wxString text = _(
-            "The creation and editing of custom profiles can allow for optimized color quality. You are licensed "
-            "to use Halvo Spectaro, a profiling solution especially suited for Halvo servers. For more "
-            "information and to download a free copy of this software go to:");
+        const wxString text =
+            _("The creation and editing of custom profiles can allow for optimized color quality. You are "
+              "licensed "
+              "to use Halvo Spectaro, a profiling solution especially suited for Halvo servers. For more "
+              "information and to download a free copy of this software go to:");
         using Awareness = ProfilingSuite::GetKVRSAwarenessButton;
         if (void* entry = AppsUtils::GetInstance()->GetKVRSSymbol("GetKVRSAwarenessButton"))
         {
@@ -53,7 +58,7 @@ SpotColorsBottomPanel::SpotColorsBottomPanel(wxWindow* parent, std::function<voi
             if (made)
             {
                 column->Add(made);
-                m_sizer->Add(column, wxSizerFlags().CenterVertical().Border(wxALL, FromDIP(Gap)));
+                m_sizer->Add(column.release(), wxSizerFlags().CenterVertical().Border(wxALL, FromDIP(Gap)));
             }
         }
     }

@@ -118,7 +118,8 @@ void SpotColorsView::OnNewClearTonerColor()
     if (!CanAddClearTonerColor())
         return;
     NewClearTonerDialog dialog(this, DialogId::Level1, ClearTonerTitle(false), false, false);
-    dialog.SetNameCheck([this](const wxString& name) { return m_swatchList->IsUniqueColorName(name, false); });
+    dialog.SetNameCheck(
+        [this](const wxString& name) { return m_swatchList->IsUniqueColorName(name, false); });
     dialog.CentreOnParent();
     const int result = RunModal(dialog);
     if (result == wxID_ABORT)

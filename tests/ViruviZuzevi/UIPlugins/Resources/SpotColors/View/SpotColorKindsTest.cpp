@@ -44,7 +44,8 @@ protected:
             document["groups"] = groups;
             store.Put(SpotDocuments::GroupsKey(false), document);
             store.Put(SpotDocuments::ColoursKey(false, "group-clear"),
-                      SpotDocuments::WriteColours({{"Clear", SpotDocuments::EncodeLab({97, 0, 0}), {}, std::nullopt}}));
+                      SpotDocuments::WriteColours(
+                          {{"Clear", SpotDocuments::EncodeLab({97, 0, 0}), {}, std::nullopt}}));
             return true;
         }));
         OpenPage<SpotColorsView>("Spot Colors");
@@ -175,28 +176,28 @@ TEST_F(SpotColorKinds, EachRefusedChangeOfANewOrEditedColourIsToldAndTheListShow
         // A new substitute colour, and the edit of one.
         for (const bool edit : {false, true})
         {
-            test::RunFaultTable(Server().GetFaults(), refusal,
-                                {.setUp =
-                                     [&] {
-                                         SelectGroup(Substitutes);
-                                         FocusSwatches();
-                                         SelectSwatches({0});
-                                     },
-                                 .run =
-                                     [&] {
-                                         if (edit)
-                                             Command(SpotColorsSwatchListPanel::EditId);
-                                         else
-                                             ViewCommand(SpotColorsView::NewSubstituteColorId);
-                                     },
-                                 .answers =
-                                     [edit](wxDialog& dialog) -> std::optional<int> {
-                                         // The edit changes the tolerance, and so the name.
-                                         if (edit && dynamic_cast<SpotColorsNewSubsColorDialog*>(&dialog))
-                                             static_cast<wxRadioButton*>(dialog.FindWindow(256))->SetValue(true);
-                                         return std::nullopt;
-                                     },
-                                 .check = [&](const test::FaultCase&) { EXPECT_EQ(Names(), Stored(Substitutes)); }});
+            test::RunFaultTable(
+                Server().GetFaults(), refusal,
+                {.setUp =
+                     [&] {
+                         SelectGroup(Substitutes);
+                         FocusSwatches();
+                         SelectSwatches({0});
+                     },
+                 .run =
+                     [&] {
+                         if (edit)
+                             Command(SpotColorsSwatchListPanel::EditId);
+                         else
+                             ViewCommand(SpotColorsView::NewSubstituteColorId);
+                     },
+                 .answers = [edit](wxDialog& dialog) -> std::optional<int> {
+                     // The edit changes the tolerance, and so the name.
+                     if (edit && dynamic_cast<SpotColorsNewSubsColorDialog*>(&dialog))
+                         static_cast<wxRadioButton*>(dialog.FindWindow(256))->SetValue(true);
+                     return std::nullopt;
+                 },
+                 .check = [&](const test::FaultCase&) { EXPECT_EQ(Names(), Stored(Substitutes)); }});
         }
     }
 
@@ -206,39 +207,40 @@ TEST_F(SpotColorKinds, EachRefusedChangeOfANewOrEditedColourIsToldAndTheListShow
         // A new clear toner, and the rename of one.
         for (const bool edit : {false, true})
         {
-            test::RunFaultTable(Server().GetFaults(), refusal,
-                                {.setUp =
-                                     [&] {
-                                         SelectGroup(ClearGroup);
-                                         FocusSwatches();
-                                         if (edit && Stored(ClearGroup).size() < 2)
-                                         {
-                                             stSwatch swatch;
-                                             swatch.name = "Gloss";
-                                             ASSERT_EQ(Manager().AddColor(View().GetCurrentSelectedOutputProfileID(),
-                                                                          "group-clear", -1, &swatch, false),
-                                                       0);
-                                             SelectGroup(SampleSpotGroup::House);
-                                             SelectGroup(ClearGroup);
-                                         }
-                                         SelectSwatches({edit ? 1 : 0});
-                                     },
-                                 .run =
-                                     [&] {
-                                         if (edit)
-                                             Command(SpotColorsSwatchListPanel::EditId);
-                                         else
-                                             ViewCommand(SpotColorsView::NewSpotColorId);
-                                     },
-                                 .answers =
-                                     [edit](wxDialog& dialog) -> std::optional<int> {
-                                         if (dynamic_cast<NewClearTonerDialog*>(&dialog))
-                                             test::Find<wxTextCtrl>(&dialog).SetValue(edit ? "Satin" : "Pearl");
-                                         return std::nullopt;
-                                     },
-                                 .check = [&](const test::FaultCase&) {
-                                     EXPECT_THAT(Names(), UnorderedElementsAreArray(Stored(ClearGroup)));
-                                 }});
+            test::RunFaultTable(
+                Server().GetFaults(), refusal,
+                {.setUp =
+                     [&] {
+                         SelectGroup(ClearGroup);
+                         FocusSwatches();
+                         if (edit && Stored(ClearGroup).size() < 2)
+                         {
+                             stSwatch swatch;
+                             swatch.name = "Gloss";
+                             ASSERT_EQ(Manager().AddColor(View().GetCurrentSelectedOutputProfileID(),
+                                                          "group-clear", -1, &swatch, false),
+                                       0);
+                             SelectGroup(SampleSpotGroup::House);
+                             SelectGroup(ClearGroup);
+                         }
+                         SelectSwatches({edit ? 1 : 0});
+                     },
+                 .run =
+                     [&] {
+                         if (edit)
+                             Command(SpotColorsSwatchListPanel::EditId);
+                         else
+                             ViewCommand(SpotColorsView::NewSpotColorId);
+                     },
+                 .answers = [edit](wxDialog& dialog) -> std::optional<int> {
+                     if (dynamic_cast<NewClearTonerDialog*>(&dialog))
+                         test::Find<wxTextCtrl>(&dialog).SetValue(edit ? "Satin" : "Pearl");
+                     return std::nullopt;
+                 },
+                 .check =
+                     [&](const test::FaultCase&) {
+                         EXPECT_THAT(Names(), UnorderedElementsAreArray(Stored(ClearGroup)));
+                     }});
         }
     }
 }
