@@ -1,4 +1,3 @@
-#include "support/Process.h"
 #include "support/Windows.h"
 
 #include <orvane/framework/Files.h>
@@ -45,6 +44,51 @@ fs::path AbandonedFolder(const fs::path& in, const std::string& name)
     std::ofstream(in / name / "inside/file") << "left";
     return in / name;
 }
+
+/// Another program, which holds a folder's lock as a TemporaryFolder does for as long as it lives, and dies
+/// with no child left behind.
+class LockHolder
+{
+public:
+    explicit LockHolder(const fs::path& folder)
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        const std::string path = folder.string();
+        m_pid = fork();
+        if (m_pid == 0)
+        {
+            // Only calls that are safe after a fork.
+            const int file = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (file >= 0 && flock(file, LOCK_EX) == 0 && write(ready[1], "x", 1) == 1)
+                for (;;)
+                    pause();
+            _exit(1);
+        }
+        close(ready[1]);
+        char answer = 0;
+        m_holds = m_pid > 0 && read(ready[0], &answer, 1) == 1;
+        close(ready[0]);
+    }
+    ~LockHolder() { Kill(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool Holds() const { return m_holds; }
+    void Kill()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_holds = false;
+};
 
 } // namespace
 
@@ -133,20 +177,13 @@ TEST(Files, AStartRemovesOnlyTheFoldersThatEndedProgramsLeft)
 
     // Another program holds the lock of this one, as a TemporaryFolder does for as long as it lives.
     const fs::path other = AbandonedFolder(temporary.Path(), "orvane-run-Other5");
-    const pid_t owner =
-        test::StartProcess({"flock", "--close", other.string(), "sleep", "1000"}, "/dev/null", "/dev/null");
-    ASSERT_TRUE(test::WaitUntil([&] {
-        const int file = open(other.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const bool held = flock(file, LOCK_EX | LOCK_NB) != 0;
-        close(file);
-        return held;
-    }));
+    LockHolder owner(other);
+    ASSERT_TRUE(owner.Holds());
 
     EXPECT_EQ(RemoveAbandonedTemporaryFolders(), 1);
     EXPECT_FALSE(exists(abandoned));
     EXPECT_TRUE(exists(other / "inside/file"));
-    kill(owner, SIGKILL);
-    waitpid(owner, nullptr, 0);
+    owner.Kill();
     EXPECT_EQ(RemoveAbandonedTemporaryFolders(), 1);
     EXPECT_FALSE(exists(other));
 

@@ -70,7 +70,7 @@ BackupRestoreWizard::BackupRestoreWizard(wxWindow* parent, Session* session, wxW
 
 BackupRestoreWizard::~BackupRestoreWizard()
 {
-    if (m_state.inProgress)
+    if (m_state.inProgress || m_abortThread.joinable())
         AbortOperation(BackupBundle::AbortOther);
     Forget(this);
 }
@@ -321,7 +321,7 @@ int BackupRestoreWizard::ShowModal()
     m_stepList->UpdateSummary(m_previousStep, m_currentStep);
     const int result = wxDialog::ShowModal();
     m_ended = true;
-    if (m_state.inProgress)
+    if (m_state.inProgress || m_abortThread.joinable())
         AbortOperation(BackupBundle::AbortOther);
     BackupRestoreProgressPage::RemovePreferencesFile(m_state);
     return result;
@@ -330,7 +330,7 @@ int BackupRestoreWizard::ShowModal()
 void BackupRestoreWizard::EndModal(int result)
 {
     // After the abort no callback of the run reaches this wizard.
-    if (m_state.inProgress)
+    if (m_state.inProgress || m_abortThread.joinable())
         AbortOperation(BackupBundle::AbortOther);
     m_ended = true;
     wxDialog::EndModal(result);
@@ -338,13 +338,29 @@ void BackupRestoreWizard::EndModal(int result)
 
 void BackupRestoreWizard::AbortOperation(int how)
 {
+    if (!m_aborted)
+    {
+        if (auto* abort = BackupLibrary::Find<BR_AbortActualBackupRestoreOperation_t>(
+                "BR_AbortActualBackupRestoreOperation"))
+        {
+            m_aborted = true;
+            abort(how);
+        }
+    }
+    // Once the abort has returned, no callback of the run comes any more.
+    if (m_abortThread.joinable())
+        m_abortThread.join();
+}
+
+void BackupRestoreWizard::AbortOperationInBackground(int how)
+{
     if (m_aborted)
         return;
     if (auto* abort = BackupLibrary::Find<BR_AbortActualBackupRestoreOperation_t>(
             "BR_AbortActualBackupRestoreOperation"))
     {
         m_aborted = true;
-        abort(how);
+        m_abortThread = std::thread([abort, how] { abort(how); });
     }
 }
 

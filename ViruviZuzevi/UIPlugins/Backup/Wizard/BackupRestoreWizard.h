@@ -7,6 +7,7 @@
 #include <wx/wizard.h>
 
 #include <array>
+#include <thread>
 
 class BackupnRestoreHandler;
 class LeftNavigationPanel;
@@ -53,8 +54,12 @@ public:
     void SetBackupPath(const wxString& folder) { m_state.backupFolder = folder; }
     wxString GetBackupPath() const { return m_state.backupFolder; }
     void SetBackupRestoreInProgress(bool inProgress) { m_state.inProgress = inProgress; }
-    /// Ends the bundle's run, once: `how` is BackupBundle::AbortConfirmed or AbortOther.
+    /// Ends the bundle's run, once, and waits until it has made its last report: `how` is
+    /// BackupBundle::AbortConfirmed or AbortOther.
     void AbortOperation(int how);
+    /// The same without waiting, so that the window stays alive while the run winds down; its last report
+    /// moves the wizard on as usual.
+    void AbortOperationInBackground(int how);
 
     bool IsBackupSupported(enumBackupItemId item) const;
     bool IsRestoreSupported(enumBackupItemId item) const;
@@ -153,6 +158,7 @@ private:
     bool m_started = false;
     bool m_ended = false;
     bool m_aborted = false;
+    std::thread m_abortThread;
     wxWizardSizerExtended* m_pageAreaSizer = nullptr;
     wxBitmap m_background;
 

@@ -217,9 +217,9 @@ void BackupRestoreProgressPage::OnWizEvent(wxWizardEvent& event)
     wxCommandEvent marker(EVT_BACKUP, 0);
     marker.SetExtraLong(CancelStarted);
     AddPendingEvent(marker);
-    // The animation shows while the bundle ends its run; its last report moves the wizard on.
+    // The animation runs while the bundle ends its run; its last report moves the wizard on.
     event.SetString(ProgressCanceled);
-    CallAfter([this] { m_wizard.AbortOperation(BackupBundle::AbortConfirmed); });
+    m_wizard.AbortOperationInBackground(BackupBundle::AbortConfirmed);
 }
 
 int BackupRestoreProgressPage::GetShownPercent() const

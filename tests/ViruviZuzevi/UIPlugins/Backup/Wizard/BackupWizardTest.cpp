@@ -417,7 +417,8 @@ TEST_F(BackupWizard, ACancelInMidRunLeavesTheOlderFileAndRecordsNothing)
     const std::string older = *ReadWholeFile(file);
     const auto recent = RecentBackups();
 
-    Server().SetCapability("BackupDelay", 100);
+    // Slow enough that the cancel is seen under way.
+    Server().SetCapability("BackupDelay", 400);
     FromTools([&](BackupRestoreWizard& wizard) {
         Next(wizard);
         Shown<BackupRestoreItemsPage>(wizard);
@@ -434,9 +435,9 @@ TEST_F(BackupWizard, ACancelInMidRunLeavesTheOlderFileAndRecordsNothing)
         test::ExpectMessage("Do you want to cancel?", wxID_YES);
         test::Click(&wizard, "Cancel");
         EXPECT_FALSE(test::Find<wxButton>(&wizard, "Cancel").IsEnabled());
+        ASSERT_TRUE(test::WaitUntil([&] { return progress.IsCanceling(); }));
         test::Screenshot(&wizard, "backup-canceling");
         EXPECT_THAT(SummaryOf(wizard), ElementsAre("Backup Cancelled."));
-        EXPECT_TRUE(progress.IsCanceling());
         Finish(wizard);
     });
     EXPECT_EQ(*ReadWholeFile(file), older);
