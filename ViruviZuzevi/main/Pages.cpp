@@ -24,7 +24,6 @@
 #include "UIPlugins/Workflows/JobPresets/JobPresetsView.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "main/MainViews.h"
-#include "main/UnavailableView.h"
 
 AbstractMainView* MakeMainView(long tab, const TabRows& subTabs, Session* session, wxWindow* book)
 {
@@ -104,8 +103,7 @@ AbstractFeatureView* MakeFeatureView(const stDCFeatureViewInfo& row, Session* se
     case SubTab::History:
         return new DCHalvoUpdatesHistoryView(row.viewState, session, book, id);
     default:
-        break;
+        // The sibling plug-ins make their own pages; nothing else has one.
+        return nullptr;
     }
-    const bool isSubTab = id >= SubTab::GeneralInfo && id <= SubTab::History;
-    return isSubTab ? new UnavailableView(row.viewState, session, book, id) : nullptr;
 }
