@@ -1,0 +1,22 @@
+#pragma once
+
+// What the Workflows strips share: their lists of buttons, where the id 3200 marks a separator.
+
+#include <wx/string.h>
+
+#include <vector>
+
+class wxWindow;
+
+struct WorkflowButton
+{
+    static constexpr int SeparatorId = 3200;
+
+    int id;
+    wxString label; ///< empty for a separator
+
+    bool IsSeparator() const { return id == SeparatorId; }
+};
+
+/// Enables or disables the window of that id wherever it is in the application, as these strips always have.
+void EnableWindowAnywhere(int id, bool enable);
