@@ -252,6 +252,7 @@ void CZqListRows::DrawRow(wxDC& dc, ZqTextPainter& painter, long row, const wxRe
 
     int x = line.x;
     const int inset = FromDIP(TextInset);
+    wxColour lastBack = rowBack;
     for (int shown = 0; shown < m_list.GetColumnCount(); ++shown)
     {
         const int width = m_list.ShownWidth(shown);
@@ -272,6 +273,7 @@ void CZqListRows::DrawRow(wxDC& dc, ZqTextPainter& painter, long row, const wxRe
             back = focused ? colors.selection : colors.unfocusedSelection;
             text = focused ? colors.selectedText : colors.unfocusedSelectedText;
         }
+        lastBack = back;
         if (back.IsOk() && back != colors.background)
         {
             dc.SetPen(*wxTRANSPARENT_PEN);
@@ -300,6 +302,14 @@ void CZqListRows::DrawRow(wxDC& dc, ZqTextPainter& painter, long row, const wxRe
         painter.SetFont(font && font->IsOk() ? *font : m_list.GetFont());
         painter.SetColour(text.IsOk() ? text : colors.text);
         painter.Draw(m_text, cell, column.Alignment());
+    }
+
+    // The band and the selection run on to the right edge, past the last column.
+    if (x <= m_content.GetRight() && lastBack.IsOk() && lastBack != colors.background)
+    {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(lastBack);
+        dc.DrawRectangle(x, line.y, m_content.GetRight() + 1 - x, line.height);
     }
 
     if (focused && row == m_list.m_focused)
