@@ -17,6 +17,19 @@ constexpr auto FeatureWord = "Joblog";
 constexpr auto EntryWord = "true"; ///< tells the print program that it prints one entry's details
 constexpr int ServerKindWithDeviceGroups = 0;
 
+/// A row of texts as the print program reads it, in UTF-8; the same as WriteData() gives, in one pass.
+Json::Value TextsValue(const wxArrayString& texts)
+{
+    Json::Value array(Json::arrayValue);
+    array.resize(static_cast<Json::ArrayIndex>(texts.size()));
+    for (Json::ArrayIndex i = 0; i < texts.size(); ++i)
+    {
+        const wxScopedCharBuffer utf8 = texts[i].utf8_str();
+        array[i] = Json::Value(utf8.data(), utf8.data() + utf8.length());
+    }
+    return array;
+}
+
 } // namespace
 
 LogPrinting::LogPrinting(wxWindow& parent, Session& session, AccountDataManager& manager, Subject subject)
@@ -77,18 +90,23 @@ wxString LogPrinting::Title() const
     return m_subject == Subject::View ? _("Job Log") : _("Job Log Entry Details");
 }
 
-Json::Value LogPrinting::PrintData(const ViewTexts& table) const
+Json::Value JobLogPrintData(const ViewTexts& table, const PrintHeader& header)
 {
     Json::Value document(Json::objectValue);
     WriteData(document, "JoblogTotalRows", static_cast<long long>(table.rows.size()));
-    WriteData(document, "ServerName", m_manager.GetServerName());
-    WriteData(document, "HeaderName", Title());
-    WriteData(document, "DeviceName", m_manager.GetDeviceName());
-    WriteData(document, "TitleName", Title());
+    WriteData(document, "ServerName", header.serverName);
+    WriteData(document, "HeaderName", header.title);
+    WriteData(document, "DeviceName", header.deviceName);
+    WriteData(document, "TitleName", header.title);
     WriteData(document, "ColumnTitles", table.titles);
-    for (int row = 0; row < static_cast<int>(table.rows.size()); ++row)
-        WriteData(document, wxString::Format("JoblogText%d", row), table.rows[row]);
+    for (size_t row = 0; row < table.rows.size(); ++row)
+        document["JoblogText" + std::to_string(row)] = TextsValue(table.rows[row]);
     return document;
+}
+
+Json::Value LogPrinting::PrintData(const ViewTexts& table) const
+{
+    return JobLogPrintData(table, {m_manager.GetServerName(), m_manager.GetDeviceName(), Title()});
 }
 
 void LogPrinting::DoLocalPrinting(const ViewTexts& table)

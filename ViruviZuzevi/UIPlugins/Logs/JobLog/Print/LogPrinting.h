@@ -13,6 +13,17 @@ class AccountDataManager;
 class Session;
 class wxWindow;
 
+/// What heads a print-data document of the job log.
+struct PrintHeader
+{
+    wxString serverName;
+    wxString deviceName;
+    wxString title; ///< also the name of the header
+};
+
+/// The print-data document of a table of the job log, for the local print program.
+Json::Value JobLogPrintData(const ViewTexts& table, const PrintHeader& header);
+
 /// Prints a table of the job log, on the server or on the operator's own printer. The whole view and the
 /// details of one entry print this way; they differ in what they ask and in their title.
 class LogPrinting

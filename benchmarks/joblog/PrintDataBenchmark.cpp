@@ -1,0 +1,65 @@
+// The job log's print-data file for the local print program, against JsonCpp writing the same document.
+
+#include "Benchmark.h"
+#include "UIPlugins/Logs/JobLog/Print/LogPrinting.h"
+
+#include <orvane/framework/Files.h>
+
+#include <json/writer.h>
+
+#include <filesystem>
+
+namespace
+{
+
+constexpr int Rows = 10'000;
+constexpr int Columns = 14;
+constexpr int Runs = 7;
+
+ViewTexts MakeView()
+{
+    ViewTexts view;
+    for (int column = 0; column < Columns; ++column)
+        view.titles.push_back(wxString::Format("Column %d", column));
+    for (int row = 0; row < Rows; ++row)
+    {
+        wxArrayString texts;
+        for (int column = 0; column < Columns; ++column)
+            texts.push_back(wxString::Format(wxString::FromUTF8("Café job %d, page %d"), row, column));
+        view.rows.push_back(texts);
+    }
+    return view;
+}
+
+std::string Written(const Json::Value& document)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, document);
+}
+
+TEST(PrintData, TenThousandRows)
+{
+    const ViewTexts view = MakeView();
+    const PrintHeader header{"Aurora", "Halvo C900", "Job Log"};
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "bench-joblog-print.json";
+
+    std::string ours;
+    const double oursMs = bench::BestOf(Runs, [&] {
+        ours = Written(JobLogPrintData(view, header));
+        ASSERT_TRUE(WriteWholeFile(file, ours, 0600));
+    });
+
+    const Json::Value document = JobLogPrintData(view, header);
+    std::string reference;
+    const double referenceMs = bench::BestOf(Runs, [&] {
+        reference = Written(document);
+        ASSERT_TRUE(WriteWholeFile(file, reference, 0600));
+    });
+    std::filesystem::remove(file);
+    EXPECT_EQ(ours, reference);
+    bench::Report("Print data: the file of 10,000 rows of 14 texts, against JsonCpp writing the same document",
+                  oursMs, referenceMs, 1.5);
+}
+
+} // namespace
