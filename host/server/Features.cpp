@@ -10,6 +10,7 @@
 #include "server/managers/SimulatedSetupSummary.h"
 #include "server/managers/SimulatedTools.h"
 #include "server/managers/SimulatedUpdates.h"
+#include "server/managers/backup/BackupActions.h"
 #include "server/managers/colorsetup/ColorSetupActions.h"
 #include "server/managers/colorsetup/SimulatedColorPresets.h"
 #include "server/managers/colorsetup/SimulatedHalftone.h"
@@ -125,5 +126,6 @@ std::vector<SimulatorAction> SimulatorActions()
     AddProfileActions(actions);
     AddPigmoActions(actions);
     AddJobLogActions(actions);
+    AddBackupActions(actions);
     return actions;
 }

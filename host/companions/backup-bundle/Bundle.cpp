@@ -62,11 +62,13 @@ void CopyText(char* buffer, std::size_t size, const std::string& text)
 int Start(BackupOrder order, const BackupCallbacks& callbacks)
 {
     const std::lock_guard lock(g_mutex);
-    if (g_run && !g_run->HasEnded())
-        return Refused;
-    delete g_run;
-    g_run = nullptr;
-    HalvoServer* server = LoggedInServer();
+    const bool busy = g_run && !g_run->HasEnded();
+    if (!busy)
+    {
+        delete g_run;
+        g_run = nullptr;
+    }
+    HalvoServer* server = busy ? nullptr : LoggedInServer();
     if (!server)
     {
         // Still a run that ends, as every run does.

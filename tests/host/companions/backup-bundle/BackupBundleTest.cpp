@@ -171,6 +171,22 @@ TEST_F(BackupBundle_, AnAbortLeavesNoFileAndTheOlderOneAsItWas)
         EXPECT_FALSE(file.string().starts_with(".draft")) << file;
 }
 
+TEST_F(BackupBundle_, ASecondRunWhileOneIsGoingEndsAtOnceAsFailed)
+{
+    HalvoServer& server = LogIn();
+    server.SetCapability(BackupSwitch::Delay, 50);
+    test::ProgressLog first;
+    Backup(Everything, BackupFile(), first);
+    first.WaitForStart();
+
+    const test::RunResult second = Backup(Everything, BackupFile("other.hvb"));
+    EXPECT_EQ(second.ends, 1);
+    EXPECT_EQ(second.status, BR_STATUS_FAILED);
+    EXPECT_FALSE(fs::exists(BackupFile("other.hvb")));
+    Abort(BackupBundle::AbortOther);
+    EXPECT_EQ(first.status, BR_STATUS_ENDED);
+}
+
 TEST_F(BackupBundle_, AnAbortedRestoreKeepsWhatItFinishedAndFailsTheRest)
 {
     HalvoServer& server = LogIn();
