@@ -113,8 +113,8 @@ void ListAnswers::AddRows(AccessibleArray& array, bool update) const
 void ListAnswers::AddRows(AccessibleArray& array, const wxArrayInt& rows, bool update) const
 {
     const AccessibleElement parent = GetRowParent(update);
-    const wxPoint origin =
-        m_control.ClientToScreen(wxPoint()); // Asked once: it is a trip to the display server.
+    // Asked once: it is a trip to the display server. A list that is not on screen yet has no place there.
+    const wxPoint origin = m_control.IsShownOnScreen() ? m_control.ClientToScreen(wxPoint()) : wxPoint();
     for (int row : rows)
     {
         wxRect rect = GetRowRect(row).value_or(wxRect());

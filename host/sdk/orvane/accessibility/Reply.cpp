@@ -87,5 +87,6 @@ Reply& Reply::TopLevelOf(wxWindow& window)
 
 wxRect ToScreen(const wxWindow& window, const wxRect& rect)
 {
-    return {window.ClientToScreen(rect.GetTopLeft()), rect.GetSize()};
+    // A window that is not on screen yet has no place there.
+    return {window.IsShownOnScreen() ? window.ClientToScreen(rect.GetTopLeft()) : rect.GetTopLeft(), rect.GetSize()};
 }

@@ -32,7 +32,12 @@ CZqListCtrl::CZqListCtrl(wxWindow* parent, wxWindowID id, const CZqListCtrlHeade
     PlaceWindows();
 }
 
-CZqListCtrl::~CZqListCtrl() = default;
+CZqListCtrl::~CZqListCtrl()
+{
+    // The header and the rows ask the list, and screen readers ask it about them, while they go: they go
+    // while the list is still whole, not once the base classes' destructors run.
+    DestroyChildren();
+}
 
 void CZqListCtrl::Initialize(IDataZqListCtrl* source, IEventsZqListCtrl* sink, long /*flags*/)
 {

@@ -1,5 +1,6 @@
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/HelpDialog.h"
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/LegacyControlBarDefinitionDialog.h"
+#include "UIPlugins/ColorSetup/ControlBar/Dialogs/LegacyDistanceGroup.h"
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/NormalControlBarDefinitionDialog.h"
 #include "UIPlugins/ColorSetup/ControlBar/View/BarInfoPanel.h"
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
@@ -366,6 +367,43 @@ TEST_F(ControlBarPage, TheLegacyHelpPopsUpAndFactoryDefaultRefillsTheSystemDefau
         ASSERT_TRUE(description());
         test::Click(*dialog.FindWindow(LegacyControlBarDefinitionDialog::FactoryDefaultId));
         EXPECT_FALSE(description());
+        test::Click(*dialog.FindWindow(wxID_CANCEL));
+    });
+    test::Click(&page, _("Edit..."));
+}
+
+TEST_F(ControlBarPage, OnAnOlderServerAnExistingSizeAsksAndAnEditedDistanceStaysOnThePage)
+{
+    ControlBarView& page = Open(SampleServer::Older);
+    const size_t count = Stored(BarServerKind::Legacy).bars.size();
+    test::ExpectDialog<LegacyControlBarDefinitionDialog>([&](LegacyControlBarDefinitionDialog& dialog) {
+        auto fields = test::FindAll<wxTextCtrl>(&dialog);
+        test::Type(*fields[0], "612");
+        test::Type(*fields[1], "792");
+        test::Type(*fields[2], "Letter, replaced");
+        test::ExpectMessage("already exists", wxID_NO);
+        test::Click(*dialog.FindWindow(wxID_OK)); // the dialog stays
+        test::ExpectMessage("already exists", wxID_YES);
+        test::Click(*dialog.FindWindow(wxID_OK));
+    });
+    Command(page, ControlBarView::NewId);
+    const BarSet replaced = Stored(BarServerKind::Legacy);
+    EXPECT_EQ(replaced.bars.size(), count);
+    ASSERT_TRUE(replaced.Find("612x792"));
+    EXPECT_EQ(replaced.Find("612x792")->details.m_description, "Letter, replaced");
+
+    SelectRows(page, {1});
+    test::ExpectDialog<LegacyControlBarDefinitionDialog>([&](LegacyControlBarDefinitionDialog& dialog) {
+        auto fields = test::FindAll<wxTextCtrl>(&dialog);
+        EXPECT_EQ(fields[0]->GetValue(), "612");
+        EXPECT_FALSE(fields[0]->IsEnabled());
+        EXPECT_FALSE(fields[1]->IsEnabled());
+        auto& horizontal = dynamic_cast<wxTextCtrl&>(*dialog.FindWindow(LegacyDistanceGroup::HorizontalId));
+        test::Choose(*dialog.FindWindow(LegacyDistanceGroup::UnitId), _("Inches"));
+        test::Type(horizontal, "20");
+        double inches = 0;
+        ASSERT_TRUE(horizontal.GetValue().ToCDouble(&inches)) << horizontal.GetValue();
+        EXPECT_NEAR(inches, 612.0 / 72, 0.01);
         test::Click(*dialog.FindWindow(wxID_CANCEL));
     });
     test::Click(&page, _("Edit..."));
