@@ -96,6 +96,11 @@ void WriteData(Json::Value& document, const wxString& key, const wxAny& value)
     document[key.utf8_string()] = AnyToJsonValue(value);
 }
 
+void WriteText(Json::Value& document, const std::string& key, const wxString& text)
+{
+    document[key] = TextValue(text);
+}
+
 std::filesystem::path PrintDataPath(const wxString& prefix, const wxString& serverAddress)
 {
     wxString address = serverAddress;
@@ -104,8 +109,7 @@ std::filesystem::path PrintDataPath(const wxString& prefix, const wxString& serv
     return PrivateTemporaryDir() / folder / (folder + address.utf8_string() + ".json");
 }
 
-bool PrintLocally(wxWindow* parent, const std::filesystem::path& file, const Json::Value& document,
-                  const wxString& featureWord, const wxString& extraWord)
+bool SavePrintData(const std::filesystem::path& file, const Json::Value& document)
 {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
@@ -114,7 +118,13 @@ bool PrintLocally(wxWindow* parent, const std::filesystem::path& file, const Jso
 
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
-    if (!WriteWholeFile(file, Json::writeString(builder, document), 0600))
+    return WriteWholeFile(file, Json::writeString(builder, document), 0600);
+}
+
+bool PrintLocally(wxWindow* parent, const std::filesystem::path& file, const Json::Value& document,
+                  const wxString& featureWord, const wxString& extraWord)
+{
+    if (!SavePrintData(file, document))
     {
         ShowError(parent, _("The list could not be handed to the print program."), wxTheApp->GetAppDisplayName());
         return false;

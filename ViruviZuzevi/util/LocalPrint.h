@@ -19,12 +19,17 @@ Json::Value AnyToJsonValue(const wxAny& value);
 
 /// Sets one key of a print-data document; a later value replaces an earlier one.
 void WriteData(Json::Value& document, const wxString& key, const wxAny& value);
+/// The same for a text, as the rows of a long list are set.
+void WriteText(Json::Value& document, const std::string& key, const wxString& text);
 
 /// Where a page's print data goes for a server: "<prefix>/<prefix><address with _ for .>.json" in this
 /// user's own temporary folder.
 std::filesystem::path PrintDataPath(const wxString& prefix, const wxString& serverAddress);
 
-/// Writes the document in one go, replacing what a former run left, and runs the local print program on it
+/// Writes the document in one go, in a folder that only this user can enter, replacing what a former run left.
+bool SavePrintData(const std::filesystem::path& file, const Json::Value& document);
+
+/// SavePrintData(), and runs the local print program on it
 /// with the feature word, the language and the extra word if there is one; waits for it to end. When the
 /// file cannot be written the program is not started and the operator is told.
 bool PrintLocally(wxWindow* parent, const std::filesystem::path& file, const Json::Value& document,

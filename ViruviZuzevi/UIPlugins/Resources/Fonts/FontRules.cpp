@@ -1,5 +1,7 @@
 #include "UIPlugins/Resources/Fonts/FontRules.h"
 
+#include "util/LocalPrint.h"
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -78,4 +80,17 @@ int OverallPercent(float filePercent, size_t index, size_t count)
         return 100;
     const double share = 100.0 / static_cast<double>(count);
     return static_cast<int>(std::floor(filePercent / static_cast<double>(count) + static_cast<double>(index) * share));
+}
+
+Json::Value FontListPrintData(const wxString& serverName, const wxString& typeWord, const wxString& title,
+                              const wxArrayString& names)
+{
+    Json::Value document(Json::objectValue);
+    WriteData(document, wxString("FontsTotalRows"), wxAny(static_cast<long long>(names.size())));
+    WriteData(document, wxString("ServerName"), wxAny(serverName));
+    WriteData(document, wxString("FontType"), wxAny(typeWord));
+    WriteData(document, wxString("TitleName"), wxAny(title));
+    for (size_t i = 0; i < names.size(); ++i)
+        WriteText(document, "FontText" + std::to_string(i), names[i]);
+    return document;
 }

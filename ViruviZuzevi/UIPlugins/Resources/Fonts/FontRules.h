@@ -4,6 +4,7 @@
 
 #include <orvane/managers/FontsManager.h>
 
+#include <json/value.h>
 #include <wx/arrstr.h>
 
 #include <optional>
@@ -33,3 +34,7 @@ wxString FileExtensions(const wxArrayString& files);
 wxString AddingMessage(const wxString& path, size_t index, size_t count);
 /// The whole upload's percentage, when file `index` of `count` is at `filePercent`.
 int OverallPercent(float filePercent, size_t index, size_t count);
+
+/// What the local print program is given to print a page's font list.
+Json::Value FontListPrintData(const wxString& serverName, const wxString& typeWord, const wxString& title,
+                              const wxArrayString& names);

@@ -458,14 +458,8 @@ void FontsView::OnButtonPrint(wxCommandEvent&)
 void FontsView::WritePrintData(const wxString& typeWord, const wxString& title, const wxArrayString& names)
 {
     const ZAZE_DataSource& source = *m_manager->GetAPFDataSource();
-    Json::Value document(Json::objectValue);
-    WriteData(document, "FontsTotalRows", static_cast<long long>(names.size()));
-    WriteData(document, "ServerName", source.getNamestr());
-    WriteData(document, "FontType", typeWord);
-    WriteData(document, "TitleName", title);
-    for (size_t i = 0; i < names.size(); ++i)
-        WriteData(document, wxString::Format("FontText%zu", i), names[i]);
-    PrintLocally(this, PrintDataPath("FontsView", source.getIPstr()), document, "Fonts");
+    PrintLocally(this, PrintDataPath("FontsView", source.getIPstr()),
+                 FontListPrintData(source.getNamestr(), typeWord, title, names), "Fonts");
 }
 
 void FontsView::RequestBackup(int mode)
