@@ -20,7 +20,36 @@ constexpr auto ProgramName = "LocalPrintDialog";
 
 Json::Value TextValue(const wxString& text)
 {
-    return text.utf8_string();
+    // Straight from the text's own characters, through one buffer that is kept, without a converted copy
+    // on the way. Characters that are no code points (a lone surrogate) are left out.
+    thread_local std::string utf8;
+    utf8.clear();
+    const wchar_t* characters = text.wc_str();
+    for (size_t i = 0, length = text.length(); i < length; ++i)
+    {
+        const auto code = static_cast<char32_t>(characters[i]);
+        if (code < 0x80)
+            utf8 += static_cast<char>(code);
+        else if (code < 0x800)
+        {
+            utf8 += static_cast<char>(0xC0 | (code >> 6));
+            utf8 += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        else if (code < 0x10000 && (code < 0xD800 || code > 0xDFFF))
+        {
+            utf8 += static_cast<char>(0xE0 | (code >> 12));
+            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        else if (code >= 0x10000 && code <= 0x10FFFF)
+        {
+            utf8 += static_cast<char>(0xF0 | (code >> 18));
+            utf8 += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return Json::Value(utf8.data(), utf8.data() + utf8.size());
 }
 
 } // namespace
@@ -43,9 +72,11 @@ Json::Value AnyToJsonValue(const wxAny& value)
     }
     if (value.CheckType<wxArrayString>())
     {
+        const wxArrayString texts = value.As<wxArrayString>();
         Json::Value array(Json::arrayValue);
-        for (const wxString& text : value.As<wxArrayString>())
-            array.append(TextValue(text));
+        array.resize(static_cast<Json::ArrayIndex>(texts.size()));
+        for (Json::ArrayIndex i = 0; i < texts.size(); ++i)
+            array[i] = TextValue(texts[i]);
         return array;
     }
     if (value.CheckType<wxString>())

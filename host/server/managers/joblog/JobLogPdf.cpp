@@ -100,16 +100,17 @@ private:
 };
 
 /// Shares the page's width among the columns by the length of their texts.
-std::vector<double> ColumnWidths(const JobLogTable& table, size_t columns, double width)
+std::vector<double> ColumnWidths(const wxArrayString& titles, const std::vector<wxArrayString>& rows,
+                                 size_t columns, double width)
 {
     std::vector<double> shares(columns, NarrowestShare);
     const auto take = [&](const wxArrayString& texts) {
         for (size_t i = 0; i < std::min(columns, texts.size()); ++i)
             shares[i] = std::clamp<double>(texts[i].length(), shares[i], WidestShare);
     };
-    take(table.titles);
-    for (size_t row = 0; row < std::min(table.rows.size(), MeasuredRows); ++row)
-        take(table.rows[row]);
+    take(titles);
+    for (size_t row = 0; row < std::min(rows.size(), MeasuredRows); ++row)
+        take(rows[row]);
     const double total = std::accumulate(shares.begin(), shares.end(), 0.0);
     for (double& share : shares)
         share = share / total * width;
@@ -128,19 +129,19 @@ std::optional<std::string> Finish(Surface& surface, Pen& pen, std::string& bytes
 class TablePages
 {
 public:
-    TablePages(Pen& pen, const wxString& heading, const JobLogTable& table)
-        : m_pen(pen), m_heading(heading), m_table(table)
+    TablePages(Pen& pen, const wxString& heading, const wxArrayString& titles, const std::vector<wxArrayString>& rows)
+        : m_pen(pen), m_heading(heading), m_titles(titles), m_rows(rows)
     {
-        size_t columns = table.titles.size();
-        for (const wxArrayString& row : table.rows)
+        size_t columns = titles.size();
+        for (const wxArrayString& row : rows)
             columns = std::max(columns, row.size());
-        m_widths = ColumnWidths(table, columns, pen.Width() - 2 * Margin);
+        m_widths = ColumnWidths(titles, rows, columns, pen.Width() - 2 * Margin);
     }
 
     void Write()
     {
         BeginPage();
-        for (const wxArrayString& row : m_table.rows)
+        for (const wxArrayString& row : m_rows)
         {
             if (m_y + m_rowHeight > m_pen.Height() - Margin - FooterHeight)
             {
@@ -159,7 +160,7 @@ private:
         m_y = Margin;
         m_y += m_pen.Draw(m_heading, HeadingFont, Margin, m_y, m_pen.Width() - 2 * Margin) + HeadingGap;
         m_rowHeight = m_pen.Measure("Ag", CellFont).second + RowGap;
-        WriteRow(m_table.titles, TitleFont);
+        WriteRow(m_titles, TitleFont);
         cairo_rectangle(m_pen.Context(), Margin, m_y - RowGap / 2, m_pen.Width() - 2 * Margin, 0.5);
         cairo_fill(m_pen.Context());
         m_y += RowGap;
@@ -186,7 +187,8 @@ private:
 
     Pen& m_pen;
     const wxString& m_heading;
-    const JobLogTable& m_table;
+    const wxArrayString& m_titles;
+    const std::vector<wxArrayString>& m_rows;
     std::vector<double> m_widths;
     int m_page = 0;
     double m_y = 0;
@@ -195,14 +197,15 @@ private:
 
 } // namespace
 
-std::optional<std::string> JobLogPdf(const wxString& heading, const JobLogTable& table)
+std::optional<std::string> JobLogPdf(const wxString& heading, const wxArrayString& titles,
+                                     const std::vector<wxArrayString>& rows)
 {
     constexpr double width = 842;
     constexpr double height = 595;
     std::string bytes;
     Surface surface(cairo_pdf_surface_create_for_stream(Append, &bytes, width, height), cairo_surface_destroy);
     Pen pen(surface.get(), width, height);
-    TablePages(pen, heading, table).Write();
+    TablePages(pen, heading, titles, rows).Write();
     return Finish(surface, pen, bytes);
 }
 

@@ -1,33 +1,58 @@
 #include "server/managers/joblog/JobLogFiles.h"
 
+#include <algorithm>
+
 namespace
 {
 
-void AppendField(std::string& out, const wxString& field, char separator)
+void AppendUtf8(std::string& out, wchar_t c)
 {
-    const wxScopedCharBuffer utf8 = field.utf8_str();
-    const std::string_view text(utf8.data(), utf8.length());
-    if (text.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string_view::npos)
+    const auto code = static_cast<char32_t>(c);
+    if (code < 0x80)
+        out += static_cast<char>(code);
+    else if (code < 0x800)
     {
-        out += text;
-        return;
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
     }
-    out += '"';
-    for (const char c : text)
+    else if (code < 0x10000)
     {
-        if (c == '"')
-            out += '"';
-        out += c;
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
     }
-    out += '"';
+    else
+    {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
 }
 
-void AppendLine(std::string& out, const wxArrayString& fields, char separator)
+void AppendField(std::string& out, const wxString& field, wchar_t separator)
+{
+    const std::wstring_view text(field.wc_str(), field.length());
+    const bool quoted = std::ranges::any_of(
+        text, [&](wchar_t c) { return c == separator || c == L'"' || c == L'\n' || c == L'\r'; });
+    if (quoted)
+        out += '"';
+    for (const wchar_t c : text)
+    {
+        if (c == L'"')
+            out += '"';
+        AppendUtf8(out, c);
+    }
+    if (quoted)
+        out += '"';
+}
+
+void AppendLine(std::string& out, const wxArrayString& fields, wchar_t separator)
 {
     for (size_t i = 0; i < fields.size(); ++i)
     {
         if (i)
-            out += separator;
+            AppendUtf8(out, separator);
         AppendField(out, fields[i], separator);
     }
     out += '\n';
@@ -35,13 +60,13 @@ void AppendLine(std::string& out, const wxArrayString& fields, char separator)
 
 } // namespace
 
-std::string JobLogText(const JobLogTable& table, wxUniChar separator)
+std::string JobLogText(const wxArrayString& titles, const std::vector<wxArrayString>& rows, wxUniChar separator)
 {
-    const char byte = separator.IsAscii() ? static_cast<char>(separator.GetValue()) : '\t';
+    const auto byte = static_cast<wchar_t>(separator.GetValue());
     std::string out;
-    out.reserve(64 * (table.rows.size() + 1));
-    AppendLine(out, table.titles, byte);
-    for (const wxArrayString& row : table.rows)
+    out.reserve(96 * (rows.size() + 1));
+    AppendLine(out, titles, byte);
+    for (const wxArrayString& row : rows)
         AppendLine(out, row, byte);
     return out;
 }

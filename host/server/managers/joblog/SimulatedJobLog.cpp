@@ -47,11 +47,6 @@ long Written(const wxString& path, const std::optional<std::string>& bytes)
                                                                              : AccountDataManager::Failed;
 }
 
-JobLogTable TableOf(const wxArrayString& titles, const std::vector<wxArrayString>& rows)
-{
-    return {titles, rows};
-}
-
 } // namespace
 
 SimulatedJobLog::SimulatedJobLog(HalvoServer& server) : SimulatedManager(server)
@@ -322,7 +317,7 @@ long SimulatedJobLog::JobLogExportCurrentView(const wxString& path, const wxStri
 {
     if (!IsOneCharacter(separator))
         return BadArgument;
-    return Written(path, JobLogText(TableOf(titles, rows), separator[0]));
+    return Written(path, JobLogText(titles, rows, separator[0]));
 }
 
 long SimulatedJobLog::ExportASPDF(const wxString& path, bool mixedMedia)
@@ -333,7 +328,7 @@ long SimulatedJobLog::ExportASPDF(const wxString& path, bool mixedMedia)
 long SimulatedJobLog::ExportASPDFCurrentView(const wxString& path, bool, const wxArrayString& titles,
                                              const std::vector<wxArrayString>& rows)
 {
-    return Written(path, JobLogPdf(GetServerName() + " – " + _("Job Log"), TableOf(titles, rows)));
+    return Written(path, JobLogPdf(GetServerName() + " – " + _("Job Log"), titles, rows));
 }
 
 wxString SimulatedJobLog::WritePrintFile(const std::optional<std::string>& pdf) const
@@ -347,7 +342,7 @@ wxString SimulatedJobLog::WritePrintFile(const std::optional<std::string>& pdf) 
 
 wxString SimulatedJobLog::GetPDFToPrint(const wxArrayString& titles, const std::vector<wxArrayString>& rows)
 {
-    return WritePrintFile(JobLogPdf(GetServerName() + " – " + _("Job Log"), TableOf(titles, rows)));
+    return WritePrintFile(JobLogPdf(GetServerName() + " – " + _("Job Log"), titles, rows));
 }
 
 wxString SimulatedJobLog::GetPDFForJobDetails(const wxArrayString& titles, const wxArrayString& values)

@@ -36,10 +36,9 @@ void AppendRanges(LogsDataTable& table, long row, ViewTexts& view, wxArrayString
     const auto& ranges = table.GetMixedMediaAttributes(row, none);
     for (long range = 0; range < std::ssize(ranges); ++range)
     {
-        wxArrayString cells(view.titles.size() + columns, wxString());
+        wxArrayString& cells = view.rows.emplace_back(view.titles.size() + columns, wxString());
         for (long c = 0; c < columns; ++c)
             sub->RowGetText(range, keys[c], cells[places[c]]);
-        view.rows.push_back(std::move(cells));
     }
 }
 
@@ -50,11 +49,11 @@ ViewTexts GetColumnInfoCurrentView(LogsDataTable& table, bool withMixedMedia, lo
     std::vector<LogsColumnInfo> columns = table.GetVisibleColumns();
     std::ranges::stable_sort(columns, vectorSortFunc);
     ViewTexts view;
-    std::vector<wxString> keys;
+    std::vector<ColumnReader> readers;
     for (const LogsColumnInfo& column : columns)
     {
         view.titles.push_back(column.title);
-        keys.push_back(column.name);
+        readers.emplace_back(column.name);
     }
 
     const long first = row == -1 ? 0 : row;
@@ -63,10 +62,7 @@ ViewTexts GetColumnInfoCurrentView(LogsDataTable& table, bool withMixedMedia, lo
     view.rows.reserve(std::max(0L, end - first));
     for (long r = first; r < end; ++r)
     {
-        wxArrayString cells(keys.size(), wxString());
-        for (size_t c = 0; c < keys.size(); ++c)
-            table.RowGetText(r, keys[c], cells[c]);
-        view.rows.push_back(std::move(cells));
+        table.RowGetTexts(r, readers, view.rows.emplace_back());
         if (withMixedMedia && table.IsJobMixedMedia(r))
             AppendRanges(table, r, view, extraTitles);
     }

@@ -30,64 +30,31 @@ long long LeadingNumber(const wxString& text)
     return std::wcstoll(text.wc_str(), nullptr, 10);
 }
 
-wxString LowerCased(const wxString& text)
-{
-    return text.Lower();
-}
+/// Local days change at most on the quarter hour, in every time zone and at every change of the clocks.
+constexpr long long DayChangeStep = 15 * 60;
 
-/// Finds one attribute in many rows, looking its place up once for each reading of the log.
-class AttributeFinder
-{
-public:
-    explicit AttributeFinder(const wxString& name) : m_name(name) {}
-
-    const JobAttribute* operator()(const JobLogInfo& row)
-    {
-        if (&row.Names() != m_names)
-        {
-            m_names = &row.Names();
-            m_index = m_names->IndexOf(m_name);
-        }
-        return row.GetJobAttribute(m_index);
-    }
-
-private:
-    wxString m_name;
-    const JobLogNames* m_names = nullptr;
-    int m_index = -1;
-};
-
-/// Whether the list shows an attribute's display value as it is, so a filter may read it in place.
-bool ShowsDisplayValue(const wxString& name)
-{
-    return name != "size" && name != "media type" && name != "input slot";
-}
-
-/// One filter, ready to test many rows.
+/// One filter, ready to test many rows by their place.
 class CompiledFilter
 {
 public:
-    CompiledFilter(const wxString& name, const FilterStringAndMatch& filter)
-        : m_name(name), m_find(name), m_date(ColumnFilterType(name) == ZqListFilter_Date),
-          m_test(m_date ? std::variant<TextFilter, DateFilter>(DateFilter(filter.text))
-                        : std::variant<TextFilter, DateFilter>(TextFilter(filter)))
+    CompiledFilter(const std::vector<std::wstring>* lower, const std::vector<long>* days,
+                   const FilterStringAndMatch& filter)
+        : m_lower(lower), m_days(days),
+          m_test(days ? std::variant<TextFilter, DateFilter>(DateFilter(filter.text))
+                      : std::variant<TextFilter, DateFilter>(TextFilter(filter)))
     {
     }
 
-    bool Matches(const JobLogInfo& row, long long offset)
+    bool Matches(int row) const
     {
-        const JobAttribute* attribute = m_find(row);
-        if (m_date)
-            return attribute && std::get<DateFilter>(m_test).Matches(attribute->rawValue, offset);
-        if (ShowsDisplayValue(m_name))
-            return attribute && std::get<TextFilter>(m_test).Matches(attribute->displayValue);
-        return std::get<TextFilter>(m_test).Matches(LogsDataTable::RowText(row, m_name));
+        if (m_days)
+            return std::get<DateFilter>(m_test).MatchesDay((*m_days)[row]);
+        return std::get<TextFilter>(m_test).MatchesLower((*m_lower)[row]);
     }
 
 private:
-    wxString m_name;
-    AttributeFinder m_find;
-    bool m_date;
+    const std::vector<std::wstring>* m_lower;
+    const std::vector<long>* m_days;
     std::variant<TextFilter, DateFilter> m_test;
 };
 
@@ -99,32 +66,79 @@ LogsDataTable::LogsDataTable(LogsTableOwner* owner, AccountDataManager* manager,
     : m_owner(owner), m_manager(manager), m_list(list), m_rowImages(rowImages), m_userLevel(userLevel),
       m_givenColumns(givenColumns), m_nextPosition(static_cast<int>(givenColumns.size()) - 1)
 {
-    if (m_manager)
-        m_held = m_manager->GetJobLogInfo(m_allRows);
-    m_filteredRows = m_allRows;
+    std::vector<const JobLogInfo*> rows;
+    JobLogRows held = m_manager ? m_manager->GetJobLogInfo(rows) : nullptr;
+    TakeRows(std::move(held), std::move(rows));
+    SetColumnFilter(true);
 }
 
 LogsDataTable::~LogsDataTable() = default;
 
+ColumnReader::ColumnReader(const wxString& name) : m_name(name), m_kind(Kind::Plain)
+{
+    if (name == "media type" || name == "input slot")
+        m_kind = Kind::MediaOfRange;
+    else if (name == "size")
+        m_kind = Kind::Size;
+}
+
+const JobAttribute* ColumnReader::Attribute(const JobLogInfo& row)
+{
+    if (&row.Names() != m_names)
+    {
+        m_names = &row.Names();
+        m_index = m_names->IndexOf(m_name);
+    }
+    return row.GetJobAttribute(m_index);
+}
+
+wxString ColumnReader::Text(const JobLogInfo& row)
+{
+    if (m_kind == Kind::MediaOfRange && row.IsMixedMedia())
+        return _("Mixed");
+    const JobAttribute* attribute = Attribute(row);
+    if (m_kind != Kind::Size)
+        return attribute ? attribute->displayValue : wxString();
+    double bytes = 0;
+    return FormatMBSize(attribute && attribute->displayValue.ToCDouble(&bytes) ? bytes : 0);
+}
+
+void ColumnReader::AppendText(const JobLogInfo& row, wxArrayString& texts)
+{
+    if (m_kind != Kind::Plain)
+    {
+        texts.push_back(Text(row));
+        return;
+    }
+    const JobAttribute* attribute = Attribute(row);
+    texts.push_back(attribute ? attribute->displayValue : wxString());
+}
+
 wxString LogsDataTable::RowText(const JobLogInfo& row, const wxString& name)
 {
-    if ((name == "media type" || name == "input slot") && row.IsMixedMedia())
-        return _("Mixed");
-    const wxString text = row.GetDisplayValueString(name);
-    if (name == "size")
-    {
-        double bytes = 0;
-        return FormatMBSize(text.ToCDouble(&bytes) ? bytes : 0);
-    }
-    return text;
+    return ColumnReader(name).Text(row);
 }
 
 const JobLogInfo* LogsDataTable::RowAt(long row) const
 {
     if (row < 0 || row >= std::ssize(m_display))
         return nullptr;
-    const int index = m_display[row].index;
-    return index >= 0 && index < std::ssize(m_filteredRows) ? m_filteredRows[index] : nullptr;
+    const int index = m_display[row];
+    return index >= 0 && index < std::ssize(m_filtered) ? m_allRows[m_filtered[index]] : nullptr;
+}
+
+void LogsDataTable::RowGetTexts(long row, std::vector<ColumnReader>& readers, wxArrayString& texts) const
+{
+    texts.clear();
+    const JobLogInfo* entry = RowAt(row);
+    if (!entry)
+    {
+        texts.assign(readers.size(), wxString());
+        return;
+    }
+    texts.reserve(readers.size());
+    for (ColumnReader& reader : readers)
+        reader.AppendText(*entry, texts);
 }
 
 // The list's questions
@@ -135,37 +149,66 @@ long LogsDataTable::ListSort(const wxString& key, bool ascending)
         return 0;
     m_ascending = ascending;
     m_sortColumn = key;
+    if (!m_sorted.valid || m_sorted.column != key || m_sorted.ascending != ascending)
+        SortAllRows(key, ascending);
 
-    const bool numbers = m_manager && m_manager->IsHeaderAttributeLong(key);
-    AttributeFinder find(key);
-    m_display.assign(m_filteredRows.size(), {});
-    for (size_t i = 0; i < m_filteredRows.size(); ++i)
+    // The filtered rows in the order of all rows: the same as sorting them, as the sort keeps the order of
+    // rows with equal keys.
+    m_display.clear();
+    m_display.reserve(m_filtered.size());
+    for (const int row : m_sorted.order)
     {
-        TempRowValueMap& shown = m_display[i];
-        shown.index = static_cast<int>(i);
-        const JobAttribute* attribute = find(*m_filteredRows[i]);
-        if (!attribute)
-            continue;
-        if (numbers)
-            shown.number = LeadingNumber(attribute->rawValue);
-        else
-            shown.key = LowerCased(attribute->rawValue);
+        if (const int place = m_filteredAt[row]; place >= 0)
+            m_display.push_back(place);
     }
-    // Rows of equal keys keep the log's order, so a re-sort does not shuffle them.
-    if (numbers)
-        std::ranges::stable_sort(m_display, [&](const TempRowValueMap& a, const TempRowValueMap& b) {
-            return ascending ? a.number < b.number : a.number > b.number;
-        });
-    else
-        std::ranges::stable_sort(m_display, [&](const TempRowValueMap& a, const TempRowValueMap& b) {
-            const int order = a.key.compare(b.key);
-            return ascending ? order < 0 : order > 0;
-        });
 
     m_subTables.clear();
     if (m_list)
         m_list->Invalidate(LogsList::Reordered);
     return 0;
+}
+
+void LogsDataTable::SortAllRows(const wxString& column, bool ascending)
+{
+    const size_t count = m_allRows.size();
+    std::vector<int>& order = m_sorted.order;
+    order.resize(count);
+    if (m_manager && m_manager->IsHeaderAttributeLong(column))
+    {
+        ColumnReader reader(column);
+        std::vector<std::pair<long long, int>> keys(count);
+        for (size_t i = 0; i < count; ++i)
+        {
+            const JobAttribute* attribute = reader.Attribute(*m_allRows[i]);
+            keys[i] = {attribute ? LeadingNumber(attribute->rawValue) : 0, static_cast<int>(i)};
+        }
+        // Rows of equal keys keep the log's order, so a re-sort does not shuffle them.
+        std::ranges::stable_sort(keys, [&](const auto& a, const auto& b) {
+            return ascending ? a.first < b.first : a.first > b.first;
+        });
+        for (size_t i = 0; i < count; ++i)
+            order[i] = keys[i].second;
+    }
+    else
+    {
+        ColumnReader reader(column);
+        std::vector<std::wstring> keys(count);
+        for (size_t i = 0; i < count; ++i)
+        {
+            const JobAttribute* attribute = reader.Attribute(*m_allRows[i]);
+            if (attribute)
+                keys[i] = LowerText(attribute->rawValue);
+        }
+        for (size_t i = 0; i < count; ++i)
+            order[i] = static_cast<int>(i);
+        std::ranges::stable_sort(order, [&](int a, int b) {
+            const int compared = keys[a].compare(keys[b]);
+            return ascending ? compared < 0 : compared > 0;
+        });
+    }
+    m_sorted.column = column;
+    m_sorted.ascending = ascending;
+    m_sorted.valid = true;
 }
 
 long LogsDataTable::ListGetInfo(long& rowCount, wxString& sortKey, bool& ascending, wxImageList*& images)
@@ -373,9 +416,10 @@ long LogsDataTable::GetFilterChoices(const wxString& key, wxArrayString& choices
 {
     const std::lock_guard lock(m_mutex);
     std::set<wxString> seen(choices.begin(), choices.end());
+    ColumnReader reader(key);
     for (const JobLogInfo* row : m_allRows)
     {
-        const wxString text = RowText(*row, key);
+        const wxString text = reader.Text(*row);
         if (!text.empty() && seen.insert(text).second)
             choices.push_back(text);
     }
@@ -412,26 +456,82 @@ void LogsDataTable::SetColumnFilter(bool fromAllRows)
 {
     const std::lock_guard lock(m_mutex);
     if (fromAllRows)
-        m_filteredRows = m_allRows;
-    if (m_filters.empty())
-        return;
-
+    {
+        m_filtered.resize(m_allRows.size());
+        for (size_t i = 0; i < m_filtered.size(); ++i)
+            m_filtered[i] = static_cast<int>(i);
+    }
+    if (!m_filters.empty())
     {
         auto log = ORVANE_LOG(Info);
         log << "Applying Filters : ";
         for (const auto& [name, filter] : m_filters)
             log << wxString::Format("%s = %s , ", name, filter.text);
     }
-    std::vector<CompiledFilter> filters;
-    filters.reserve(m_filters.size());
-    for (const auto& [name, filter] : m_filters)
-        filters.emplace_back(name, filter);
-    const ZAZE_DataSource* source = m_manager ? m_manager->GetAPFDataSource() : nullptr;
-    const long long offset = source ? source->getTimeAdjustment() : 0;
+    if (!m_filters.empty())
+    {
+        const ZAZE_DataSource* source = m_manager ? m_manager->GetAPFDataSource() : nullptr;
+        const long long offset = source ? source->getTimeAdjustment() : 0;
+        std::vector<CompiledFilter> filters;
+        filters.reserve(m_filters.size());
+        for (const auto& [name, filter] : m_filters)
+        {
+            if (ColumnFilterType(name) == ZqListFilter_Date)
+                filters.emplace_back(nullptr, &Days(name, offset), filter);
+            else
+                filters.emplace_back(&LowerTexts(name), nullptr, filter);
+        }
+        std::erase_if(m_filtered, [&](int row) {
+            return !std::ranges::all_of(filters, [&](const CompiledFilter& filter) { return filter.Matches(row); });
+        });
+    }
+    m_filteredAt.assign(m_allRows.size(), -1);
+    for (size_t place = 0; place < m_filtered.size(); ++place)
+        m_filteredAt[m_filtered[place]] = static_cast<int>(place);
+}
 
-    std::erase_if(m_filteredRows, [&](const JobLogInfo* row) {
-        return !std::ranges::all_of(filters, [&](CompiledFilter& filter) { return filter.Matches(*row, offset); });
-    });
+const std::vector<std::wstring>& LogsDataTable::LowerTexts(const wxString& column)
+{
+    auto& texts = m_lowerTexts[column];
+    if (texts.size() != m_allRows.size())
+    {
+        ColumnReader reader(column);
+        texts.resize(m_allRows.size());
+        for (size_t i = 0; i < m_allRows.size(); ++i)
+            texts[i] = LowerText(reader.Text(*m_allRows[i]));
+    }
+    return texts;
+}
+
+const std::vector<long>& LogsDataTable::Days(const wxString& column, long long offset)
+{
+    auto& days = m_days[column];
+    if (days.size() != m_allRows.size())
+    {
+        ColumnReader reader(column);
+        days.resize(m_allRows.size());
+        long long lastStep = -1;
+        long lastDay = 0;
+        for (size_t i = 0; i < m_allRows.size(); ++i)
+        {
+            const JobAttribute* attribute = reader.Attribute(*m_allRows[i]);
+            if (!attribute || attribute->rawValue.empty())
+            {
+                days[i] = 0;
+                continue;
+            }
+            const long long seconds = LeadingNumber(attribute->rawValue) + offset;
+            // Neighbouring entries were mostly printed in the same quarter hour, and so on the same day.
+            const long long step = seconds >= 0 ? seconds / DayChangeStep : -1;
+            if (step < 0 || step != lastStep)
+            {
+                lastDay = StoredDayOf(attribute->rawValue, offset);
+                lastStep = step;
+            }
+            days[i] = lastDay;
+        }
+    }
+    return days;
 }
 
 // The page's calls
@@ -463,6 +563,10 @@ void LogsDataTable::TakeRows(JobLogRows held, std::vector<const JobLogInfo*> row
     m_subTables.clear();
     m_allRows = std::move(rows);
     m_held = std::move(held);
+    m_sorted.valid = false;
+    m_lowerTexts.clear();
+    m_days.clear();
+    m_filteredAt.assign(m_allRows.size(), -1);
 }
 
 void LogsDataTable::UpdateJob(JobLogRows held, std::vector<const JobLogInfo*> rows)

@@ -8,6 +8,33 @@
 #include <memory>
 #include <mutex>
 
+/// Reads one attribute's texts, as the list shows them, from many rows: the attribute's place is looked up
+/// once for each reading of the log.
+class ColumnReader
+{
+public:
+    explicit ColumnReader(const wxString& name);
+    wxString Text(const JobLogInfo& row);
+    /// Appends the text to `texts`, copying it once.
+    void AppendText(const JobLogInfo& row, wxArrayString& texts);
+    /// The stored value; null when the row has none.
+    const JobAttribute* Attribute(const JobLogInfo& row);
+    const wxString& Name() const { return m_name; }
+
+private:
+    enum class Kind
+    {
+        Plain,
+        MediaOfRange, ///< "Mixed" for a mixed-media job
+        Size          ///< bytes, shown in megabytes
+    };
+
+    wxString m_name;
+    Kind m_kind;
+    const JobLogNames* m_names = nullptr;
+    int m_index = -1;
+};
+
 /// The rows behind the job log's list: the manager's entries, filtered by the columns' filter fields and
 /// sorted by one column; a mixed-media entry opens into its media ranges. The entries stay the manager's;
 /// the table holds them alive until it takes a later reading.
@@ -69,16 +96,21 @@ public:
     /// As RowGetSubTable(), with the sub-table's columns built at once.
     long RowGetMixedMediaTable(long row, MixedMediaDataTable*& table);
 
+    /// The texts of a shown row, one for each reader; empty ones outside the rows.
+    void RowGetTexts(long row, std::vector<ColumnReader>& readers, wxArrayString& texts) const;
+
     /// The text that the list shows for a row's attribute.
     static wxString RowText(const JobLogInfo& row, const wxString& name);
 
 private:
-    /// One row shown: its place among the filtered rows and its sort key.
-    struct TempRowValueMap
+    /// The order of all rows by one column, kept until the rows or the order change: filtering then takes
+    /// the shown rows from it without sorting again.
+    struct SortedRows
     {
-        int index = 0;
-        wxString key;         ///< lower-cased, for text columns
-        long long number = 0; ///< for number columns
+        wxString column;
+        bool ascending = false;
+        bool valid = false;
+        std::vector<int> order; ///< places in the rows
     };
 
     void CreateColumnInfo();
@@ -86,6 +118,11 @@ private:
     void FilterByKeyValue(const wxString& column, const wxString& text, bool exact);
     void SetColumnFilter(bool fromAllRows);
     void TakeRows(JobLogRows held, std::vector<const JobLogInfo*> rows);
+    void SortAllRows(const wxString& column, bool ascending);
+    /// Every row's text of a column, lower-cased; made at the first filter on it.
+    const std::vector<std::wstring>& LowerTexts(const wxString& column);
+    /// Every row's local day of a time column, as yyyymmdd; 0 for none.
+    const std::vector<long>& Days(const wxString& column, long long offset);
     /// The filtered row of a display row; null outside them.
     const JobLogInfo* RowAt(long row) const;
     bool HasColumn(long column) const { return column >= 0 && column < std::ssize(m_columns); }
@@ -96,7 +133,7 @@ private:
     wxImageList* m_rowImages;
     int m_userLevel;
 
-    std::vector<TempRowValueMap> m_display;
+    std::vector<int> m_display; ///< for each row shown, its place among the filtered rows
     wxString m_sortColumn = "timestamp done printing";
     bool m_ascending = false;
     std::vector<LogsColumnInfo> m_columns;
@@ -105,7 +142,11 @@ private:
 
     JobLogRows m_held;
     std::vector<const JobLogInfo*> m_allRows;
-    std::vector<const JobLogInfo*> m_filteredRows;
+    std::vector<int> m_filtered;    ///< the places of the rows that pass every filter, in the log's order
+    std::vector<int> m_filteredAt;  ///< for each row, its place among the filtered rows, or -1
+    SortedRows m_sorted;
+    std::map<wxString, std::vector<std::wstring>> m_lowerTexts;
+    std::map<wxString, std::vector<long>> m_days;
     std::map<wxString, FilterStringAndMatch> m_filters;
     std::map<long, std::unique_ptr<MixedMediaDataTable>> m_subTables;
     mutable std::recursive_mutex m_mutex;

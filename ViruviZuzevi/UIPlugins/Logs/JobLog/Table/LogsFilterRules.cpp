@@ -105,6 +105,15 @@ bool FilterNarrows(const FilterStringAndMatch& before, const FilterStringAndMatc
 
 TextFilter::TextFilter(const FilterStringAndMatch& filter) : m_lower(Lower(filter.text)), m_exact(filter.exact) {}
 
+bool TextFilter::MatchesLower(std::wstring_view lower) const
+{
+    if (lower.empty())
+        return false;
+    if (m_exact)
+        return lower == m_lower;
+    return lower.find(m_lower) != std::wstring_view::npos;
+}
+
 bool TextFilter::Matches(const wxString& text) const
 {
     if (text.empty())
@@ -134,21 +143,28 @@ DateFilter::DateFilter(const wxString& text)
     m_valid = m_valid && (m_from || m_to);
 }
 
+long StoredDayOf(const wxString& rawTime, long long offset)
+{
+    if (rawTime.empty())
+        return 0;
+    // Leading digits count, as a stored time that is no number reads as 0.
+    const long long seconds = std::wcstoll(rawTime.wc_str(), nullptr, 10) + offset;
+    if (seconds == -1)
+        return 0;
+    return LocalDayOf(seconds).value_or(0);
+}
+
+std::wstring LowerText(const wxString& text)
+{
+    return Lower(text);
+}
+
+bool DateFilter::MatchesDay(long day) const
+{
+    return m_valid && day != 0 && (!m_from || day >= *m_from) && (!m_to || day <= *m_to);
+}
+
 bool DateFilter::Matches(const wxString& rawTime, long long offset) const
 {
-    if (!m_valid || rawTime.empty())
-        return false;
-    long long seconds = 0;
-    if (!rawTime.ToLongLong(&seconds))
-    {
-        // Leading digits count, as a stored time that is no number reads as 0.
-        seconds = std::wcstoll(rawTime.wc_str(), nullptr, 10);
-    }
-    seconds += offset;
-    if (seconds == -1)
-        return false;
-    const std::optional<long> day = LocalDayOf(seconds);
-    if (!day)
-        return false;
-    return (!m_from || *day >= *m_from) && (!m_to || *day <= *m_to);
+    return MatchesDay(StoredDayOf(rawTime, offset));
 }

@@ -34,6 +34,8 @@ public:
     explicit TextFilter(const FilterStringAndMatch& filter);
     /// An empty text never matches.
     bool Matches(const wxString& text) const;
+    /// The same for a text that is lower-cased already.
+    bool MatchesLower(std::wstring_view lower) const;
 
 private:
     std::wstring m_lower;
@@ -49,6 +51,8 @@ public:
     /// The stored time in seconds since 1970, `offset` seconds later, falls within the bounds, both
     /// inclusive, by local calendar day. Empty, unreadable and unbounded filters never match.
     bool Matches(const wxString& rawTime, long long offset) const;
+    /// The same for a day found already, as LocalDayOf() gives it; 0 for none.
+    bool MatchesDay(long day) const;
 
 private:
     bool m_valid = false;
@@ -58,3 +62,7 @@ private:
 
 /// The local calendar day of seconds since 1970, as yyyymmdd; nothing when it cannot be told.
 std::optional<long> LocalDayOf(long long seconds);
+/// The local day of a stored time, `offset` seconds later; 0 for an empty, unreadable or invalid time.
+long StoredDayOf(const wxString& rawTime, long long offset);
+/// A text lower-cased, letter by letter.
+std::wstring LowerText(const wxString& text);

@@ -1,0 +1,261 @@
+#include "Benchmark.h"
+#include "UIPlugins/Logs/JobLog/Export/CurrentView.h"
+#include "UIPlugins/Logs/JobLog/Export/JobLogExport.h"
+#include "UIPlugins/Logs/JobLog/Export/JobLogLayout.h"
+#include "UIPlugins/Logs/JobLog/Table/LogsDataTable.h"
+#include "server/managers/joblog/JobLogDocument.h"
+#include "server/managers/joblog/SampleJobLog.h"
+#include "support/Environment.h"
+#include "support/Fixtures.h"
+#include "util/DCData.h"
+#include "util/LocalPrint.h"
+
+#include <orvane/framework/Files.h>
+
+#include <json/writer.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr int Runs = 3;
+constexpr long Small = 10'000;
+constexpr long Large = 100'000;
+constexpr long ShownRows = 40; ///< what one screen of the list asks for
+constexpr auto FilterText = "report";
+
+struct NoList : LogsList
+{
+    void Invalidate(long) override {}
+    void ClearFilters() override {}
+    wxWindow* Window() override { return nullptr; }
+};
+
+struct NoOwner : LogsTableOwner
+{
+    void UpdateButtons() override {}
+    void SetStatusBar() override {}
+};
+
+const char* const Titles[] = {"Quarterly report, final.pdf", "Menu \"Spring\" 2026.pdf", "Café flyer.pdf",
+                              "Łódź brochure.pdf",           "Invoice 10432.ps",         "Training, part 2.docx",
+                              "Annual report 2025.pdf",      "Poster A2.pdf"};
+
+class JobLog : public test::ServerTest
+{
+protected:
+    /// A log of `count` jobs over six weeks.
+    AccountDataManager& Log(long count)
+    {
+        HalvoServer& server = Connect();
+        m_server = &server;
+        server.Edit(JobLogDocument::Key, [&](Json::Value& document) {
+            document = Json::objectValue;
+            for (long i = 0; i < count; ++i)
+            {
+                PrintedJob job;
+                job.title = wxString::Format("%s %ld", wxString::FromUTF8(Titles[i % std::size(Titles)]), i);
+                job.pages = 1 + static_cast<int>(i * 7919 % 97);
+                job.printedAt = 1793606400 + i * (6 * 7 * 24 * 3600LL) / count;
+                AppendEntry(document, EntryOfPrintedJob(job));
+            }
+        });
+        auto& manager = server.Get<AccountDataManager>();
+        manager.ClearJobLogInfo();
+        manager.Initialize(nullptr, nullptr);
+        DCData::Instance().SetDataSource(&server.DataSource());
+        return manager;
+    }
+
+    std::unique_ptr<LogsDataTable> Table(AccountDataManager& manager)
+    {
+        auto table = std::make_unique<LogsDataTable>(&m_owner, &manager, &m_list, nullptr,
+                                                     DefaultJobLogColumns(), UserLevel::Administrator);
+        long count = 0;
+        table->HeaderGetInfo(count);
+        return table;
+    }
+
+    static void Filter(LogsDataTable& table, const wxString& name, const wxString& text)
+    {
+        long count = 0;
+        table.HeaderGetInfo(count);
+        for (long column = 0; column < count; ++column)
+        {
+            wxString key, title;
+            table.HeaderGetColumnText(column, key, title);
+            if (key != name)
+                continue;
+            long width = 0, flags = 0, position = 0, extra = 0;
+            enumZqListCtrlFilterTypes type = ZqListFilter_None;
+            wxString old;
+            bool exact = false;
+            table.HeaderGetColumnInfo(column, width, flags, position, type, old, extra, exact);
+            table.HeaderSetColumnInfo(column, width, flags, position, type, text, 0, false);
+        }
+    }
+
+    double TimeFill(long count)
+    {
+        AccountDataManager& manager = Log(count);
+        return bench::BestOf(Runs, [&] {
+            auto table = Table(manager);
+            table->ListSort("timestamp done printing", false);
+            const auto columns = table->GetVisibleColumns();
+            wxString text;
+            for (long row = 0; row < ShownRows; ++row)
+                for (const LogsColumnInfo& column : columns)
+                    table->RowGetText(row, column.name, text);
+        });
+    }
+
+    double TimeSort(long count)
+    {
+        auto table = Table(Log(count));
+        bool ascending = false;
+        return bench::BestOf(Runs, [&] { table->ListSort("title", ascending = !ascending); });
+    }
+
+    double TimeFilter(long count, const wxString& column, const wxString& text)
+    {
+        auto table = Table(Log(count));
+        table->ListSort("timestamp done printing", false);
+        return bench::BestOf(
+            Runs, [&] { Filter(*table, column, text); }, [&] { table->ClearFilters(); });
+    }
+
+    HalvoServer* m_server = nullptr;
+    NoList m_list;
+    NoOwner m_owner;
+};
+
+/// Writes the bytes as our own files are written: all at once, and on disk before it returns.
+void WriteOnce(const std::filesystem::path& path, const std::string& bytes)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fflush(file);
+    fsync(fileno(file));
+    std::fclose(file);
+}
+
+TEST_F(JobLog, FillGrowsWithTheLog)
+{
+    const double small = TimeFill(Small);
+    const double large = TimeFill(Large);
+    bench::Report("Filling the job log's table, 100,000 entries against 10,000", large, small, 12);
+}
+
+TEST_F(JobLog, SortGrowsWithTheLog)
+{
+    const double small = TimeSort(Small);
+    const double large = TimeSort(Large);
+    bench::Report("Sorting the job log by title, 100,000 entries against 10,000", large, small, 14);
+}
+
+TEST_F(JobLog, TextFilterGrowsWithTheLog)
+{
+    const double small = TimeFilter(Small, "title", FilterText);
+    const double large = TimeFilter(Large, "title", FilterText);
+    bench::Report("A text filter on the job log, 100,000 entries against 10,000", large, small, 12);
+}
+
+TEST_F(JobLog, DateFilterGrowsWithTheLog)
+{
+    const double small = TimeFilter(Small, "timestamp done printing", "2026-11-10#2026-11-20");
+    const double large = TimeFilter(Large, "timestamp done printing", "2026-11-10#2026-11-20");
+    bench::Report("A date filter on the job log, 100,000 entries against 10,000", large, small, 12);
+}
+
+TEST_F(JobLog, TextFilterCostsLittleMoreThanFindingTheText)
+{
+    const double ours = TimeFilter(Large, "title", FilterText);
+    std::vector<std::string> titles;
+    std::vector<const JobLogInfo*> rows;
+    const JobLogRows held = m_server->Get<AccountDataManager>().GetJobLogInfo(rows);
+    for (const JobLogInfo* row : rows)
+        titles.push_back(row->GetDisplayValueString("title").utf8_string());
+    size_t found = 0;
+    const double reference = bench::BestOf(Runs, [&] {
+        found = 0;
+        for (const std::string& title : titles)
+            found += title.find(FilterText) != std::string::npos;
+    });
+    EXPECT_GT(found, 0u);
+    bench::Report("A text filter over 100,000 titles, against std::string::find over them", ours, reference, 3);
+}
+
+TEST_F(JobLog, TextExportCostsLittleMoreThanWritingItsBytes)
+{
+    AccountDataManager& manager = Log(Large);
+    auto table = Table(manager);
+    table->ListSort("timestamp done printing", false);
+    const auto file = test::Home() / "export.txt";
+    const wxString path = wxString::FromUTF8(file.string());
+    const double ours = bench::BestOf(Runs, [&] {
+        EXPECT_EQ(ExportJobLog(manager, *table, static_cast<int>(JobLogFileType::Tab), true, path), 0);
+    });
+    const std::string bytes = ReadWholeFile(file).value_or("");
+    const auto copy = test::Home() / "copy.txt";
+    const double reference = bench::BestOf(Runs, [&] { WriteOnce(copy, bytes); });
+    bench::Report("Exporting a view of 100,000 entries as tab text, against one fwrite of its bytes", ours,
+                  reference, 3);
+}
+
+TEST_F(JobLog, PrintDataCostsLittleMoreThanJsonCppWritingIt)
+{
+    constexpr long rows = Small;
+    wxArrayString titles;
+    for (const char* title : {"Printed", "Time", "Title", "Status", "User", "Pages", "Media Type"})
+        titles.push_back(title);
+    std::vector<wxArrayString> texts(rows, titles);
+    for (long row = 0; row < rows; ++row)
+        texts[row][2] = wxString::FromUTF8(Titles[row % std::size(Titles)]);
+    const auto file = test::Home() / "Joblog" / "Joblog192_0_2_10.json";
+    std::filesystem::create_directories(file.parent_path());
+
+    Json::Value document;
+    const auto build = [&] {
+        document = Json::objectValue;
+        WriteData(document, "JoblogTotalRows", wxAny(rows));
+        WriteData(document, "ServerName", wxAny(wxString("Aurora")));
+        WriteData(document, "HeaderName", wxAny(wxString("Job Log")));
+        WriteData(document, "DeviceName", wxAny(wxString("Halvo C900 Color Press")));
+        WriteData(document, "TitleName", wxAny(wxString("Job Log")));
+        WriteData(document, "ColumnTitles", wxAny(titles));
+        for (long row = 0; row < rows; ++row)
+            WriteData(document, wxString::Format("JoblogText%ld", row), wxAny(texts[row]));
+    };
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    const double ours = bench::BestOf(Runs, [&] {
+        build();
+        EXPECT_TRUE(WriteWholeFile(file, Json::writeString(builder, document), 0600));
+    });
+    // JsonCpp alone: the same document made from the same texts, and written once.
+    const double reference = bench::BestOf(Runs, [&] {
+        Json::Value plain(Json::objectValue);
+        plain["JoblogTotalRows"] = static_cast<int>(rows);
+        plain["ServerName"] = "Aurora";
+        plain["HeaderName"] = "Job Log";
+        plain["DeviceName"] = "Halvo C900 Color Press";
+        plain["TitleName"] = "Job Log";
+        const auto array = [](const wxArrayString& texts) {
+            Json::Value made(Json::arrayValue);
+            for (const wxString& text : texts)
+                made.append(text.utf8_string());
+            return made;
+        };
+        plain["ColumnTitles"] = array(titles);
+        for (long row = 0; row < rows; ++row)
+            plain[wxString::Format("JoblogText%ld", row).utf8_string()] = array(texts[row]);
+        EXPECT_TRUE(WriteWholeFile(file, Json::writeString(builder, plain), 0600));
+    });
+    bench::Report("The print-data file of 10,000 rows, against JsonCpp writing the same document once", ours,
+                  reference, 1.5);
+}
+
+} // namespace
