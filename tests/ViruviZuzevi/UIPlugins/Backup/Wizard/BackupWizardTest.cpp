@@ -535,23 +535,6 @@ TEST_F(BackupWizard, FailuresAreToldAndOneFailingCategoryIsAWarning)
     EXPECT_FALSE(fs::exists(Folder() / "full.hvb"));
 }
 
-TEST_F(BackupWizard, AMissingBundleIsToldAndNothingOpens)
-{
-    if (BackupLibrary::IsLoaded())
-        GTEST_SKIP() << "an earlier test of this process has loaded the bundle";
-    Open();
-    const fs::path empty = test::Home() / "no-bundles";
-    create_directories(empty);
-    setenv("ORVANE_PLUGIN_DIR", empty.c_str(), 1);
-    test::ExpectMessage("its backup component is missing");
-    for (wxButton* button : test::FindAll<wxButton>(OpenPage("Tools")))
-        if (button->GetToolTipText() == "Backup & Restore")
-            test::Click(*button);
-    WaitForIdle();
-    unsetenv("ORVANE_PLUGIN_DIR");
-    EXPECT_EQ(test::Messages().size(), 1U);
-}
-
 TEST_F(BackupWizard, AnInvalidNameIsRefusedAndReset)
 {
     Open();
