@@ -53,7 +53,16 @@ void SpotPrintQueue::Advance(long number)
     if (found == m_jobs.end())
         return;
     Job& job = found->second;
+    const std::shared_ptr<Listeners> listeners = job.listeners;
     const Json::Value printer = m_server.Data().Get(SpotPrinter::Key);
+    // The state is written under the lock, so that a cancel in between is never overwritten.
+    const auto report = [&](const char* state, MeasPagePrintEvent event, bool next) {
+        SetState(number, state);
+        lock.unlock();
+        listeners->Call(std::move(event));
+        if (next)
+            m_server.Post([this, number] { Advance(number); });
+    };
 
     // A held printer keeps the job waiting to be printed.
     if (job.step == StepCount - 1 && printer["hold"].asBool())
@@ -64,10 +73,7 @@ void SpotPrintQueue::Advance(long number)
     if (job.step < StepCount)
     {
         const Step step = Steps[job.step++];
-        const Job copy = job;
-        lock.unlock();
-        Report(number, copy, step.state, {step.status, {}});
-        m_server.Post([this, number] { Advance(number); });
+        report(step.state, {step.status, {}}, true);
         return;
     }
     const wxString problem = TextOf(printer["problem"]);
@@ -75,12 +81,8 @@ void SpotPrintQueue::Advance(long number)
     {
         job.problem = problem;
         job.waiting = !problem.empty();
-        const Job copy = job;
-        lock.unlock();
-        Report(number, copy, problem.empty() ? SpotPrinter::Printing : SpotPrinter::Held,
-               {MeasPagePrintEvent::Problem, problem});
-        if (problem.empty())
-            m_server.Post([this, number] { Advance(number); });
+        report(problem.empty() ? SpotPrinter::Printing : SpotPrinter::Held, {MeasPagePrintEvent::Problem, problem},
+               problem.empty());
         return;
     }
     if (!problem.empty())
@@ -97,12 +99,10 @@ void SpotPrintQueue::Advance(long number)
         end = {MeasPagePrintEvent::Canceled, SpotPrinter::Canceled};
     else if (outcome == SpotPrinter::Failed)
         end = {MeasPagePrintEvent::FailedAndCanceled, SpotPrinter::Failed};
-    const Job copy = job;
     // A suspended job stays in the queue until its caller cancels it.
     if (end.status != MeasPagePrintEvent::Suspended)
         m_jobs.erase(found);
-    lock.unlock();
-    Report(number, copy, end.state, {end.status, {}});
+    report(end.state, {end.status, {}}, false);
 }
 
 void SpotPrintQueue::Resume()
@@ -123,12 +123,6 @@ void SpotPrintQueue::Resume()
         Advance(number);
 }
 
-void SpotPrintQueue::Report(long number, const Job& job, const char* state, MeasPagePrintEvent event)
-{
-    SetState(number, state);
-    job.listeners->Call(std::move(event));
-}
-
 bool SpotPrintQueue::SetState(long number, const char* state)
 {
     return m_server.ChangeElsewhere([&](Store& store) {
@@ -145,11 +139,10 @@ bool SpotPrintQueue::SetState(long number, const char* state)
 
 bool SpotPrintQueue::CancelCurrent()
 {
-    std::unique_lock lock(m_mutex);
+    const std::lock_guard lock(m_mutex);
     if (m_jobs.empty())
         return false;
     const long number = m_jobs.rbegin()->first;
-    lock.unlock();
     const bool canceled = m_server.Change("PrintJobCancel", [&](Store& store) {
         Json::Value jobs = store.Get(SpotPrinter::JobsKey);
         jobs[static_cast<Json::ArrayIndex>(number)]["state"] = SpotPrinter::Canceled;
@@ -157,10 +150,7 @@ bool SpotPrintQueue::CancelCurrent()
         return true;
     });
     if (canceled)
-    {
-        lock.lock();
         m_jobs.erase(number);
-    }
     return canceled;
 }
 

@@ -60,8 +60,6 @@ private:
 
     void Advance(long number);
     void Resume();
-    /// Records the state and tells the caller.
-    void Report(long number, const Job& job, const char* state, MeasPagePrintEvent event);
     bool SetState(long number, const char* state);
 
     HalvoServer& m_server;

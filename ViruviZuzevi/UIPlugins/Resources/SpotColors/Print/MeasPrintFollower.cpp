@@ -4,6 +4,8 @@
 #include "UIPlugins/Resources/SpotColors/Print/MeasPrintStatusDlg.h"
 #include "util/Modal.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -150,7 +152,7 @@ void MeasPrintFollower::OnMeasPrintStatus(const MeasPagePrintEvent& event)
 
 void MeasPrintFollower::EndProgress(int result)
 {
-    if (m_progress->IsModal())
+    if (m_progress->IsModal() && !m_pendingEnd)
         m_progress->EndModal(result);
     else
         m_pendingEnd = result;
@@ -158,11 +160,13 @@ void MeasPrintFollower::EndProgress(int result)
 
 int MeasPrintFollower::ShowProgress()
 {
+    // An end that came while another dialog was shown ends the progress dialog as soon as it is up.
     if (m_pendingEnd)
     {
-        const int result = *m_pendingEnd;
-        m_pendingEnd.reset();
-        return result;
+        m_progress->CallAfter([this] {
+            if (m_pendingEnd && m_progress->IsModal())
+                m_progress->EndModal(*std::exchange(m_pendingEnd, std::nullopt));
+        });
     }
     return RunModal(*m_progress);
 }

@@ -138,7 +138,7 @@ wxSizer* SpotColorsPrintDialog::CreateChoicePanelEx()
     column->AddSpacer(FromDIP(20));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddSpacer(FromDIP(20));
-    row->Add(column, wxSizerFlags(1).Right());
+    row->Add(column, wxSizerFlags(1));
     row->AddSpacer(FromDIP(10));
     auto* panel = new wxBoxSizer(wxVERTICAL);
     panel->Add(row, wxSizerFlags().Expand());

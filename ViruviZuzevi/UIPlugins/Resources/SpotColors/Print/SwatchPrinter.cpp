@@ -93,7 +93,7 @@ void SwatchPrinter::PrintSwatchPages(SpotColorsManager& manager, const stProfile
     JobPropertyTable* table = jobProperties ? &m_source.GetJobProperties() : nullptr;
     if (table && CheckJPSettings(*table) != wxID_OK)
         return;
-    const auto dialog = MakeDialog(manager, DialogId::Level1, true);
+    auto dialog = MakeDialog(manager, DialogId::Level1, true);
     dialog->SetGroupName(pages.heading);
     if (RunModal(*dialog) != wxID_OK)
         return;
@@ -146,7 +146,7 @@ int SwatchPrinter::OnSwatchPrintFromDlg(const stSwatch& swatch, long gradation, 
             return check;
     }
 
-    const auto dialog = MakeDialog(*manager, convertedEditor ? DialogId::Level3 : DialogId::Level2, false);
+    auto dialog = MakeDialog(*manager, convertedEditor ? DialogId::Level3 : DialogId::Level2, false);
     stSwatch printed = swatch;
     if (table && convertedEditor)
         printed.name = *m_substitutePrintName;
