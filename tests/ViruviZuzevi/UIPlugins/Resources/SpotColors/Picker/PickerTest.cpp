@@ -39,7 +39,12 @@ protected:
         Frame().Bind(wxEVT_SPOTCOLORCURRENTPICK, [this](wxCommandEvent& event) {
             m_picked.push_back(*static_cast<PatchColorants*>(event.GetClientData()));
         });
+        // The cells are placed at the first paint, so the picker is shown only once the frame has its size:
+        // a busy toolkit may otherwise paint it once at the frame's earlier size.
+        m_picker->Hide();
         ShowAlone(m_picker, wxSize(440, SpotColorsPickColorScreen::Height));
+        m_picker->Show();
+        Frame().Layout();
         m_picker->OnOriColorChange({100, 50, 25, 10});
         WaitUntilDrawn();
     }
