@@ -11,6 +11,7 @@
 #include "UIPlugins/Resources/SpotColors/View/Flows/GroupCommandsFlow.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/GroupFilesFlow.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/GroupInspectionFlow.h"
+#include "UIPlugins/Resources/SpotColors/View/Flows/InstrumentMeasuringFlow.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/SpotGroupRows.h"
 #include "main/AbstractFeatureView.h"
 
@@ -129,6 +130,7 @@ public:
                            wxString& suffix) override;
     void OnSwatchPrint(const std::vector<stSwatch*>& swatches) override;
     bool CanPrint() const override;
+    void LeaveForOtherApplication() override;
 
     // SwatchPropertiesOwner
     bool IsPressRGB() const override;
@@ -137,6 +139,7 @@ public:
     bool GetNColorLABConvertedValue(const NClr& colorants, float* lab) override;
     void EditSwatch() override;
     bool CanEditSwatch() const override { return CanEditInDialog(); }
+    void EditSwatchInOptimizer() override;
 
     // Group commands, which the clipboard and the drops use too
 
@@ -153,6 +156,7 @@ public:
     }
 
     SpotColorsFindDlg* GetFindDialog() const { return m_find.GetFindDialog(); }
+    const InstrumentMeasuringFlow& GetMeasuring() const { return m_measuring; }
     /// Where the last hit of Find is; (-1, -1) when there is none.
     void GetColorAndSwatchIndex(int& group, int& swatch) const
     {
@@ -293,5 +297,6 @@ private:
     GroupFilesFlow m_files{*this};
     GroupInspectionFlow m_inspection{*this};
     ColorDialogOpeners m_dialogs{*this, *this};
+    InstrumentMeasuringFlow m_measuring{*this, m_dialogs, *this};
     std::unique_ptr<SwatchPrinter> m_printer;
 };
