@@ -293,13 +293,9 @@ int ColorDialogOpeners::EditSubstituteDlg(const NClr& original, const NClr& conv
     editor->ShowAsSubstituteEditDlg();
     editor->SetLABValue(lab, lab16);
     editor->SetLABConvertedValue(convertedLab);
-<<<<<<< HEAD
     m_services.SetSubstitutePrintName(substituteName);
-    const int answer = RunModal(*editor);
-    m_services.SetSubstitutePrintName(std::nullopt);
-=======
     const int answer = RunShown(*editor, m_convertedEditor);
->>>>>>> main
+    m_services.SetSubstitutePrintName(std::nullopt);
     if (answer == wxID_ABORT)
         return wxID_ABORT;
     if (answer != wxID_OK)
