@@ -6,6 +6,7 @@
 #include "UIPlugins/Resources/SpotColors/Properties/SwatchPropertiesOwner.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
 #include "UIPlugins/Resources/SpotColors/View/ColorConversions.h"
+#include "UIPlugins/Resources/SpotColors/View/SpotJobProperties.h"
 #include "main/AbstractFeatureView.h"
 
 #include <wx/dnd.h>
@@ -16,6 +17,7 @@
 class CustomChoiceBox;
 class DCToolBar;
 class DCToolButton;
+class JobPropertiesBar;
 class ProfilesListCtrl;
 class SpotColorsBottomPanel;
 class SpotColorsProfileInfoPanel;
@@ -79,6 +81,7 @@ public:
     long Populate() override;
     bool OnLeaving() override;
     void CreateDefaultView() override;
+    void PrefChanged() override;
 
     // The page's parts, for the tests
     ProfilesListCtrl& GetGroupList() const { return *m_groupList; }
@@ -86,6 +89,7 @@ public:
     SpotColorsSwatchPropertiesPanel& GetPropertiesPanel() const { return *m_properties; }
     SpotColorsProfileInfoPanel& GetInfoPanel() const { return *m_info; }
     CustomChoiceBox& GetOutputProfileChoice() const { return *m_outputChoice; }
+    JobPropertiesBar& GetJobPropertiesBar() const { return *m_propertyBar; }
     DCToolBar& GetToolBar() const { return *m_toolBar; }
     SpotColorsBottomPanel& GetBottomPanel() const { return *m_bottom; }
     DCToolButton* GetTool(int id) const;
@@ -93,6 +97,9 @@ public:
     // Output profile and group
 
     wxString GetOutputProfile() const;
+    /// Output profile and paper come from job properties rather than from the page's own choice.
+    bool IsJobPropertiesMode() const;
+    const JobPropertyTable& GetJobProperties() const { return m_jobProperties.Table(); }
     wxString GetCurrentSelectedOutputProfileID() const override;
     wxString GetCurrentSelectedOutputProfileColorMode() override;
     wxString GetCurrentSelectedOutputProfileColorants() override;
@@ -187,6 +194,13 @@ private:
     wxWindow* CreateSpotColorsSwatchPanel(wxWindow* parent);
 
     void FillOutputProfileData();
+    /// In job-properties mode, the output profile that they name becomes the one in use.
+    void TakeOutputProfileOfJobProperties();
+    void SelectJobPropertiesOutput(size_t index);
+    void OnProperties(wxCommandEvent& event);
+    /// Opens the job-properties window; 0 when the operator chose new properties.
+    long LaunchJobProperties(wxWindow* parent);
+    void UpdateOutProfilePaperSource();
     void RecreateList();
     void OnProfileChanged();
     void LoadGroup(long row, stProfile& group, bool groupChanged);
@@ -217,7 +231,6 @@ private:
     void OnNewGroup(wxCommandEvent& event);
 
     // SwatchPrinting.cpp
-    void FillJobProperties();
     /// The warnings before a print by job properties: wxID_OK goes on.
     int CheckJPSettings();
     /// All colours of the group when `names` is empty.
@@ -283,7 +296,10 @@ private:
     DCToolBar* m_toolBar = nullptr;
     CustomChoiceBox* m_outputChoice = nullptr;
     wxWindow* m_profilesPanel = nullptr;
+    JobPropertiesBar* m_propertyBar = nullptr;
     wxArrayString m_outputIds;
+    wxArrayString m_outputNames;
+    wxString m_jobPropertiesOutputId; ///< the output profile in use in job-properties mode
     ProfilesListCtrl* m_groupList = nullptr;
     SpotColorsProfileInfoPanel* m_info = nullptr;
     SpotColorsSwatchListPanel* m_swatchList = nullptr;
@@ -314,7 +330,7 @@ private:
     SpotColorsFindDlg* m_findDialog = nullptr;
     bool m_brightness = false; ///< the colour dialog's tuning, kept between dialogs
     int m_fineCoarseStep = 3;
-    JobPropertyTable m_jobProperties;
+    SpotJobProperties m_jobProperties;
     int m_findStartGroup = -1;
     int m_lastHitGroup = -1;
     int m_lastHitColour = -1;
