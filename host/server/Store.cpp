@@ -1,6 +1,7 @@
 #include "server/Store.h"
 
-#include <json/reader.h>
+#include <orvane/appdata/JsonUtil.h>
+
 #include <json/writer.h>
 #include <sqlite3.h>
 
@@ -210,10 +211,5 @@ std::optional<std::set<std::string>> Store::Transact(const std::function<bool()>
 
 std::optional<Json::Value> ParseJson(std::string_view text)
 {
-    // The reader goes through a stream for numbers, and so ignores the C locale.
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    Json::Value document;
-    if (!reader->parse(text.data(), text.data() + text.size(), &document, nullptr))
-        return {};
-    return document;
+    return JsonUtil::Parse(text);
 }

@@ -3,6 +3,11 @@
 // What the colour-setup pages that edit settings share: halftone screens, trapping and progressives keep
 // edits until Apply, and ask before a page with edits is left.
 
+#include "main/AbstractFeatureView.h"
+#include "util/ManagerListener.h"
+
+#include <orvane/framework/Session.h>
+
 #include <wx/button.h>
 #include <wx/panel.h>
 
@@ -39,5 +44,99 @@ struct Footer
     wxButton* apply;
 };
 Footer MakeFooter(wxWindow* page, int factoryDefaultsId, int resetId, int applyId, bool readOnly);
+
+/// A page that edits one manager's settings and keeps the edits until Apply: it fills itself when the
+/// manager is ready, refills when the server's settings change, and asks before it is left with edits.
+/// A page fills in its own values, applies and reverts them, and disables its controls.
+template <class Manager>
+class SettingsView : public AbstractFeatureView
+{
+public:
+    /// `changedCode` is the manager's event code for "the server's settings changed"; `caption` names the page
+    /// in its questions.
+    SettingsView(enumViewState state, Session* session, wxWindow* parent, int id, int32_t changedCode,
+                 const wxString& caption)
+        : AbstractFeatureView(state, session, parent, id), m_changedCode(changedCode), m_caption(caption)
+    {
+    }
+
+    long Populate() override
+    {
+        if (!m_manager)
+            m_manager = m_session->Get<Manager>();
+        if (!m_manager)
+            return NotFilled;
+
+        const bool ready = m_manager->GetState() == FeatureManagerAbstract::Ready;
+        if (ready)
+        {
+            SetCurrentValues();
+            m_listener.Listen(
+                m_manager, *this, [this](int32_t code) { OnRePopulateData(code); }, EventCodeOf);
+        }
+        if (IsReadOnly())
+            DisableAllControls();
+        SetModified(false);
+        return ready ? Filled : NotFilled;
+    }
+
+    bool OnLeaving() override
+    {
+        if (!m_modified || !m_manager)
+            return true;
+        return LeaveWithEdits(
+            this, m_caption, [this] { return ApplyChanges(); }, [this] { RevertChanges(); });
+    }
+
+    bool IsModified() const { return m_modified; }
+
+protected:
+    /// Fills the controls with the manager's current values.
+    virtual void SetCurrentValues() = 0;
+    /// Sends the edits to the server; false, with the operator told, when it refused them.
+    virtual bool ApplyChanges() = 0;
+    /// Puts the server's values back, and clears the edits.
+    virtual void RevertChanges() = 0;
+    virtual void DisableAllControls() = 0;
+
+    void SetModified(bool modified)
+    {
+        m_modified = modified;
+        if (m_footer.apply)
+        {
+            m_footer.apply->Enable(modified);
+            m_footer.reset->Enable(modified);
+        }
+    }
+
+    void OnApply(wxCommandEvent&)
+    {
+        if (m_modified && m_manager)
+            ApplyChanges();
+    }
+
+    void OnReset(wxCommandEvent&)
+    {
+        if (m_modified && m_manager)
+            RevertChanges();
+    }
+
+    Manager* m_manager = nullptr;
+    Footer m_footer{};
+    bool m_modified = false;
+
+private:
+    void OnRePopulateData(int32_t code)
+    {
+        if (code != m_changedCode || !m_manager)
+            return;
+        m_manager->ResetSession();
+        RevertChanges();
+    }
+
+    const int32_t m_changedCode;
+    const wxString m_caption;
+    ManagerListener<int32_t> m_listener;
+};
 
 } // namespace ColorSetup

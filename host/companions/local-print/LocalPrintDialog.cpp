@@ -6,7 +6,8 @@
 #include <orvane/appdata/Themer.h>
 #include <orvane/framework/Files.h>
 
-#include <json/reader.h>
+#include <orvane/appdata/JsonUtil.h>
+
 #include <wx/filepicker.h>
 #include <wx/wx.h>
 
@@ -25,11 +26,8 @@ std::optional<Json::Value> ReadPrintData(const wxString& path, wxString& error)
         error = DescribeReadFailure(read, path.utf8_string(), LargestFile);
         return std::nullopt;
     }
-    Json::Value data;
-    std::string problems;
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    if (!reader->parse(read.bytes->data(), read.bytes->data() + read.bytes->size(), &data, &problems) ||
-        !data.isObject())
+    auto data = JsonUtil::Parse(*read.bytes);
+    if (!data || !data->isObject())
     {
         error = wxString::Format(_("The file \"%s\" holds nothing to print."), path);
         return std::nullopt;

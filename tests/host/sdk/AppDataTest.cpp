@@ -2,6 +2,7 @@
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/Crypt.h>
+#include <orvane/appdata/JsonFile.h>
 #include <orvane/appdata/DateTime.h>
 #include <orvane/appdata/JsonUtil.h>
 #include <orvane/appdata/Logger.h>
@@ -139,6 +140,21 @@ TEST(JsonUtil, DocumentsRoundTripAndDamageLeavesTheDocumentAlone)
     EXPECT_NE(JsonUtil::ReadJson(file, read), 0);
     EXPECT_EQ(read, written);
     EXPECT_NE(JsonUtil::ReadJson(file + ".missing", read), 0);
+}
+
+TEST(JsonUtil, ADocumentNestedTooDeeplyIsRefusedLikeAnyDamage)
+{
+    // The reader throws on deep nesting; a damaged or hostile file must be refused, not end the program.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_FALSE(JsonUtil::Parse(deep));
+    EXPECT_EQ(JsonUtil::Parse("{\"a\": [[1]]}").value()["a"][0][0].asInt(), 1);
+
+    const fs::path file = test::Home() / "deep.json";
+    ASSERT_TRUE(WriteWholeFile(file, "{\"a\": " + deep + "}"));
+    Json::Value read = "untouched";
+    EXPECT_NE(JsonUtil::ReadJson(wxString::FromUTF8(file.string()), read), 0);
+    EXPECT_EQ(read, "untouched");
+    EXPECT_TRUE(JsonFile(file).IsDamaged());
 }
 
 TEST(DateTime, WritesTheStylesAskedForAndNothingBeforeTheEpoch)

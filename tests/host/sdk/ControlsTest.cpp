@@ -110,6 +110,35 @@ TEST_F(HostControls, ListBoxDropsItsSelectionWithItsRows)
     EXPECT_EQ(list->GetSelectedItem(), nullptr);
 }
 
+TEST_F(HostControls, ListBoxMarksOnlyTheSelectedRow)
+{
+    auto* list = new wxVListBoxExtended(&Frame(), wxID_ANY);
+    list->SetMinRowHeight(30);
+    list->AddColumnType(wxVListBoxExtended::TextColumn);
+    wxImage red(10, 10);
+    red.SetRGB(wxRect(0, 0, 10, 10), 255, 0, 0);
+    list->SetSelectedImageIndex(list->AddImage(wxBitmap(red)));
+    for (const char* name : {"First", "Second"})
+    {
+        wxVListBoxExtendedItem item;
+        item.AddColumnValue(name);
+        list->AddItem(item);
+    }
+    list->SetSelection(0);
+    ShowAlone(list, {200, 90});
+    const auto marked = [&](int row) {
+        const wxImage image = test::Capture(list);
+        const wxRect rect = list->GetItemRect(row);
+        return ColourAt(image, rect.GetRight() - list->FromDIP(6) - 5, rect.y + rect.height / 2) == *wxRED;
+    };
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
+    list->SetSelection(1);
+    list->Update();
+    EXPECT_FALSE(marked(0));
+    EXPECT_TRUE(marked(1)) << "the mark follows the selection";
+}
+
 TEST_F(HostControls, ProgressBarPaintsItsRegionsSideBySide)
 {
     auto* bar = new CNProgressBarEx({}, &Frame(), wxID_ANY, "120 GB free");

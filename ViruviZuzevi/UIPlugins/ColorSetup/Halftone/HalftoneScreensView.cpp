@@ -94,7 +94,7 @@ bool HalftoneScreensView::Screen::IsLocked() const
 }
 
 HalftoneScreensView::HalftoneScreensView(enumViewState state, Session* session, wxWindow* parent, int id)
-    : AbstractFeatureView(state, session, parent, id)
+    : SettingsView(state, session, parent, id, HalfToneManager::ScreensChanged, Caption())
 {
     Bind(wxEVT_IDLE, &HalftoneScreensView::OnIdle, this);
 }
@@ -249,26 +249,6 @@ wxSizer* HalftoneScreensView::CreateCombo(wxWindow* panel, int s)
     return row;
 }
 
-long HalftoneScreensView::Populate()
-{
-    if (!m_manager)
-        m_manager = m_session->Get<HalfToneManager>();
-    if (!m_manager)
-        return NotFilled;
-
-    const bool ready = m_manager->GetState() == FeatureManagerAbstract::Ready;
-    if (ready)
-    {
-        FillAll(Values::Current);
-        m_listener.Listen(
-            m_manager, *this, [this](int32_t code) { OnRePopulateData(code); }, ColorSetup::EventCodeOf);
-    }
-    if (IsReadOnly())
-        DisableAllControls();
-    SetModified(false);
-    return ready ? Filled : NotFilled;
-}
-
 void HalftoneScreensView::FillAll(Values values)
 {
     const LockDraw frozen(this);
@@ -352,16 +332,6 @@ void HalftoneScreensView::SetLinkStates(int s, Values values)
 void HalftoneScreensView::SetLocked(Screen& screen, bool locked)
 {
     screen.lock->SetToggled(locked);
-}
-
-void HalftoneScreensView::SetModified(bool modified)
-{
-    m_modified = modified;
-    if (m_footer.apply)
-    {
-        m_footer.apply->Enable(modified);
-        m_footer.reset->Enable(modified);
-    }
 }
 
 void HalftoneScreensView::DisableAllControls()
@@ -539,12 +509,6 @@ void HalftoneScreensView::SetFactoryDefs()
     SetModified(true);
 }
 
-void HalftoneScreensView::OnReset(wxCommandEvent&)
-{
-    if (m_modified && m_manager)
-        RevertChanges();
-}
-
 void HalftoneScreensView::RevertChanges()
 {
     const wxBusyCursor busy;
@@ -553,12 +517,6 @@ void HalftoneScreensView::RevertChanges()
     if (IsReadOnly())
         DisableAllControls();
     SetModified(false);
-}
-
-void HalftoneScreensView::OnApply(wxCommandEvent&)
-{
-    if (m_modified && m_manager)
-        ApplyChanges();
 }
 
 bool HalftoneScreensView::ApplyChanges()
@@ -601,22 +559,6 @@ bool HalftoneScreensView::ApplyChanges()
     }
     SetModified(false);
     return true;
-}
-
-void HalftoneScreensView::OnRePopulateData(int32_t code)
-{
-    if (code != HalfToneManager::ScreensChanged || !m_manager)
-        return;
-    m_manager->ResetSession();
-    RevertChanges();
-}
-
-bool HalftoneScreensView::OnLeaving()
-{
-    if (!m_modified || !m_manager)
-        return true;
-    return ColorSetup::LeaveWithEdits(
-        this, Caption(), [this] { return ApplyChanges(); }, [this] { RevertChanges(); });
 }
 
 void HalftoneScreensView::SelectFirstControl()

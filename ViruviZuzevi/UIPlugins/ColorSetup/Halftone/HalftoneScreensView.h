@@ -2,8 +2,8 @@
 
 #include "UIPlugins/ColorSetup/Halftone/HalftoneRules.h"
 #include "UIPlugins/ColorSetup/SettingsPage.h"
-#include "main/AbstractFeatureView.h"
-#include "util/ManagerListener.h"
+
+#include <orvane/managers/HalfToneManager.h>
 
 #include <wx/choice.h>
 #include <wx/stattext.h>
@@ -13,23 +13,19 @@
 class CNBitmapButton;
 class CNCustomPanel;
 class CustomCNTextCtrl;
-class HalfToneManager;
 class wxFlexGridSizer;
 
 /// The Halftone Simulation page: the server's three user-defined screens, each with an angle and a frequency
 /// per colorant and one dot shape. A screen's lock keeps its four frequencies equal. Edits reach the server
 /// with Apply.
-class HalftoneScreensView : public AbstractFeatureView
+class HalftoneScreensView : public ColorSetup::SettingsView<HalfToneManager>
 {
 public:
     HalftoneScreensView(enumViewState state, Session* session, wxWindow* parent, int id);
 
     void Initialize() override;
-    long Populate() override;
-    bool OnLeaving() override;
     void CreateDefaultView() override {}
 
-    bool IsModified() const { return m_modified; }
     /// Gives the first angle box the focus, with its text selected.
     void SelectFirstControl();
 
@@ -68,13 +64,13 @@ private:
     void SetLinkStates(int s, Values values);
     void SetLocked(Screen& screen, bool locked);
     void FillAll(Values values);
+    void SetCurrentValues() override { FillAll(Values::Current); }
 
     void SetFactoryDefs();
-    void RevertChanges();
-    bool ApplyChanges();
+    void RevertChanges() override;
+    bool ApplyChanges() override;
     void MakeFrequencyValuesUniform(Screen& screen, int value);
-    void DisableAllControls();
-    void SetModified(bool modified);
+    void DisableAllControls() override;
 
     void OnAngleChanged(wxCommandEvent& event);
     void OnFrequencyChanged(wxCommandEvent& event);
@@ -83,19 +79,12 @@ private:
     void OnUniformClicked(wxCommandEvent& event);
     void OnCombo(wxCommandEvent& event);
     void OnSetDefault(wxCommandEvent&);
-    void OnReset(wxCommandEvent&);
-    void OnApply(wxCommandEvent&);
-    void OnRePopulateData(int32_t code);
     void OnIdle(wxIdleEvent& event);
 
     /// Puts the last accepted value back into a box, and has the range message follow.
     void RefuseEntry(CustomCNTextCtrl* box, int accepted, int minimum, int maximum);
 
-    HalfToneManager* m_manager = nullptr;
-    ManagerListener<int32_t> m_listener;
     std::array<Screen, Halftone::Screens> m_screens;
-    ColorSetup::Footer m_footer{};
-    bool m_modified = false;
 
     /// The range message waits for the focus change to end.
     bool m_rangeMessagePending = false;

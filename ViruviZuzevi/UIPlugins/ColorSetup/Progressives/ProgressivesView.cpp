@@ -38,7 +38,7 @@ int BaseIdOf(int index)
 } // namespace
 
 ProgressivesView::ProgressivesView(enumViewState state, Session* session, wxWindow* parent, int id)
-    : AbstractFeatureView(state, session, parent, id)
+    : SettingsView(state, session, parent, id, ProgressivesManager::SheetsChanged, Caption())
 {
 }
 
@@ -116,25 +116,6 @@ void ProgressivesView::CreateSheet(wxSizer* grid, int number, Sheet& sheet, int 
     column->AddSpacer(FromDIP(20));
     panel->SetSizer(column);
     grid->Add(panel, 1, wxEXPAND);
-}
-
-long ProgressivesView::Populate()
-{
-    if (!m_manager)
-        m_manager = m_session->Get<ProgressivesManager>();
-    if (!m_manager)
-        return NotFilled;
-
-    const bool ready = m_manager->GetState() == FeatureManagerAbstract::Ready;
-    if (ready)
-    {
-        SetCurrentValues();
-        m_listener.Listen(
-            m_manager, *this, [this](int32_t code) { OnRePopulateData(code); }, ColorSetup::EventCodeOf);
-    }
-    if (IsReadOnly())
-        DisableAllControls();
-    return ready ? Filled : NotFilled;
 }
 
 void ProgressivesView::SetCurrentValues()
@@ -277,43 +258,9 @@ void ProgressivesView::DisableAllControls()
     m_footer.factoryDefaults->Disable();
 }
 
-void ProgressivesView::SetModified(bool modified)
-{
-    m_modified = modified;
-    m_footer.reset->Enable(modified);
-    m_footer.apply->Enable(modified);
-}
-
 void ProgressivesView::OnFactoryDefaults(wxCommandEvent&)
 {
     if (m_manager)
         SetFactoryValues();
 }
 
-void ProgressivesView::OnApply(wxCommandEvent&)
-{
-    if (m_modified && m_manager)
-        ApplyChanges();
-}
-
-void ProgressivesView::OnReset(wxCommandEvent&)
-{
-    if (m_modified && m_manager)
-        RevertChanges();
-}
-
-void ProgressivesView::OnRePopulateData(int32_t code)
-{
-    if (code != ProgressivesManager::SheetsChanged || !m_manager)
-        return;
-    m_manager->ResetSession();
-    RevertChanges();
-}
-
-bool ProgressivesView::OnLeaving()
-{
-    if (!m_modified || !m_manager)
-        return true;
-    return ColorSetup::LeaveWithEdits(
-        this, Caption(), [this] { return ApplyChanges(); }, [this] { RevertChanges(); });
-}

@@ -91,7 +91,7 @@ CNCustomPanel* MakeLockPanel(wxWindow* parent, QelStaticBitmap*& lock, wxSize mi
 } // namespace
 
 TrappingOverprintView::TrappingOverprintView(enumViewState state, Session* session, wxWindow* parent, int id)
-    : AbstractFeatureView(state, session, parent, id)
+    : SettingsView(state, session, parent, id, TrappingOverprintManager::SettingsChanged, Caption())
 {
 }
 
@@ -274,25 +274,6 @@ void TrappingOverprintView::CreateTrapObject(wxSizer* grid)
     grid->Add(section, 1, wxEXPAND);
 }
 
-long TrappingOverprintView::Populate()
-{
-    if (!m_manager)
-        m_manager = m_session->Get<TrappingOverprintManager>();
-    if (!m_manager)
-        return NotFilled;
-
-    const bool ready = m_manager->GetState() == FeatureManagerAbstract::Ready;
-    if (ready)
-    {
-        SetCurrentValues();
-        m_listener.Listen(
-            m_manager, *this, [this](int32_t code) { OnRePopulateData(code); }, ColorSetup::EventCodeOf);
-    }
-    if (IsReadOnly())
-        DisableAllControls();
-    return ready ? Filled : NotFilled;
-}
-
 void TrappingOverprintView::SetCurrentValues()
 {
     const wxString reductions[Colorants] = {m_manager->GetCRed(), m_manager->GetMRed(), m_manager->GetYRed(),
@@ -414,13 +395,6 @@ void TrappingOverprintView::MakeTrapWidthUniform(const wxString& width)
     m_vertical->SetValue(width);
 }
 
-void TrappingOverprintView::SetModified(bool modified)
-{
-    m_modified = modified;
-    m_footer.reset->Enable(modified);
-    m_footer.apply->Enable(modified);
-}
-
 void TrappingOverprintView::DisableAllControls()
 {
     m_widthLock->Disable();
@@ -512,36 +486,9 @@ void TrappingOverprintView::OnCheckTrapping(wxCommandEvent&)
     Refresh();
 }
 
-void TrappingOverprintView::OnReset(wxCommandEvent&)
-{
-    if (m_modified && m_manager)
-        RevertChanges();
-}
-
-void TrappingOverprintView::OnApply(wxCommandEvent&)
-{
-    if (m_modified && m_manager)
-        ApplyChanges();
-}
-
 void TrappingOverprintView::OnSetFactoryDefs(wxCommandEvent&)
 {
     if (m_manager)
         SetFactoryDefs();
 }
 
-void TrappingOverprintView::OnRePopulateData(int32_t code)
-{
-    if (code != TrappingOverprintManager::SettingsChanged || !m_manager)
-        return;
-    m_manager->ResetSession();
-    RevertChanges();
-}
-
-bool TrappingOverprintView::OnLeaving()
-{
-    if (!m_modified || !m_manager)
-        return true;
-    return ColorSetup::LeaveWithEdits(
-        this, Caption(), [this] { return ApplyChanges(); }, [this] { RevertChanges(); });
-}

@@ -2,8 +2,8 @@
 
 #include "UIPlugins/ColorSetup/SettingsPage.h"
 #include "UIPlugins/ColorSetup/Trapping/TrappingRules.h"
-#include "main/AbstractFeatureView.h"
-#include "util/ManagerListener.h"
+
+#include <orvane/managers/TrappingOverprintManager.h>
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -14,23 +14,18 @@
 class QelStaticBitmap;
 class TrapColourPanel;
 class TrapWidthPanel;
-class TrappingOverprintManager;
 
 /// The Trapping page: trap widths, the colour reduction of each colorant, the trap shape and the object types,
 /// with pictures that follow the edits. Two locks keep the widths, and the reductions, equal. Edits reach
 /// the server with Apply.
-class TrappingOverprintView : public AbstractFeatureView
+class TrappingOverprintView : public ColorSetup::SettingsView<TrappingOverprintManager>
 {
 public:
     TrappingOverprintView(enumViewState state, Session* session, wxWindow* parent, int id);
 
     void Initialize() override;
-    long Populate() override;
-    bool OnLeaving() override;
     void CreateDefaultView() override;
     void SelectFirstControl() {}
-
-    bool IsModified() const { return m_modified; }
 
 private:
     void CreateTrapWidth(wxSizer* grid);
@@ -39,17 +34,16 @@ private:
     void CreateTrapObject(wxSizer* grid);
     QelStaticBitmap* MakeLock(wxWindow* parent, int id, const wxString& name);
 
-    void SetCurrentValues();
+    void SetCurrentValues() override;
     void SetFactoryDefs();
-    bool ApplyChanges();
-    void RevertChanges();
+    bool ApplyChanges() override;
+    void RevertChanges() override;
     void SetShape(const wxString& key);
     void SetTrapColourRect(int colorant, const wxString& reduction);
     void SetTrapWidthPanel(const wxString& horizontal, const wxString& vertical);
     void MakeUniform(const wxString& reduction);
     void MakeTrapWidthUniform(const wxString& width);
-    void SetModified(bool modified);
-    void DisableAllControls();
+    void DisableAllControls() override;
     /// After every refill: a page that may change nothing stays disabled.
     void KeepReadOnly();
 
@@ -61,13 +55,8 @@ private:
     void OnCheckTrapObjects(wxCommandEvent&);
     void OnCheckTrapImages(wxCommandEvent&);
     void OnCheckTrapping(wxCommandEvent&);
-    void OnReset(wxCommandEvent&);
-    void OnApply(wxCommandEvent&);
     void OnSetFactoryDefs(wxCommandEvent&);
-    void OnRePopulateData(int32_t code);
 
-    TrappingOverprintManager* m_manager = nullptr;
-    ManagerListener<int32_t> m_listener;
     QelStaticBitmap* m_widthLock = nullptr;
     QelStaticBitmap* m_colourLock = nullptr;
     std::array<QelStaticBitmap*, 3> m_shapeIcons{}; ///< ellipse, diamond, rectangle
@@ -84,6 +73,4 @@ private:
     wxCheckBox* m_objectsToImages = nullptr;
     wxCheckBox* m_imagesInternally = nullptr;
     wxCheckBox* m_autoTrapping = nullptr; ///< never shown
-    ColorSetup::Footer m_footer{};
-    bool m_modified = false;
 };

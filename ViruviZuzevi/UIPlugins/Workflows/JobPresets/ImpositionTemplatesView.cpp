@@ -1,5 +1,6 @@
 #include "UIPlugins/Workflows/JobPresets/ImpositionTemplatesView.h"
 
+#include "UIPlugins/Workflows/JobPresets/Panels/PresetList.h"
 #include "UIPlugins/Workflows/JobPresets/Panels/WorkflowsHeaderPanel.h"
 
 #include <orvane/ui/wxVListBoxExtended.h>
@@ -72,7 +73,7 @@ void ImpositionTemplatesView::CreateControls()
 
 void ImpositionTemplatesView::ConfigureImposeTemplateList()
 {
-    m_list->AddColumnType(wxVListBoxExtended::TextColumn);
+    ConfigurePresetList(*m_list);
 }
 
 void ImpositionTemplatesView::FillDummyData()

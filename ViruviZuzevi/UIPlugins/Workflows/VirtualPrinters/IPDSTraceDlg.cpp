@@ -44,7 +44,8 @@ int IPDSTraceModel::Compare(const wxDataViewItem& first, const wxDataViewItem& s
 
 IPDSTraceDlg::IPDSTraceDlg(wxWindow* parent, int id, const wxString& title, VirtualPrinterManager* manager,
                            std::vector<IPDSHelper::TraceInfo> traces)
-    : wxDialog(parent, id, title), m_traces(std::move(traces)), m_model(new IPDSTraceModel), m_manager(manager)
+    : wxDialog(parent, id, title), m_traces(std::move(traces)), m_model(new IPDSTraceModel),
+      m_manager(manager)
 {
     const wxBusyCursor busy;
     const Theme& theme = GetTheme();
@@ -85,10 +86,10 @@ IPDSTraceDlg::IPDSTraceDlg(wxWindow* parent, int id, const wxString& title, Virt
 
 void IPDSTraceDlg::CreateIPDSTraceListPanel(wxSizer* sizer)
 {
-    m_list = new VyrDataViewListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(ListWidth, ListHeight)),
-                                     wxBORDER_THEME | wxDV_HORIZ_RULES | wxDV_VERT_RULES | wxDV_ROW_LINES |
-                                         wxDV_MULTIPLE,
-                                     wxDefaultValidator, "Trace captures");
+    m_list = new VyrDataViewListCtrl(
+        this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(ListWidth, ListHeight)),
+        wxBORDER_THEME | wxDV_HORIZ_RULES | wxDV_VERT_RULES | wxDV_ROW_LINES | wxDV_MULTIPLE,
+        wxDefaultValidator, "Trace captures");
     m_list->AssociateModel(m_model.get());
     m_list->AppendTextColumn(_("Name"), wxDATAVIEW_CELL_INERT, FromDIP(NameWidth), wxALIGN_LEFT,
                              wxDATAVIEW_COL_SORTABLE);
@@ -150,18 +151,29 @@ void IPDSTraceDlg::OnIPDSTraceEntrySelection(wxDataViewEvent& event)
 
 void IPDSTraceDlg::OnDownloadButton(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, _("Download"), {}, GetSelectedTraceName().BeforeFirst('.'), _("Zip files(*.zip)|*.zip"),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(this, _("Download"), {}, GetSelectedTraceName().BeforeFirst('.'),
+                        _("Zip files(*.zip)|*.zip"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (RunModal(dialog) != wxID_OK)
         return;
     if (!m_manager->GetIPDSHelper().DownloadTrace(GetSelectedTraceId(), dialog.GetPath()))
+    {
         ORVANE_LOG(Error) << "IPDSHelper->DownloadTrace failed";
+        ShowError(this,
+                  wxString::Format(_("The trace capture %s could not be saved."), GetSelectedTraceName()),
+                  GetTitle());
+    }
 }
 
 void IPDSTraceDlg::OnPlaybackButton(wxCommandEvent&)
 {
     if (!m_manager->GetIPDSHelper().PlaybackTrace(GetSelectedTraceId()))
+    {
         ORVANE_LOG(Error) << "IPDSHelper->PlaybackTrace failed";
+        ShowError(
+            this,
+            wxString::Format(_("The server did not print the trace capture %s."), GetSelectedTraceName()),
+            GetTitle());
+    }
 }
 
 void IPDSTraceDlg::OnDeleteButton(wxCommandEvent&)
@@ -170,7 +182,14 @@ void IPDSTraceDlg::OnDeleteButton(wxCommandEvent&)
                  wxICON_WARNING))
         return;
     if (!m_manager->GetIPDSHelper().DeleteTrace(GetSelectedTraceId()))
+    {
+        ORVANE_LOG(Error) << "IPDSHelper->DeleteTrace failed";
+        ShowError(
+            this,
+            wxString::Format(_("The server did not delete the trace capture %s."), GetSelectedTraceName()),
+            GetTitle());
         return;
+    }
     m_model->DeleteItem(m_model->GetRow(m_list->GetSelection()));
     if (m_model->GetCount() > 0)
         m_list->Select(m_model->GetItem(0));

@@ -2,6 +2,7 @@
 
 #include "UIPlugins/Workflows/VirtualPrinters/Commands/PrinterDialogFill.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/JobSettingsExchange.h"
+#include "util/ChangeSteps.h"
 #include "util/JobPropertiesRequest.h"
 
 #include <orvane/appdata/Logger.h>
@@ -14,14 +15,37 @@
 namespace
 {
 
-void ResetDefaultQueue(VirtualPrinterManager& manager)
+/// Logs a refused call; true when the server took it.
+bool Took(long code, const char* call)
+{
+    if (code != 0)
+        ORVANE_LOG(Error) << "VirtualPrinterManager->" << call << " failed with error code - " << code;
+    return code == 0;
+}
+
+/// Resets the server's default queue, when there is one, as the first change of `steps`.
+void ResetDefaultQueue(VirtualPrinterManager& manager, ChangeSteps& steps)
 {
     if (std::optional<VirtualPrinterData> queue = manager.GetDefaultVP(enumJobQueue::DefaultQueue))
     {
         ResetVPDataToDefaults(*queue);
-        if (const long code = manager.UpdateVirtualPrinter(*queue); code != 0)
-            ORVANE_LOG(Error) << "VirtualPrinterManager->UpdateVirtualPrinter failed with error code - " << code;
+        steps.Then(wxString::Format(_("the reset of the default queue %s"), queue->GetName()),
+                   [&] { return Took(manager.UpdateVirtualPrinter(*queue), "UpdateVirtualPrinter"); });
     }
+}
+
+wxString DefaultSettingsChange()
+{
+    return _("the server's default job settings");
+}
+
+/// Tells the operator of a refused change, and reads again what the server holds.
+void ReportRefusal(const ChangeSteps& steps, VirtualPrinterManager& manager)
+{
+    if (steps.AllMade())
+        return;
+    if (steps.ReportRefusal(nullptr, _("Default settings")))
+        manager.RefreshData();
 }
 
 } // namespace
@@ -48,9 +72,10 @@ bool DefineJobDefaults(wxWindow* sizeWindow, wxWindow*, VirtualPrinterManager* m
     if (result == wxID_OK)
     {
         const bool factory = settings.IsFactoryDefaultFromJp();
+        ChangeSteps steps;
         if (!factory)
         {
-            ResetDefaultQueue(*manager);
+            ResetDefaultQueue(*manager, steps);
             ResetVPDataToDefaults(*defaults);
         }
         // The defaults keep their own queue type and comments.
@@ -62,9 +87,10 @@ bool DefineJobDefaults(wxWindow* sizeWindow, wxWindow*, VirtualPrinterManager* m
             defaults->SetAllowOverrideProperties(true);
         if (!factory && manager->IsBelowTarvo45())
             defaults->PutDummyKeysIfPageSizeKeys();
-        if (const long code = manager->UpdateServerDefaultSettings(*defaults); code != 0)
-            ORVANE_LOG(Error) << "VirtualPrinterManager->UpdateServerDefaultSettings failed with error code - "
-                              << code;
+        steps.Then(DefaultSettingsChange(), [&] {
+            return Took(manager->UpdateServerDefaultSettings(*defaults), "UpdateServerDefaultSettings");
+        });
+        ReportRefusal(steps, *manager);
     }
     return result == wxID_OK || result == wxID_CANCEL;
 }
@@ -107,13 +133,21 @@ bool LaunchServerDefaultsAndResetDefaultQueues(wxWindow*, Session* session, Virt
     if (!LaunchJPServerDefaults(session, xml, 0))
         return false;
 
-    ResetDefaultQueue(*manager);
+    ChangeSteps steps;
+    ResetDefaultQueue(*manager, steps);
     ResetVPDataToDefaults(*defaults);
-    if (const long code = manager->UpdateServerDefaultSettings(*defaults); code != 0)
-    {
-        ORVANE_LOG(Critical) << "VirtualPrinterManager->UpdateServerDefaultSettings failed, errorcode: " << code;
-        return false;
-    }
-    manager->ResetSetDefaultsQueueSettings();
-    return true;
+    steps
+        .Then(DefaultSettingsChange(),
+              [&] {
+                  const long code = manager->UpdateServerDefaultSettings(*defaults);
+                  if (code != 0)
+                      ORVANE_LOG(Critical)
+                          << "VirtualPrinterManager->UpdateServerDefaultSettings failed, errorcode: " << code;
+                  return code == 0;
+              })
+        .Then(_("the reset of the default queues' settings"), [&] {
+            return Took(manager->ResetSetDefaultsQueueSettings(), "ResetSetDefaultsQueueSettings");
+        });
+    ReportRefusal(steps, *manager);
+    return steps.AllMade();
 }

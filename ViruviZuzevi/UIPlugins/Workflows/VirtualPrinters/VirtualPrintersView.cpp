@@ -59,16 +59,18 @@ struct ToolButtonRow
 const ToolButtonRow ToolButtonRows[] = {
     {vpNew, VirtualPrinterId::New, wxTRANSLATE("New..."), "New", enumButtonType::NewPrinter, false},
     {vpEdit, VirtualPrinterId::Edit, wxTRANSLATE("Edit..."), "Edit", enumButtonType::EditPrinter, false},
-    {vpSetIPDSDefault, VirtualPrinterId::SetIpdsDefault, wxTRANSLATE("Set as IPDS Default"), "Set as IPDS Default",
-     enumButtonType::SetDefault, true},
+    {vpSetIPDSDefault, VirtualPrinterId::SetIpdsDefault, wxTRANSLATE("Set as IPDS Default"),
+     "Set as IPDS Default", enumButtonType::SetDefault, true},
     {vpIPDSSettings, VirtualPrinterId::IpdsSettings, wxTRANSLATE("IPDS Settings"), "IPDS Settings",
      enumButtonType::Settings, true},
     {vpDuplicate, VirtualPrinterId::Duplicate, wxTRANSLATE("Duplicate..."), "Duplicate",
      enumButtonType::DuplicatePrinter, false},
-    {vpPublish, VirtualPrinterId::Publish, wxTRANSLATE("Publish"), "Publish", enumButtonType::PublishPrinter, false},
+    {vpPublish, VirtualPrinterId::Publish, wxTRANSLATE("Publish"), "Publish", enumButtonType::PublishPrinter,
+     false},
     {vpUnpublish, VirtualPrinterId::Unpublish, wxTRANSLATE("Unpublish"), "Unpublish",
      enumButtonType::UnpublishPrinter, false},
-    {vpDelete, VirtualPrinterId::Delete, wxTRANSLATE("Delete"), "Delete", enumButtonType::DeletePrinter, false},
+    {vpDelete, VirtualPrinterId::Delete, wxTRANSLATE("Delete"), "Delete", enumButtonType::DeletePrinter,
+     false},
 };
 
 bool ShowsTooltips()
@@ -114,7 +116,8 @@ void VirtualPrintersView::Initialize()
     ZAZE_DataSource* source = m_session->GetApfDataSource();
     m_bIPDSServer = source && source->HasCapability(Capability::Ipds);
     m_pJobPresetsManager = m_session->Get<JobPresetsManager>();
-    if (m_session->GetServerFeatureList() && m_session->GetServerFeatureList()->IsPaperCatalogFamilySupported())
+    if (m_session->GetServerFeatureList() &&
+        m_session->GetServerFeatureList()->IsPaperCatalogFamilySupported())
         m_pSubstrateSizeManager = m_session->Get<SubstrateSizeManager>();
     CreateDefaultView();
     Layout();
@@ -147,8 +150,8 @@ void VirtualPrintersView::CreateDefaultView()
     ConfigureVirtualPrinterList();
     PrefChanged();
 
-    m_pPropertiesPanel = new VirtualPrinterPropertiesPanel(m_pVPManager, m_pSubstrateSizeManager, m_session, this,
-                                                           VirtualPrinterId::PropertiesPanel);
+    m_pPropertiesPanel = new VirtualPrinterPropertiesPanel(m_pVPManager, m_pSubstrateSizeManager, m_session,
+                                                           this, VirtualPrinterId::PropertiesPanel);
     auto* lists = new wxBoxSizer(wxHORIZONTAL);
     lists->Add(m_pVPList, wxSizerFlags().Expand());
     lists->Add(m_pPropertiesPanel, wxSizerFlags(1).Expand());
@@ -180,8 +183,8 @@ void VirtualPrintersView::CreateHeaderPanel(wxSizer* sizer)
     m_pToolBar->SetSubMenuCallBack(
         [this](int const& id, wxMenu* menu) { return OnGetMenuCallback(id, menu); });
     SetVirtualPrinterCount(0);
-    m_pSetDefaultsButton = m_pToolBar->AddNormalButtonLeft(VirtualPrinterId::SetDefaults, _("Set Defaults..."),
-                                                           _("Define defaults for job properties"));
+    m_pSetDefaultsButton = m_pToolBar->AddNormalButtonLeft(
+        VirtualPrinterId::SetDefaults, _("Set Defaults..."), _("Define defaults for job properties"));
     m_pSetDefaultsButton->SetName("Set Defaults");
     CreateToolButtons();
     m_pToolBar->Realize();
@@ -210,12 +213,14 @@ void VirtualPrintersView::CreateToolButtons()
 void VirtualPrintersView::CreateFooter(wxSizer* sizer)
 {
     const Theme& footerTheme = GetTheme("FooterView");
-    auto* footer = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL);
+    auto* footer =
+        new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL);
     footer->SetForegroundColour(footerTheme.text);
     footer->SetBackgroundColour(footerTheme.background);
     m_pNotificationIcon = new wxStaticBitmap(footer, wxID_ANY, GetBundleResource("i_info_white_16.png"),
                                              wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
-    m_pNotificationText = new wxStaticText(footer, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
+    m_pNotificationText =
+        new wxStaticText(footer, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
     m_pNotificationText->SetName("IPDS notice");
     m_pNotificationText->SetForegroundColour(footerTheme.text);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -229,8 +234,8 @@ void VirtualPrintersView::CreateFooter(wxSizer* sizer)
 void VirtualPrintersView::ConfigureVirtualPrinterList()
 {
     m_pVPList->SetMargins(FromDIP(ListMarginX), 0);
-    for (const char* image : {"published_16.png", "published_16.png", "unpublished_16.png", "unpublished_16.png",
-                              "ipds.png", "ipds_default.png"})
+    for (const char* image : {"published_16.png", "published_16.png", "unpublished_16.png",
+                              "unpublished_16.png", "ipds.png", "ipds_default.png"})
         m_pVPList->AddImage(GetBitmapResource(image));
     m_pVPList->AddColumnType(wxVListBoxExtended::ImageColumn);
     m_pVPList->AddColumnType(wxVListBoxExtended::TextColumn);
@@ -438,7 +443,8 @@ void VirtualPrintersView::FillIPDSSettingsMenu(wxMenu& menu)
     }
     menu.Append(VirtualPrinterId::RestartIpds, _("Restart IPDS Service"));
     m_bTraceLogEnabled = ipds.IsTraceLogEnabled();
-    menu.Append(VirtualPrinterId::ToggleLogging, m_bTraceLogEnabled ? _("Disable Logging") : _("Enable Logging"));
+    menu.Append(VirtualPrinterId::ToggleLogging,
+                m_bTraceLogEnabled ? _("Disable Logging") : _("Enable Logging"));
     m_bTraceStarted = ipds.IsTraceStarted();
     auto* trace = new wxMenu;
     trace->Append(VirtualPrinterId::ToggleTrace, m_bTraceStarted ? _("Stop Trace") : _("Start Trace"));
@@ -453,19 +459,38 @@ void VirtualPrintersView::OnIPDSMenu(wxCommandEvent& event)
         return;
     IPDSHelper& ipds = m_pVPManager->GetIPDSHelper();
     const int id = event.GetId();
+    wxString refusal;
     if (id == VirtualPrinterId::RestartIpds)
     {
         if (Confirm(this, _("Are you sure you want to restart IPDS Service?"), _("Restart IPDS Service"),
-                    wxICON_WARNING))
-            ipds.RestartIPDSService();
+                    wxICON_WARNING) &&
+            !ipds.RestartIPDSService())
+            refusal = _("The server did not restart the IPDS service.");
     }
     else if (id == VirtualPrinterId::ToggleTrace)
-        ipds.StartTrace(!m_bTraceStarted);
+    {
+        if (!ipds.StartTrace(!m_bTraceStarted))
+            refusal = m_bTraceStarted ? _("The server did not stop the IPDS trace.")
+                                      : _("The server did not start the IPDS trace.");
+    }
     else if (id == VirtualPrinterId::ToggleLogging)
-        ipds.EnableTraceLog(!m_bTraceLogEnabled);
+    {
+        if (!ipds.EnableTraceLog(!m_bTraceLogEnabled))
+            refusal = m_bTraceLogEnabled ? _("The server did not disable IPDS logging.")
+                                         : _("The server did not enable IPDS logging.");
+    }
     else if (const int sample = id - VirtualPrinterId::FirstSampleTrace;
              sample >= 0 && sample < static_cast<int>(m_sampleTraces.size()))
-        ipds.PlaybackSampleTrace(m_sampleTraces[sample].id);
+    {
+        if (!ipds.PlaybackSampleTrace(m_sampleTraces[sample].id))
+            refusal =
+                wxString::Format(_("The server did not print the sample %s."), m_sampleTraces[sample].name);
+    }
+    if (refusal.empty())
+        return;
+    ORVANE_LOG(Error) << "IPDSHelper refused: " << refusal;
+    ShowError(this, refusal, _("IPDS Settings"));
+    UpdateNotifications();
 }
 
 void VirtualPrintersView::PopUpUnder(vpButtons key, int menuId)

@@ -10,7 +10,8 @@
 
 #include <orvane/framework/Files.h>
 
-#include <json/reader.h>
+#include <orvane/appdata/JsonUtil.h>
+
 #include <json/writer.h>
 
 #include <wx/display.h>
@@ -59,12 +60,10 @@ std::filesystem::path WindowStatesPath()
 Json::Value ReadWindowStates()
 {
     const auto bytes = ReadWholeFile(WindowStatesPath(), LargestWindowStates);
-    Json::Value root;
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!bytes || !reader->parse(bytes->data(), bytes->data() + bytes->size(), &root, nullptr) || !root.isObject())
+    auto root = bytes ? JsonUtil::Parse(*bytes) : std::nullopt;
+    if (!root || !root->isObject())
         return Json::objectValue;
-    return root;
+    return std::move(*root);
 }
 
 } // namespace

@@ -2,13 +2,14 @@
 
 #include <orvane/framework/Files.h>
 
-#include <json/reader.h>
+#include <orvane/appdata/JsonUtil.h>
+
 
 #include <fstream>
 
 JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path))
 {
-    std::ifstream stream(m_path);
+    std::ifstream stream(m_path, std::ios::binary);
     if (!stream)
     {
         std::error_code error;
@@ -16,10 +17,11 @@ JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path))
         return;
     }
 
-    Json::Value root;
-    m_damaged = !Json::parseFromStream(Json::CharReaderBuilder(), stream, &root, nullptr) || !root.isObject();
+    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    auto root = stream.bad() ? std::nullopt : JsonUtil::Parse(text);
+    m_damaged = !root || !root->isObject();
     if (!m_damaged)
-        m_root = std::move(root);
+        m_root = std::move(*root);
 }
 
 void JsonFile::Read(const char* key, wxString& value) const

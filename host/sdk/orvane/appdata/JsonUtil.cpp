@@ -11,18 +11,32 @@ constexpr int Failed = -1;
 constexpr int PrivateFile = 0600;
 } // namespace
 
+std::optional<Json::Value> JsonUtil::Parse(std::string_view text)
+{
+    // The reader goes through a stream for numbers, and so ignores the C locale.
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    Json::Value document;
+    try
+    {
+        if (!reader->parse(text.data(), text.data() + text.size(), &document, nullptr))
+            return std::nullopt;
+    }
+    catch (const Json::Exception&)
+    {
+        return std::nullopt;
+    }
+    return document;
+}
+
 int JsonUtil::ReadJson(const wxString& path, Json::Value& document)
 {
     const FileRead read = ReadRegularFile(path.utf8_string(), OwnFileLimit);
     if (!read)
         return Failed;
-    Json::Value parsed;
-    std::string errors;
-    const auto reader = std::unique_ptr<Json::CharReader>(Json::CharReaderBuilder().newCharReader());
-    const char* begin = read.bytes->data();
-    if (!reader->parse(begin, begin + read.bytes->size(), &parsed, &errors))
+    auto parsed = Parse(*read.bytes);
+    if (!parsed)
         return Failed;
-    document = std::move(parsed);
+    document = std::move(*parsed);
     return 0;
 }
 

@@ -3,7 +3,8 @@
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
-#include <json/reader.h>
+#include <orvane/appdata/JsonUtil.h>
+
 #include <json/writer.h>
 
 #include <algorithm>
@@ -25,13 +26,10 @@ std::filesystem::path StorePath()
 Json::Value ReadStore()
 {
     const auto bytes = ReadWholeFile(StorePath(), LargestStore);
-    Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!bytes || !reader->parse(bytes->data(), bytes->data() + bytes->size(), &root, &errors) || !root.isObject())
+    auto root = bytes ? JsonUtil::Parse(*bytes) : std::nullopt;
+    if (!root || !root->isObject())
         return Json::objectValue;
-    return root;
+    return std::move(*root);
 }
 
 bool WriteStore(const Json::Value& root)

@@ -3,7 +3,8 @@
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
-#include <json/reader.h>
+#include <orvane/appdata/JsonUtil.h>
+
 #include <json/writer.h>
 #include <wx/intl.h>
 
@@ -19,11 +20,9 @@ Json::Value ReadRoot(const std::filesystem::path& file)
     const std::optional<std::string> bytes = ReadWholeFile(file);
     if (!bytes)
         return root;
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value parsed;
-    if (reader->parse(bytes->data(), bytes->data() + bytes->size(), &parsed, nullptr) && parsed.isObject())
-        root = parsed;
+    auto parsed = JsonUtil::Parse(*bytes);
+    if (parsed && parsed->isObject())
+        root = std::move(*parsed);
     return root;
 }
 

@@ -28,7 +28,8 @@ std::optional<std::string> ReadRuleFile(const wxString& path)
 {
     const std::filesystem::path file(path.fn_str().data());
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) > LargestRuleFile)
+    if (!std::filesystem::is_regular_file(file, error) ||
+        std::filesystem::file_size(file, error) > LargestRuleFile)
         return std::nullopt;
     return ReadWholeFile(file);
 }
@@ -63,10 +64,13 @@ wxString LookUp(const Json::Value& pairs, const wxString& from, int fromColumn)
 SimulatedVirtualPrinters::SimulatedVirtualPrinters(HalvoServer& server)
     : SimulatedManager(server), m_ipds(server), m_snapshot(std::make_shared<Snapshot>())
 {
-    server.Watch(WorkflowDocument::Printers, [this] { Notify(const_cast<VirtualPrinterEvent*>(&PrinterEvent)); });
-    server.Watch(WorkflowDocument::Defaults, [this] { Notify(const_cast<VirtualPrinterEvent*>(&PrinterEvent)); });
+    server.Watch(WorkflowDocument::Printers,
+                 [this] { Notify(const_cast<VirtualPrinterEvent*>(&PrinterEvent)); });
+    server.Watch(WorkflowDocument::Defaults,
+                 [this] { Notify(const_cast<VirtualPrinterEvent*>(&PrinterEvent)); });
     server.Watch(WorkflowDocument::IpdsDefault, [this] { Notify(nullptr); });
-    server.Watch(WorkflowDocument::IpdsTrace, [this] { Notify(const_cast<VirtualPrinterEvent*>(&IpdsEvent)); });
+    server.Watch(WorkflowDocument::IpdsTrace,
+                 [this] { Notify(const_cast<VirtualPrinterEvent*>(&IpdsEvent)); });
 }
 
 void SimulatedVirtualPrinters::Load()
@@ -126,8 +130,9 @@ bool SimulatedVirtualPrinters::IsVPLimitReached() const
 {
     const long limit = m_server.Number("VirtualPrinterMaximumNumberOfPrinters");
     const auto printers = Current()->printers;
-    const auto count = std::ranges::count_if(
-        printers, [](const Record& printer) { return printer->GetQueueType() != int(enumJobQueue::DefaultQueue); });
+    const auto count = std::ranges::count_if(printers, [](const Record& printer) {
+        return printer->GetQueueType() != int(enumJobQueue::DefaultQueue);
+    });
     return limit > 0 && count >= limit;
 }
 
@@ -253,7 +258,11 @@ long SimulatedVirtualPrinters::UpdateVirtualPrinter(const VirtualPrinterData& pr
 
 long SimulatedVirtualPrinters::DeleteVirtualPrinter(const wxString& name)
 {
-    const long code = ChangePrinters("DeleteVirtualPrinter", [&](Json::Value& printers) {
+    long code = 0;
+    // The printer and its place as the default IPDS printer go in one change.
+    const bool changed = m_server.Change("DeleteVirtualPrinter", [&](Store& store) {
+        Json::Value document = store.Get(WorkflowDocument::Printers);
+        Json::Value& printers = document["printers"];
         Json::Value kept(Json::arrayValue);
         for (const Json::Value& printer : printers)
         {
@@ -261,18 +270,20 @@ long SimulatedVirtualPrinters::DeleteVirtualPrinter(const wxString& name)
                 kept.append(printer);
         }
         if (kept.size() == printers.size())
-            return WorkflowError::NotFound;
+        {
+            code = WorkflowError::NotFound;
+            return false;
+        }
         printers = kept;
-        return 0L;
-    });
-    if (code == 0 && m_ipds.GetDefaultIPDSVirtualPrinter().IsSameAs(name, false))
-    {
-        (void)m_server.Change("SetDefaultIPDSVirtualPrinter", [](Store& store) {
+        store.Put(WorkflowDocument::Printers, document);
+        if (TextOf(store.Get(WorkflowDocument::IpdsDefault)["name"]).IsSameAs(name, false))
             store.Put(WorkflowDocument::IpdsDefault, Json::Value(Json::objectValue));
-            return true;
-        });
-    }
-    return code;
+        return true;
+    });
+    if (!changed)
+        return code != 0 ? code : WorkflowError::Refused;
+    Load();
+    return 0;
 }
 
 std::optional<VirtualPrinterData> SimulatedVirtualPrinters::GetDefaultSettingsCopy() const
@@ -366,7 +377,8 @@ void SimulatedVirtualPrinters::GetDisplayStrings(Texts& keys, Texts& values) con
     }
 }
 
-void SimulatedVirtualPrinters::GetLocalizedValueEx(const wxString& value, wxString& text, const wxString&) const
+void SimulatedVirtualPrinters::GetLocalizedValueEx(const wxString& value, wxString& text,
+                                                   const wxString&) const
 {
     text = Current()->texts.Display("PageSize", value);
 }
@@ -430,7 +442,8 @@ std::string SimulatedVirtualPrinters::RulesOfDefaultPreset(const wxString& defau
     return RuleFileText(first["name"].asString(), RulesOfPreset(first));
 }
 
-std::string SimulatedVirtualPrinters::RulesOfPrinter(const wxString& printerName, const wxString& defaultPreset) const
+std::string SimulatedVirtualPrinters::RulesOfPrinter(const wxString& printerName,
+                                                     const wxString& defaultPreset) const
 {
     Json::Value printers = m_server.Data().Get(WorkflowDocument::Printers)["printers"];
     if (const Json::Value* printer = printerName.empty() ? nullptr : FindPrinter(printers, printerName);
@@ -472,7 +485,8 @@ bool SimulatedVirtualPrinters::GetPresetName(const wxString& printerName, const 
     return WriteText(ruleFilePath, rules) && !name.empty();
 }
 
-bool SimulatedVirtualPrinters::GetPresetnameFrmPreflightRuleFile(const wxString& ruleFile, wxString& preset) const
+bool SimulatedVirtualPrinters::GetPresetnameFrmPreflightRuleFile(const wxString& ruleFile,
+                                                                 wxString& preset) const
 {
     const std::optional<std::string> text = ReadRuleFile(ruleFile);
     if (!text || PresetOf(*text).empty())
@@ -481,7 +495,8 @@ bool SimulatedVirtualPrinters::GetPresetnameFrmPreflightRuleFile(const wxString&
     return true;
 }
 
-bool SimulatedVirtualPrinters::IsSamePreflightPresetSettings(const wxString& preset, const wxString& ruleFile) const
+bool SimulatedVirtualPrinters::IsSamePreflightPresetSettings(const wxString& preset,
+                                                             const wxString& ruleFile) const
 {
     const std::optional<std::string> text = ReadRuleFile(ruleFile);
     if (!text)
@@ -494,4 +509,36 @@ bool SimulatedVirtualPrinters::IsSamePreflightPresetSettings(const wxString& pre
             return RulesOf(*text) == RulesOfPreset(entry);
     }
     return false;
+}
+
+long SimulatedVirtualPrinters::UpdateServerPreflightPreset(const wxString& ruleFile)
+{
+    const std::optional<std::string> text = ReadRuleFile(ruleFile);
+    const wxString name = text ? wxString::FromUTF8(PresetOf(*text)) : wxString();
+    if (name.empty())
+        return WorkflowError::Refused;
+    Json::Value rules(Json::arrayValue);
+    for (const auto& [rule, value] : RulesOf(*text))
+    {
+        Json::Value pair(Json::arrayValue);
+        pair.append(rule);
+        pair.append(value);
+        rules.append(pair);
+    }
+    long code = 0;
+    const bool changed = m_server.Change("UpdateServerPreflightPreset", [&](Store& store) {
+        Json::Value document = store.Get(WorkflowDocument::Preflight);
+        for (Json::Value& preset : document["presets"])
+        {
+            if (TextOf(preset["name"]).IsSameAs(name, false))
+            {
+                preset["rules"] = rules;
+                store.Put(WorkflowDocument::Preflight, document);
+                return true;
+            }
+        }
+        code = WorkflowError::NotFound;
+        return false;
+    });
+    return changed ? 0 : code != 0 ? code : WorkflowError::Refused;
 }

@@ -61,6 +61,13 @@ public:
     /// The normal layout, also while the clear-toner view shows its own.
     void GetNonClearTonerColumnInfo(std::vector<SCColumnInfo>& columns) const;
     const SwatchColumns& Columns() const { return m_columns; }
+    /// Remembers the width of a column, shown or hidden, for the next rebuild; an empty name is the patch.
+    void SaveColumnWidth(const wxString& name, int width) { m_columns.SaveWidth(name, width); }
+    /// The width last remembered for a column; the default width for a name the list does not offer.
+    int RetrieveColumnWidth(const wxString& name) const { return m_columns.Width(name); }
+    /// Follows the drag of the title under the pressed button. After a move, `from` gets the column and `to`
+    /// the border it was dropped on; after a removal `to` gets -1. False when the columns stayed as they were.
+    bool doColumnDragAndDrop(int* from, int* to);
 
     // Rows
 
@@ -113,6 +120,8 @@ public:
 private:
     void CreateDefaultView();
     void BindEvents();
+    /// Keeps the normal layout, with the widths last used, for the next visit and the next start: at once,
+    /// since a page that closes with the application finds its session gone.
     void StoreLayout();
 
     // SpotColorsSwatchListPanel.cpp: rows
@@ -144,6 +153,9 @@ private:
     void OnColRightClick(wxListEvent& event);
     void OnColMenuClick(wxCommandEvent& event);
     void OnColEndResize(wxListEvent& event);
+    void OnListColClick(wxListEvent& event);
+    /// The widths of the list as it is shown, into the memory that a rebuild takes them from.
+    void RememberShownWidths();
 
     // SwatchCommands.cpp
     void OnDelete(wxCommandEvent& event);

@@ -61,6 +61,14 @@ void SwatchColumns::Load(std::vector<SCColumnInfo> stored)
         SaveWidth(column.name, column.width);
 }
 
+std::vector<SCColumnInfo> SwatchColumns::Normal() const
+{
+    std::vector<SCColumnInfo> normal = m_clearToner ? m_saved : m_displayed;
+    for (SCColumnInfo& column : normal)
+        column.width = Width(column.name);
+    return normal;
+}
+
 SwatchColumnKind SwatchColumns::KindOf(const wxString& title) const
 {
     if (title.empty())
@@ -172,6 +180,22 @@ void SwatchColumns::Remove(int column)
 {
     if (column >= 0 && column < static_cast<int>(m_displayed.size()) && m_displayed.size() > 1)
         m_displayed.erase(m_displayed.begin() + column);
+}
+
+bool SwatchColumns::MoveToBorder(int column, int border)
+{
+    const int count = static_cast<int>(m_displayed.size());
+    if (column < 0 || column >= count || border < 0)
+        return false;
+    const int destination = border > column ? std::min(border, count) - 1 : border;
+    if (destination == column)
+        return false;
+    const auto first = m_displayed.begin();
+    if (destination > column)
+        std::rotate(first + column, first + column + 1, first + destination + 1);
+    else
+        std::rotate(first + destination, first + column, first + column + 1);
+    return true;
 }
 
 bool SwatchColumns::Add(size_t hiddenIndex, int before)

@@ -35,8 +35,8 @@ public:
 
     const std::vector<SCColumnInfo>& Displayed() const { return m_displayed; }
     const std::vector<SCColumnInfo>& Defaults() const { return m_defaults; }
-    /// The normal layout, also while the clear-toner view shows its own.
-    const std::vector<SCColumnInfo>& Normal() const { return m_clearToner ? m_saved : m_displayed; }
+    /// The normal layout, also while the clear-toner view shows its own, with the widths last used.
+    std::vector<SCColumnInfo> Normal() const;
     const wxString& ColorantTitle() const { return m_colorantTitle; }
     bool IsClearTonerView() const { return m_clearToner; }
 
@@ -60,6 +60,9 @@ public:
     /// Exchanges two shown columns; an index outside stands for the last.
     void Swap(int one, int other);
     void Remove(int column);
+    /// Moves a shown column to a border between columns, 0 being the left edge of the first. Its own left
+    /// and right border, and a column that is not shown, change nothing: then false.
+    bool MoveToBorder(int column, int border);
     /// Inserts the hidden column `hiddenIndex` before `before`. False for an index that is not hidden.
     bool Add(size_t hiddenIndex, int before);
 

@@ -36,6 +36,7 @@ void SpotColorsSwatchListPanel::BindEvents()
     Bind(wxEVT_LIST_ITEM_FOCUSED, &SpotColorsSwatchListPanel::OnSwatchFocusChanged, this, ListId);
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &SpotColorsSwatchListPanel::OnSwatchEdit, this, ListId);
     Bind(wxEVT_LIST_COL_END_DRAG, &SpotColorsSwatchListPanel::OnColEndResize, this, ListId);
+    Bind(wxEVT_LIST_COL_CLICK, &SpotColorsSwatchListPanel::OnListColClick, this, ListId);
     Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &SpotColorsSwatchListPanel::OnStartSwatchLableEdit, this, ListId);
     Bind(wxEVT_LIST_END_LABEL_EDIT, &SpotColorsSwatchListPanel::OnEndSwatchLableEdit, this, ListId);
     Bind(wxEVT_MENU, &SpotColorsSwatchListPanel::OnDelete, this, wxID_DELETE);

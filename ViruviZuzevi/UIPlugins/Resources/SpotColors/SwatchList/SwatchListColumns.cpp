@@ -7,6 +7,14 @@
 
 #include <wx/menu.h>
 
+namespace
+{
+
+/// The caption of the one message of a column drag, as the operator has always seen it.
+constexpr auto CannotRemoveCaption = "VYR5";
+
+} // namespace
+
 void SpotColorsSwatchListPanel::OnColRightClick(wxListEvent& event)
 {
     if (m_columns.IsClearTonerView())
@@ -36,14 +44,18 @@ void SpotColorsSwatchListPanel::OnColRightClick(wxListEvent& event)
     RunPopupMenu(*this, menu);
 }
 
-void SpotColorsSwatchListPanel::OnColMenuClick(wxCommandEvent& event)
+void SpotColorsSwatchListPanel::RememberShownWidths()
 {
-    const int id = event.GetId();
-    // Widths of the list as it is shown go into the layout that is rebuilt.
     std::vector<SCColumnInfo> shown;
     GetDisplayColumnInfo(shown);
     for (const SCColumnInfo& column : shown)
-        m_columns.SaveWidth(column.name, column.width);
+        SaveColumnWidth(column.name, column.width);
+}
+
+void SpotColorsSwatchListPanel::OnColMenuClick(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    RememberShownWidths();
 
     if (id == MoveColumnRightCommand)
         m_columns.Swap(m_clickedColumn, m_clickedColumn + 1);
@@ -55,6 +67,7 @@ void SpotColorsSwatchListPanel::OnColMenuClick(wxCommandEvent& event)
         return;
     // Every change rebuilds the rows, so that the first cell still carries each row's record.
     RecreateList();
+    StoreLayout();
 }
 
 void SpotColorsSwatchListPanel::OnColEndResize(wxListEvent& event)
@@ -65,5 +78,46 @@ void SpotColorsSwatchListPanel::OnColEndResize(wxListEvent& event)
     wxListItem item;
     item.SetMask(wxLIST_MASK_TEXT);
     m_list->GetColumn(column, item);
-    m_columns.SaveWidth(item.GetText(), m_list->GetColumnWidth(column));
+    SaveColumnWidth(item.GetText(), m_list->GetColumnWidth(column));
+    StoreLayout();
+}
+
+void SpotColorsSwatchListPanel::OnListColClick(wxListEvent& event)
+{
+    // The reduced clear-toner view keeps its two columns where they are.
+    if (m_columns.IsClearTonerView() || event.GetColumn() < 0)
+        return;
+    doColumnDragAndDrop(nullptr, nullptr);
+}
+
+bool SpotColorsSwatchListPanel::doColumnDragAndDrop(int* from, int* to)
+{
+    int column = -1;
+    int border = -1;
+    if (m_list->doColumnDragAndDrop(&column, &border) != wxDragMove || column < 0)
+        return false;
+
+    RememberShownWidths();
+    if (border < 0)
+    {
+        if (m_columns.Displayed().size() <= 1)
+        {
+            ShowMessage(this, _("Can not remove the column."), CannotRemoveCaption, wxOK | wxICON_ERROR);
+            return false;
+        }
+        m_columns.Remove(column);
+    }
+    else if (!m_columns.MoveToBorder(column, border))
+    {
+        return false;
+    }
+    // A rebuild, so that the first cell still carries each row's record whichever column went.
+    RecreateList();
+    StoreLayout();
+    if (from && to)
+    {
+        *from = column;
+        *to = border;
+    }
+    return true;
 }

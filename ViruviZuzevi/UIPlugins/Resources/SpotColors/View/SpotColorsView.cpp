@@ -1,9 +1,11 @@
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 
 #include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
+#include "UIPlugins/Resources/SpotColors/Dialogs/PrefixSuffixDialog.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsSwatchPropertiesPanel.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
+#include "UIPlugins/Resources/SpotColors/Values/SubstituteColor.h"
 #include "UIPlugins/Resources/SpotColors/View/JobPropertiesBar.h"
 #include "UIPlugins/Resources/SpotColors/View/PaperLine.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsBottomPanel.h"
@@ -13,12 +15,14 @@
 #include "controls/ReportList/ProfilesListCtrl.h"
 #include "util/Modal.h"
 
+#include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/PreferencesManager.h>
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
 
 #include <wx/accel.h>
 #include <wx/imaglist.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
@@ -35,6 +39,7 @@ constexpr int MinimumPane = 100;
 constexpr int ChoiceWidth = 240;
 constexpr auto DefaultColorMode = "CMYK";
 constexpr auto DefaultColorants = "Cyan_Magenta_Yellow_Black";
+constexpr size_t LongestProcessMode = 4;
 
 wxImageList* CreateGroupIcons()
 {
@@ -80,17 +85,46 @@ void SpotColorsView::Initialize()
     Bind(wxEVT_MENU, &SpotColorsView::OnMonitorCompensation, this, MonitorCompensationId);
     Bind(wxEVT_MENU, &SpotColorsView::OnDelete, this, wxID_DELETE);
     Bind(wxEVT_MENU, &SpotColorsView::OnPrintTool, this, PrintId);
-    Bind(wxEVT_MENU, &SpotColorsView::OnExport, this, ExportId);
-    Bind(wxEVT_MENU, &SpotColorsView::OnImport, this, ImportId);
-    Bind(wxEVT_MENU, &SpotColorsView::OnFind, this, FindId);
-    Bind(wxEVT_MENU, &SpotColorsView::OnKVRSInspect, this, InspectId);
     Bind(wxEVT_BUTTON, &SpotColorsView::OnProperties, this, JobPropertiesBar::PropertiesId);
-    BindGroupCommands();
+    BindCommands();
     m_groupList->SetDropTarget(new SpotColorsDropTarget(
         SpotColorFormat::Profile,
         [this](wxCoord x, wxCoord y, wxDragResult suggested, std::optional<long> row) {
-            return OnDropInProfilesList(x, y, suggested, row);
+            return m_clipboard.OnDropInProfilesList(x, y, suggested, row);
         }));
+}
+
+void SpotColorsView::BindCommands()
+{
+    const auto command = [this](int id, auto handler) {
+        Bind(
+            wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, id);
+    };
+    command(ExportId, [this] { m_files.OnExport(); });
+    command(ImportId, [this] { m_files.OnImport(); });
+    command(FindId, [this] { m_find.OnFind(); });
+    command(InspectId, [this] { m_inspection.KVRSInspectProfile(); });
+    command(NewGroupId, [this] { m_groupCommands.OnNewGroup(false); });
+    command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewGroup(true); });
+    command(NewSpotColorId, [this] { m_dialogs.OnNewSpotColor(); });
+    command(NewSubstituteColorId, [this] { m_dialogs.OnNewSubsColor(); });
+    command(TwoColorMappingId, [this] { m_dialogs.OnTwoColorMapping(); });
+    command(DuplicateGroupId, [this] { m_groupCommands.OnProfileDuplicate(); });
+    command(RenameGroupId, [this] { m_groupCommands.OnProfileRename(); });
+    command(RevertGroupId, [this] { m_groupCommands.OnProfileReverttoOriginal(); });
+    Bind(wxEVT_MENU, &SpotColorsView::OnProfileMoveDown, this, MoveGroupDownId);
+    Bind(wxEVT_MENU, &SpotColorsView::OnProfileMoveUp, this, MoveGroupUpId);
+
+    Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &SpotColorsView::OnGroupProfileContextMenu, this, GroupListId);
+    Bind(wxEVT_LIST_EMPTY_RIGHT_CLICK, &SpotColorsView::OnListEmptyRightClick, this);
+    Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &GroupCommandsFlow::OnStartLableEdit, &m_groupCommands, GroupListId);
+    Bind(wxEVT_LIST_END_LABEL_EDIT, &GroupCommandsFlow::OnEndLableEdit, &m_groupCommands, GroupListId);
+    Bind(
+        wxEVT_LIST_BEGIN_DRAG, [this](wxListEvent&) { m_clipboard.OnBeginDragColorProfile(); }, GroupListId);
+    Bind(wxEVT_MENU, &GroupClipboardFlow::OnCopy, &m_clipboard, wxID_COPY);
+    Bind(wxEVT_MENU, &GroupClipboardFlow::OnPaste, &m_clipboard, wxID_PASTE);
+    Bind(wxEVT_UPDATE_UI, &GroupClipboardFlow::OnUpdateCopy, &m_clipboard, wxID_COPY);
+    Bind(wxEVT_UPDATE_UI, &GroupClipboardFlow::OnUpdatePaste, &m_clipboard, wxID_PASTE);
 }
 
 void SpotColorsView::CreateDefaultView()
@@ -111,7 +145,7 @@ void SpotColorsView::CreateDefaultView()
     m_toolBarPanel = CreateToolBar();
     page->Add(m_toolBarPanel, wxSizerFlags().Expand());
     page->Add(splitter, wxSizerFlags(1).Expand());
-    m_bottom = new SpotColorsBottomPanel(this, [this] { KVRSInspectProfile(); });
+    m_bottom = new SpotColorsBottomPanel(this, [this] { m_inspection.KVRSInspectProfile(); });
     page->Add(m_bottom, wxSizerFlags().Expand());
     SetSizer(page);
     SetMinSize(wxSize(0, 0));
@@ -225,7 +259,7 @@ wxWindow* SpotColorsView::CreateSpotColorsSwatchPanel(wxWindow* parent)
 long SpotColorsView::Populate()
 {
     const wxBusyCursor busy;
-    m_newGroupCounter = 1;
+    m_groupCommands.ResetNameCounter();
     m_swatchList->NewColorNameCounter() = 0;
     m_swatchList->SetCurrentSelectedOutProfile({});
     m_lastOutputProfile.clear();
@@ -267,7 +301,7 @@ long SpotColorsView::Populate()
     if (m_manager->IsPrintSpotColorSupported())
         GetTool(PrintId)->SetText(m_manager->GetPrintDisplayValue(), "", false, true);
     GetTool(PrintId)->Show(m_manager->IsPrintSpotColorSupported());
-    ShowTwoColorTool();
+    m_dialogs.ShowTwoColorTool(TwoColorMappingId, FindId);
     m_propertyBar->ShowPaperSource(!m_manager->IsPressQueueSupport());
     m_bottom->Populate();
     if (m_manager->IsPressRGBSupport())
@@ -641,7 +675,7 @@ void SpotColorsView::UpdateOutProfilePaperSource()
 void SpotColorsView::ResetControls()
 {
     StopListening();
-    CloseFindDialog();
+    m_find.CloseFindDialog();
     m_groupList->DeleteAllItems();
     m_groupRows.clear();
     m_swatchList->ClearData();
@@ -651,7 +685,7 @@ void SpotColorsView::ResetControls()
     m_lastOutputProfile.clear();
     m_lastGroupRow = -1;
     m_conversions.Forget();
-    m_inspectedFiles.clear();
+    m_inspection.Forget();
 }
 
 void SpotColorsView::SaveSCColumnInfo()
@@ -672,4 +706,409 @@ void SpotColorsView::OnDelete(wxCommandEvent&)
         wxQueueEvent(m_swatchList, new wxCommandEvent(wxEVT_SPOTCOLORSWATCHDELETE));
     else
         DeleteColorProfile(true);
+}
+
+// The group list's rows, for the work flows
+
+long SpotColorsView::ManagerRow(long row) const
+{
+    if (row >= 0 && row < static_cast<long>(m_groupRows.size()))
+        return m_groupRows[row];
+    // Past the last row: the end of the manager's list.
+    return m_groupRows.empty() ? 0 : *std::max_element(m_groupRows.begin(), m_groupRows.end()) + 1;
+}
+
+long SpotColorsView::SelectedGroupRow() const
+{
+    return m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+bool SpotColorsView::GroupListHasFocus() const
+{
+    for (const wxWindow* focus = FindFocus(); focus; focus = focus->GetParent())
+    {
+        if (focus == m_groupList)
+            return true;
+    }
+    return false;
+}
+
+void SpotColorsView::RefreshGroups(long select)
+{
+    RecreateList();
+    if (select >= 0)
+        SelectIndexInList(select);
+}
+
+stProfile* SpotColorsView::GroupAt(long row) const
+{
+    if (row < 0 || row >= m_groupList->GetItemCount())
+        return nullptr;
+    return reinterpret_cast<stProfile*>(m_groupList->GetItemData(row));
+}
+
+void SpotColorsView::ReloadSelectedGroup()
+{
+    m_lastGroupId.clear();
+    OnProfileChanged();
+}
+
+void SpotColorsView::FollowFocusedList()
+{
+    if (GroupListHasFocus())
+        m_activeList = ActiveList::Groups;
+    else if (m_swatchList->GetSelectedSwatch())
+        m_activeList = ActiveList::Swatches;
+}
+
+// Menus
+
+bool SpotColorsView::FillNewMenu(wxMenu& menu)
+{
+    if (!m_manager)
+        return false;
+    const bool output = m_outputChoice->GetSelection() >= 0;
+    const bool fewColorants = GetCurrentSelectedOutputProfileColorMode().length() <= LongestProcessMode;
+    menu.Append(NewGroupId, _("Group"))->Enable(output && !IsReadOnly());
+    menu.Append(NewSpotColorId, _("Spot Color"))->Enable(!m_substituteGroup && CanAddColor());
+    if (!m_manager->IsPressRGBSupport() && m_manager->IsSubsColorFeatureAvailable())
+    {
+        menu.Append(NewSubstituteGroupId, _("Substitute Group"))
+            ->Enable(output && fewColorants && !IsReadOnly());
+        menu.Append(NewSubstituteColorId, _("Substitute Color"))->Enable(m_dialogs.CanAddSubstituteColor());
+    }
+    return true;
+}
+
+void SpotColorsView::OnGroupProfileContextMenu(wxListEvent& event)
+{
+    const long row = event.GetIndex();
+    stProfile* group = row < 0 ? nullptr : GetCurrentSelectedColorProfile();
+    if (!group || !m_manager)
+        return;
+    const bool readOnly = IsReadOnly();
+    const bool factory = group->IsLocked();
+    const bool superimpose = m_manager->IsSuperImposeColorGroup(group);
+    const long rows = m_groupList->GetItemCount();
+    const long firstMovable = m_clearTonerMode ? 1 : 0;
+    const bool clearGroup = m_clearTonerMode && m_manager->IsClearTonerGroup(group);
+
+    wxMenu menu;
+    if (clearGroup)
+    {
+        menu.Append(NewSpotColorId, _("Add Color"))->Enable(m_dialogs.CanAddClearTonerColor());
+        RunPopupMenu(*m_groupList, menu);
+        return;
+    }
+    if (m_manager->IsSubstituteColorGroup(group))
+        menu.Append(NewSubstituteColorId, _("Add Color"))->Enable(m_dialogs.CanAddSubstituteColor());
+    else
+        menu.Append(NewSpotColorId, _("Add Color"))->Enable(CanAddColor());
+    menu.Append(RenameGroupId, _("Rename"))->Enable(!factory && !readOnly);
+    menu.Append(DuplicateGroupId, _("Duplicate"))->Enable(!readOnly && !superimpose);
+    menu.Append(wxID_DELETE, _("Delete"))->Enable(!readOnly && m_manager->CanDeleteColorGroup(group));
+    menu.Append(ExportId, _("Export"))->Enable(group->isUploadable && !superimpose);
+    if (AppsUtils::GetInstance()->IsKVRSInstalled())
+        menu.Append(InspectId, _("Inspect"))->Enable(!superimpose);
+    if (m_manager->IsPrintSpotColorSupported())
+        menu.Append(PrintId, m_manager->GetPrintDisplayValue());
+    menu.AppendSeparator();
+    menu.Append(wxID_CUT, _("Cut"))->Enable(false);
+    menu.Append(wxID_COPY, _("Copy"))->Enable(!readOnly && !superimpose);
+    menu.AppendSeparator();
+    menu.Append(MoveGroupUpId, _("Move Up"))->Enable(!readOnly && row > firstMovable);
+    menu.Append(MoveGroupDownId, _("Move Down"))->Enable(!readOnly && row < rows - 1);
+    if (factory)
+    {
+        menu.AppendSeparator();
+        menu.Append(RevertGroupId, _("Revert to Factory"))->Enable(!readOnly && !superimpose);
+    }
+    RunPopupMenu(*m_groupList, menu);
+}
+
+void SpotColorsView::OnListEmptyRightClick(wxListEvent& event)
+{
+    // The swatch list has its own menu below its rows.
+    if (event.GetEventObject() != m_groupList && event.GetId() != GroupListId)
+    {
+        event.Skip();
+        return;
+    }
+    if (!m_manager || m_manager->GetState() != FeatureManagerAbstract::Ready)
+        return;
+    wxMenu menu;
+    menu.Append(NewGroupId, _("Add Group"))->Enable(!IsReadOnly());
+    if (!m_manager->IsPressRGBSupport() && m_manager->IsSubsColorFeatureAvailable())
+        menu.Append(NewSubstituteGroupId, _("Add Substitute Group"))
+            ->Enable(!IsReadOnly() &&
+                     GetCurrentSelectedOutputProfileColorMode().length() <= LongestProcessMode);
+    menu.AppendSeparator();
+    menu.Append(wxID_PASTE, _("Paste"))->Enable(!IsReadOnly() && ClipboardOffers(SpotColorFormat::Profile));
+    RunPopupMenu(*m_groupList, menu);
+}
+
+void SpotColorsView::OnProfileMoveUp(wxCommandEvent& event)
+{
+    // Without the group list in focus the colours move.
+    if (GroupListHasFocus())
+        m_groupCommands.OnProfileMoveUp();
+    else
+        m_swatchList->OnMoveUp(event);
+}
+
+void SpotColorsView::OnProfileMoveDown(wxCommandEvent& event)
+{
+    if (GroupListHasFocus())
+        m_groupCommands.OnProfileMoveDown();
+    else
+        m_swatchList->OnMoveDown(event);
+}
+
+// What the page does for its swatch list, its panels and the colour dialogs
+
+void SpotColorsView::OnSwatchSelected(stSwatch* swatch)
+{
+    const wxWindow* focus = FindFocus();
+    const bool inGroupList = focus && (focus == m_groupList || focus->GetParent() == m_groupList);
+    if (swatch && !IsReadOnly() && focus && !inGroupList && m_manager)
+    {
+        if (DCToolButton* remove = GetTool(wxID_DELETE))
+            remove->Enable(m_manager->CanDeleteColorSwatch(GetCurrentSelectedColorProfile(), swatch));
+    }
+    m_properties->SetSwatchProperties(swatch, m_substituteGroup, m_clearTonerGroup, m_customRedGroup);
+}
+
+void SpotColorsView::SetSwatchListSelected()
+{
+    if (!m_groupSelected)
+        m_activeList = ActiveList::Swatches;
+    m_groupSelected = false;
+}
+
+void SpotColorsView::EnableDeleteBtn(bool enable)
+{
+    if (enable && m_activeList == ActiveList::Groups && m_groupSelected)
+        return;
+    if (DCToolButton* remove = GetTool(wxID_DELETE))
+        remove->Enable(enable && !IsReadOnly());
+}
+
+void SpotColorsView::EnablePrintBtn(bool enable)
+{
+    if (DCToolButton* print = GetTool(PrintId))
+        print->Enable(enable);
+}
+
+void SpotColorsView::UpdateNoOfColors(long count)
+{
+    m_info->SetNoOfColors(count);
+}
+
+void SpotColorsView::UpdateModificationDate()
+{
+    const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row < 0)
+        return;
+    // The manager's record has the date of the change just made.
+    if (const auto* group = reinterpret_cast<const stProfile*>(m_groupList->GetItemData(row)))
+        m_info->SetModificationDate(group->modified);
+}
+
+wxString SpotColorsView::GetExportedOutputProfilePath(const wxString& outputProfileId)
+{
+    return m_manager ? m_conversions.ExportedPath(*m_manager, outputProfileId) : wxString();
+}
+
+bool SpotColorsView::GetNColorLABConvertedValue(LmICCInstance* output, const NClr& colorants, float* lab)
+{
+    return !GetCurrentSelectedOutputProfileID().empty() &&
+           ColorConversions::ColorantsToLab(output, colorants, lab);
+}
+
+bool SpotColorsView::GetNColorLABConvertedValue(const NClr& colorants, float* lab)
+{
+    const wxString id = GetCurrentSelectedOutputProfileID();
+    return !id.empty() && m_conversions.ColorantsToLab(GetExportedOutputProfilePath(id), colorants, lab);
+}
+
+bool SpotColorsView::GetNColorFromLab(const float* lab, NClr& colorants)
+{
+    const wxString id = GetCurrentSelectedOutputProfileID();
+    return !id.empty() && m_conversions.LabToColorants(GetExportedOutputProfilePath(id), lab, colorants);
+}
+
+wxColour SpotColorsView::GetLabOriginalColor(const float* lab)
+{
+    const wxString id = GetCurrentSelectedOutputProfileID();
+    if (id.empty())
+        return *wxBLACK;
+    return m_conversions.LabToScreen(GetExportedOutputProfilePath(id), lab);
+}
+
+wxColour SpotColorsView::GetNColorLABConvertedColor(const NClr& colorants)
+{
+    if (m_monitorCompensation)
+    {
+        float lab[3];
+        if (GetNColorLABConvertedValue(colorants, lab))
+            return GetLabOriginalColor(lab);
+    }
+    return CMYKClr{colorants.bytes[0], colorants.bytes[1], colorants.bytes[2], colorants.bytes[3]}
+        .GetRGBClr();
+}
+
+wxColour SpotColorsView::GetICCConvertedColorForMC(const NClr& colorants, LmICCInstance* monitor,
+                                                   LmICCInstance* output)
+{
+    return ColorConversions::ColorantsToScreen(colorants, monitor, output);
+}
+
+void SpotColorsView::OnMonitorCompensation(wxCommandEvent&)
+{
+    m_monitorCompensation = !m_monitorCompensation;
+    ShowWarning(this,
+                m_monitorCompensation
+                    ? _("Monitor Compensation is activated.  Press Ctrl+Shift+M to de-activate.")
+                    : _("Monitor Compensation is de-activated.  Press Ctrl+Shift+M to activate."),
+                _("Spot Colors"));
+    if (!ServerHasGone())
+    {
+        m_swatchList->ApplyMonitorCompensation(m_monitorCompensation);
+        m_swatchList->SelectIndexInList(
+            std::max(0L, m_swatchList->List().GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)));
+    }
+}
+
+void SpotColorsView::ApplyMonitorCompensation(bool on)
+{
+    if (on == m_monitorCompensation)
+        return;
+    m_monitorCompensation = on;
+    m_swatchList->ApplyMonitorCompensation(on);
+}
+
+bool SpotColorsView::IsPressRGB() const
+{
+    return m_manager && m_manager->IsPressRGBSupport();
+}
+
+wxString SpotColorsView::GetLocalizedColorMode()
+{
+    const wxString mode = GetCurrentSelectedOutputProfileColorMode();
+    return m_manager ? m_manager->GetLoclColorMode(mode) : mode;
+}
+
+void SpotColorsView::EditSwatch()
+{
+    wxCommandEvent edit(wxEVT_MENU, SpotColorsSwatchListPanel::EditId);
+    m_swatchList->GetEventHandler()->ProcessEvent(edit);
+}
+
+void SpotColorsView::GetSubstituteOriginalColor(const wxString& name, SubstituteOriginalColor& out) const
+{
+    ReadSubstituteName(name, out);
+}
+
+bool SpotColorsView::IsUniqueColorName(const wxString& name) const
+{
+    return m_swatchList->IsUniqueColorName(name, false);
+}
+
+wxString SpotColorsView::GetUniqueColorName(const wxString& name) const
+{
+    return m_swatchList->GetUniqueColorName(name);
+}
+
+wxString SpotColorsView::CreateNewColorName(const wxString& base)
+{
+    return m_swatchList->CreateNewColorName(base);
+}
+
+int SpotColorsView::GetPrefixAndSuffix(const wxString& outputProfileId, const wxString& groupId,
+                                       wxString& prefix, wxString& suffix)
+{
+    if (!m_manager)
+        return 0;
+    wxArrayString prefixes;
+    wxArrayString suffixes;
+    m_manager->GetPrefices(outputProfileId, groupId, prefixes);
+    m_manager->GetSuffices(outputProfileId, groupId, suffixes);
+    if (prefixes.empty() || suffixes.empty() || prefixes[0].empty() || suffixes[0].empty())
+        return 0;
+    SpotColorsRenameColorDlg dialog(this, prefixes, suffixes);
+    dialog.SetBackgroundColour(GetTheme().background);
+    dialog.CentreOnParent();
+    const int result = RunModal(dialog);
+    if (result == wxID_OK)
+        dialog.GetPrefixSuffixSelection(prefix, suffix);
+    return result == wxID_ABORT ? wxID_ABORT : 0;
+}
+
+// ColorDialogServices
+
+wxColour SpotColorsView::GetScreenColor(const NClr& colorants, bool compensated)
+{
+    if (compensated)
+    {
+        float lab[3];
+        if (GetNColorLABConvertedValue(colorants, lab))
+            return GetLabOriginalColor(lab);
+    }
+    return CMYKClr{colorants.bytes[0], colorants.bytes[1], colorants.bytes[2], colorants.bytes[3]}
+        .GetRGBClr();
+}
+
+void SpotColorsView::GetPatchVariations(const stSwatch& swatch, long gradation, long printStyle,
+                                        std::vector<int>& patches, std::vector<int>& second)
+{
+    const stProfile* group = m_swatchList->GetCurrentSelectedColorProfile();
+    if (m_manager)
+        m_manager->GetSubsetPatchVariation(GetCurrentSelectedOutputProfileID(),
+                                           group ? group->id : wxString(), &swatch, gradation, printStyle,
+                                           patches, second);
+}
+
+bool SpotColorsView::IsPrintSupported() const
+{
+    return CanPrint();
+}
+
+wxString SpotColorsView::GetPrintDisplayValue() const
+{
+    return m_manager ? m_manager->GetPrintDisplayValue() : wxString();
+}
+
+int SpotColorsView::PrintFromDialog(const stSwatch& swatch, long gradation, long printStyle)
+{
+    const stProfile* group = m_swatchList->GetCurrentSelectedColorProfile();
+    if (!m_manager || !group)
+        return 0;
+    const long result =
+        m_manager->PrintSwatchVariations(GetCurrentSelectedOutputProfileID(), group->id, &swatch,
+                                         "VAR3X7_PAGE", {}, {}, gradation, printStyle);
+    if (result != 0)
+        ShowError(this, _("Error in Printing"), _("Spot Colors"));
+    return ServerHasGone() ? wxID_ABORT : wxID_OK;
+}
+
+bool SpotColorsView::AddAnotherSpotColor(const stSwatch& swatch)
+{
+    return m_swatchList->AddSwatch(&swatch) == 0;
+}
+
+bool SpotColorsView::IsBrightness() const
+{
+    return m_brightness;
+}
+
+int SpotColorsView::GetFineCoarseStep() const
+{
+    return m_fineCoarseStep;
+}
+
+void SpotColorsView::SaveTuning(bool brightness, int step, bool monitorCompensation)
+{
+    m_brightness = brightness;
+    m_fineCoarseStep = step;
+    ApplyMonitorCompensation(monitorCompensation);
 }

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "UIPlugins/Resources/SpotColors/Dialogs/ColorDialogServices.h"
-#include "UIPlugins/Resources/SpotColors/Dialogs/FindDialog.h"
-#include "UIPlugins/Resources/SpotColors/Dialogs/SubstituteColorDialog.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SwatchPropertiesOwner.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
 #include "UIPlugins/Resources/SpotColors/View/ColorConversions.h"
+#include "UIPlugins/Resources/SpotColors/View/Flows/ColorDialogOpeners.h"
+#include "UIPlugins/Resources/SpotColors/View/Flows/ColorFindFlow.h"
+#include "UIPlugins/Resources/SpotColors/View/Flows/GroupClipboardFlow.h"
+#include "UIPlugins/Resources/SpotColors/View/Flows/GroupCommandsFlow.h"
+#include "UIPlugins/Resources/SpotColors/View/Flows/GroupFilesFlow.h"
+#include "UIPlugins/Resources/SpotColors/View/Flows/GroupInspectionFlow.h"
+#include "UIPlugins/Resources/SpotColors/View/Flows/SpotGroupRows.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotJobProperties.h"
 #include "main/AbstractFeatureView.h"
 
 #include <wx/dnd.h>
 
-#include <map>
 #include <optional>
 
 class CustomChoiceBox;
@@ -32,13 +36,13 @@ struct SubstituteOriginalColor;
 wxDECLARE_EVENT(wxEVT_SPOTCOLOR_OUTPROFCHANGE, wxCommandEvent);
 
 /// The Spot Colors page: the server's colour groups on the left, the selected group's colours for the chosen
-/// output profile on the right, and the selected colour's properties beside them.
+/// output profile on the right, and the selected colour's properties beside them. The page keeps the lists,
+/// the layout and the host's events, and hands each command to the work flow that it belongs to.
 class SpotColorsView : public AbstractFeatureView,
                        public SwatchListOwner,
                        public SwatchPropertiesOwner,
-                       public ColorFindWalk,
                        public ColorDialogServices,
-                       public SubstituteColorServices
+                       private SpotGroupRows
 {
 public:
     enum CommandId
@@ -140,27 +144,32 @@ public:
 
     // Group commands, which the clipboard and the drops use too
 
-    void DeleteColorProfile(bool confirm);
+    void DeleteColorProfile(bool confirm) { m_groupCommands.DeleteColorProfile(confirm); }
     /// Copies the group in `source` to a new group at `destination`; 0 on success.
-    long ProfileDuplicate(long source, long destination);
+    long ProfileDuplicate(long source, long destination)
+    {
+        return m_groupCommands.ProfileDuplicate(source, destination);
+    }
     /// Puts the group in `source` before the one in `destination` and selects `newRow`; 0 on success.
-    long OnProfileOrderChanged(long destination, long source, long newRow);
+    long OnProfileOrderChanged(long destination, long source, long newRow)
+    {
+        return m_groupCommands.OnProfileOrderChanged(destination, source, newRow);
+    }
 
-    // ColorFindWalk, for the Find window
-    bool FindNextColor(const wxString& text) override;
-    bool FindPreviousColor(const wxString& text) override;
-    void GetColorAndSwatchIndex(int& group, int& swatch) const override;
-    void StartNewColorSearch() override;
-    void ResetFindStartIndex() override;
-    SpotColorsFindDlg* GetFindDialog() const { return m_findDialog; }
+    SpotColorsFindDlg* GetFindDialog() const { return m_find.GetFindDialog(); }
+    /// Where the last hit of Find is; (-1, -1) when there is none.
+    void GetColorAndSwatchIndex(int& group, int& swatch) const
+    {
+        m_find.GetColorAndSwatchIndex(group, swatch);
+    }
 
-    // Services for the dialogs (ColorDialogs.cpp and SpotColorsViewServices.cpp)
+    // Services for the dialogs
 
     /// The colorants of a Lab colour in the chosen output profile; false without one.
     bool GetNColorFromLab(const float* lab, NClr& colorants) override;
     void GetSubstituteOriginalColor(const wxString& name, SubstituteOriginalColor& out) const;
     bool IsUniqueColorName(const wxString& name) const override;
-    wxString GetUniqueColorName(const wxString& name) const override;
+    wxString GetUniqueColorName(const wxString& name) const;
     wxString CreateNewColorName(const wxString& base) override;
     wxColour GetScreenColor(const NClr& colorants, bool compensated) override;
     void GetPatchVariations(const stSwatch& swatch, long gradation, long printStyle,
@@ -172,26 +181,45 @@ public:
     bool IsBrightness() const override;
     int GetFineCoarseStep() const override;
     void SaveTuning(bool brightness, int step, bool monitorCompensation) override;
-    void AddColorFromList(bool substitute) override;
-    bool CanAddColor() const override;
-    int EditSwatchInDialog(stSwatch& swatch) override;
-    bool CanEditInDialog() const override;
-    void OnNewSpotColor(wxCommandEvent& event);
-
-    // SubstituteAndClearDialogs.cpp
-    int EditSubstituteDlg(const NClr& original, const NClr& converted, const float* lab, const int64_t* lab16,
-                          const float* convertedLab, const wxString& substituteName, stSwatch& result) override;
-    void OnNewSubsColor(wxCommandEvent& event);
-    // TwoColorMapping.cpp
-    void OnTwoColorMapping(wxCommandEvent& event);
+    void AddColorFromList(bool substitute) override { m_dialogs.AddColorFromList(substitute); }
+    bool CanAddColor() const override { return m_dialogs.CanAddColor(); }
+    int EditSwatchInDialog(stSwatch& swatch) override { return m_dialogs.EditSwatchInDialog(swatch); }
+    bool CanEditInDialog() const override { return m_dialogs.CanEditInDialog(); }
 
 private:
+    // SpotGroupRows, the side of the page that its work flows see
+    wxWindow& Window() override { return *this; }
+    SpotColorsManager* Manager() const override { return m_manager; }
+    bool ReadOnly() const override { return IsReadOnly(); }
+    wxString ServerKey() const override { return m_serverKey; }
+    wxString OutputProfileId() const override { return GetCurrentSelectedOutputProfileID(); }
+    wxString OutputColorMode() override { return GetCurrentSelectedOutputProfileColorMode(); }
+    ProfilesListCtrl& Groups() override { return *m_groupList; }
+    long SelectedGroupRow() const override;
+    stProfile* GroupAt(long row) const override;
+    /// The place in the manager's order of a row of the group list; past the last row, the end.
+    long ManagerRow(long row) const override;
+    bool GroupListHasFocus() const override;
+    void RefreshGroups(long select) override;
+    void ShowSelectedGroup() override { OnProfileChanged(); }
+    void ReloadSelectedGroup() override;
+    bool IsClearTonerMode() const override { return m_clearTonerMode; }
+    bool IsSubstituteGroup() const override { return m_substituteGroup; }
+    bool IsClearTonerGroup() const override { return m_clearTonerGroup; }
+    bool IsCustomRedGroup() const override { return m_customRedGroup; }
+    bool IsFactoryGroup() const override { return m_factoryGroup; }
+    SpotColorsSwatchListPanel& Swatches() override { return *m_swatchList; }
+    SpotColorsProfileInfoPanel& Info() override { return *m_info; }
+    DCToolButton* Tool(int id) const override { return GetTool(id); }
+    void FollowFocusedList() override;
+
     static void GetEvents(void* context, void* data);
     void OnSpotColorsOutProfChange(wxCommandEvent& event);
 
     wxWindow* CreateToolBar();
     wxWindow* CreateGroupNamePanel(wxWindow* parent);
     wxWindow* CreateSpotColorsSwatchPanel(wxWindow* parent);
+    void BindCommands();
 
     void FillOutputProfileData();
     /// In job-properties mode, the output profile that they name becomes the one in use.
@@ -210,80 +238,18 @@ private:
     void SaveSCColumnInfo();
     void StopListening();
 
-    // GroupCommands.cpp
-    void BindGroupCommands();
-    /// The place in the manager's order of a row of the group list; past the last row, the end.
-    long ManagerRow(long row) const;
-    long SelectedGroupRow() const;
-    bool GroupListHasFocus() const;
-    void RefreshGroups(long select);
+    // Menus of the group list and the New tool
     bool FillNewMenu(wxMenu& menu);
     void OnGroupProfileContextMenu(wxListEvent& event);
     void OnListEmptyRightClick(wxListEvent& event);
-    void OnProfileRename(wxCommandEvent& event);
-    void OnStartLableEdit(wxListEvent& event);
-    void OnEndLableEdit(wxListEvent& event);
-    void CloseInLineEditing();
     void OnProfileMoveUp(wxCommandEvent& event);
     void OnProfileMoveDown(wxCommandEvent& event);
-    void OnProfileDuplicate(wxCommandEvent& event);
-    void OnProfileReverttoOriginal(wxCommandEvent& event);
-    void OnNewGroup(wxCommandEvent& event);
 
     // SwatchPrinting.cpp
     /// The warnings before a print by job properties: wxID_OK goes on.
     int CheckJPSettings();
     /// All colours of the group when `names` is empty.
     void PrintSwatches(const stProfile& group, const std::vector<wxString>& names, const wxString& heading);
-
-    std::unique_ptr<SpotColorsNewColorDialog> MakeColorDialog(const wxString& title);
-
-    // SubstituteAndClearDialogs.cpp
-    /// Which list a command that follows acts on: the group list when it has the focus, else the swatch list
-    /// when it has a selected colour.
-    void SetSameSwatchListSelected();
-    bool CanAddSubstituteColor() const;
-    bool CanAddSpotColor() const;
-    /// The clear-toner and custom red groups take colours that have a name only.
-    bool IsNameOnlyGroup() const { return m_clearTonerMode && (m_clearTonerGroup || m_customRedGroup); }
-    bool CanAddClearTonerColor() const;
-    wxString ClearTonerTitle(bool edit) const;
-    void OnNewClearTonerColor();
-    int EditSubstituteSwatch(stSwatch& swatch);
-    int EditClearTonerSwatch(stSwatch& swatch);
-    // TwoColorMapping.cpp
-    void ShowTwoColorTool();
-
-    // GroupInspection.cpp
-    wxString CreateSpotColorDirectory() const;
-    void OnKVRSInspect(wxCommandEvent& event);
-    /// Hands the selected group and the output profile to the profiling suite's comparison.
-    void KVRSInspectProfile();
-
-    // ColorFind.cpp
-    void OnFind(wxCommandEvent& event);
-    void CloseFindDialog();
-    bool FindColor(const wxString& text, bool forward);
-    std::vector<wxString> ColourNamesOfRow(long row);
-    bool ShowHit(long row, long colour);
-
-    // GroupFiles.cpp
-    static wxString GetProfilesDir();
-    static wxString StartFolder(const wxString& remembered);
-    void OnExport(wxCommandEvent& event);
-    void OnImport(wxCommandEvent& event);
-    /// A name for an imported group that no group has; empty when the operator gave up.
-    wxString GetUniqueFileDescription(const wxString& name);
-
-    // GroupClipboard.cpp
-    void OnCopy(wxCommandEvent& event);
-    void OnPaste(wxCommandEvent& event);
-    void OnUpdateCopy(wxUpdateUIEvent& event);
-    void OnUpdatePaste(wxUpdateUIEvent& event);
-    void OnBeginDragColorProfile(wxListEvent& event);
-    wxDragResult OnDropInProfilesList(wxCoord x, wxCoord y, wxDragResult suggested,
-                                      std::optional<long> source);
-    wxDragResult DropProfileInProfilesList(long row, long source, wxDragResult suggested);
 
     void OnColorProfileChanged(wxListEvent& event);
     void OnOutputProfileChanged(wxCommandEvent& event);
@@ -306,8 +272,6 @@ private:
     SpotColorsSwatchPropertiesPanel* m_properties = nullptr;
     ColorConversions m_conversions;
     SpotColorsBottomPanel* m_bottom = nullptr;
-    /// The files made for the suite, by group and output profile, until the page is left.
-    std::map<std::pair<wxString, wxString>, wxString> m_inspectedFiles;
 
     bool m_monitorCompensation = true;
     bool m_substituteGroup = false;
@@ -319,7 +283,6 @@ private:
     wxString m_lastOutputProfile;
     long m_lastGroupRow = -1;
     long m_selectedSwatchCount = 0;
-    int m_newGroupCounter = 1;
     wxString m_serverKey;
     enum class ActiveList
     {
@@ -327,15 +290,17 @@ private:
         Swatches = 2
     } m_activeList = ActiveList::Groups;
     bool m_groupSelected = true;
-    SpotColorsFindDlg* m_findDialog = nullptr;
     bool m_brightness = false; ///< the colour dialog's tuning, kept between dialogs
     int m_fineCoarseStep = 3;
     SpotJobProperties m_jobProperties;
-    int m_findStartGroup = -1;
-    int m_lastHitGroup = -1;
-    int m_lastHitColour = -1;
-    wxString m_copiedGroupId;
-    bool m_draggingGroup = false;
     std::vector<long>
         m_groupRows; ///< for each row of the group list, the group's place in the manager's order
+
+    // The work flows, which see the page as SpotGroupRows
+    GroupCommandsFlow m_groupCommands{*this};
+    GroupClipboardFlow m_clipboard{*this, m_groupCommands};
+    ColorFindFlow m_find{*this};
+    GroupFilesFlow m_files{*this};
+    GroupInspectionFlow m_inspection{*this};
+    ColorDialogOpeners m_dialogs{*this, *this};
 };

@@ -29,6 +29,13 @@
 namespace
 {
 
+wxString RefusedPublishing(bool publish, const wxString& name)
+{
+    return wxString::Format(publish ? _("The server did not publish the virtual printer %s.")
+                                    : _("The server did not unpublish the virtual printer %s."),
+                            name);
+}
+
 /// Destroys a dialog of a command at the end of its scope, whatever the result.
 struct DialogEnd
 {
@@ -59,22 +66,45 @@ void VirtualPrinterCommands::BindCommands()
     on(VirtualPrinterId::Unpublish, &VirtualPrinterCommands::OnUnPublishVirtualPrinter);
     on(VirtualPrinterId::SetIpdsDefault, &VirtualPrinterCommands::OnIpdsVpSetAsDefault);
     on(VirtualPrinterId::ManageTrace, &VirtualPrinterCommands::OnManageTrace);
-    m_view.Bind(wxEVT_BUTTON, &VirtualPrinterCommands::OnDefineJobDefaults, this, VirtualPrinterId::SetDefaults);
+    m_view.Bind(wxEVT_BUTTON, &VirtualPrinterCommands::OnDefineJobDefaults, this,
+                VirtualPrinterId::SetDefaults);
 }
 
 bool VirtualPrinterCommands::IsDefaultQueue(const VirtualPrinterData& printer) const
 {
-    return m_view.Manager()->IsServerKeyEnabled("JOB_PRESET") && printer.IsLocked() && printer.IsQueueEditable();
+    return m_view.Manager()->IsServerKeyEnabled("JOB_PRESET") && printer.IsLocked() &&
+           printer.IsQueueEditable();
 }
 
-bool VirtualPrinterCommands::DoUpdate(const VirtualPrinterData& printer)
+bool VirtualPrinterCommands::DoUpdate(const VirtualPrinterData& printer, const wxString& refusal)
 {
     if (const long code = m_view.Manager()->UpdateVirtualPrinter(printer); code != 0)
     {
         ORVANE_LOG(Error) << "VirtualPrinterManager->UpdateVirtualPrinter failed with error code - " << code;
+        TellRefusal(refusal);
         return false;
     }
     return true;
+}
+
+bool VirtualPrinterCommands::DoAdd(const VirtualPrinterData& printer)
+{
+    if (const long code = m_view.Manager()->AddVirtualPrinter(printer); code != 0)
+    {
+        ORVANE_LOG(Error) << "VirtualPrinterManager->AddVirtualPrinter failed with error code - " << code;
+        TellRefusal(
+            wxString::Format(_("The server did not save the new virtual printer %s."), printer.GetName()));
+        return false;
+    }
+    return true;
+}
+
+void VirtualPrinterCommands::TellRefusal(const wxString& text)
+{
+    ShowError(&m_view, text, wxTheApp->GetAppDisplayName());
+    // The page shows again what the server holds.
+    if (!ServerHasGone())
+        m_view.RefreshAll();
 }
 
 void VirtualPrinterCommands::OnNewVirtualPrinter(wxCommandEvent& event)
@@ -88,9 +118,9 @@ void VirtualPrinterCommands::OnNewVirtualPrinter(wxCommandEvent& event)
     if (!defaults)
         return;
     defaults->RemoveDefaultQueueSettings();
-    CommandDialog dialog(new VirtualPrinterDialog(&m_view, VirtualPrinterId::Dialog,
-                                                  ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"),
-                                                  manager, m_view.JobPresets(), true, m_session, preflight, ipds));
+    CommandDialog dialog(new VirtualPrinterDialog(
+        &m_view, VirtualPrinterId::Dialog, ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"),
+        manager, m_view.JobPresets(), true, m_session, preflight, ipds));
     JobSettingsExchange::Texts keys, values, locked, imposeKeys, imposeValues;
     defaults->GetProperties(keys, values, false, false);
     defaults->GetLockedAttrs(locked);
@@ -104,11 +134,8 @@ void VirtualPrinterCommands::OnNewVirtualPrinter(wxCommandEvent& event)
     VirtualPrinterData printer = NewPrinterFrom(*dialog, m_session, ipds, preflight);
     printer.SetPublished(!ipds);
     AllowOverrideIfSet(printer, *dialog);
-    if (const long code = manager->AddVirtualPrinter(printer); code != 0)
-    {
-        ORVANE_LOG(Error) << "VirtualPrinterManager->AddVirtualPrinter failed with error code - " << code;
+    if (!DoAdd(printer))
         return;
-    }
     if (ipds)
         LaunchIPDSView(*manager, m_session, printer.GetName(), "new");
 }
@@ -130,9 +157,9 @@ void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
         return;
     }
     const bool preflight = manager->IsServerHFVPPreflightEnable() && !IsDefaultQueue(*record);
-    CommandDialog dialog(new VirtualPrinterDialog(&m_view, VirtualPrinterId::Dialog,
-                                                  ipds ? _("Edit IPDS Virtual Printer") : _("Edit Virtual Printer"),
-                                                  manager, m_view.JobPresets(), true, m_session, preflight, ipds));
+    CommandDialog dialog(new VirtualPrinterDialog(
+        &m_view, VirtualPrinterId::Dialog, ipds ? _("Edit IPDS Virtual Printer") : _("Edit Virtual Printer"),
+        manager, m_view.JobPresets(), true, m_session, preflight, ipds));
     dialog->SetOperationMode(OperationMode::Edit);
     FillDialogFrom(*record, *dialog, *manager, preflight);
     const int result = RunModal(*dialog);
@@ -155,12 +182,9 @@ void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
     VirtualPrinterData printer = *current;
     ApplyEditTo(printer, *dialog, m_session, ipds, preflight);
     AllowOverrideIfSet(printer, *dialog);
-    if (!DoUpdate(printer))
-    {
-        // The page shows again what the server holds.
-        m_view.RefreshSettingsUI();
+    if (!DoUpdate(printer, wxString::Format(
+                               _("The server did not save the changes to the virtual printer %s."), name)))
         return;
-    }
     if (ipds)
         LaunchIPDSView(*manager, m_session, name, "edit");
 }
@@ -177,9 +201,9 @@ void VirtualPrinterCommands::OnDuplicateVirtualPrinter(wxCommandEvent&)
         return;
     const bool preflight = manager->IsServerHFVPPreflightEnable();
     const bool ipds = source->IsIPDSType();
-    CommandDialog dialog(new VirtualPrinterDialog(&m_view, VirtualPrinterId::Dialog,
-                                                  ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"),
-                                                  manager, m_view.JobPresets(), true, m_session, preflight, ipds));
+    CommandDialog dialog(new VirtualPrinterDialog(
+        &m_view, VirtualPrinterId::Dialog, ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"),
+        manager, m_view.JobPresets(), true, m_session, preflight, ipds));
     dialog->SetOperationMode(OperationMode::Duplicate);
     FillDuplicateDialogFrom(*source, *dialog, *manager, preflight);
     if (RunModal(*dialog) != wxID_OK)
@@ -188,11 +212,8 @@ void VirtualPrinterCommands::OnDuplicateVirtualPrinter(wxCommandEvent&)
     VirtualPrinterData printer = NewPrinterFrom(*dialog, m_session, ipds, preflight);
     // An unticked quick set or Routa is no setting of the copy, as Edit has it.
     ClearUntickedOptions(printer, *dialog, m_session);
-    if (const long code = manager->AddVirtualPrinter(printer); code != 0)
-    {
-        ORVANE_LOG(Error) << "VirtualPrinterManager->AddVirtualPrinter failed with error code - " << code;
+    if (!DoAdd(printer))
         return;
-    }
     if (ipds)
         LaunchIPDSView(*manager, m_session, printer.GetName(), "dup");
 }
@@ -204,8 +225,9 @@ void VirtualPrinterCommands::OnDeleteVirtualPrinter(wxCommandEvent&)
     if (!button || !button->IsEnabled() || !row)
         return;
     const wxString name = row->GetColumnValue(1);
-    const int answer = ShowMessage(&m_view, wxString::Format(_("Do you want to delete the Virtual Printer %s ?"), name),
-                                   wxTheApp->GetAppDisplayName(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    const int answer =
+        ShowMessage(&m_view, wxString::Format(_("Do you want to delete the Virtual Printer %s ?"), name),
+                    wxTheApp->GetAppDisplayName(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
     if (answer == wxID_ABORT || !DCData::Instance().IsValidDataSource())
         return;
     if (answer != wxID_YES)
@@ -216,7 +238,11 @@ void VirtualPrinterCommands::OnDeleteVirtualPrinter(wxCommandEvent&)
     if (VirtualPrinterManager* manager = m_view.Manager())
     {
         if (const long code = manager->DeleteVirtualPrinter(name); code != 0)
-            ORVANE_LOG(Error) << "VirtualPrinterManager->DeleteVirtualPrinter failed with error code - " << code;
+        {
+            ORVANE_LOG(Error) << "VirtualPrinterManager->DeleteVirtualPrinter failed with error code - "
+                              << code;
+            TellRefusal(wxString::Format(_("The server did not delete the virtual printer %s."), name));
+        }
     }
     m_view.UpdateButtons();
 }
@@ -250,7 +276,7 @@ void VirtualPrinterCommands::Publish(bool publish)
         return;
     VirtualPrinterData printer = *record;
     printer.SetPublished(publish);
-    DoUpdate(printer);
+    DoUpdate(printer, RefusedPublishing(publish, name));
 }
 
 void VirtualPrinterCommands::SetDefaultQueuePublished(bool publish, const VirtualPrinterData& queue)
@@ -258,7 +284,9 @@ void VirtualPrinterCommands::SetDefaultQueuePublished(bool publish, const Virtua
     VirtualPrinterManager* manager = m_view.Manager();
     if (const long code = manager->SetDefaultQueuePublished(publish, queue); code != 0)
     {
-        ORVANE_LOG(Error) << "VirtualPrinterManager->SetDefaultQueuePublished failed with error code - " << code;
+        ORVANE_LOG(Error) << "VirtualPrinterManager->SetDefaultQueuePublished failed with error code - "
+                          << code;
+        TellRefusal(RefusedPublishing(publish, queue.GetName()));
         return;
     }
     m_view.UpdateButtons();
@@ -266,8 +294,12 @@ void VirtualPrinterCommands::SetDefaultQueuePublished(bool publish, const Virtua
                  wxTheApp->GetAppDisplayName()))
         return;
     ZAZE_DataSource* source = manager->GetAPFDataSource();
-    if (source)
-        APF_JOB_Wrap(source->getSession()).restartServer(source);
+    if (source && APF_JOB_Wrap(source->getSession()).restartServer(source) != 0)
+    {
+        ORVANE_LOG(Error) << "The server refused to restart";
+        ShowError(&m_view, _("The server did not restart. The change applies after its next restart."),
+                  wxTheApp->GetAppDisplayName());
+    }
 }
 
 void VirtualPrinterCommands::OnDefineJobDefaults(wxCommandEvent&)
@@ -297,7 +329,15 @@ void VirtualPrinterCommands::OnIpdsVpSetAsDefault(wxCommandEvent&)
     if (!manager->GetVirtualPrinter(name))
         return;
     if (!manager->GetIPDSHelper().SetDefaultIPDSVirtualPrinter(name))
+    {
         ORVANE_LOG(Error) << "IPDSHelper->SetDefaultIPDSVirtualPrinter failed for " << name;
+        ShowError(&m_view,
+                  wxString::Format(_("The server did not make %s the default IPDS virtual printer."), name),
+                  wxTheApp->GetAppDisplayName());
+        if (ServerHasGone())
+            return;
+        manager->RefreshData();
+    }
     // What the server holds, whether it took the change or not.
     m_view.SetDefaultIpdsName(manager->GetIPDSHelper().GetDefaultIPDSVirtualPrinter());
     m_view.RefreshSettingsUI();

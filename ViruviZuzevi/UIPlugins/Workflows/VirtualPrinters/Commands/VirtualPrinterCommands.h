@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <wx/string.h>
+
 class Session;
 class VirtualPrintersView;
 class VirtualPrinterData;
@@ -30,8 +32,13 @@ public:
 
 private:
     void Publish(bool publish);
-    /// Writes the changed copy; false, with the failure logged, when the server refuses it.
-    bool DoUpdate(const VirtualPrinterData& printer);
+    /// Writes the changed copy; false when the server refuses it, after logging that and telling the
+    /// operator `refusal`.
+    bool DoUpdate(const VirtualPrinterData& printer, const wxString& refusal);
+    /// Adds the new printer, as DoUpdate() writes a changed one.
+    bool DoAdd(const VirtualPrinterData& printer);
+    /// Tells the operator which change the server refused, and shows again what it holds.
+    void TellRefusal(const wxString& text);
     void SetDefaultQueuePublished(bool publish, const VirtualPrinterData& queue);
     bool IsDefaultQueue(const VirtualPrinterData& printer) const;
 

@@ -47,3 +47,42 @@ TEST(SwatchColumnsRules, MenuCommandsStayInsideTheColumnsThereAre)
     empty.Swap(0, 1);
     EXPECT_TRUE(empty.Displayed().empty());
 }
+
+TEST(SwatchColumnsRules, AColumnDroppedOnABorderLandsThere)
+{
+    struct Case
+    {
+        int column;
+        int border;
+        std::vector<wxString> titles; ///< empty: nothing moves
+    };
+    const std::vector<Case> cases = {
+        {1, 5, {"", "CMYK", "Lab Original", "Lab Converted", "Name"}}, // the right edge of the last
+        {1, 9, {"", "CMYK", "Lab Original", "Lab Converted", "Name"}}, // beyond it counts as that edge
+        {3, 1, {"", "Lab Original", "Name", "CMYK", "Lab Converted"}},
+        {3, 0, {"Lab Original", "", "Name", "CMYK", "Lab Converted"}},
+        {2, 2, {}}, // its own left edge
+        {2, 3, {}}, // its own right edge
+        {5, 0, {}}, // no such column
+        {0, -1, {}},
+    };
+    for (const Case& each : cases)
+    {
+        SwatchColumns columns;
+        columns.Load({{"", 28, 0},
+                      {"Name", 180, 0},
+                      {"CMYK", 180, 0},
+                      {"Lab Original", 180, 0},
+                      {"Lab Converted", 180, 0}});
+        const std::vector<SCColumnInfo> before = columns.Displayed();
+        EXPECT_EQ(columns.MoveToBorder(each.column, each.border), !each.titles.empty())
+            << each.column << " to " << each.border;
+        std::vector<wxString> titles;
+        for (const SCColumnInfo& column : columns.Displayed())
+            titles.push_back(column.name);
+        if (each.titles.empty())
+            EXPECT_EQ(columns.Displayed(), before);
+        else
+            EXPECT_EQ(titles, each.titles) << each.column << " to " << each.border;
+    }
+}

@@ -1,8 +1,4 @@
-// The hand-off of a group to the colour-profiling suite, which compares its gamut with the output profile.
-
-#include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
-
-#include "UIPlugins/Resources/SpotColors/View/SpotColorsBottomPanel.h"
+#include "UIPlugins/Resources/SpotColors/View/Flows/GroupInspectionFlow.h"
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/framework/DataSource.h>
@@ -11,29 +7,28 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-wxString SpotColorsView::CreateSpotColorDirectory() const
+GroupInspectionFlow::GroupInspectionFlow(SpotGroupRows& rows) : m_rows(rows) {}
+
+wxString GroupInspectionFlow::CreateSpotColorDirectory() const
 {
-    const wxString folder = wxFileName(m_manager->GetTemporaryDirectory(), "SpotColorsTemp").GetFullPath();
+    const wxString folder =
+        wxFileName(m_rows.Manager()->GetTemporaryDirectory(), "SpotColorsTemp").GetFullPath();
     if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL))
         return {};
     return folder;
 }
 
-void SpotColorsView::OnKVRSInspect(wxCommandEvent&)
+void GroupInspectionFlow::KVRSInspectProfile()
 {
-    KVRSInspectProfile();
-}
-
-void SpotColorsView::KVRSInspectProfile()
-{
-    stProfile* group = GetCurrentSelectedColorProfile();
+    SpotColorsManager* manager = m_rows.Manager();
+    const stProfile* group = m_rows.GroupAt(m_rows.SelectedGroupRow());
     void* entry = AppsUtils::GetInstance()->GetKVRSSymbol("LaunchCompareProfileInspector");
-    if (!group || !m_manager || !entry || m_manager->IsSuperImposeColorGroup(group))
+    if (!group || !manager || !entry || manager->IsSuperImposeColorGroup(group))
         return;
-    const ZAZE_DataSource* server = m_manager->GetAPFDataSource();
+    const ZAZE_DataSource* server = manager->GetAPFDataSource();
     if (!server)
         return;
-    const wxString outputId = GetCurrentSelectedOutputProfileID();
+    const wxString outputId = m_rows.OutputProfileId();
     wxString path;
     if (group->isUploadable)
         path = group->description;
@@ -47,8 +42,8 @@ void SpotColorsView::KVRSInspectProfile()
         else
         {
             const wxString folder = CreateSpotColorDirectory();
-            if (folder.empty() || m_manager->ExportNonUploadableProfile(
-                                      outputId, group->id, SelectedGroupRow(), folder, path) != 0)
+            if (folder.empty() || manager->ExportNonUploadableProfile(
+                                      outputId, group->id, m_rows.SelectedGroupRow(), folder, path) != 0)
                 return;
             m_inspectedFiles[key] = path;
         }

@@ -1,6 +1,4 @@
-// Groups as ICC named-colour profiles: exporting them, importing them, and the folders that are remembered.
-
-#include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
+#include "UIPlugins/Resources/SpotColors/View/Flows/GroupFilesFlow.h"
 
 #include "UIPlugins/Resources/SpotColors/Dialogs/GroupNameDialogs.h"
 #include "controls/DCToolButton.h"
@@ -71,7 +69,9 @@ bool IsNamedColorProfile(const std::string& bytes)
 
 } // namespace
 
-wxString SpotColorsView::GetProfilesDir()
+GroupFilesFlow::GroupFilesFlow(SpotGroupRows& rows) : m_rows(rows) {}
+
+wxString GroupFilesFlow::GetProfilesDir()
 {
     const wxString folder =
         wxFileName(wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Cache), "").GetPath() +
@@ -81,47 +81,50 @@ wxString SpotColorsView::GetProfilesDir()
     return folder;
 }
 
-wxString SpotColorsView::StartFolder(const wxString& remembered)
+wxString GroupFilesFlow::StartFolder(const wxString& remembered)
 {
     // Linux has no folders that a program must be let into, so a remembered folder is offered while it
     // exists.
     return !remembered.empty() && wxDirExists(remembered) ? remembered : GetProfilesDir();
 }
 
-void SpotColorsView::OnExport(wxCommandEvent&)
+void GroupFilesFlow::OnExport()
 {
-    stProfile* group = GetCurrentSelectedColorProfile();
-    if (!group || !m_manager || !group->isUploadable || m_manager->IsSuperImposeColorGroup(group))
+    SpotColorsManager* manager = m_rows.Manager();
+    const stProfile* group = m_rows.GroupAt(m_rows.SelectedGroupRow());
+    if (!group || !manager || !group->isUploadable || manager->IsSuperImposeColorGroup(group))
         return;
-    LocalSettings settings(m_serverKey);
+    LocalSettings settings(m_rows.ServerKey());
     const wxString remembered = settings.Read("Export", "SpotExportPath");
-    wxFileDialog dialog(this, _("Export"), StartFolder(remembered), group->GetDisplayName() + ".icc",
-                        ExportWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(&m_rows.Window(), _("Export"), StartFolder(remembered),
+                        group->GetDisplayName() + ".icc", ExportWildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (RunModal(dialog) != wxID_OK || ServerHasGone())
         return;
     const wxString folder = dialog.GetDirectory();
     if (!VyrHelper::VyrIsDirWritable(folder))
     {
-        ShowError(this, _("Access is denied."), wxTheApp->GetAppDisplayName());
+        ShowError(&m_rows.Window(), _("Access is denied."), wxTheApp->GetAppDisplayName());
         return;
     }
     wxString file = wxFileName(dialog.GetPath()).GetFullName();
-    if (m_manager->ExportProfile(enumProfileType::SpotColorGroup, group->id, folder, file) != 0)
+    if (manager->ExportProfile(enumProfileType::SpotColorGroup, group->id, folder, file) != 0)
     {
-        ShowError(this, _("Error occurred while exporting the profile."), _("Spot Colors"));
+        ShowError(&m_rows.Window(), _("Error occurred while exporting the profile."), _("Spot Colors"));
         if (ServerHasGone())
             return;
     }
     settings.Remember("Export", "SpotExportPath", folder);
 }
 
-void SpotColorsView::OnImport(wxCommandEvent&)
+void GroupFilesFlow::OnImport()
 {
-    if (!m_manager || IsReadOnly())
+    SpotColorsManager* manager = m_rows.Manager();
+    if (!manager || m_rows.ReadOnly())
         return;
-    LocalSettings settings(m_serverKey);
+    LocalSettings settings(m_rows.ServerKey());
     const wxString remembered = settings.Read("Import", "SpotImportPath");
-    wxFileDialog dialog(this, _("Import"), StartFolder(remembered), "", ImportWildcard, wxFD_OPEN);
+    wxFileDialog dialog(&m_rows.Window(), _("Import"), StartFolder(remembered), "", ImportWildcard,
+                        wxFD_OPEN);
     if (RunModal(dialog) != wxID_OK || ServerHasGone())
         return;
     const wxString folder = dialog.GetDirectory();
@@ -130,43 +133,44 @@ void SpotColorsView::OnImport(wxCommandEvent&)
     const OutsideFile read = ReadOutsideFile(dialog.GetPath(), LargestProfile);
     if (!read.bytes || !IsNamedColorProfile(*read.bytes))
     {
-        ShowError(this, read.bytes ? _("Not a valid named color profile.") : read.error, _("Spot Colors"));
+        ShowError(&m_rows.Window(), read.bytes ? _("Not a valid named color profile.") : read.error,
+                  _("Spot Colors"));
         return;
     }
     const wxString name = GetUniqueFileDescription(file.BeforeFirst('.'));
     if (name.empty())
         return;
     // The manager reads the copy that was checked, not the file that may have changed since.
-    const wxString copy =
-        wxFileName(m_manager->GetTemporaryDirectory(), "SpotColorsImport.icc").GetFullPath();
-    const long row = SelectedGroupRow();
+    const wxString copy = wxFileName(manager->GetTemporaryDirectory(), "SpotColorsImport.icc").GetFullPath();
+    const long row = m_rows.SelectedGroupRow();
     wxString newId;
     const bool imported = WriteWholeFile(copy.utf8_string(), *read.bytes, 0600) &&
-                          m_manager->ImportProfile(enumProfileType::SpotColorGroup, name, file, copy,
-                                                   row < 0 ? -1 : ManagerRow(row), newId) == 0;
+                          manager->ImportProfile(enumProfileType::SpotColorGroup, name, file, copy,
+                                                 row < 0 ? -1 : m_rows.ManagerRow(row), newId) == 0;
     wxRemoveFile(copy);
     if (!imported)
     {
-        ShowError(this, _("Error occurred while importing the profile."), _("Spot Colors"));
+        ShowError(&m_rows.Window(), _("Error occurred while importing the profile."), _("Spot Colors"));
         if (ServerHasGone())
             return;
     }
     else
     {
-        RefreshGroups(row < 0 ? 0 : row);
+        m_rows.RefreshGroups(row < 0 ? 0 : row);
     }
     settings.Remember("Import", "SpotImportPath", folder);
 }
 
-wxString SpotColorsView::GetUniqueFileDescription(const wxString& name)
+wxString GroupFilesFlow::GetUniqueFileDescription(const wxString& name)
 {
-    if (m_manager->IsProfileNameUnique(name) == 0)
+    SpotColorsManager* manager = m_rows.Manager();
+    if (manager->IsProfileNameUnique(name) == 0)
         return name;
     wxString proposal;
-    m_manager->GetUniqueProfileName(name, proposal);
+    manager->GetUniqueProfileName(name, proposal);
     SpotColorsImportGroupDialog dialog(
-        this, DialogId::Level1, _("Choose New File Description"),
-        [this](const wxString& entered) { return m_manager->IsProfileNameUnique(entered) != 0; });
+        &m_rows.Window(), DialogId::Level1, _("Choose New File Description"),
+        [manager](const wxString& entered) { return manager->IsProfileNameUnique(entered) != 0; });
     dialog.SetBackgroundColour(GetTheme().background);
     dialog.SetGroupName(proposal);
     dialog.CentreOnParent();

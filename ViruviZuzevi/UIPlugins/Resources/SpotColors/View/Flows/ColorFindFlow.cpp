@@ -1,10 +1,6 @@
-// Finding groups and colours by a part of their names, one hit at a time.
+#include "UIPlugins/Resources/SpotColors/View/Flows/ColorFindFlow.h"
 
-#include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
-
-#include "UIPlugins/Resources/SpotColors/Dialogs/FindDialog.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
-#include "controls/CustomChoiceBox.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
 #include "util/Modal.h"
 
@@ -12,78 +8,81 @@
 
 #include <wx/utils.h>
 
-void SpotColorsView::OnFind(wxCommandEvent&)
+ColorFindFlow::ColorFindFlow(SpotGroupRows& rows) : m_rows(rows) {}
+
+void ColorFindFlow::OnFind()
 {
     if (!m_findDialog)
     {
-        m_findDialog = new SpotColorsFindDlg(this, this, DialogId::Level1, _("Find"));
+        m_findDialog = new SpotColorsFindDlg(&m_rows.Window(), this, DialogId::Level1, _("Find"));
         m_findDialog->SetBackgroundColour(GetTheme().background);
     }
     if (m_findDialog->IsShown())
         return;
     m_findDialog->CentreOnParent();
     m_findDialog->Show();
-    m_findStartGroup = static_cast<int>(SelectedGroupRow());
+    m_findStartGroup = static_cast<int>(m_rows.SelectedGroupRow());
 }
 
-void SpotColorsView::CloseFindDialog()
+void ColorFindFlow::CloseFindDialog()
 {
     if (m_findDialog)
         m_findDialog->Destroy();
     m_findDialog = nullptr;
 }
 
-std::vector<wxString> SpotColorsView::ColourNamesOfRow(long row)
+std::vector<wxString> ColorFindFlow::ColourNamesOfRow(long row)
 {
     std::vector<wxString> names;
-    auto* group = reinterpret_cast<stProfile*>(m_groupList->GetItemData(row));
-    if (!group)
+    SpotColorsManager* manager = m_rows.Manager();
+    const stProfile* group = m_rows.GroupAt(row);
+    if (!group || !manager)
         return names;
     std::vector<stSwatch*> swatches;
-    if (m_manager->GetAllColorSwatches(GetCurrentSelectedOutputProfileID(), group->id, swatches) == 0)
+    if (manager->GetAllColorSwatches(m_rows.OutputProfileId(), group->id, swatches) == 0)
     {
-        if (m_clearTonerMode && m_manager->IsClearTonerGroup(group))
-            m_manager->ReArrangeClearTonerSwatches(swatches);
+        if (m_rows.IsClearTonerMode() && manager->IsClearTonerGroup(group))
+            manager->ReArrangeClearTonerSwatches(swatches);
         names.reserve(swatches.size());
         for (const stSwatch* swatch : swatches)
             names.push_back(swatch->name);
     }
-    m_manager->ReleaseAllColorSwatches(swatches);
+    manager->ReleaseAllColorSwatches(swatches);
     return names;
 }
 
-bool SpotColorsView::ShowHit(long row, long colour)
+bool ColorFindFlow::ShowHit(long row, long colour)
 {
-    if (row != SelectedGroupRow())
+    if (row != m_rows.SelectedGroupRow())
     {
-        SelectIndexInList(row);
-        OnProfileChanged();
+        m_rows.SelectIndexInList(row);
+        m_rows.ShowSelectedGroup();
     }
     m_lastHitGroup = static_cast<int>(row);
     m_lastHitColour = static_cast<int>(colour);
     if (colour < 0)
     {
-        m_groupList->SetFocus();
+        m_rows.Groups().SetFocus();
         return true;
     }
-    m_swatchList->SelectIndexInList(colour);
-    m_swatchList->List().SetFocus();
+    m_rows.Swatches().SelectIndexInList(colour);
+    m_rows.Swatches().List().SetFocus();
     return true;
 }
 
-bool SpotColorsView::FindColor(const wxString& text, bool forward)
+bool ColorFindFlow::FindColor(const wxString& text, bool forward)
 {
     const wxBusyCursor busy;
-    if (!m_manager || m_outputChoice->GetSelection() < 0)
+    if (!m_rows.Manager() || m_rows.OutputProfileId().empty())
         return false;
-    long row = SelectedGroupRow();
-    const long count = m_groupList->GetItemCount();
+    long row = m_rows.SelectedGroupRow();
+    const long count = m_rows.Groups().GetItemCount();
     if (row < 0 || count == 0)
         return false;
     // Each call looks at every group once at most, however the rows have changed since the search began.
     for (long visited = 0; visited < count; ++visited)
     {
-        const auto* group = reinterpret_cast<const stProfile*>(m_groupList->GetItemData(row));
+        const stProfile* group = m_rows.GroupAt(row);
         if (group && group->GetDisplayName().find(text) != wxString::npos && row != m_lastHitGroup)
             return ShowHit(row, -1);
 
@@ -126,33 +125,33 @@ bool SpotColorsView::FindColor(const wxString& text, bool forward)
     return false;
 }
 
-bool SpotColorsView::FindNextColor(const wxString& text)
+bool ColorFindFlow::FindNextColor(const wxString& text)
 {
     return FindColor(text, true);
 }
 
-bool SpotColorsView::FindPreviousColor(const wxString& text)
+bool ColorFindFlow::FindPreviousColor(const wxString& text)
 {
     return FindColor(text, false);
 }
 
-void SpotColorsView::GetColorAndSwatchIndex(int& group, int& swatch) const
+void ColorFindFlow::GetColorAndSwatchIndex(int& group, int& swatch) const
 {
     group = m_lastHitGroup;
     swatch = m_lastHitColour;
 }
 
-void SpotColorsView::StartNewColorSearch()
+void ColorFindFlow::StartNewColorSearch()
 {
     // The last hit's group keeps its name out of the new search only while it is the one selected.
-    if (m_lastHitGroup != SelectedGroupRow())
+    const int selected = static_cast<int>(m_rows.SelectedGroupRow());
+    if (m_lastHitGroup != selected)
         m_lastHitGroup = -1;
     m_lastHitColour = -1;
-
-    m_findStartGroup = static_cast<int>(SelectedGroupRow());
+    m_findStartGroup = selected;
 }
 
-void SpotColorsView::ResetFindStartIndex()
+void ColorFindFlow::ResetFindStartIndex()
 {
-    m_findStartGroup = static_cast<int>(SelectedGroupRow());
+    m_findStartGroup = static_cast<int>(m_rows.SelectedGroupRow());
 }

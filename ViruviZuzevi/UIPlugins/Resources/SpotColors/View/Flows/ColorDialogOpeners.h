@@ -1,0 +1,66 @@
+#pragma once
+
+#include "UIPlugins/Resources/SpotColors/Dialogs/ColorDialogServices.h"
+#include "UIPlugins/Resources/SpotColors/Dialogs/SubstituteColorDialog.h"
+#include "UIPlugins/Resources/SpotColors/View/Flows/SpotGroupRows.h"
+
+#include <memory>
+
+class SpotColorsNewColorDialog;
+
+/// Opens the dialog that fits the shown group for a new colour and for the edit of one: the colour dialog
+/// for spot colours, the substitute dialog with its converted-colour editor, the name dialog of the
+/// clear-toner and custom red groups; and the two-colour print mapping. What a dialog gives back goes into
+/// the swatch list, which stores it on the server.
+class ColorDialogOpeners : public SubstituteColorServices
+{
+public:
+    /// `services` are the page's conversions and tuning, which the colour dialogs use.
+    ColorDialogOpeners(SpotGroupRows& rows, ColorDialogServices& services);
+
+    // What may be added or edited now
+
+    bool CanAddColor() const;
+    bool CanAddSpotColor() const;
+    bool CanAddSubstituteColor() const;
+    bool CanAddClearTonerColor() const;
+    /// Whether the shown group's colours are edited in one of these dialogs.
+    bool CanEditInDialog() const;
+
+    // New colours
+
+    void OnNewSpotColor();
+    void OnNewSubsColor();
+    /// The add command of the swatch list's own menu.
+    void AddColorFromList(bool substitute);
+
+    /// Edits the colour in the dialog of its group; the dialog's answer, with `swatch` filled after OK.
+    int EditSwatchInDialog(stSwatch& swatch);
+
+    // The two-colour print mapping
+
+    /// Shows its tool for a server that has the mapping.
+    void ShowTwoColorTool(int toolId, int findId);
+    void OnTwoColorMapping();
+
+    // SubstituteColorServices
+    bool IsPressRGB() const override;
+    wxString GetUniqueColorName(const wxString& name) const override;
+    int EditSubstituteDlg(const NClr& original, const NClr& converted, const float* lab, const int64_t* lab16,
+                          const float* convertedLab, const wxString& substituteName,
+                          stSwatch& result) override;
+
+private:
+    /// The clear-toner and custom red groups take colours that have a name only.
+    bool IsNameOnlyGroup() const;
+    std::unique_ptr<SpotColorsNewColorDialog> MakeColorDialog(const wxString& title, int id);
+    wxString LocalizedColorMode() const;
+    wxString ClearTonerTitle(bool edit) const;
+    void OnNewClearTonerColor();
+    int EditSpotColorSwatch(stSwatch& swatch);
+    int EditSubstituteSwatch(stSwatch& swatch);
+    int EditClearTonerSwatch(stSwatch& swatch);
+
+    SpotGroupRows& m_rows;
+    ColorDialogServices& m_services;
+};
