@@ -58,6 +58,7 @@ wxImageList* CreateGroupIcons()
 SpotColorsView::SpotColorsView(enumViewState state, Session* session, wxWindow* parent, int id)
     : AbstractFeatureView(state, session, parent, id)
 {
+    m_dialogs.SetNewColorDialogClosed([this] { m_measuring.ForgetMeasurement(); });
 }
 
 SpotColorsView::~SpotColorsView()
@@ -103,6 +104,10 @@ void SpotColorsView::BindCommands()
     command(ExportId, [this] { m_files.OnExport(); });
     command(ImportId, [this] { m_files.OnImport(); });
     command(FindId, [this] { m_find.OnFind(); });
+    command(InstrumentId, [this] {
+        if (!IsReadOnly() && m_manager)
+            m_measuring.OnInstrumentStart();
+    });
     command(InspectId, [this] { m_inspection.KVRSInspectProfile(); });
     command(NewGroupId, [this] { m_groupCommands.OnNewGroup(false); });
     command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewGroup(true); });
@@ -192,6 +197,7 @@ wxWindow* SpotColorsView::CreateToolBar()
     add(ImportId, wxTRANSLATE("Import..."), enumButtonType::Import);
     add(ExportId, wxTRANSLATE("Export..."), enumButtonType::Export);
     add(PrintId, wxTRANSLATE("Print"), enumButtonType::Print);
+    add(InstrumentId, wxTRANSLATE("Instrument"), enumButtonType::Instrument);
     add(FindId, wxTRANSLATE("Find"), enumButtonType::Find);
     add(TwoColorMappingId, wxTRANSLATE("2-Color Print Mapping"), enumButtonType::TwoColorMapping)->Hide();
     m_toolBar->SetSubMenuCallBack([this](const int&, wxMenu* menu) { return FillNewMenu(*menu); });
@@ -201,6 +207,7 @@ wxWindow* SpotColorsView::CreateToolBar()
         GetTool(NewId)->Disable();
         GetTool(wxID_DELETE)->Disable();
         GetTool(ImportId)->Disable();
+        GetTool(InstrumentId)->Disable();
     }
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -298,6 +305,7 @@ long SpotColorsView::Populate()
     m_factoryGroup = true;
     m_toolBarPanel->Show();
     m_manager->SetEventsCallBack(&GetEvents, this, false);
+    m_measuring.SetActive(true);
     if (m_manager->IsPrintSpotColorSupported())
         GetTool(PrintId)->SetText(m_manager->GetPrintDisplayValue(), "", false, true);
     GetTool(PrintId)->Show(m_manager->IsPrintSpotColorSupported());
@@ -582,6 +590,7 @@ bool SpotColorsView::OnLeaving()
     m_manager->CloseSpotTables();
     SaveSCColumnInfo();
     m_manager->CloseSession();
+    m_measuring.Leave();
     ResetControls();
     // The next visit starts again from the server's defaults.
     m_jobProperties.Clear();
@@ -676,6 +685,7 @@ void SpotColorsView::ResetControls()
 {
     StopListening();
     m_find.CloseFindDialog();
+    m_measuring.Stop();
     m_groupList->DeleteAllItems();
     m_groupRows.clear();
     m_swatchList->ClearData();

@@ -10,6 +10,7 @@
 #include "UIPlugins/Resources/SpotColors/View/Flows/GroupCommandsFlow.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/GroupFilesFlow.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/GroupInspectionFlow.h"
+#include "UIPlugins/Resources/SpotColors/View/Flows/InstrumentMeasuringFlow.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/SpotGroupRows.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotJobProperties.h"
 #include "main/AbstractFeatureView.h"
@@ -157,6 +158,7 @@ public:
     }
 
     SpotColorsFindDlg* GetFindDialog() const { return m_find.GetFindDialog(); }
+    const InstrumentMeasuringFlow& GetMeasuring() const { return m_measuring; }
     /// Where the last hit of Find is; (-1, -1) when there is none.
     void GetColorAndSwatchIndex(int& group, int& swatch) const
     {
@@ -303,4 +305,5 @@ private:
     GroupFilesFlow m_files{*this};
     GroupInspectionFlow m_inspection{*this};
     ColorDialogOpeners m_dialogs{*this, *this};
+    InstrumentMeasuringFlow m_measuring{*this, m_dialogs, *this};
 };
