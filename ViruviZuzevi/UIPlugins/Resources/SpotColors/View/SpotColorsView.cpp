@@ -1014,6 +1014,17 @@ void SpotColorsView::EditSwatch()
     m_swatchList->GetEventHandler()->ProcessEvent(edit);
 }
 
+void SpotColorsView::EditSwatchInOptimizer()
+{
+    m_swatchList->EditInOptimizer();
+}
+
+void SpotColorsView::LeaveForOtherApplication()
+{
+    OnLeaving();
+    Enable(false);
+}
+
 void SpotColorsView::GetSubstituteOriginalColor(const wxString& name, SubstituteOriginalColor& out) const
 {
     ReadSubstituteName(name, out);

@@ -134,6 +134,7 @@ public:
                            wxString& suffix) override;
     void OnSwatchPrint(const std::vector<stSwatch*>& swatches) override;
     bool CanPrint() const override;
+    void LeaveForOtherApplication() override;
 
     // SwatchPropertiesOwner
     bool IsPressRGB() const override;
@@ -142,6 +143,7 @@ public:
     bool GetNColorLABConvertedValue(const NClr& colorants, float* lab) override;
     void EditSwatch() override;
     bool CanEditSwatch() const override { return CanEditInDialog(); }
+    void EditSwatchInOptimizer() override;
 
     // Group commands, which the clipboard and the drops use too
 
