@@ -18,8 +18,8 @@ public:
     virtual wxString GetOutputProfileName() const = 0;
     /// Null when no group is selected.
     virtual const stProfile* GetSelectedGroup() = 0;
-    /// The job properties that a print takes, up to date.
-    virtual JobPropertyTable& GetJobProperties() = 0;
+    /// The job properties that a print takes.
+    virtual JobPropertyTable& GetPrintJobProperties() = 0;
     /// The paper that the job properties choose, as the page shows it.
     virtual wxString GetPaperLine() const = 0;
 };

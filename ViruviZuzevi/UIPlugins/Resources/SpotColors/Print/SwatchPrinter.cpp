@@ -90,7 +90,7 @@ void SwatchPrinter::PrintSwatchPages(SpotColorsManager& manager, const stProfile
     const bool jobProperties = manager.IsTintraJPSupported();
     if (!jobProperties && m_source.GetOutputProfileSelection() < 0)
         return;
-    JobPropertyTable* table = jobProperties ? &m_source.GetJobProperties() : nullptr;
+    JobPropertyTable* table = jobProperties ? &m_source.GetPrintJobProperties() : nullptr;
     if (table && CheckJPSettings(*table) != wxID_OK)
         return;
     auto dialog = MakeDialog(manager, DialogId::Level1, true);
@@ -138,7 +138,7 @@ int SwatchPrinter::OnSwatchPrintFromDlg(const stSwatch& swatch, long gradation, 
             return 0;
     }
     const bool convertedEditor = m_substitutePrintName.has_value();
-    JobPropertyTable* table = jobProperties ? &m_source.GetJobProperties() : nullptr;
+    JobPropertyTable* table = jobProperties ? &m_source.GetPrintJobProperties() : nullptr;
     if (table)
     {
         const int check = CheckJPSettings(*table);

@@ -13,6 +13,7 @@
 #include "UIPlugins/Resources/SpotColors/View/Flows/GroupInspectionFlow.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/InstrumentMeasuringFlow.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/SpotGroupRows.h"
+#include "UIPlugins/Resources/SpotColors/View/SpotJobProperties.h"
 #include "main/AbstractFeatureView.h"
 
 #include <wx/dnd.h>
@@ -22,6 +23,7 @@
 class CustomChoiceBox;
 class DCToolBar;
 class DCToolButton;
+class JobPropertiesBar;
 class ProfilesListCtrl;
 class SpotColorsBottomPanel;
 class SwatchPrinter;
@@ -87,6 +89,7 @@ public:
     long Populate() override;
     bool OnLeaving() override;
     void CreateDefaultView() override;
+    void PrefChanged() override;
 
     // The page's parts, for the tests
     ProfilesListCtrl& GetGroupList() const { return *m_groupList; }
@@ -94,6 +97,7 @@ public:
     SpotColorsSwatchPropertiesPanel& GetPropertiesPanel() const { return *m_properties; }
     SpotColorsProfileInfoPanel& GetInfoPanel() const { return *m_info; }
     CustomChoiceBox& GetOutputProfileChoice() const { return *m_outputChoice; }
+    JobPropertiesBar& GetJobPropertiesBar() const { return *m_propertyBar; }
     DCToolBar& GetToolBar() const { return *m_toolBar; }
     SpotColorsBottomPanel& GetBottomPanel() const { return *m_bottom; }
     DCToolButton* GetTool(int id) const;
@@ -101,6 +105,9 @@ public:
     // Output profile and group
 
     wxString GetOutputProfile() const;
+    /// Output profile and paper come from job properties rather than from the page's own choice.
+    bool IsJobPropertiesMode() const;
+    const JobPropertyTable& GetJobProperties() const { return m_jobProperties.Table(); }
     wxString GetCurrentSelectedOutputProfileID() const override;
     wxString GetCurrentSelectedOutputProfileColorMode() override;
     wxString GetCurrentSelectedOutputProfileColorants() override;
@@ -223,6 +230,13 @@ private:
     void BindCommands();
 
     void FillOutputProfileData();
+    /// In job-properties mode, the output profile that they name becomes the one in use.
+    void TakeOutputProfileOfJobProperties();
+    void SelectJobPropertiesOutput(size_t index);
+    void OnProperties(wxCommandEvent& event);
+    /// Opens the job-properties window; 0 when the operator chose new properties.
+    long LaunchJobProperties(wxWindow* parent);
+    void UpdateOutProfilePaperSource();
     void RecreateList();
     void OnProfileChanged();
     void LoadGroup(long row, stProfile& group, bool groupChanged);
@@ -244,7 +258,7 @@ private:
     wxString GetSelectedOutProfIDFromIndex(int index) const override;
     wxString GetOutputProfileName() const override { return GetOutputProfile(); }
     const stProfile* GetSelectedGroup() override { return GetCurrentSelectedColorProfile(); }
-    JobPropertyTable& GetJobProperties() override;
+    JobPropertyTable& GetPrintJobProperties() override { return m_jobProperties.Table(); }
     wxString GetPaperLine() const override;
     SwatchPrinter& Printer();
 
@@ -259,7 +273,10 @@ private:
     DCToolBar* m_toolBar = nullptr;
     CustomChoiceBox* m_outputChoice = nullptr;
     wxWindow* m_profilesPanel = nullptr;
+    JobPropertiesBar* m_propertyBar = nullptr;
     wxArrayString m_outputIds;
+    wxArrayString m_outputNames;
+    wxString m_jobPropertiesOutputId; ///< the output profile in use in job-properties mode
     ProfilesListCtrl* m_groupList = nullptr;
     SpotColorsProfileInfoPanel* m_info = nullptr;
     SpotColorsSwatchListPanel* m_swatchList = nullptr;
@@ -286,7 +303,7 @@ private:
     bool m_groupSelected = true;
     bool m_brightness = false; ///< the colour dialog's tuning, kept between dialogs
     int m_fineCoarseStep = 3;
-    JobPropertyTable m_jobProperties;
+    SpotJobProperties m_jobProperties;
     std::vector<long>
         m_groupRows; ///< for each row of the group list, the group's place in the manager's order
 

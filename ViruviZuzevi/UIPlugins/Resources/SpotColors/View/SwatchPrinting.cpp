@@ -5,27 +5,8 @@
 
 #include "UIPlugins/Resources/SpotColors/Print/SwatchPrinter.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
+#include "UIPlugins/Resources/SpotColors/View/JobPropertiesBar.h"
 #include "controls/CustomChoiceBox.h"
-
-namespace
-{
-
-/// The keys that a page takes from the job properties, in the order the server expects them.
-const char* const JobPropertyKeys[] = {
-    "ZqOutProfile",    "InputSlot",  "ZqMediaType",    "ZqMediaWeight",  "ZqPrintSize",
-    "CustomPrintSize", "PageSize",   "CustomPageSize", "ZqUserPageSize", "CustomUserPageSize",
-    "ZqSizeName",      "ZqPCMGID",   "ZqSpotColors",   "ZqPCMID",        "ZqPCName",
-    "ZqMediaColor",    "ZqHTImages", "ZqDuplex",       "ZqPageDelivery"};
-
-wxString Shown(const JobPropertyTable& table, const char* key)
-{
-    const auto found = table.find(key);
-    if (found == table.end())
-        return {};
-    return found->second.localizedValue.empty() ? found->second.value : found->second.localizedValue;
-}
-
-} // namespace
 
 SwatchPrinter& SpotColorsView::Printer()
 {
@@ -76,34 +57,13 @@ int SpotColorsView::GetOutputProfileSelection() const
 
 wxString SpotColorsView::GetSelectedOutProfIDFromIndex(int index) const
 {
-    if (m_manager && m_manager->IsTintraJPSupported())
+    // By job properties, the output profile is the one they choose.
+    if (IsJobPropertiesMode())
         return GetCurrentSelectedOutputProfileID();
     return index >= 0 && index < static_cast<int>(m_outputIds.size()) ? m_outputIds[index] : wxString();
 }
 
-JobPropertyTable& SpotColorsView::GetJobProperties()
-{
-    m_jobProperties.clear();
-    if (!m_manager || !m_manager->IsTintraJPSupported())
-        return m_jobProperties;
-    wxArrayString keys;
-    for (const char* key : JobPropertyKeys)
-        keys.push_back(key);
-    m_manager->GetDefaultJobProperties(keys, m_jobProperties);
-    // The output profile of the page is the one the colours are shown for.
-    m_jobProperties["ZqOutProfile"].value = GetCurrentSelectedOutputProfileID();
-    m_manager->GetLocalizedJPAttributes(m_jobProperties);
-    return m_jobProperties;
-}
-
 wxString SpotColorsView::GetPaperLine() const
 {
-    wxString line;
-    for (const char* key : {"InputSlot", "ZqMediaType", "ZqMediaWeight", "PageSize"})
-    {
-        const wxString part = Shown(m_jobProperties, key);
-        if (!part.empty())
-            line += (line.empty() ? "" : "; ") + part;
-    }
-    return line;
+    return m_propertyBar ? m_propertyBar->GetShownPaperLine() : wxString();
 }

@@ -148,18 +148,6 @@ void AddSpecialityGroups(Store& store)
     store.Put(GroupsKey(true), document);
 }
 
-/// The job properties that spot-colour prints start from on a server that prints by them.
-void AddJobProperties(Store& store)
-{
-    Json::Value table;
-    table["InputSlot"] = "TRAY_1";
-    table["ZqMediaType"] = "Plain";
-    table["ZqMediaWeight"] = "90 gsm";
-    table["PageSize"] = "SIZE_A4";
-    table["ZqSpotColors"] = "ON";
-    store.Put("spotJobProperties", table);
-}
-
 } // namespace
 
 void AddSampleSpotColors(Store& store)
@@ -168,7 +156,6 @@ void AddSampleSpotColors(Store& store)
     if (!capabilities["GA1_TINTRA"].asBool())
         return;
     AddSpotGroups(store, capabilities);
-    AddJobProperties(store);
     if (capabilities["SpecialityColors"].asBool())
         AddSpecialityGroups(store);
 }
