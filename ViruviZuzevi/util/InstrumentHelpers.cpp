@@ -4,6 +4,9 @@
 
 void QueuedLuvoNotify::Queue(wxEventType type, int value)
 {
+    // A report that comes before a window was named has nowhere to go.
+    if (!m_window)
+        return;
     wxCommandEvent event(type, 0);
     event.SetEventObject(m_window);
     event.SetInt(value);

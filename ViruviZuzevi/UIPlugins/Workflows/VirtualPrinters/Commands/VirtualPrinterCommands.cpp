@@ -177,6 +177,9 @@ void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
     if (!current)
     {
         ORVANE_LOG(Warning) << "The virtual printer " << name << " went while it was edited";
+        TellRefusal(wxString::Format(_("The virtual printer %s was deleted on the server while it was "
+                                       "edited. The changes were not saved."),
+                                     name));
         return;
     }
     VirtualPrinterData printer = *current;

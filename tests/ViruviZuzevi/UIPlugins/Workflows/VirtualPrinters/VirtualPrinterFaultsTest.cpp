@@ -5,6 +5,7 @@
 #include "UIPlugins/Workflows/VirtualPrinters/IPDSTraceDlg.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Properties/VirtualPrinterPropertiesPanel.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Properties/WorkflowsSettingBarPanel.h"
+#include "UIPlugins/Workflows/VirtualPrinters/ServerDefaults.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "controls/DCToolButton.h"
@@ -25,12 +26,14 @@ namespace
 enum class Flow
 {
     New,
+    NewIpds,
     Edit,
     Duplicate,
     Delete,
     Publish,
     Unpublish,
     Defaults,
+    DefaultsAndQueues,
     IpdsDefault,
     Logging,
     Trace,
@@ -39,9 +42,10 @@ enum class Flow
     TraceDelete
 };
 
-constexpr const char* FlowNames[] = {"New",         "Edit",       "Duplicate",   "Delete",  "Publish",
-                                     "Unpublish",   "Defaults",   "IpdsDefault", "Logging", "Trace",
-                                     "SamplePrint", "TracePrint", "TraceDelete"};
+constexpr const char* FlowNames[] = {
+    "New",     "NewIpds",   "Edit",        "Duplicate",         "Delete",
+    "Publish", "Unpublish", "Defaults",    "DefaultsAndQueues", "IpdsDefault",
+    "Logging", "Trace",     "SamplePrint", "TracePrint",        "TraceDelete"};
 
 using Case = std::tuple<Flow, test::Refusal>;
 
@@ -52,6 +56,7 @@ constexpr int IpdsImage = 4;
 constexpr int IpdsDefaultImage = 5;
 
 constexpr auto Added = "Proof2";
+constexpr auto AddedIpds = "IPDS-New";
 constexpr auto Copy = "Proof1";
 constexpr auto Edited = "Checked twice";
 
@@ -61,8 +66,8 @@ protected:
     bool Is(std::initializer_list<Flow> flows) const { return std::ranges::count(flows, m_flow) > 0; }
     bool OnIpdsServer() const
     {
-        return Is({Flow::IpdsDefault, Flow::Logging, Flow::Trace, Flow::SamplePrint, Flow::TracePrint,
-                   Flow::TraceDelete});
+        return Is({Flow::NewIpds, Flow::IpdsDefault, Flow::Logging, Flow::Trace, Flow::SamplePrint,
+                   Flow::TracePrint, Flow::TraceDelete});
     }
 
     VirtualPrinterManager& Printers()
@@ -126,7 +131,7 @@ protected:
     void SetTheScene()
     {
         VirtualPrinterManager& printers = Printers();
-        for (const wxString name : {Added, Copy})
+        for (const wxString name : {Added, AddedIpds, Copy})
         {
             if (printers.GetVirtualPrinter(name))
             {
@@ -173,7 +178,7 @@ protected:
     void Menu(int id)
     {
         wxMenu menu;
-        if (id != VirtualPrinterId::ManageTrace)
+        if (id != VirtualPrinterId::ManageTrace && id != VirtualPrinterId::NewIpds)
         {
             ASSERT_TRUE(m_page->GetMenu(VirtualPrinterId::IpdsSettings, menu));
         }
@@ -187,6 +192,8 @@ protected:
     {
         test::ExpectDialog<VirtualPrinterDialog>([this](VirtualPrinterDialog& dialog) {
             auto& name = dynamic_cast<wxTextCtrl&>(*wxWindow::FindWindowByName("Printer name", &dialog));
+            if (m_flow == Flow::NewIpds)
+                test::Type(name, AddedIpds);
             if (m_flow == Flow::New)
             {
                 test::Type(name, Added);
@@ -199,13 +206,13 @@ protected:
             if (m_flow == Flow::Edit)
                 test::Type(dynamic_cast<wxTextCtrl&>(*wxWindow::FindWindowByName("Description", &dialog)),
                            Edited);
-            test::Click(&dialog, "OK");
+            test::Click(*dialog.FindWindow(wxID_OK)); // "Next" for an IPDS printer
         });
     }
 
     void Run()
     {
-        if (Is({Flow::New, Flow::Edit, Flow::Duplicate}))
+        if (Is({Flow::New, Flow::NewIpds, Flow::Edit, Flow::Duplicate}))
             ExpectPrinterDialog();
         switch (m_flow)
         {
@@ -227,8 +234,15 @@ protected:
         case Flow::Unpublish:
             test::Click(*m_page->ToolButton(vpUnpublish));
             break;
+        case Flow::NewIpds:
+            Menu(VirtualPrinterId::NewIpds);
+            break;
         case Flow::Defaults:
             test::Click(*m_page->FindWindow(VirtualPrinterId::SetDefaults));
+            break;
+        case Flow::DefaultsAndQueues:
+            m_launched =
+                LaunchServerDefaultsAndResetDefaultQueues(m_page, &CurrentSession(), m_page->Manager());
             break;
         case Flow::IpdsDefault:
             test::Click(*m_page->ToolButton(vpSetIPDSDefault));
@@ -308,7 +322,7 @@ protected:
         })) << "the list shows what the server does not hold";
         if (run.Refused() && run.user->WasTold())
         {
-            EXPECT_THAT(run.user->Complaints().back().ToStdString(), HasSubstr("did not"))
+            EXPECT_THAT(run.user->Complaints().back().ToStdString(), HasSubstr(" not "))
                 << "the operator is told which change was not made";
         }
 
@@ -332,13 +346,37 @@ protected:
             EXPECT_EQ(m_page->PropertiesPanel()->SettingBar()->IsDefault(),
                       ipds.GetDefaultIPDSVirtualPrinter() == m_page->SelectedName());
         }
+        if (m_flow == Flow::NewIpds)
+        {
+            // The printer's IPDS page opens only for a printer that was made.
+            wxWindow* ipdsPage = IpdsPage();
+            EXPECT_EQ(ipdsPage != nullptr, !run.Refused());
+            EXPECT_EQ(printers.GetVirtualPrinter(AddedIpds) != nullptr, !run.Refused());
+            if (ipdsPage)
+                ipdsPage->Destroy();
+        }
+        if (m_flow == Flow::DefaultsAndQueues)
+        {
+            EXPECT_EQ(m_launched, !run.Refused()) << "a refusal is no success";
+        }
         if (Is({Flow::TracePrint, Flow::TraceDelete}))
         {
             EXPECT_EQ(m_traceRows, m_traceRowsHeld) << "the trace list shows what the server holds";
         }
     }
 
+    static wxWindow* IpdsPage()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+        {
+            if (window->GetName() == "IPDS" && !window->IsBeingDeleted())
+                return window;
+        }
+        return nullptr;
+    }
+
     const Flow m_flow = std::get<Flow>(GetParam());
+    bool m_launched = false;
     VirtualPrintersView* m_page = nullptr;
     VirtualPrinterData m_victim;
     size_t m_traceRows = 0;
@@ -364,9 +402,10 @@ std::string NameOf(const testing::TestParamInfo<Case>& info)
 
 INSTANTIATE_TEST_SUITE_P(
     , VirtualPrinterFaults,
-    testing::Combine(testing::Values(Flow::New, Flow::Edit, Flow::Duplicate, Flow::Delete, Flow::Publish,
-                                     Flow::Unpublish, Flow::Defaults, Flow::IpdsDefault, Flow::Logging,
-                                     Flow::Trace, Flow::SamplePrint, Flow::TracePrint, Flow::TraceDelete),
+    testing::Combine(testing::Values(Flow::New, Flow::NewIpds, Flow::Edit, Flow::Duplicate, Flow::Delete,
+                                     Flow::Publish, Flow::Unpublish, Flow::Defaults, Flow::DefaultsAndQueues,
+                                     Flow::IpdsDefault, Flow::Logging, Flow::Trace, Flow::SamplePrint,
+                                     Flow::TracePrint, Flow::TraceDelete),
                      testing::Values(test::Refusal::Once, test::Refusal::ForGood)),
     NameOf);
 

@@ -2,6 +2,7 @@
 #include "UIPlugins/Workflows/VirtualPrinters/Properties/VirtualPrinterPropertiesPanel.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Properties/WorkflowsSettingBarPanel.h"
 #include "UIPlugins/Workflows/VirtualPrinters/ServerDefaults.h"
+#include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "controls/DCToolButton.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
@@ -15,6 +16,7 @@
 #include <orvane/framework/Installation.h>
 
 #include <wx/combobox.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 
 #include <filesystem>
@@ -201,7 +203,8 @@ TEST_F(VirtualPrintersPage, TheDirectDefaultsWindowStoresWhatItWasGivenAndNothin
     test::ExpectDialog([](wxDialog& editor) {
         auto& pages = test::Find<wxNotebook>(&editor);
         EXPECT_EQ(pages.GetPageText(pages.GetSelection()), "Color");
-        EXPECT_EQ(dynamic_cast<wxTextCtrl&>(Named(editor, "num copies")).GetValue(), "1") << "the server's own";
+        EXPECT_EQ(dynamic_cast<wxTextCtrl&>(Named(editor, "num copies")).GetValue(), "1")
+            << "the server's own";
         test::Type(dynamic_cast<wxTextCtrl&>(Named(editor, "num copies")), "3");
         test::Click(&editor, "OK");
     });
@@ -283,6 +286,68 @@ TEST_F(VirtualPrintersPage, AStoredActionOnErrorThatTheListLacksIsShownAndKept)
     ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
     ASSERT_TRUE(test::WaitUntil([&] { return Stored("Office-A3")->GetComments() == "Checked first"; }));
     EXPECT_EQ(Stored("Office-A3")->GetValue("preflight action on error"), "print");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(VirtualPrintersPage, AnEditOfAPrinterDeletedMeanwhileSavesNothingAndSaysSo)
+{
+    Connect(SampleServer::Monochrome);
+    VirtualPrintersView& page = Open();
+    ASSERT_EQ(page.SelectedName(), "Proof");
+    test::ExpectDialog<VirtualPrinterDialog>([&](VirtualPrinterDialog& dialog) {
+        test::Type(dynamic_cast<wxTextCtrl&>(Named(dialog, "Description")), "Changed meanwhile");
+        // Another client deletes the printer; the page hears of it while the dialog is open.
+        Server().Edit(WorkflowDocument::Printers, [](Json::Value& document) {
+            Json::Value kept(Json::arrayValue);
+            for (const Json::Value& printer : document["printers"])
+            {
+                if (printer["name"].asString() != "Proof")
+                    kept.append(printer);
+            }
+            document["printers"] = kept;
+        });
+        ASSERT_TRUE(test::WaitUntil([&] { return !page.Manager()->GetVirtualPrinter("Proof"); }));
+        test::Click(&dialog, "OK");
+    });
+    test::ExpectMessage("Proof was deleted on the server while it was edited");
+    test::Click(*page.ToolButton(vpEdit));
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+
+    EXPECT_FALSE(Stored("Proof")) << "the edit does not bring it back";
+    ASSERT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return Rows(page) == std::vector<wxString>{"Brochures", "Office-A3"};
+    }));
+}
+
+TEST_F(VirtualPrintersPage, ASamplePrintedFromTheIpdsMenuIsTheOneItShows)
+{
+    Connect(SampleServer::Color);
+    VirtualPrintersView& page = Open();
+    const auto printSample = [&](const wxString& expected) {
+        wxMenu menu;
+        ASSERT_TRUE(page.GetMenu(VirtualPrinterId::IpdsSettings, menu));
+        const wxMenuItem* first = menu.FindItem(VirtualPrinterId::FirstSampleTrace);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->GetItemLabelText(), expected);
+        wxCommandEvent pick(wxEVT_MENU, VirtualPrinterId::FirstSampleTrace);
+        page.ProcessWindowEvent(pick);
+        ASSERT_FALSE(Server().Jobs().empty());
+        EXPECT_EQ(Server().Jobs().back().details["sample"].asString(), expected.utf8_string());
+    };
+    printSample("IPDS test page");
+
+    // The server's samples change between two openings of the menu.
+    Server().Edit(WorkflowDocument::IpdsTrace, [](Json::Value& document) {
+        Json::Value samples(Json::arrayValue);
+        samples.append(document["samples"][1]);
+        document["samples"] = samples;
+    });
+    printSample("Colour bars");
 }
 
 } // namespace

@@ -18,6 +18,15 @@ namespace
 constexpr size_t LongestProcessMode = 4;
 /// Of the converted-colour editor.
 constexpr int ConvertedEditorId = 4039;
+
+/// Runs a colour dialog, known in `slot` while it is shown.
+int RunShown(SpotColorsNewColorDialog& dialog, SpotColorsNewColorDialog*& slot)
+{
+    slot = &dialog;
+    const int result = RunModal(dialog);
+    slot = nullptr;
+    return result;
+}
 } // namespace
 
 ColorDialogOpeners::ColorDialogOpeners(SpotGroupRows& rows, ColorDialogServices& services)
@@ -115,7 +124,9 @@ void ColorDialogOpeners::OnNewSpotColor()
     auto dialog = MakeColorDialog(_("New Spot Color"), DialogId::Level1);
     dialog->Reset();
     dialog->SetOriginalColor(NClr{});
-    const int result = RunModal(*dialog);
+    const int result = RunShown(*dialog, m_newColorDialog);
+    if (m_newColorDialogClosed)
+        m_newColorDialogClosed();
     if (result == wxID_ABORT)
         return;
     if (result != wxID_OK)
@@ -204,7 +215,7 @@ int ColorDialogOpeners::EditSpotColorSwatch(stSwatch& swatch)
     dialog->SetEditHooks(
         {[&swatches](const wxString& name) { return swatches.IsUniqueColorName(name, true); },
          [&swatches](stSwatch& factory) { return swatches.GetSpotColorRevertFactory(factory); }});
-    const int result = RunModal(*dialog);
+    const int result = RunShown(*dialog, m_editDialog);
     if (result == wxID_OK)
     {
         dialog->GetSwatch(&swatch);
@@ -251,6 +262,14 @@ int ColorDialogOpeners::EditClearTonerSwatch(stSwatch& swatch)
     return result;
 }
 
+wxWindow* ColorDialogOpeners::OpenColorDialog() const
+{
+    // The converted-colour editor opens over the substitute dialog, so it is the one in front.
+    if (m_convertedEditor)
+        return m_convertedEditor;
+    return m_newColorDialog ? m_newColorDialog : m_editDialog;
+}
+
 // SubstituteColorServices
 
 bool ColorDialogOpeners::IsPressRGB() const
@@ -274,7 +293,7 @@ int ColorDialogOpeners::EditSubstituteDlg(const NClr& original, const NClr& conv
     editor->ShowAsSubstituteEditDlg();
     editor->SetLABValue(lab, lab16);
     editor->SetLABConvertedValue(convertedLab);
-    const int answer = RunModal(*editor);
+    const int answer = RunShown(*editor, m_convertedEditor);
     if (answer == wxID_ABORT)
         return wxID_ABORT;
     if (answer != wxID_OK)

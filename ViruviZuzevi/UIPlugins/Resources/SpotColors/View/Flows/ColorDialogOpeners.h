@@ -4,6 +4,7 @@
 #include "UIPlugins/Resources/SpotColors/Dialogs/SubstituteColorDialog.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/SpotGroupRows.h"
 
+#include <functional>
 #include <memory>
 
 class SpotColorsNewColorDialog;
@@ -43,6 +44,18 @@ public:
     void ShowTwoColorTool(int toolId, int findId);
     void OnTwoColorMapping();
 
+    // The colour dialogs that are open, for the measurements: null while they are not
+
+    SpotColorsNewColorDialog* NewColorDialog() const { return m_newColorDialog; }
+    SpotColorsNewColorDialog* EditDialog() const { return m_editDialog; }
+    /// The editor of a substitute's converted colour.
+    SpotColorsNewColorDialog* ConvertedEditor() const { return m_convertedEditor; }
+    /// Whichever of the three is open.
+    wxWindow* OpenColorDialog() const;
+    /// Called when the new-colour dialog has closed.
+    void SetNewColorDialogClosed(std::function<void()> closed) { m_newColorDialogClosed = std::move(closed); }
+    ColorDialogServices& Services() const { return m_services; }
+
     // SubstituteColorServices
     bool IsPressRGB() const override;
     wxString GetUniqueColorName(const wxString& name) const override;
@@ -63,4 +76,8 @@ private:
 
     SpotGroupRows& m_rows;
     ColorDialogServices& m_services;
+    SpotColorsNewColorDialog* m_newColorDialog = nullptr;
+    SpotColorsNewColorDialog* m_editDialog = nullptr;
+    SpotColorsNewColorDialog* m_convertedEditor = nullptr;
+    std::function<void()> m_newColorDialogClosed;
 };
