@@ -106,8 +106,10 @@ void SpotColorsView::BindCommands()
             m_measuring.OnInstrumentStart();
     });
     command(InspectId, [this] { m_inspection.KVRSInspectProfile(); });
-    command(NewGroupId, [this] { m_groupCommands.OnNewGroup(false); });
-    command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewGroup(true); });
+    command(NewGroupId, [this] { m_groupCommands.OnNewGroup(); });
+    command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewSubstituteGroup(); });
+    command(BackupId, [this] { OnRestore(); });
+    command(RestoreId, [this] { OnRestore(); });
     command(NewSpotColorId, [this] { m_dialogs.OnNewSpotColor(); });
     command(NewSubstituteColorId, [this] { m_dialogs.OnNewSubsColor(); });
     command(TwoColorMappingId, [this] { m_dialogs.OnTwoColorMapping(); });
@@ -192,6 +194,9 @@ wxWindow* SpotColorsView::CreateToolBar()
     add(ImportId, wxTRANSLATE("Import..."), enumButtonType::Import);
     add(ExportId, wxTRANSLATE("Export..."), enumButtonType::Export);
     add(PrintId, wxTRANSLATE("Print"), enumButtonType::Print);
+    // The server keeps no copies of its groups: these two stay hidden.
+    add(BackupId, wxTRANSLATE("Backup..."), enumButtonType::Backup)->Hide();
+    add(RestoreId, wxTRANSLATE("Restore..."), enumButtonType::Restore)->Hide();
     add(InstrumentId, wxTRANSLATE("Instrument"), enumButtonType::Instrument);
     add(FindId, wxTRANSLATE("Find"), enumButtonType::Find);
     add(TwoColorMappingId, wxTRANSLATE("2-Color Print Mapping"), enumButtonType::TwoColorMapping)->Hide();
@@ -595,6 +600,11 @@ void SpotColorsView::SaveSCColumnInfo()
     std::vector<SCColumnInfo> columns;
     m_swatchList->GetNonClearTonerColumnInfo(columns);
     m_manager->SetDisplayColumnInfo(columns);
+}
+
+void SpotColorsView::OnRestore()
+{
+    ShowMessage(this, _("Not Implemented"), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION);
 }
 
 void SpotColorsView::OnDelete(wxCommandEvent&)
