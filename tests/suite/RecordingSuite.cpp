@@ -30,6 +30,7 @@ ProfilingSuite::LaunchProfileInfoView LaunchProfileInfoView;
 ProfilingSuite::LaunchProfileEditor LaunchProfileEditor;
 ProfilingSuite::LaunchProfileInspector LaunchProfileInspector;
 ProfilingSuite::LaunchCompareProfileInspector LaunchCompareProfileInspector;
+ProfilingSuite::LaunchEditOptimizer LaunchEditOptimizer;
 
 void LaunchPrinterProfile(const wxString& server, const wxString& address)
 {
@@ -65,5 +66,11 @@ void LaunchCompareProfileInspector(const wxString& server, const wxString& addre
                                    const wxString& second)
 {
     Record(__func__, {server, address, first, second});
+}
+
+void LaunchEditOptimizer(const wxString& serverKey, const wxString& outputProfileId, const wxString& group,
+                         const wxString& rows)
+{
+    Record(__func__, {serverKey, outputProfileId, group, rows});
 }
 }

@@ -1,5 +1,6 @@
 #include <orvane/appdata/AppsUtils.h>
 
+#include <orvane/appdata/Analytics.h>
 #include <orvane/appdata/Settings.h>
 #include <orvane/appdata/WebPageArguments.h>
 #include <orvane/framework/Installation.h>
@@ -150,6 +151,21 @@ void* AppsUtils::GetKVRSSymbol(const wxString& name) const
         return nullptr;
     void* library = dlopen(Settings::Get().profilingSuite.utf8_str(), RTLD_NOW);
     return library ? dlsym(library, name.utf8_str()) : nullptr;
+}
+
+wxString AppsUtils::GetSpectaroBridgePathApp() const
+{
+    if (!IsKVRSInstalled())
+        return {};
+    const HostSettings settings = Settings::Get();
+    if (!settings.profilingSuiteBridge.empty())
+        return settings.profilingSuiteBridge;
+    return wxFileName(settings.profilingSuite).GetPath();
+}
+
+void AppsUtils::ApplicationLaunched(const wxString& application, bool launched)
+{
+    Analytics::Action("ApplicationLaunched", {{"application", application}, {"launched", launched ? "1" : "0"}});
 }
 
 void AppsUtils::SetHalvoUpdateInProgress(const wxString& server, bool running)

@@ -43,6 +43,10 @@ public:
     bool IsProfileOptimizationSupported() const;
     /// An entry point of the suite; null without the suite or the entry. The library stays loaded.
     void* GetKVRSSymbol(const wxString& name) const;
+    /// The suite's bridge application; empty without the suite.
+    wxString GetSpectaroBridgePathApp() const;
+    /// Notes in the usage journal that a program of the suite was handed the work, or has ended.
+    void ApplicationLaunched(const wxString& application, bool launched);
 
     /// Marks the time during which a companion program runs in front of the application.
     void SetModalAppLaunched(bool launched) { m_modalAppRunning = launched; }

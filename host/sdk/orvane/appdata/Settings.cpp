@@ -28,6 +28,7 @@ void ForEachField(auto& settings, const auto& visit)
     visit("updaterEnabled", settings.updaterEnabled);
     visit("zentracInstalled", settings.zentracInstalled);
     visit("profilingSuite", settings.profilingSuite);
+    visit("profilingSuiteBridge", settings.profilingSuiteBridge);
     visit("profileOptimization", settings.profileOptimization);
 }
 

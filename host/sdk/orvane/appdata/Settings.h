@@ -25,6 +25,8 @@ struct HostSettings
     bool updaterEnabled = true;
     bool zentracInstalled = false;
     wxString profilingSuite; ///< the suite's shared library; empty when it is not installed
+    /// The suite's bridge to the servers, whose path names the suite's release; empty for the suite's folder.
+    wxString profilingSuiteBridge;
     bool profileOptimization = false;
 };
 

@@ -19,6 +19,10 @@ using LaunchProfileInspector = void(const wxString& server, const wxString& addr
 /// Each profile is given by its id, or by the path of its file.
 using LaunchCompareProfileInspector = void(const wxString& server, const wxString& address,
                                            const wxString& first, const wxString& second);
+/// Opens the optimizer on spot colours of a group; `rows` lists their rows in the group, each followed by ";",
+/// as "2;5;". The optimizer changes them on the server itself.
+using LaunchEditOptimizer = void(const wxString& serverKey, const wxString& outputProfileId,
+                                 const wxString& group, const wxString& rows);
 /// Makes a child of `parent` that recommends the suite with this text.
 using GetKVRSAwarenessButton = void(wxWindow** made, wxWindow* parent, const wxString& text);
 

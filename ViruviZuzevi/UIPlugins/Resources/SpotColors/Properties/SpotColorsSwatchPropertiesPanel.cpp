@@ -1,5 +1,6 @@
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsSwatchPropertiesPanel.h"
 
+#include "UIPlugins/Resources/SpotColors/SwatchList/OptimizerHandOff.h"
 #include "UIPlugins/Resources/SpotColors/Values/SubstituteColor.h"
 #include "util/Modal.h"
 #include "util/VyrHelper.h"
@@ -78,16 +79,16 @@ void SpotColorsSwatchPropertiesPanel::CreateDefaultView()
     column->Add(header, wxSizerFlags().Expand());
     column->Add(CreatePreviewPanel(), wxSizerFlags().Expand());
     column->AddSpacer(FromDIP(20));
-    column->Add(CreateClearTonerPanel(), wxSizerFlags().Expand());
+    column->Add(CreateClearTonerPropertiesPanel(), wxSizerFlags().Expand());
     column->Add(CreatePropertiesPanel(), wxSizerFlags().Expand());
-    column->Add(CreateSubstitutePanel(), wxSizerFlags().Expand());
+    column->Add(CreatePropertiesSubsPanel(), wxSizerFlags().Expand());
     SetSizer(column);
     // Wide enough for the preview's captions beside the patch, and a scroll bar.
     SetMinSize(wxSize(column->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), 0));
     SetScrollRate(2, 5);
     Bind(wxEVT_BUTTON, &SpotColorsSwatchPropertiesPanel::OnSpotEdit, this, EditButtonId);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { m_owner.EditSwatch(); }, EditMenuId);
+    Bind(wxEVT_MENU, &SpotColorsSwatchPropertiesPanel::OnEditButton, this, EditMenuId);
+    Bind(wxEVT_MENU, &SpotColorsSwatchPropertiesPanel::OnEditOptimizerButton, this, OptimizerMenuId);
 }
 
 wxWindow* SpotColorsSwatchPropertiesPanel::CreatePreviewPanel()
@@ -171,7 +172,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesPanel()
     return panel;
 }
 
-wxWindow* SpotColorsSwatchPropertiesPanel::CreateSubstitutePanel()
+wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesSubsPanel()
 {
     const Theme& theme = GetTheme();
     auto* panel = new wxPanel(this);
@@ -212,7 +213,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreateSubstitutePanel()
     return panel;
 }
 
-wxWindow* SpotColorsSwatchPropertiesPanel::CreateClearTonerPanel()
+wxWindow* SpotColorsSwatchPropertiesPanel::CreateClearTonerPropertiesPanel()
 {
     auto* panel = new wxPanel(this);
     m_clearToner = panel;
@@ -460,6 +461,26 @@ void SpotColorsSwatchPropertiesPanel::ClearOriginalBars()
     }
 }
 
+void SpotColorsSwatchPropertiesPanel::SetSubstituteCMYKOriginalValues(const float* cmykPercent)
+{
+    const char* prefixes[] = {wxTRANSLATE("C:"), wxTRANSLATE("M:"), wxTRANSLATE("Y:"), wxTRANSLATE("K:")};
+    const wxColour colours[] = {*wxCYAN, wxColour(255, 0, 255), *wxYELLOW, *wxBLACK};
+    for (size_t i = 0; i < std::size(prefixes); ++i)
+        SetBar(*m_originalBars[i], wxGetTranslation(prefixes[i]) + wxString::Format("%s%%", Format(cmykPercent[i])),
+               wxBrush(colours[i]));
+}
+
+void SpotColorsSwatchPropertiesPanel::SetSubstituteRGBOriginalValues(const RGBClr& rgb, const float* rgbPercent)
+{
+    const unsigned char bytes[] = {rgb.r, rgb.g, rgb.b};
+    const char* prefixes[] = {wxTRANSLATE("R:"), wxTRANSLATE("G:"), wxTRANSLATE("B:")};
+    const wxColour colours[] = {*wxRED, *wxGREEN, *wxBLUE};
+    for (size_t i = 0; i < std::size(prefixes); ++i)
+        SetBar(*m_originalBars[i],
+               wxGetTranslation(prefixes[i]) + wxString::Format("%d (%s%%)", bytes[i], Format(rgbPercent[i])),
+               wxBrush(colours[i]));
+}
+
 void SpotColorsSwatchPropertiesPanel::SetSubstituteValues(const stSwatch& swatch)
 {
     SubstituteOriginalColor original;
@@ -468,32 +489,21 @@ void SpotColorsSwatchPropertiesPanel::SetSubstituteValues(const stSwatch& swatch
     switch (original.mode)
     {
     case SubstituteOriginalColor::CmykPercent:
+        SetSubstituteCMYKOriginalValues(original.cmyk);
+        break;
+    case SubstituteOriginalColor::RgbCode:
     {
-        const char* prefixes[] = {wxTRANSLATE("C:"), wxTRANSLATE("M:"), wxTRANSLATE("Y:"), wxTRANSLATE("K:")};
-        const wxColour colours[] = {*wxCYAN, wxColour(255, 0, 255), *wxYELLOW, *wxBLACK};
-        for (size_t i = 0; i < 4; ++i)
-            SetBar(*m_originalBars[i],
-                   wxGetTranslation(prefixes[i]) + wxString::Format("%s%%", Format(original.cmyk[i])),
-                   wxBrush(colours[i]));
+        const RGBClr codes{original.rgbCode[0], original.rgbCode[1], original.rgbCode[2]};
+        float percent[3] = {};
+        RGBClr::Convert255to100(codes, percent);
+        SetSubstituteRGBOriginalValues(codes, percent);
         break;
     }
-    case SubstituteOriginalColor::RgbCode:
     case SubstituteOriginalColor::RgbPercent:
     {
-        RGBClr codes{original.rgbCode[0], original.rgbCode[1], original.rgbCode[2]};
-        float percent[3] = {original.rgb[0], original.rgb[1], original.rgb[2]};
-        if (original.mode == SubstituteOriginalColor::RgbCode)
-            RGBClr::Convert255to100(codes, percent);
-        else
-            RGBClr::Convert100to255(percent, codes);
-        const unsigned char bytes[] = {codes.r, codes.g, codes.b};
-        const char* prefixes[] = {wxTRANSLATE("R:"), wxTRANSLATE("G:"), wxTRANSLATE("B:")};
-        const wxColour colours[] = {*wxRED, *wxGREEN, *wxBLUE};
-        for (size_t i = 0; i < 3; ++i)
-            SetBar(*m_originalBars[i],
-                   wxGetTranslation(prefixes[i]) +
-                       wxString::Format("%d (%s%%)", bytes[i], Format(percent[i])),
-                   wxBrush(colours[i]));
+        RGBClr codes{};
+        RGBClr::Convert100to255(original.rgb, codes);
+        SetSubstituteRGBOriginalValues(codes, original.rgb);
         break;
     }
     default:
@@ -507,7 +517,19 @@ void SpotColorsSwatchPropertiesPanel::OnSpotEdit(wxCommandEvent&)
 {
     wxMenu menu;
     menu.Append(EditMenuId, _("Edit Spot Color"));
+    if (OptimizerHandOff::IsOffered())
+        menu.Append(OptimizerMenuId, _("Spot Color Optimizer"));
     RunPopupMenu(*this, menu);
+}
+
+void SpotColorsSwatchPropertiesPanel::OnEditButton(wxCommandEvent&)
+{
+    m_owner.EditSwatch();
+}
+
+void SpotColorsSwatchPropertiesPanel::OnEditOptimizerButton(wxCommandEvent&)
+{
+    m_owner.EditSwatchInOptimizer();
 }
 
 wxString SpotColorsSwatchPropertiesPanel::GetTitle() const

@@ -19,6 +19,7 @@ class SpotColorsSwatchPropertiesPanel : public wxScrolledWindow
 public:
     static constexpr int EditButtonId = 293;
     static constexpr int EditMenuId = 229;
+    static constexpr int OptimizerMenuId = 291;
     static constexpr size_t BarCount = 8;
 
     SpotColorsSwatchPropertiesPanel(wxWindow* parent, SwatchPropertiesOwner& owner);
@@ -41,8 +42,8 @@ private:
     void CreateDefaultView();
     wxWindow* CreatePreviewPanel();
     wxWindow* CreatePropertiesPanel();
-    wxWindow* CreateSubstitutePanel();
-    wxWindow* CreateClearTonerPanel();
+    wxWindow* CreatePropertiesSubsPanel();
+    wxWindow* CreateClearTonerPropertiesPanel();
     void ArrangeForPressRgb(bool pressRgb);
 
     void SetSwatchPreview(const stSwatch& swatch, bool substitute, bool clearToner);
@@ -51,8 +52,12 @@ private:
     void SetSubstituteValues(const stSwatch& swatch);
     void SetBar(wxStaticBitmap& bar, const wxString& text, const wxBrush& brush);
     void ClearOriginalBars();
+    void SetSubstituteCMYKOriginalValues(const float* cmykPercent);
+    void SetSubstituteRGBOriginalValues(const RGBClr& rgb, const float* rgbPercent);
 
     void OnSpotEdit(wxCommandEvent& event);
+    void OnEditButton(wxCommandEvent& event);
+    void OnEditOptimizerButton(wxCommandEvent& event);
 
     SwatchPropertiesOwner& m_owner;
     wxStaticText* m_title = nullptr;

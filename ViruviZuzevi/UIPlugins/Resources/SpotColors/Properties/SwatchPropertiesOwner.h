@@ -22,4 +22,6 @@ public:
     /// Opens the dialog for the selected swatch.
     virtual void EditSwatch() = 0;
     virtual bool CanEditSwatch() const = 0;
+    /// Hands the selected swatch to the colour-profiling suite's optimizer.
+    virtual void EditSwatchInOptimizer() {}
 };

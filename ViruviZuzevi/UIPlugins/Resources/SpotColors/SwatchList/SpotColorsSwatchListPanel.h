@@ -33,6 +33,7 @@ public:
         PrintId = 209,
         RenameId = 282,
         EditId = 283,
+        OptimizerId = 292,
         AddSpotColorId = 204,
         AddSubstituteColorId = 205,
         FirstColumnCommand = 100,
@@ -116,6 +117,9 @@ public:
     void OnMoveDown(wxCommandEvent& event);
     /// Starts the in-place editor on the selected swatch's name.
     void StartRename();
+    /// Hands the selected swatches to the suite's optimizer, after the page has let the server go. False,
+    /// with nothing done, when the suite has none or nothing is selected.
+    bool EditInOptimizer();
 
 private:
     void CreateDefaultView();
@@ -191,6 +195,9 @@ private:
     void OnListEmptyRightClick(wxListEvent& event);
     void OnListEmptyLeftClick(wxListEvent& event);
     void OnAddColor(wxCommandEvent& event);
+    void OnSwatchMenuOptimizerEdit(wxCommandEvent& event);
+    /// Whether "Clear" is among the selected rows; a selected row without a record ends the look.
+    bool IsSelectedSwatchesContainClearToner() const;
 
     SwatchListOwner& m_owner;
     const bool m_speciality;

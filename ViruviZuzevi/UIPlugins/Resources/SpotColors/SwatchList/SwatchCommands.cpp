@@ -45,6 +45,7 @@ void SpotColorsSwatchListPanel::BindEvents()
     Bind(wxEVT_MENU, &SpotColorsSwatchListPanel::OnSwatchDuplicate, this, DuplicateId);
     Bind(wxEVT_MENU, &SpotColorsSwatchListPanel::OnSwatchRename, this, RenameId);
     Bind(wxEVT_MENU, &SpotColorsSwatchListPanel::OnSwatchMenuEdit, this, EditId);
+    Bind(wxEVT_MENU, &SpotColorsSwatchListPanel::OnSwatchMenuOptimizerEdit, this, OptimizerId);
     Bind(wxEVT_MENU, &SpotColorsSwatchListPanel::OnSwatchPrint, this, PrintId);
     Bind(wxEVT_MENU, &SpotColorsSwatchListPanel::OnSwatchReverttoOriginal, this, RevertId);
     Bind(wxEVT_MENU, &SpotColorsSwatchListPanel::OnAddColor, this, AddSpotColorId, AddSubstituteColorId);

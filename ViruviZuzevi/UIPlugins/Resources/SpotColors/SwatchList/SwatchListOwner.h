@@ -81,4 +81,12 @@ public:
         return wxID_CANCEL;
     }
     virtual bool CanEditInDialog() const { return false; }
+
+    // Handing the colours to another application
+
+    /// What names the server's session to the colour-profiling suite.
+    virtual wxString ServerKey() const { return {}; }
+    /// Before another application changes the server's colours: the page ends its session and stays
+    /// disabled, since what it shows is no longer up to date.
+    virtual void LeaveForOtherApplication() {}
 };

@@ -1,10 +1,13 @@
 // The pop-up menus of a swatch list: one for the rows, one for the empty area below them.
 
 #include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/OptimizerHandOff.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
 
 #include "controls/ReportList/ProfilesListCtrl.h"
 #include "util/Modal.h"
+
+#include <orvane/appdata/AppsUtils.h>
 
 #include <wx/menu.h>
 
@@ -58,7 +61,11 @@ void SpotColorsSwatchListPanel::OnSwatchContextMenu(wxListEvent& event)
     else
     {
         if (!pressRgb)
+        {
             menu.Append(EditId, _("Edit Spot Color"))->Enable(!readOnly && m_owner.CanEditInDialog());
+            if (OptimizerHandOff::IsOffered())
+                menu.Append(OptimizerId, _("Spot Color Optimizer"))->Enable(!superimpose);
+        }
         if (pressRgb || !m_substituteGroup)
             menu.Append(RenameId, _("Rename"))->Enable(!factory && !readOnly && nameShown);
         menu.Append(DuplicateId, _("Duplicate"))->Enable(!factory && !readOnly);
@@ -87,12 +94,8 @@ void SpotColorsSwatchListPanel::OnSwatchContextMenu(wxListEvent& event)
 
     if (m_list->GetSelectedItemCount() > 1)
     {
-        bool deletable = (superimpose || !factory) && !readOnly;
-        if (m_columns.IsClearTonerView())
-        {
-            for (const stSwatch* selected : GetSelectedSwatches())
-                deletable = deletable && selected->name != ClearName;
-        }
+        const bool deletable = (superimpose || !factory) && !readOnly &&
+                               !(m_columns.IsClearTonerView() && IsSelectedSwatchesContainClearToner());
         EnableIf(menu, DuplicateId, false);
         EnableIf(menu, EditId, false);
         EnableIf(menu, wxID_DELETE, deletable);
@@ -102,6 +105,42 @@ void SpotColorsSwatchListPanel::OnSwatchContextMenu(wxListEvent& event)
         EnableIf(menu, RevertId, false);
     }
     RunPopupMenu(*m_list, menu);
+}
+
+bool SpotColorsSwatchListPanel::IsSelectedSwatchesContainClearToner() const
+{
+    for (long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
+         row = m_list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+    {
+        const auto* swatch = reinterpret_cast<const stSwatch*>(m_list->GetItemData(row));
+        if (!swatch)
+            return false;
+        if (swatch->name == ClearName)
+            return true;
+    }
+    return false;
+}
+
+void SpotColorsSwatchListPanel::OnSwatchMenuOptimizerEdit(wxCommandEvent&)
+{
+    // The host journal notes the hand-off under the name of the suite's application that takes it.
+    if (EditInOptimizer())
+        AppsUtils::GetInstance()->ApplicationLaunched("Halvo Device Linker", true);
+}
+
+bool SpotColorsSwatchListPanel::EditInOptimizer()
+{
+    if (!m_group)
+        return false;
+    std::vector<long> rows;
+    for (long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
+         row = m_list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        rows.push_back(row);
+    if (std::ssize(rows) != m_list->GetSelectedItemCount())
+        return false;
+    return OptimizerHandOff::Launch(
+        {m_owner.ServerKey(), m_owner.GetCurrentSelectedOutputProfileID(), m_group->description, std::move(rows)},
+        [this] { m_owner.LeaveForOtherApplication(); });
 }
 
 void SpotColorsSwatchListPanel::OnListEmptyRightClick(wxListEvent&)

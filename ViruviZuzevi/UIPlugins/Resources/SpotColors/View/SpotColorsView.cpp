@@ -6,6 +6,8 @@
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsSwatchPropertiesPanel.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
 #include "UIPlugins/Resources/SpotColors/Values/SubstituteColor.h"
+#include "UIPlugins/Resources/SpotColors/View/JobPropertiesBar.h"
+#include "UIPlugins/Resources/SpotColors/View/PaperLine.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsBottomPanel.h"
 #include "controls/CustomChoiceBox.h"
 #include "controls/DCToolBar.h"
@@ -84,6 +86,7 @@ void SpotColorsView::Initialize()
     Bind(wxEVT_MENU, &SpotColorsView::OnMonitorCompensation, this, MonitorCompensationId);
     Bind(wxEVT_MENU, &SpotColorsView::OnDelete, this, wxID_DELETE);
     Bind(wxEVT_MENU, &SpotColorsView::OnPrintTool, this, PrintId);
+    Bind(wxEVT_BUTTON, &SpotColorsView::OnProperties, this, JobPropertiesBar::PropertiesId);
     BindCommands();
     m_groupList->SetDropTarget(new SpotColorsDropTarget(
         SpotColorFormat::Profile,
@@ -163,6 +166,8 @@ wxWindow* SpotColorsView::CreateToolBar()
     auto* bar = new wxPanel(this);
     bar->SetBackgroundColour(theme.background);
 
+    m_propertyBar = new JobPropertiesBar(bar);
+    m_propertyBar->Hide();
     m_profilesPanel = new wxPanel(bar);
     m_profilesPanel->SetBackgroundColour(theme.background);
     auto* captions = new wxBoxSizer(wxVERTICAL);
@@ -211,6 +216,7 @@ wxWindow* SpotColorsView::CreateToolBar()
     }
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_propertyBar, wxSizerFlags().Expand());
     sizer->Add(m_profilesPanel, wxSizerFlags().Expand());
     sizer->Add(m_toolBar, wxSizerFlags().Expand().Border(wxBOTTOM, 1));
     bar->SetSizer(sizer);
@@ -294,6 +300,12 @@ long SpotColorsView::Populate()
 
     m_swatchList->SetSpotColorMgrPtr(m_manager);
     FillOutputProfileData();
+    // One page serves every server: each shows the output profile its own way.
+    const bool jobProperties = IsJobPropertiesMode();
+    m_profilesPanel->Show(!jobProperties);
+    m_propertyBar->Show(jobProperties && !m_manager->IsPressRGBSupport());
+    if (jobProperties)
+        TakeOutputProfileOfJobProperties();
     RecreateList();
     m_factoryGroup = true;
     m_toolBarPanel->Show();
@@ -303,6 +315,7 @@ long SpotColorsView::Populate()
         GetTool(PrintId)->SetText(m_manager->GetPrintDisplayValue(), "", false, true);
     GetTool(PrintId)->Show(m_manager->IsPrintSpotColorSupported());
     m_dialogs.ShowTwoColorTool(TwoColorMappingId, FindId);
+    m_propertyBar->ShowPaperSource(!m_manager->IsPressQueueSupport());
     m_bottom->Populate();
     if (m_manager->IsPressRGBSupport())
         m_bottom->HideControls();
@@ -347,6 +360,7 @@ void SpotColorsView::FillOutputProfileData()
     m_manager->GetProfiles(enumProfileType::Output, names, m_outputIds);
     wxString defaultId;
     m_manager->GetDefaultProfile(enumProfileType::Output, defaultId);
+    m_outputNames = names;
     m_outputChoice->Clear();
     int selection = 0;
     for (size_t i = 0; i < names.size(); ++i)
@@ -358,6 +372,9 @@ void SpotColorsView::FillOutputProfileData()
     }
     if (!names.empty())
         m_outputChoice->SetSelection(selection);
+    // The hidden choice follows the job properties, so that a profile counts as chosen.
+    if (IsJobPropertiesMode())
+        m_outputChoice->SetSelection(m_outputIds.Index(m_jobPropertiesOutputId));
     // The next conversion goes through the profile now chosen.
     m_conversions.Forget();
 }
@@ -432,11 +449,18 @@ void SpotColorsView::ClearGroup()
 
 wxString SpotColorsView::GetOutputProfile() const
 {
-    return m_outputChoice->GetStringSelection();
+    return IsJobPropertiesMode() ? m_propertyBar->GetOutputProfile() : m_outputChoice->GetStringSelection();
+}
+
+bool SpotColorsView::IsJobPropertiesMode() const
+{
+    return m_manager && m_manager->IsTintraJPSupported();
 }
 
 wxString SpotColorsView::GetCurrentSelectedOutputProfileID() const
 {
+    if (IsJobPropertiesMode())
+        return m_jobPropertiesOutputId;
     const int selection = m_outputChoice->GetSelection();
     return selection >= 0 && selection < static_cast<int>(m_outputIds.size()) ? m_outputIds[selection]
                                                                               : wxString();
@@ -481,7 +505,8 @@ void SpotColorsView::OnProfileChanged()
         return;
     const wxBusyCursor busy;
     const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    const int output = m_outputChoice->GetSelection();
+    const int output = IsJobPropertiesMode() ? (m_jobPropertiesOutputId.empty() ? -1 : 0)
+                                             : m_outputChoice->GetSelection();
     auto* group = row < 0 ? nullptr : reinterpret_cast<stProfile*>(m_groupList->GetItemData(row));
     // A group is known by its id: two groups may differ only in the case of their names.
     const wxString groupId = group ? group->id : wxString();
@@ -572,7 +597,93 @@ bool SpotColorsView::OnLeaving()
     m_manager->CloseSession();
     m_measuring.Leave();
     ResetControls();
+    // The next visit starts again from the server's defaults.
+    m_jobProperties.Clear();
+    m_jobPropertiesOutputId.clear();
     return true;
+}
+
+void SpotColorsView::PrefChanged()
+{
+    if (IsJobPropertiesMode())
+        UpdateOutProfilePaperSource();
+}
+
+void SpotColorsView::TakeOutputProfileOfJobProperties()
+{
+    m_jobProperties.Fill(*m_manager);
+    UpdateOutProfilePaperSource();
+    const int index = m_outputNames.Index(GetOutputProfile(), true);
+    if (index != wxNOT_FOUND)
+        SelectJobPropertiesOutput(index);
+    else if (!m_outputNames.empty())
+    {
+        m_propertyBar->SetOutputProfile(m_outputNames[0]);
+        SelectJobPropertiesOutput(0);
+    }
+}
+
+void SpotColorsView::SelectJobPropertiesOutput(size_t index)
+{
+    m_jobPropertiesOutputId = m_outputIds[index];
+    m_outputChoice->SetSelection(static_cast<int>(index));
+}
+
+void SpotColorsView::OnProperties(wxCommandEvent&)
+{
+    if (!IsJobPropertiesMode())
+        return;
+    const bool extendedBefore = GetCurrentSelectedOutputProfileColorMode().length() > 4;
+    const long result = LaunchJobProperties(this);
+    if (ServerHasGone())
+        return; // the application is closing
+    if (extendedBefore != (GetCurrentSelectedOutputProfileColorMode().length() > 4))
+    {
+        // Substitute groups come and go with the number of colorants; the selected group stays selected.
+        long row = SelectedGroupRow();
+        const wxUIntPtr group = row >= 0 ? m_groupList->GetItemData(row) : 0;
+        RecreateList();
+        for (long again = 0; group && again < m_groupList->GetItemCount(); ++again)
+        {
+            if (m_groupList->GetItemData(again) == group)
+                row = again;
+        }
+        SelectIndexInList(row);
+    }
+    if (result == 0)
+        UpdateOutProfilePaperSource();
+    if (m_activeList == ActiveList::Groups)
+        m_groupList->SetFocus();
+    else
+        m_swatchList->SetFocus();
+}
+
+long SpotColorsView::LaunchJobProperties(wxWindow* parent)
+{
+    ZAZE_DataSource* source = m_session->GetApfDataSource();
+    if (!source)
+        return -1;
+    const SpotJobProperties::HandOff handOff =
+        m_jobProperties.LaunchJobProperties(parent, *source, *m_manager, m_outputNames, GetOutputProfile());
+    if (!handOff.taken)
+        return -1;
+    if (handOff.newOutputProfile)
+    {
+        const size_t index = *handOff.newOutputProfile;
+        SelectJobPropertiesOutput(index);
+        m_propertyBar->SetOutputProfile(m_outputNames[index]);
+        m_manager->CloseSpotTables();
+        m_conversions.Forget();
+        OnProfileChanged();
+    }
+    return 0;
+}
+
+void SpotColorsView::UpdateOutProfilePaperSource()
+{
+    m_propertyBar->SetOutputProfile(m_jobProperties.OutputProfile());
+    m_propertyBar->SetPaperLine(PaperLineText(m_jobProperties.Table(), CurrentPreferences().measurementUnit));
+    m_toolBarPanel->Layout();
 }
 
 void SpotColorsView::ResetControls()
@@ -911,6 +1022,17 @@ void SpotColorsView::EditSwatch()
 {
     wxCommandEvent edit(wxEVT_MENU, SpotColorsSwatchListPanel::EditId);
     m_swatchList->GetEventHandler()->ProcessEvent(edit);
+}
+
+void SpotColorsView::EditSwatchInOptimizer()
+{
+    m_swatchList->EditInOptimizer();
+}
+
+void SpotColorsView::LeaveForOtherApplication()
+{
+    OnLeaving();
+    Enable(false);
 }
 
 void SpotColorsView::GetSubstituteOriginalColor(const wxString& name, SubstituteOriginalColor& out) const

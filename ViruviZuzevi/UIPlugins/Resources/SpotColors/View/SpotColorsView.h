@@ -12,6 +12,7 @@
 #include "UIPlugins/Resources/SpotColors/View/Flows/GroupInspectionFlow.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/InstrumentMeasuringFlow.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/SpotGroupRows.h"
+#include "UIPlugins/Resources/SpotColors/View/SpotJobProperties.h"
 #include "main/AbstractFeatureView.h"
 
 #include <wx/dnd.h>
@@ -21,6 +22,7 @@
 class CustomChoiceBox;
 class DCToolBar;
 class DCToolButton;
+class JobPropertiesBar;
 class ProfilesListCtrl;
 class SpotColorsBottomPanel;
 class SpotColorsProfileInfoPanel;
@@ -86,6 +88,7 @@ public:
     long Populate() override;
     bool OnLeaving() override;
     void CreateDefaultView() override;
+    void PrefChanged() override;
 
     // The page's parts, for the tests
     ProfilesListCtrl& GetGroupList() const { return *m_groupList; }
@@ -93,6 +96,7 @@ public:
     SpotColorsSwatchPropertiesPanel& GetPropertiesPanel() const { return *m_properties; }
     SpotColorsProfileInfoPanel& GetInfoPanel() const { return *m_info; }
     CustomChoiceBox& GetOutputProfileChoice() const { return *m_outputChoice; }
+    JobPropertiesBar& GetJobPropertiesBar() const { return *m_propertyBar; }
     DCToolBar& GetToolBar() const { return *m_toolBar; }
     SpotColorsBottomPanel& GetBottomPanel() const { return *m_bottom; }
     DCToolButton* GetTool(int id) const;
@@ -100,6 +104,9 @@ public:
     // Output profile and group
 
     wxString GetOutputProfile() const;
+    /// Output profile and paper come from job properties rather than from the page's own choice.
+    bool IsJobPropertiesMode() const;
+    const JobPropertyTable& GetJobProperties() const { return m_jobProperties.Table(); }
     wxString GetCurrentSelectedOutputProfileID() const override;
     wxString GetCurrentSelectedOutputProfileColorMode() override;
     wxString GetCurrentSelectedOutputProfileColorants() override;
@@ -129,6 +136,7 @@ public:
                            wxString& suffix) override;
     void OnSwatchPrint(const std::vector<stSwatch*>& swatches) override;
     bool CanPrint() const override;
+    void LeaveForOtherApplication() override;
 
     // SwatchPropertiesOwner
     bool IsPressRGB() const override;
@@ -137,6 +145,7 @@ public:
     bool GetNColorLABConvertedValue(const NClr& colorants, float* lab) override;
     void EditSwatch() override;
     bool CanEditSwatch() const override { return CanEditInDialog(); }
+    void EditSwatchInOptimizer() override;
 
     // Group commands, which the clipboard and the drops use too
 
@@ -219,6 +228,13 @@ private:
     void BindCommands();
 
     void FillOutputProfileData();
+    /// In job-properties mode, the output profile that they name becomes the one in use.
+    void TakeOutputProfileOfJobProperties();
+    void SelectJobPropertiesOutput(size_t index);
+    void OnProperties(wxCommandEvent& event);
+    /// Opens the job-properties window; 0 when the operator chose new properties.
+    long LaunchJobProperties(wxWindow* parent);
+    void UpdateOutProfilePaperSource();
     void RecreateList();
     void OnProfileChanged();
     void LoadGroup(long row, stProfile& group, bool groupChanged);
@@ -236,7 +252,6 @@ private:
     void OnProfileMoveDown(wxCommandEvent& event);
 
     // SwatchPrinting.cpp
-    void FillJobProperties();
     /// The warnings before a print by job properties: wxID_OK goes on.
     int CheckJPSettings();
     /// All colours of the group when `names` is empty.
@@ -254,7 +269,10 @@ private:
     DCToolBar* m_toolBar = nullptr;
     CustomChoiceBox* m_outputChoice = nullptr;
     wxWindow* m_profilesPanel = nullptr;
+    JobPropertiesBar* m_propertyBar = nullptr;
     wxArrayString m_outputIds;
+    wxArrayString m_outputNames;
+    wxString m_jobPropertiesOutputId; ///< the output profile in use in job-properties mode
     ProfilesListCtrl* m_groupList = nullptr;
     SpotColorsProfileInfoPanel* m_info = nullptr;
     SpotColorsSwatchListPanel* m_swatchList = nullptr;
@@ -281,7 +299,7 @@ private:
     bool m_groupSelected = true;
     bool m_brightness = false; ///< the colour dialog's tuning, kept between dialogs
     int m_fineCoarseStep = 3;
-    JobPropertyTable m_jobProperties;
+    SpotJobProperties m_jobProperties;
     std::vector<long>
         m_groupRows; ///< for each row of the group list, the group's place in the manager's order
 

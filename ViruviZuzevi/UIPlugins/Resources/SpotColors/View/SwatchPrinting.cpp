@@ -4,20 +4,13 @@
 
 #include "UIPlugins/Resources/SpotColors/Print/SpotColorsPrintDialog.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
-#include "controls/CustomChoiceBox.h"
+#include "UIPlugins/Resources/SpotColors/View/JobPropertiesBar.h"
 #include "controls/DCToolButton.h"
 #include "util/MessageDialog.h"
 #include "util/Modal.h"
 
 namespace
 {
-
-/// The keys that a page takes from the job properties, in the order the server expects them.
-const char* const JobPropertyKeys[] = {
-    "ZqOutProfile",    "InputSlot",  "ZqMediaType",    "ZqMediaWeight",  "ZqPrintSize",
-    "CustomPrintSize", "PageSize",   "CustomPageSize", "ZqUserPageSize", "CustomUserPageSize",
-    "ZqSizeName",      "ZqPCMGID",   "ZqSpotColors",   "ZqPCMID",        "ZqPCName",
-    "ZqMediaColor",    "ZqHTImages", "ZqDuplex",       "ZqPageDelivery"};
 
 /// A warning before a print; wxID_OK goes on.
 int AskBeforePrinting(wxWindow* parent, const wxString& message, const wxString& detail,
@@ -35,25 +28,11 @@ bool SpotColorsView::CanPrint() const
     return m_manager && m_manager->IsPrintSpotColorSupported();
 }
 
-void SpotColorsView::FillJobProperties()
-{
-    m_jobProperties.clear();
-    if (!m_manager || !m_manager->IsTintraJPSupported())
-        return;
-    wxArrayString keys;
-    for (const char* key : JobPropertyKeys)
-        keys.push_back(key);
-    m_manager->GetDefaultJobProperties(keys, m_jobProperties);
-    // The output profile of the page is the one the colours are shown for.
-    m_jobProperties["ZqOutProfile"].value = GetCurrentSelectedOutputProfileID();
-    m_manager->GetLocalizedJPAttributes(m_jobProperties);
-}
-
 int SpotColorsView::CheckJPSettings()
 {
-    FillJobProperties();
-    const auto spotColors = m_jobProperties.find("ZqSpotColors");
-    if (spotColors != m_jobProperties.end() && spotColors->second.value == "OFF")
+    const JobPropertyTable& table = m_jobProperties.Table();
+    const auto spotColors = table.find("ZqSpotColors");
+    if (spotColors != table.end() && spotColors->second.value == "OFF")
     {
         const int answer =
             AskBeforePrinting(this, _("Spot color matching is not enabled in properties."),
@@ -77,13 +56,15 @@ int SpotColorsView::CheckJPSettings()
 void SpotColorsView::PrintSwatches(const stProfile& group, const std::vector<wxString>& names,
                                    const wxString& heading)
 {
-    if (!m_manager || m_outputChoice->GetSelection() < 0)
+    if (!m_manager || GetCurrentSelectedOutputProfileID().empty())
         return;
     const bool jobProperties = m_manager->IsTintraJPSupported();
     if (jobProperties && CheckJPSettings() != wxID_OK)
         return;
     SpotColorsPrintDialog dialog(this, DialogId::Level1, m_manager->GetPrintDisplayValue(), *m_manager, true);
     dialog.SetOutputprofile(GetOutputProfile());
+    if (jobProperties)
+        dialog.SetPaperSource(m_propertyBar->GetShownPaperLine());
     dialog.SetGroupName(heading);
     dialog.CentreOnParent();
     if (RunModal(dialog) != wxID_OK)
@@ -91,7 +72,7 @@ void SpotColorsView::PrintSwatches(const stProfile& group, const std::vector<wxS
     const wxString output = GetCurrentSelectedOutputProfileID();
     const long whole = names.empty() ? 1 : 0;
     const long result =
-        jobProperties ? m_manager->PrintSpotTableEx(output, group.id, whole, 0, names, m_jobProperties,
+        jobProperties ? m_manager->PrintSpotTableEx(output, group.id, whole, 0, names, m_jobProperties.Table(),
                                                     dialog.GetSwatchType(), nullptr, this)
                       : m_manager->PrintSpotTable(output, group.id, whole, 0, names, dialog.GetPaperSource(),
                                                   dialog.GetPaperSize(), dialog.GetSwatchType());
