@@ -216,6 +216,11 @@ public:
     /// A built-in colour is refused.
     [[nodiscard]] virtual long DeleteSwatch(const wxString& outputProfileId, const wxString& groupId,
                                             const stSwatch* swatch, bool speciality) = 0;
+    /// DeleteSwatch() of several colours in one change. A colour that DeleteSwatch() would refuse stays;
+    /// `deleted` tells which went. Non-zero, with nothing deleted, when the change as a whole is refused.
+    virtual long DeleteSwatches(const wxString& outputProfileId, const wxString& groupId,
+                                const std::vector<const stSwatch*>& swatches, bool speciality,
+                                std::vector<bool>& deleted) = 0;
     virtual bool CanDeleteColorSwatch(const stProfile* group, const stSwatch* swatch) const = 0;
     /// `names` are the new names of `swatches`, in the same order. A name taken twice is refused.
     [[nodiscard]] virtual long RenameSwatches(const wxString& outputProfileId, const wxString& groupId,

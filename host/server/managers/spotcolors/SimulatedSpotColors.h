@@ -118,6 +118,9 @@ public:
                     const stSwatch* swatch) override;
     long DeleteSwatch(const wxString& outputProfileId, const wxString& groupId, const stSwatch* swatch,
                       bool speciality) override;
+    long DeleteSwatches(const wxString& outputProfileId, const wxString& groupId,
+                        const std::vector<const stSwatch*>& swatches, bool speciality,
+                        std::vector<bool>& deleted) override;
     bool CanDeleteColorSwatch(const stProfile* group, const stSwatch* swatch) const override;
     long RenameSwatches(const wxString& outputProfileId, const wxString& groupId, const SwatchList& swatches,
                         const wxArrayString& names, bool speciality) override;
@@ -185,6 +188,8 @@ private:
     stSwatch* SwatchOf(const SpotDocuments::Colour& colour, const wxString& outputProfileId,
                        long index) const;
     static stSwatch* SwatchOf(const SpotDocuments::Colour& colour, const SpotDocuments::Inks& inks, long index);
+    /// Whether the colour of that name may go from the group; `stored` is the group's colour, if it has it.
+    bool MayDelete(const stProfile& group, const wxString& name, const SpotDocuments::Colour* stored) const;
 
     /// Runs a change of the groups document, or of one group and its colours, as one transaction, and reads
     /// the result back. Changes of a read-only user are refused.

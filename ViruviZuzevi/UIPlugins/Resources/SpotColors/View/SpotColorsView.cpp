@@ -344,7 +344,20 @@ void SpotColorsView::OnSpotColorsOutProfChange(wxCommandEvent&)
     if (!m_manager)
         return;
     FillOutputProfileData();
+    if (IsJobPropertiesMode())
+        KeepJobPropertiesOutput();
     OnProfileChanged();
+}
+
+void SpotColorsView::KeepJobPropertiesOutput()
+{
+    // The profile in use may have been renamed or deleted on the server; without it, the first one serves.
+    const int index = m_outputIds.Index(m_jobPropertiesOutputId);
+    if (index == wxNOT_FOUND && m_outputIds.empty())
+        return;
+    const size_t kept = index == wxNOT_FOUND ? 0 : static_cast<size_t>(index);
+    m_propertyBar->SetOutputProfile(m_outputNames[kept]);
+    SelectJobPropertiesOutput(kept);
 }
 
 void SpotColorsView::StopListening()
@@ -611,6 +624,7 @@ void SpotColorsView::PrefChanged()
 
 void SpotColorsView::TakeOutputProfileOfJobProperties()
 {
+    m_jobProperties.Clear();
     m_jobProperties.Fill(*m_manager);
     UpdateOutProfilePaperSource();
     const int index = m_outputNames.Index(GetOutputProfile(), true);

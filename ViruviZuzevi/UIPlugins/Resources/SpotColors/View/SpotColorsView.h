@@ -231,6 +231,8 @@ private:
     /// In job-properties mode, the output profile that they name becomes the one in use.
     void TakeOutputProfileOfJobProperties();
     void SelectJobPropertiesOutput(size_t index);
+    /// After the server's output profiles changed.
+    void KeepJobPropertiesOutput();
     void OnProperties(wxCommandEvent& event);
     /// Opens the job-properties window; 0 when the operator chose new properties.
     long LaunchJobProperties(wxWindow* parent);

@@ -2,6 +2,7 @@
 
 #include "UIPlugins/Resources/SpotColors/Print/SpotColorsPrintDialog.h"
 #include "UIPlugins/Resources/SpotColors/View/JobPropertiesBar.h"
+#include "server/managers/profiles/ProfileCatalog.h"
 
 #include <orvane/appdata/PreferencesManager.h>
 
@@ -236,6 +237,32 @@ TEST_F(SpotJobPropertiesPage, AServerThatGoesUnderTheWindowClosesTheApplication)
         test::Click(&properties, "OK");
     });
     EXPECT_TRUE(test::WaitUntil([&] { return !window; }));
+}
+
+TEST_F(SpotJobPropertiesPage, WhenTheProfileInUseIsDeletedOnTheServerTheFirstOneServes)
+{
+    Open([](HalvoServer& server) {
+        ASSERT_TRUE(server.Change("AddProfile", [](Store& store) { return AddSevenColorOutput(store); }));
+    });
+    ChooseInWindow({{"ZqOutProfile", SampleSevenColorOutput}});
+    ASSERT_EQ(Bar().GetOutputProfile(), SampleSevenColorOutput);
+    EXPECT_EQ(Listed(), ServerHolds(OutputId(SampleSevenColorOutput)));
+    const wxString added = OutputId(SampleSevenColorOutput);
+    ASSERT_TRUE(Server().Change("DeleteProfile", [&](Store& store) {
+        return ProfileCatalog::Edit(store, [&](ProfileCatalog& catalog) {
+                   ProfileEntry* entry = catalog.Find(enumProfileType::Output, added);
+                   return entry && catalog.Delete(*entry);
+               }).has_value();
+    }));
+    ASSERT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return Bar().GetOutputProfile() != SampleSevenColorOutput;
+    }));
+    wxArrayString names, ids;
+    Manager().GetProfiles(enumProfileType::Output, names, ids);
+    EXPECT_EQ(Bar().GetOutputProfile(), names[0]);
+    EXPECT_EQ(View().GetCurrentSelectedOutputProfileID(), ids[0]);
+    EXPECT_EQ(Listed(), ServerHolds(ids[0]));
 }
 
 } // namespace
