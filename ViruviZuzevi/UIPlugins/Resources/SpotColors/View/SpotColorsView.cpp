@@ -1,5 +1,7 @@
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 
+#include "UIPlugins/Resources/SpotColors/Print/SwatchPrinter.h"
+
 #include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
 #include "UIPlugins/Resources/SpotColors/Dialogs/PrefixSuffixDialog.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
@@ -1121,19 +1123,6 @@ bool SpotColorsView::IsPrintSupported() const
 wxString SpotColorsView::GetPrintDisplayValue() const
 {
     return m_manager ? m_manager->GetPrintDisplayValue() : wxString();
-}
-
-int SpotColorsView::PrintFromDialog(const stSwatch& swatch, long gradation, long printStyle)
-{
-    const stProfile* group = m_swatchList->GetCurrentSelectedColorProfile();
-    if (!m_manager || !group)
-        return 0;
-    const long result =
-        m_manager->PrintSwatchVariations(GetCurrentSelectedOutputProfileID(), group->id, &swatch,
-                                         "VAR3X7_PAGE", {}, {}, gradation, printStyle);
-    if (result != 0)
-        ShowError(this, _("Error in Printing"), _("Spot Colors"));
-    return ServerHasGone() ? wxID_ABORT : wxID_OK;
 }
 
 bool SpotColorsView::AddAnotherSpotColor(const stSwatch& swatch)
