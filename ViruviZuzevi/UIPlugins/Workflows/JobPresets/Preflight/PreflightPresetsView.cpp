@@ -150,6 +150,9 @@ void PreflightPresetsView::FillPresets(const std::vector<wxString>& names, const
     m_list->AddItems(std::move(rows));
     SetPresetCount(static_cast<int>(names.size()));
     m_list->SetSelection(selection);
+    // A refill while the operator edits keeps the edits, as long as their preset is still there.
+    if (m_edited && selection != wxNOT_FOUND && names[selection].IsSameAs(m_shown.preset, false))
+        return;
     if (selection == wxNOT_FOUND || !ShowPreset(names[selection]))
         ShowNothing();
 }

@@ -118,6 +118,12 @@ TEST_F(PreflightPresetsPage, AnEditedPresetIsSavedAndShownAgainAfterARestart)
     EXPECT_EQ(view.List()->GetSelection(), 0);
     EXPECT_EQ(view.ShownPreset(), "qelpreset");
     test::Screenshot(&view, "preflight-presets");
+    EXPECT_FALSE(view.Header()->FindWindow(PreflightPresetsView::NewId)->IsEnabled());
+    const int formWidth = view.Form()->GetSize().x;
+    const int listWidth = view.List()->GetSize().x;
+    Frame().SetClientSize(Frame().GetClientSize() + wxSize(200, 0));
+    ASSERT_TRUE(test::WaitUntil([&] { return view.List()->GetSize().x == listWidth + 200; }));
+    EXPECT_EQ(view.Form()->GetSize().x, formWidth) << "only the list takes the room";
 
     Pick("Photo");
     ASSERT_EQ(view.ShownPreset(), "Photo");
@@ -155,6 +161,9 @@ TEST_F(PreflightPresetsPage, UnsavedEditsAreSavedDroppedOrKeptAsTheOperatorAnswe
     Connect(SampleServer::Monochrome);
     PreflightPresetsView& view = Open();
     test::Choose(At<wxComboBox>(Form::OverprintId), "Information");
+    view.QueueInitializeManager(VirtualPrinterManager::Id, "Vuzizadav Presets");
+    WaitForIdle();
+    EXPECT_EQ(At<wxComboBox>(Form::OverprintId).GetValue(), "Information") << "a refill keeps the edits";
 
     test::ExpectMessage("Save the changes to the preset \"qelpreset\"?", wxID_CANCEL);
     Pick("Office");
