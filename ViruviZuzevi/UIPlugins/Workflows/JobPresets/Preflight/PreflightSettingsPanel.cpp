@@ -219,9 +219,9 @@ wxComboBox* PreflightSettingsPanel::CreateComboBox(wxWindow* parent, eControlIDs
     return combo;
 }
 
-wxStaticBitmap* PreflightSettingsPanel::CreateStaticBitmap(wxWindow*, eStaticControlIDs id, int record)
+wxStaticBitmap* PreflightSettingsPanel::CreateStaticBitmap(wxWindow* parent, eStaticControlIDs id, int record)
 {
-    auto* icon = new wxStaticBitmap(m_inner, id, StatusPicture(m_records[record].value));
+    auto* icon = new wxStaticBitmap(parent, id, StatusPicture(m_records[record].value));
     m_records[record].statusIcon = icon;
     return icon;
 }
@@ -319,6 +319,11 @@ bool PreflightSettingsPanel::TakeRecords(Records& records, wxString& problem) co
         }
     }
     return true;
+}
+
+void PreflightSettingsPanel::SetEditable(bool editable)
+{
+    m_inner->Enable(editable);
 }
 
 void PreflightSettingsPanel::OnSeverity(wxCommandEvent& event)

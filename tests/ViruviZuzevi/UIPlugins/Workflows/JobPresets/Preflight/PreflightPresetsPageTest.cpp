@@ -191,7 +191,8 @@ TEST_F(PreflightPresetsPage, AUserWhoCannotManageWorkflowsOnlyReads)
     Connect(SampleServer::Monochrome);
     PreflightPresetsView& view = Open();
     EXPECT_EQ(view.List()->GetItemCount(), 3u);
-    EXPECT_FALSE(view.Form()->IsEnabled());
+    EXPECT_FALSE(At<wxComboBox>(Form::HairlineId).IsEnabled());
+    EXPECT_TRUE(view.Form()->IsEnabled()) << "it still scrolls";
     EXPECT_FALSE(test::Find<wxButton>(&view, "Save").IsEnabled());
 }
 
