@@ -189,11 +189,12 @@ void PreflightSettingsPanel::CreateGroups(wxBoxSizer& groups)
 
     heading(_("PostScript:"));
     row(SeverityRow(_("Error:"), PostScriptErrorId, PostScriptErrorIconId, Row::PostScriptError));
+    line();
 
     groups.Add(CreateSizerWithCheckBox(CreateCheckBox(panel, HaltOnFirstErrorId, _("Stop preflight on first error"),
                                                       Row::HaltOnFirstError),
                                        0, 0),
-               wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, FromDIP(LabelGap)));
+               wxSizerFlags().Border(wxLEFT | wxRIGHT, FromDIP(LabelGap)));
 }
 
 wxBoxSizer* PreflightSettingsPanel::SeverityRow(const wxString& label, eControlIDs id, eStaticControlIDs iconId,
