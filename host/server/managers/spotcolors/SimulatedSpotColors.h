@@ -3,6 +3,7 @@
 #include "server/SimulatedManager.h"
 #include "server/managers/spotcolors/InkConversion.h"
 #include "server/managers/spotcolors/SpotColorDocuments.h"
+#include "server/managers/spotcolors/SpotPrintQueue.h"
 
 #include <orvane/managers/SpotColorsManager.h>
 
@@ -40,6 +41,11 @@ public:
     ~SimulatedSpotColors() override;
 
     State GetState() const override;
+    void WithdrawCallBacks(void* context) override
+    {
+        SimulatedManager::WithdrawCallBacks(context);
+        m_printQueue.Withdraw(context);
+    }
 
     // SimulatedSpotColors.cpp
     bool GetCurrentUserDesc(wxString& holder) const override;
@@ -172,6 +178,8 @@ private:
     using GroupEdit = std::function<bool(Store&, Json::Value& groups, Json::Value& group, Colours& colours)>;
 
     void Load() override;
+    /// Records an accepted job by job properties and sends it through the print queue.
+    long Queue(const std::string& page, Json::Value& details, MeasPagePrintCallback callback, void* context);
     void ReadGroups() const;
     void ReadOutputs() const;
     void WatchOutputs();
@@ -235,4 +243,6 @@ private:
     std::mutex m_watchMutex;
     std::map<wxString, wxString> m_knownOutputs; ///< id to name, as last reported
     wxString m_knownDefault;
+
+    SpotPrintQueue m_printQueue{m_server};
 };

@@ -1,5 +1,7 @@
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 
+#include "UIPlugins/Resources/SpotColors/Print/SwatchPrinter.h"
+
 #include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
 #include "UIPlugins/Resources/SpotColors/Dialogs/PrefixSuffixDialog.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
@@ -109,8 +111,10 @@ void SpotColorsView::BindCommands()
             m_measuring.OnInstrumentStart();
     });
     command(InspectId, [this] { m_inspection.KVRSInspectProfile(); });
-    command(NewGroupId, [this] { m_groupCommands.OnNewGroup(false); });
-    command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewGroup(true); });
+    command(NewGroupId, [this] { m_groupCommands.OnNewGroup(); });
+    command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewSubstituteGroup(); });
+    command(BackupId, [this] { OnRestore(); });
+    command(RestoreId, [this] { OnRestore(); });
     command(NewSpotColorId, [this] { m_dialogs.OnNewSpotColor(); });
     command(NewSubstituteColorId, [this] { m_dialogs.OnNewSubsColor(); });
     command(TwoColorMappingId, [this] { m_dialogs.OnTwoColorMapping(); });
@@ -197,6 +201,9 @@ wxWindow* SpotColorsView::CreateToolBar()
     add(ImportId, wxTRANSLATE("Import..."), enumButtonType::Import);
     add(ExportId, wxTRANSLATE("Export..."), enumButtonType::Export);
     add(PrintId, wxTRANSLATE("Print"), enumButtonType::Print);
+    // The server keeps no copies of its groups: these two stay hidden.
+    add(BackupId, wxTRANSLATE("Backup..."), enumButtonType::Backup)->Hide();
+    add(RestoreId, wxTRANSLATE("Restore..."), enumButtonType::Restore)->Hide();
     add(InstrumentId, wxTRANSLATE("Instrument"), enumButtonType::Instrument);
     add(FindId, wxTRANSLATE("Find"), enumButtonType::Find);
     add(TwoColorMappingId, wxTRANSLATE("2-Color Print Mapping"), enumButtonType::TwoColorMapping)->Hide();
@@ -339,7 +346,20 @@ void SpotColorsView::OnSpotColorsOutProfChange(wxCommandEvent&)
     if (!m_manager)
         return;
     FillOutputProfileData();
+    if (IsJobPropertiesMode())
+        KeepJobPropertiesOutput();
     OnProfileChanged();
+}
+
+void SpotColorsView::KeepJobPropertiesOutput()
+{
+    // The profile in use may have been renamed or deleted on the server; without it, the first one serves.
+    const int index = m_outputIds.Index(m_jobPropertiesOutputId);
+    if (index == wxNOT_FOUND && m_outputIds.empty())
+        return;
+    const size_t kept = index == wxNOT_FOUND ? 0 : static_cast<size_t>(index);
+    m_propertyBar->SetOutputProfile(m_outputNames[kept]);
+    SelectJobPropertiesOutput(kept);
 }
 
 void SpotColorsView::StopListening()
@@ -606,6 +626,7 @@ void SpotColorsView::PrefChanged()
 
 void SpotColorsView::TakeOutputProfileOfJobProperties()
 {
+    m_jobProperties.Clear();
     m_jobProperties.Fill(*m_manager);
     UpdateOutProfilePaperSource();
     const int index = m_outputNames.Index(GetOutputProfile(), true);
@@ -706,6 +727,11 @@ void SpotColorsView::SaveSCColumnInfo()
     std::vector<SCColumnInfo> columns;
     m_swatchList->GetNonClearTonerColumnInfo(columns);
     m_manager->SetDisplayColumnInfo(columns);
+}
+
+void SpotColorsView::OnRestore()
+{
+    ShowMessage(this, _("Not Implemented"), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION);
 }
 
 void SpotColorsView::OnDelete(wxCommandEvent&)
@@ -1097,19 +1123,6 @@ bool SpotColorsView::IsPrintSupported() const
 wxString SpotColorsView::GetPrintDisplayValue() const
 {
     return m_manager ? m_manager->GetPrintDisplayValue() : wxString();
-}
-
-int SpotColorsView::PrintFromDialog(const stSwatch& swatch, long gradation, long printStyle)
-{
-    const stProfile* group = m_swatchList->GetCurrentSelectedColorProfile();
-    if (!m_manager || !group)
-        return 0;
-    const long result =
-        m_manager->PrintSwatchVariations(GetCurrentSelectedOutputProfileID(), group->id, &swatch,
-                                         "VAR3X7_PAGE", {}, {}, gradation, printStyle);
-    if (result != 0)
-        ShowError(this, _("Error in Printing"), _("Spot Colors"));
-    return ServerHasGone() ? wxID_ABORT : wxID_OK;
 }
 
 bool SpotColorsView::AddAnotherSpotColor(const stSwatch& swatch)

@@ -1,7 +1,9 @@
 #include "SpotColorsPage.h"
 
+#include "UIPlugins/Resources/SpotColors/Print/MeasPrintStatusDlg.h"
 #include "UIPlugins/Resources/SpotColors/Print/SpotColorsPrintDialog.h"
 #include "UIPlugins/Resources/SpotColors/View/JobPropertiesBar.h"
+#include "server/managers/profiles/ProfileCatalog.h"
 
 #include <orvane/appdata/PreferencesManager.h>
 
@@ -130,6 +132,9 @@ TEST_F(SpotJobPropertiesPage, TheChosenTraySizeAndOutputProfileReachThePaperLine
         EXPECT_THAT(test::TextOf(&dialog), HasSubstr(Coated));
         dialog.EndModal(wxID_OK);
     });
+    // The print is followed until the server has printed it.
+    test::ExpectPassingDialog();
+    test::ExpectDialog<MeasPrintStatusDlg>([](MeasPrintStatusDlg& dialog) { dialog.EndModal(wxID_OK); });
     ViewCommand(SpotColorsView::PrintId);
     ASSERT_TRUE(test::DialogsAreDone());
     const std::vector<PrintJob> jobs = Server().Jobs();
@@ -236,6 +241,32 @@ TEST_F(SpotJobPropertiesPage, AServerThatGoesUnderTheWindowClosesTheApplication)
         test::Click(&properties, "OK");
     });
     EXPECT_TRUE(test::WaitUntil([&] { return !window; }));
+}
+
+TEST_F(SpotJobPropertiesPage, WhenTheProfileInUseIsDeletedOnTheServerTheFirstOneServes)
+{
+    Open([](HalvoServer& server) {
+        ASSERT_TRUE(server.Change("AddProfile", [](Store& store) { return AddSevenColorOutput(store); }));
+    });
+    ChooseInWindow({{"ZqOutProfile", SampleSevenColorOutput}});
+    ASSERT_EQ(Bar().GetOutputProfile(), SampleSevenColorOutput);
+    EXPECT_EQ(Listed(), ServerHolds(OutputId(SampleSevenColorOutput)));
+    const wxString added = OutputId(SampleSevenColorOutput);
+    ASSERT_TRUE(Server().Change("DeleteProfile", [&](Store& store) {
+        return ProfileCatalog::Edit(store, [&](ProfileCatalog& catalog) {
+                   ProfileEntry* entry = catalog.Find(enumProfileType::Output, added);
+                   return entry && catalog.Delete(*entry);
+               }).has_value();
+    }));
+    ASSERT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return Bar().GetOutputProfile() != SampleSevenColorOutput;
+    }));
+    wxArrayString names, ids;
+    Manager().GetProfiles(enumProfileType::Output, names, ids);
+    EXPECT_EQ(Bar().GetOutputProfile(), names[0]);
+    EXPECT_EQ(View().GetCurrentSelectedOutputProfileID(), ids[0]);
+    EXPECT_EQ(Listed(), ServerHolds(ids[0]));
 }
 
 } // namespace
