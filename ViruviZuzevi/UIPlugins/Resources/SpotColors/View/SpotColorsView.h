@@ -59,6 +59,8 @@ public:
         ImportId = 207,
         ExportId = 208,
         PrintId = 209,
+        BackupId = 210,
+        RestoreId = 211,
         InstrumentId = 212,
         TwoColorMappingId = 213,
         FindId = 214,
@@ -269,6 +271,7 @@ private:
     void OnMonitorCompensation(wxCommandEvent& event);
     void OnDelete(wxCommandEvent& event);
     void OnPrintTool(wxCommandEvent& event);
+    void OnRestore();
 
     SpotColorsManager* m_manager = nullptr;
     wxWindow* m_toolBarPanel = nullptr;
