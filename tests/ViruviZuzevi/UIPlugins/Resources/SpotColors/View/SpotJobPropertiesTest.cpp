@@ -1,5 +1,6 @@
 #include "SpotColorsPage.h"
 
+#include "UIPlugins/Resources/SpotColors/Print/MeasPrintStatusDlg.h"
 #include "UIPlugins/Resources/SpotColors/Print/SpotColorsPrintDialog.h"
 #include "UIPlugins/Resources/SpotColors/View/JobPropertiesBar.h"
 #include "server/managers/profiles/ProfileCatalog.h"
@@ -132,6 +133,9 @@ TEST_F(SpotJobPropertiesPage, TheChosenTraySizeAndOutputProfileReachThePaperLine
         EXPECT_THAT(test::TextOf(&dialog), HasSubstr(Coated));
         dialog.EndModal(wxID_OK);
     });
+    // The print is followed until the server has printed it.
+    test::ExpectPassingDialog();
+    test::ExpectDialog<MeasPrintStatusDlg>([](MeasPrintStatusDlg& dialog) { dialog.EndModal(wxID_OK); });
     ViewCommand(SpotColorsView::PrintId);
     ASSERT_TRUE(test::DialogsAreDone());
     const std::vector<PrintJob> jobs = Server().Jobs();
