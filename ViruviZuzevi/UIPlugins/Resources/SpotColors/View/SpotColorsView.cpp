@@ -1,5 +1,7 @@
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 
+#include "UIPlugins/Resources/SpotColors/Print/SwatchPrinter.h"
+
 #include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
 #include "UIPlugins/Resources/SpotColors/Dialogs/PrefixSuffixDialog.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
@@ -109,8 +111,10 @@ void SpotColorsView::BindCommands()
             m_measuring.OnInstrumentStart();
     });
     command(InspectId, [this] { m_inspection.KVRSInspectProfile(); });
-    command(NewGroupId, [this] { m_groupCommands.OnNewGroup(false); });
-    command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewGroup(true); });
+    command(NewGroupId, [this] { m_groupCommands.OnNewGroup(); });
+    command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewSubstituteGroup(); });
+    command(BackupId, [this] { OnRestore(); });
+    command(RestoreId, [this] { OnRestore(); });
     command(NewSpotColorId, [this] { m_dialogs.OnNewSpotColor(); });
     command(NewSubstituteColorId, [this] { m_dialogs.OnNewSubsColor(); });
     command(TwoColorMappingId, [this] { m_dialogs.OnTwoColorMapping(); });
@@ -197,6 +201,9 @@ wxWindow* SpotColorsView::CreateToolBar()
     add(ImportId, wxTRANSLATE("Import..."), enumButtonType::Import);
     add(ExportId, wxTRANSLATE("Export..."), enumButtonType::Export);
     add(PrintId, wxTRANSLATE("Print"), enumButtonType::Print);
+    // The server keeps no copies of its groups: these two stay hidden.
+    add(BackupId, wxTRANSLATE("Backup..."), enumButtonType::Backup)->Hide();
+    add(RestoreId, wxTRANSLATE("Restore..."), enumButtonType::Restore)->Hide();
     add(InstrumentId, wxTRANSLATE("Instrument"), enumButtonType::Instrument);
     add(FindId, wxTRANSLATE("Find"), enumButtonType::Find);
     add(TwoColorMappingId, wxTRANSLATE("2-Color Print Mapping"), enumButtonType::TwoColorMapping)->Hide();
@@ -544,10 +551,13 @@ void SpotColorsView::OnProfileChanged()
 
 void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
 {
-    // Under another output profile the same colours keep their rows and take the new values.
+    // Under another output profile the same colours keep their rows and take the new values, and the
+    // group's information stays as it is.
     if (groupChanged)
+    {
         m_swatchList->ClearData();
-    m_info->ClearAllValues();
+        m_info->ClearAllValues();
+    }
     std::vector<stSwatch*> swatches;
     const wxString outputId = GetCurrentSelectedOutputProfileID();
     m_manager->GetAllColorSwatches(outputId, group.id, swatches);
@@ -557,7 +567,8 @@ void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
     m_customRedGroup = m_manager->IsCustomRedDryInkGroup(&group);
     m_swatchList->SetCustomRedTonerView(m_customRedGroup);
     m_substituteGroup = m_manager->IsSubstituteColorGroup(&group);
-    m_info->SetAllValues(&group);
+    if (groupChanged)
+        m_info->SetAllValues(&group);
     if (!IsReadOnly())
         EnableDeleteBtn(m_manager->CanDeleteColorGroup(&group));
     m_factoryGroup = group.IsLocked();
@@ -575,8 +586,11 @@ void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
     if (row != m_lastGroupRow || !m_swatchList->GetSelectedSwatch())
         m_swatchList->SelectIndexInList(0);
     m_lastGroupRow = row;
-    m_info->ReArrange();
-    Layout();
+    if (groupChanged)
+    {
+        m_info->ReArrange();
+        Layout();
+    }
     EnablePrintBtn(true);
 }
 
@@ -720,6 +734,11 @@ void SpotColorsView::SaveSCColumnInfo()
     std::vector<SCColumnInfo> columns;
     m_swatchList->GetNonClearTonerColumnInfo(columns);
     m_manager->SetDisplayColumnInfo(columns);
+}
+
+void SpotColorsView::OnRestore()
+{
+    ShowMessage(this, _("Not Implemented"), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION);
 }
 
 void SpotColorsView::OnDelete(wxCommandEvent&)
@@ -1111,19 +1130,6 @@ bool SpotColorsView::IsPrintSupported() const
 wxString SpotColorsView::GetPrintDisplayValue() const
 {
     return m_manager ? m_manager->GetPrintDisplayValue() : wxString();
-}
-
-int SpotColorsView::PrintFromDialog(const stSwatch& swatch, long gradation, long printStyle)
-{
-    const stProfile* group = m_swatchList->GetCurrentSelectedColorProfile();
-    if (!m_manager || !group)
-        return 0;
-    const long result =
-        m_manager->PrintSwatchVariations(GetCurrentSelectedOutputProfileID(), group->id, &swatch,
-                                         "VAR3X7_PAGE", {}, {}, gradation, printStyle);
-    if (result != 0)
-        ShowError(this, _("Error in Printing"), _("Spot Colors"));
-    return ServerHasGone() ? wxID_ABORT : wxID_OK;
 }
 
 bool SpotColorsView::AddAnotherSpotColor(const stSwatch& swatch)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UIPlugins/Resources/SpotColors/Dialogs/ColorDialogServices.h"
+#include "UIPlugins/Resources/SpotColors/Print/SwatchPrintSource.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SwatchPropertiesOwner.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
 #include "UIPlugins/Resources/SpotColors/View/ColorConversions.h"
@@ -25,6 +26,7 @@ class DCToolButton;
 class JobPropertiesBar;
 class ProfilesListCtrl;
 class SpotColorsBottomPanel;
+class SwatchPrinter;
 class SpotColorsProfileInfoPanel;
 class SpotColorsSwatchListPanel;
 class SpotColorsSwatchPropertiesPanel;
@@ -43,6 +45,7 @@ class SpotColorsView : public AbstractFeatureView,
                        public SwatchListOwner,
                        public SwatchPropertiesOwner,
                        public ColorDialogServices,
+                       public SwatchPrintSource,
                        private SpotGroupRows
 {
 public:
@@ -56,6 +59,8 @@ public:
         ImportId = 207,
         ExportId = 208,
         PrintId = 209,
+        BackupId = 210,
+        RestoreId = 211,
         InstrumentId = 212,
         TwoColorMappingId = 213,
         FindId = 214,
@@ -181,6 +186,7 @@ public:
     bool IsPrintSupported() const override;
     wxString GetPrintDisplayValue() const override;
     int PrintFromDialog(const stSwatch& swatch, long gradation, long printStyle) override;
+    void SetSubstitutePrintName(const std::optional<wxString>& name) override;
     bool AddAnotherSpotColor(const stSwatch& swatch) override;
     bool IsBrightness() const override;
     int GetFineCoarseStep() const override;
@@ -251,17 +257,21 @@ private:
     void OnProfileMoveUp(wxCommandEvent& event);
     void OnProfileMoveDown(wxCommandEvent& event);
 
-    // SwatchPrinting.cpp
-    /// The warnings before a print by job properties: wxID_OK goes on.
-    int CheckJPSettings();
-    /// All colours of the group when `names` is empty.
-    void PrintSwatches(const stProfile& group, const std::vector<wxString>& names, const wxString& heading);
+    // SwatchPrintSource (SwatchPrinting.cpp)
+    int GetOutputProfileSelection() const override;
+    wxString GetSelectedOutProfIDFromIndex(int index) const override;
+    wxString GetOutputProfileName() const override { return GetOutputProfile(); }
+    const stProfile* GetSelectedGroup() override { return GetCurrentSelectedColorProfile(); }
+    JobPropertyTable& GetPrintJobProperties() override { return m_jobProperties.Table(); }
+    wxString GetPaperLine() const override;
+    SwatchPrinter& Printer();
 
     void OnColorProfileChanged(wxListEvent& event);
     void OnOutputProfileChanged(wxCommandEvent& event);
     void OnMonitorCompensation(wxCommandEvent& event);
     void OnDelete(wxCommandEvent& event);
     void OnPrintTool(wxCommandEvent& event);
+    void OnRestore();
 
     SpotColorsManager* m_manager = nullptr;
     wxWindow* m_toolBarPanel = nullptr;
@@ -310,4 +320,5 @@ private:
     GroupInspectionFlow m_inspection{*this};
     ColorDialogOpeners m_dialogs{*this, *this};
     InstrumentMeasuringFlow m_measuring{*this, m_dialogs, *this};
+    std::unique_ptr<SwatchPrinter> m_printer;
 };
