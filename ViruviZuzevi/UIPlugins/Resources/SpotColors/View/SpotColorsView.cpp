@@ -569,10 +569,13 @@ void SpotColorsView::OnProfileChanged()
 
 void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
 {
-    // Under another output profile the same colours keep their rows and take the new values.
+    // Under another output profile the same colours keep their rows and take the new values, and the
+    // group's information stays as it is.
     if (groupChanged)
+    {
         m_swatchList->ClearData();
-    m_info->ClearAllValues();
+        m_info->ClearAllValues();
+    }
     std::vector<stSwatch*> swatches;
     const wxString outputId = GetCurrentSelectedOutputProfileID();
     m_manager->GetAllColorSwatches(outputId, group.id, swatches);
@@ -582,7 +585,8 @@ void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
     m_customRedGroup = m_manager->IsCustomRedDryInkGroup(&group);
     m_swatchList->SetCustomRedTonerView(m_customRedGroup);
     m_substituteGroup = m_manager->IsSubstituteColorGroup(&group);
-    m_info->SetAllValues(&group);
+    if (groupChanged)
+        m_info->SetAllValues(&group);
     if (!IsReadOnly())
         EnableDeleteBtn(m_manager->CanDeleteColorGroup(&group));
     m_factoryGroup = group.IsLocked();
@@ -600,8 +604,11 @@ void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
     if (row != m_lastGroupRow || !m_swatchList->GetSelectedSwatch())
         m_swatchList->SelectIndexInList(0);
     m_lastGroupRow = row;
-    m_info->ReArrange();
-    Layout();
+    if (groupChanged)
+    {
+        m_info->ReArrange();
+        Layout();
+    }
     EnablePrintBtn(true);
 }
 

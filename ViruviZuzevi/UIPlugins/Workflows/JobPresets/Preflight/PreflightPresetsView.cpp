@@ -194,7 +194,7 @@ bool PreflightPresetsView::CanEdit() const
 
 void PreflightPresetsView::UpdateButtons()
 {
-    m_form->Enable(CanEdit());
+    m_form->SetEditable(CanEdit());
     m_save->Enable(CanEdit() && m_edited);
     m_revert->Enable(CanEdit() && m_edited);
 }
@@ -225,6 +225,8 @@ bool PreflightPresetsView::Save()
                                      "change (%ld). The form shows what the server holds."),
                                    preset, code),
                   Caption());
+        if (ServerHasGone())
+            return false;
         if (!ShowPreset(preset))
             ShowNothing();
         return false;

@@ -94,6 +94,9 @@ TEST_F(WorkflowPanels, TheHeaderCountsAndReachesButtonsAnywhere)
     bar->AddButtons("Add", NewId + 10);
     bar->CreateControls();
     ShowAlone(bar, {300, 30});
+    const wxImage face = test::Capture(bar->FindWindow(NewId + 10));
+    EXPECT_EQ(face.GetRed(1, 0), 234) << "the face darkens from the top";
+    EXPECT_EQ(face.GetRed(1, 24), 188);
     bar->EnableButton(NewId + 10, false);
     EXPECT_FALSE(bar->FindWindow(NewId + 10)->IsEnabled());
 }

@@ -4,6 +4,7 @@
 #include "UIPlugins/Resources/SpotColors/Print/IndefiniteGauge.h"
 #include "UIPlugins/Resources/SpotColors/Print/MeasPrintProgressDlg.h"
 #include "UIPlugins/Resources/SpotColors/Print/MeasPrintStatusDlg.h"
+#include "UIPlugins/Resources/SpotColors/Print/SCMessageBox.h"
 #include "UIPlugins/Resources/SpotColors/Print/SpotColorsPrintDialog.h"
 #include "support/FaultTable.h"
 #include "util/Modal.h"
@@ -194,7 +195,13 @@ TEST_F(SpotColorJobPrint, BothWarningsComeFirstAndTheGroupIsPrintedWithTheProper
     SelectGroup(House);
 
     test::ExpectMessage("Spot color matching is not enabled in properties.");
-    test::ExpectMessage("Calibration is outside of the limits");
+    test::ExpectDialog<SCMessageBox>([](SCMessageBox& box) {
+        EXPECT_THAT(box.GetMessage().ToStdString(), HasSubstr("Calibration is outside of the limits"));
+        EXPECT_EQ(box.GetExtendedMessage(), "Calibration is recommended for consistent results.");
+        EXPECT_NO_THROW(test::Find<wxButton>(&box, "Print Anyway"));
+        test::Screenshot(&box, "spot-print-calibration-warning");
+        test::Click(&box, "Print Anyway");
+    });
     ExpectPrintDialog(-1, [](SpotColorsPrintDialog& dialog) {
         EXPECT_EQ(dialog.GetLayoutChoice(), nullptr) << "a newer server prints one layout";
         EXPECT_EQ(dialog.GetGroupName(), wxString("All colors of \"") + House + "\"");

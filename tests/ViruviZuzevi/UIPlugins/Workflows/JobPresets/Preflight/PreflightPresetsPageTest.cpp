@@ -132,6 +132,7 @@ TEST_F(PreflightPresetsPage, AnEditedPresetIsSavedAndShownAgainAfterARestart)
     test::Type(At<wxTextCtrl>(Form::HairlineWidthId), "0,5");
     test::Click(At<wxCheckBox>(Form::HaltOnFirstErrorId));
     test::Choose(At<wxComboBox>(Form::ResolutionThresholdId), "300");
+    test::Choose(At<wxComboBox>(Form::OverprintId), "Information");
     test::Click(&view, "Save");
     WaitForIdle();
     EXPECT_FALSE(view.HasUnsavedEdits());
@@ -152,6 +153,8 @@ TEST_F(PreflightPresetsPage, AnEditedPresetIsSavedAndShownAgainAfterARestart)
     EXPECT_EQ(At<wxTextCtrl>(Form::HairlineWidthId).GetValue(), "0,5");
     EXPECT_TRUE(At<wxCheckBox>(Form::HaltOnFirstErrorId).GetValue());
     EXPECT_EQ(At<wxComboBox>(Form::ResolutionThresholdId).GetValue(), "300");
+    EXPECT_EQ(At<wxComboBox>(Form::OverprintId).GetValue(), "Information");
+    test::Screenshot(m_view, "preflight-presets-edited");
     Pick("Office");
     EXPECT_EQ(At<wxComboBox>(Form::HairlineId).GetValue(), "Critical");
 }
@@ -191,7 +194,8 @@ TEST_F(PreflightPresetsPage, AUserWhoCannotManageWorkflowsOnlyReads)
     Connect(SampleServer::Monochrome);
     PreflightPresetsView& view = Open();
     EXPECT_EQ(view.List()->GetItemCount(), 3u);
-    EXPECT_FALSE(view.Form()->IsEnabled());
+    EXPECT_FALSE(At<wxComboBox>(Form::HairlineId).IsEnabled());
+    EXPECT_TRUE(view.Form()->IsEnabled()) << "it still scrolls";
     EXPECT_FALSE(test::Find<wxButton>(&view, "Save").IsEnabled());
 }
 
