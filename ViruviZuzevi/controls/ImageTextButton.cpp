@@ -82,7 +82,14 @@ void ImageTextButton::OnPaint(wxPaintEvent&)
     const int iconWidth = m_icon.IsOk() ? SizeOf(m_icon).x + IconGap : 0;
     const bool iconFirst = m_align == ImageAlign::IconFirst;
     dc.SetFont(GetFont());
-    dc.SetTextForeground(m_textColour);
+    // A button that cannot be pressed reads half as strong.
+    const auto half = [&](unsigned char text, unsigned char back) {
+        return static_cast<unsigned char>((text + back) / 2);
+    };
+    dc.SetTextForeground(IsEnabled() ? m_textColour
+                                     : wxColour(half(m_textColour.Red(), m_background.Red()),
+                                                half(m_textColour.Green(), m_background.Green()),
+                                                half(m_textColour.Blue(), m_background.Blue())));
     DrawCentredVertically(dc, GetLabel(), iconFirst ? iconWidth : 0, area);
     DrawCentredVertically(dc, m_icon, iconFirst ? 0 : area.width - iconWidth, area);
 }

@@ -30,6 +30,13 @@ public:
     void SetAsSeparator();
     void DrawSeparator(wxDC& dc) const;
 
+protected:
+    void DoEnable(bool enable) override
+    {
+        AUTLButtonT::DoEnable(enable);
+        Refresh();
+    }
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnMouseLeftDown(wxMouseEvent& event);

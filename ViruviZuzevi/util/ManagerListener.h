@@ -52,6 +52,30 @@ public:
         manager->SetEventsCallBack(&ManagerListener::Heard, this, once);
     }
 
+    /// Hears a callback of the manager's own instead of its events, such as the progress of a print: the
+    /// caller hands the manager a function that passes this listener's Deliver() what it was told, with the
+    /// listener as the context. Withdraw() takes that callback back as it does the events.
+    void Attach(FeatureManagerAbstract* manager, wxEvtHandler& page, Handler handler)
+    {
+        Withdraw();
+        if (!manager)
+            return;
+        m_manager = manager;
+        m_state = std::make_shared<State>(State{&page, std::move(handler), {}, true});
+    }
+
+    /// Queues a payload to the page's handler. For the manager's thread, while the listener listens.
+    void Deliver(Payload payload)
+    {
+        const std::shared_ptr<State> state = m_state;
+        if (!state)
+            return;
+        state->page->CallAfter([state, payload = std::move(payload)]() mutable {
+            if (state->alive)
+                state->handler(std::move(payload));
+        });
+    }
+
     /// Stops listening; a change that is being read is waited for, and one already queued is dropped.
     void Withdraw()
     {
@@ -80,11 +104,7 @@ private:
         const std::shared_ptr<State> state = self->m_state;
         if (!state)
             return;
-        Payload payload = state->reader ? state->reader(data) : Payload{};
-        state->page->CallAfter([state, payload = std::move(payload)]() mutable {
-            if (state->alive)
-                state->handler(std::move(payload));
-        });
+        self->Deliver(state->reader ? state->reader(data) : Payload{});
     }
 
     FeatureManagerAbstract* m_manager = nullptr;

@@ -1,6 +1,7 @@
 #include "JobOffer.h"
 
 #include "server/GeneralState.h"
+#include "server/managers/profiles/ProfileCatalog.h"
 #include "server/managers/workflows/SimulatedJobPresets.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
 
@@ -42,6 +43,23 @@ bool SameKey(const JobDataDocument::Property& a, const JobDataDocument::Property
     return a.section == b.section && a.key.IsSameAs(b.key, false);
 }
 
+/// A job may be printed through any output profile the server holds, besides those the offer names.
+void OfferOutputProfiles(std::vector<JobRow>& rows, const HalvoServer& server)
+{
+    const auto row = std::ranges::find_if(rows, [](const JobRow& r) { return r.property.key == "ZqOutProfile"; });
+    if (row == rows.end())
+        return;
+    const ProfileCatalog catalog(server.Data());
+    for (const ProfileEntry& entry : catalog.Entries())
+    {
+        if (entry.type != enumProfileType::Output)
+            continue;
+        const wxString value = ProfilePrefix + entry.GetDisplayName();
+        if (std::ranges::none_of(row->choices, [&](const auto& choice) { return choice.first == value; }))
+            row->choices.emplace_back(value, entry.GetDisplayName());
+    }
+}
+
 } // namespace
 
 JobOffer OfferOf(const HalvoServer* server)
@@ -51,6 +69,7 @@ JobOffer OfferOf(const HalvoServer* server)
         return offer;
     for (const Json::Value& property : server->Data().Get(GeneralDocument::JobProperties))
         offer.rows.push_back(RowOf(property));
+    OfferOutputProfiles(offer.rows, *server);
     offer.presets = PresetsOf(*server);
     offer.outputProfiles = DefaultsOf(server->Data().Get(WorkflowDocument::Defaults)).OutputProfiles();
 

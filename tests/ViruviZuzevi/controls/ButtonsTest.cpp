@@ -68,6 +68,24 @@ TEST_F(Buttons, AnImageTextButtonPlacesItsIconAndPostsItsText)
     EXPECT_NE(separator.GetGreen(192, 11), 0);
 }
 
+TEST_F(Buttons, ADisabledImageTextButtonReadsFainter)
+{
+    auto* button = new ImageTextButton(&Frame(), wxID_ADD);
+    button->SetText("MMMMMMMM");
+    ShowAlone(button, {200, 30});
+    const auto brightest = [&] {
+        const wxImage image = test::Capture(button);
+        int most = 0;
+        for (int x = 0; x < image.GetWidth(); ++x)
+            most = std::max<int>(most, image.GetRed(x, image.GetHeight() / 2));
+        return most;
+    };
+    EXPECT_GT(brightest(), 200) << "white on black";
+    button->Enable(false);
+    test::WaitUntilDrawn(button);
+    EXPECT_LT(brightest(), 160) << "half way to the black";
+}
+
 TEST_F(Buttons, TheCategoryPanelMarksItsSpecialRowsAndScrollsOnlyWhenItMust)
 {
     wxArrayString labels;

@@ -51,10 +51,27 @@ struct ColorMapData
     bool operator==(const ColorMapData&) const = default;
 };
 
-/// What a page of a job-properties print reports. The print calls accept a callback but need none.
+/// How a job-properties print gets on, reported from the server's thread to the callback given to the print
+/// call. A caller that needs no progress gives none.
 struct MeasPagePrintEvent
 {
-    int32_t status = 0;
+    enum Status : int32_t
+    {
+        WaitingToProcess = 0,
+        Processing = 1,
+        WaitingToPrint = 2,
+        Spooled = 3,
+        Printing = 4,
+        Printed = 5,
+        PageStarted = 6,
+        PageDone = 7,
+        FailedAndCanceled = 8, ///< the server gave up on the job
+        Suspended = 9,         ///< the job stopped in the queue; the caller cancels it
+        Canceled = 10,         ///< cancelled at the server
+        Problem = 11           ///< `text` says what holds the printer up; empty when it no longer does
+    };
+
+    int32_t status = WaitingToProcess;
     wxString text;
 };
 using MeasPagePrintCallback = void (*)(void* context, MeasPagePrintEvent event);
@@ -216,6 +233,11 @@ public:
     /// A built-in colour is refused.
     [[nodiscard]] virtual long DeleteSwatch(const wxString& outputProfileId, const wxString& groupId,
                                             const stSwatch* swatch, bool speciality) = 0;
+    /// DeleteSwatch() of several colours in one change. A colour that DeleteSwatch() would refuse stays;
+    /// `deleted` tells which went. Non-zero, with nothing deleted, when the change as a whole is refused.
+    virtual long DeleteSwatches(const wxString& outputProfileId, const wxString& groupId,
+                                const std::vector<const stSwatch*>& swatches, bool speciality,
+                                std::vector<bool>& deleted) = 0;
     virtual bool CanDeleteColorSwatch(const stProfile* group, const stSwatch* swatch) const = 0;
     /// `names` are the new names of `swatches`, in the same order. A name taken twice is refused.
     [[nodiscard]] virtual long RenameSwatches(const wxString& outputProfileId, const wxString& groupId,
@@ -270,6 +292,7 @@ public:
     PrintSwatchVariationsEx(const wxString& outputProfileId, const wxString& groupId, const stSwatch* swatch,
                             JobPropertyTable& jobProperties, const wxString& pageKey, long gradation,
                             long printStyle, MeasPagePrintCallback callback, void* context) = 0;
+    /// Cancels the job-properties print that is under way; non-zero when there is none or it cannot be.
     [[nodiscard]] virtual long PrintJobCancel() = 0;
 
     /// The 21 neighbours of a colour: in `patches` one value 0 to 255 for each colorant of the output

@@ -1,8 +1,10 @@
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 
+#include "server/GeneralState.h"
 #include "server/ServerFeatures.h"
 #include "server/managers/profiles/Paper.h"
 #include "server/managers/profiles/ProfileCatalog.h"
+#include "server/managers/workflows/WorkflowDocuments.h"
 
 #include <orvane/managers/SpotColorsRegConfig.h>
 
@@ -17,6 +19,30 @@ constexpr auto ColumnsFile = "spotcolor-columns.json";
 constexpr auto TwoColorKey = "twoColorMapping";
 
 /// The process colours that a two-colour mapping starts with: each prints as itself.
+constexpr auto ProfileAddress = "ICC:///";
+
+/// How job properties ask for the server's default output profile.
+bool IsServerDefault(const wxString& value)
+{
+    wxString name = value;
+    name.StartsWith(ProfileAddress, &name);
+    return name.empty() || name == "Server Default";
+}
+
+/// The display text that the server's job-properties offer gives a value of the key; empty when it gives none.
+wxString OfferedText(const Json::Value& offered, const wxString& key, const wxString& value)
+{
+    for (const Json::Value& property : offered)
+    {
+        if (TextOf(property["Key"]) != key)
+            continue;
+        const Json::Value& display = property["Display"][value.utf8_string()];
+        if (display.isString())
+            return TextOf(display);
+    }
+    return {};
+}
+
 std::vector<ColorMapData> PlainMapping()
 {
     return {{"MAGENTA", "MAGENTA", ""}, {"BLACK", "BLACK", ""}};
@@ -69,6 +95,7 @@ void SimulatedSpotColors::Load()
     const std::lock_guard lock(m_mutex);
     m_colours.clear();
     m_conversions.clear();
+    m_outputsText.reset();
     ReadGroups();
     ReadOutputs();
 }
@@ -94,6 +121,11 @@ void SimulatedSpotColors::ReadGroups() const
 void SimulatedSpotColors::ReadOutputs() const
 {
     const std::lock_guard lock(m_mutex);
+    // The catalog is read again only when its text has changed.
+    std::optional<std::string> text = m_server.Data().GetBlob(ProfileCatalog::DocumentKey());
+    if (m_outputsText && *m_outputsText == text)
+        return;
+    m_outputsText = std::move(text);
     const ProfileCatalog catalog(m_server.Data());
     std::map<wxString, stProfile*> known;
     for (stProfile& record : m_outputRecords)
@@ -156,10 +188,7 @@ void SimulatedSpotColors::WatchOutputs()
             m_knownOutputs = outputs;
             m_knownDefault = defaultId;
         }
-        {
-            const std::lock_guard lock(m_mutex);
-            m_conversions.clear();
-        }
+        ForgetConversions();
         for (SpotColorsNotice& notice : notices)
             Notify(&notice);
     });
@@ -373,31 +402,38 @@ void SimulatedSpotColors::SetDisplayColumnInfo(const std::vector<SCColumnInfo>& 
 
 void SimulatedSpotColors::GetDefaultJobProperties(const wxArrayString& keys, JobPropertyTable& table) const
 {
-    const Json::Value defaults = m_server.Data().Get("spotJobProperties");
+    // The spot-colour pages' own settings come first, then the server's defaults for every job.
+    const Json::Value own = m_server.Data().Get("spotJobProperties");
+    const VirtualPrinterData defaults = DefaultsOf(m_server.Data().Get(WorkflowDocument::Defaults));
     for (const wxString& key : keys)
     {
-        const Json::Value& value = defaults[key.utf8_string()];
-        table[key] = {TextOf(value), {}};
+        const Json::Value& value = own[key.utf8_string()];
+        table[key] = {value.isNull() ? defaults.GetValue(key) : TextOf(value), {}};
     }
-    if (table.contains("ZqOutProfile") && table["ZqOutProfile"].value.empty())
+    if (const auto output = table.find("ZqOutProfile"); output != table.end() && IsServerDefault(output->second.value))
     {
         wxString id;
         GetDefaultProfile(enumProfileType::Output, id);
-        table["ZqOutProfile"].value = id;
+        output->second.value = id;
     }
     GetLocalizedJPAttributes(table);
 }
 
 void SimulatedSpotColors::GetLocalizedJPAttributes(JobPropertyTable& table) const
 {
+    const Json::Value offered = m_server.Data().Get(GeneralDocument::JobProperties);
+    const Paper paper(m_server.Data());
     for (auto& [key, entry] : table)
     {
-        wxString text;
         if (key == "ZqOutProfile")
-            text = GetProfileNameFromOutput(entry.value);
-        else if (GetString(entry.value, text) != 0)
-            text = wxGetTranslation(entry.value);
-        entry.localizedValue = text;
+        {
+            entry.localizedValue = GetProfileNameFromOutput(entry.value);
+            continue;
+        }
+        wxString text = OfferedText(offered, key, entry.value);
+        if (text.empty())
+            text = paper.DisplayText(entry.value);
+        entry.localizedValue = text.empty() ? wxGetTranslation(entry.value) : text;
     }
 }
 
@@ -406,7 +442,7 @@ wxString SimulatedSpotColors::GetSelectedOutputProfile(const wxArrayString& keys
 {
     for (size_t i = 0; i < keys.size() && i < values.size(); ++i)
     {
-        if (keys[i] == "ZqOutProfile")
+        if (keys[i].IsSameAs("ZqOutProfile", false))
             return GetProfileNameFromOutput(values[i]);
     }
     return {};
@@ -416,9 +452,14 @@ wxString SimulatedSpotColors::GetProfileNameFromOutput(const wxString& idOrName)
 {
     const std::lock_guard lock(m_mutex);
     ReadOutputs();
+    // Job properties name a profile as an address, and the default one by a word of its own.
+    wxString wanted = idOrName;
+    wanted.StartsWith(ProfileAddress, &wanted);
+    if (IsServerDefault(wanted))
+        wanted = m_defaultOutput;
     for (const stProfile* output : m_outputs)
     {
-        if (output->id == idOrName || output->GetDisplayName() == idOrName)
+        if (output->id == wanted || output->GetDisplayName() == wanted)
             return output->GetDisplayName();
     }
     return {};
@@ -478,6 +519,14 @@ void SimulatedSpotColors::CloseSession()
     m_conversions.clear();
 }
 
+void SimulatedSpotColors::ForgetConversions()
+{
+    const std::lock_guard lock(m_mutex);
+    m_conversions.clear();
+    for (auto& [group, cached] : m_colours)
+        cached.converted.clear();
+}
+
 stProfile* SimulatedSpotColors::Group(const wxString& id) const
 {
     const std::lock_guard lock(m_mutex);
@@ -509,7 +558,7 @@ const SpotDocuments::Colours& SimulatedSpotColors::ColoursOf(const wxString& gro
         return cached->second.colours;
     }
     CachedColours& entry = m_colours[groupId];
-    entry = {ReadColours(m_server.Data().Get(key)), std::move(text), false};
+    entry = {ReadColours(m_server.Data().Get(key)), std::move(text), false, {}};
     return entry.colours;
 }
 
@@ -561,6 +610,18 @@ std::vector<SpotDocuments::Inks> SimulatedSpotColors::InksForAll(const Colours& 
     return inks;
 }
 
+const std::vector<SpotDocuments::Inks>& SimulatedSpotColors::InksOfGroup(const wxString& groupId,
+                                                                         const wxString& outputProfileId) const
+{
+    const std::lock_guard lock(m_mutex);
+    const Colours& colours = ColoursOf(groupId);
+    CachedColours& cached = m_colours[groupId];
+    const auto known = cached.converted.find(outputProfileId);
+    if (known != cached.converted.end())
+        return known->second;
+    return cached.converted[outputProfileId] = InksForAll(colours, outputProfileId);
+}
+
 bool SimulatedSpotColors::ChangeGroups(const std::string& name,
                                        const std::function<bool(Store&, Json::Value& groups)>& work)
 {
@@ -607,6 +668,6 @@ bool SimulatedSpotColors::ChangeGroup(const std::string& name, const wxString& g
 bool SimulatedSpotColors::Keep(const wxString& groupId, Colours colours)
 {
     const std::lock_guard lock(m_mutex);
-    m_colours[groupId] = {std::move(colours), std::nullopt, false};
+    m_colours[groupId] = {std::move(colours), std::nullopt, false, {}};
     return true;
 }

@@ -3,6 +3,7 @@
 #include "server/SimulatedManager.h"
 #include "server/managers/spotcolors/InkConversion.h"
 #include "server/managers/spotcolors/SpotColorDocuments.h"
+#include "server/managers/spotcolors/SpotPrintQueue.h"
 
 #include <orvane/managers/SpotColorsManager.h>
 
@@ -40,6 +41,11 @@ public:
     ~SimulatedSpotColors() override;
 
     State GetState() const override;
+    void WithdrawCallBacks(void* context) override
+    {
+        SimulatedManager::WithdrawCallBacks(context);
+        m_printQueue.Withdraw(context);
+    }
 
     // SimulatedSpotColors.cpp
     bool GetCurrentUserDesc(wxString& holder) const override;
@@ -118,6 +124,9 @@ public:
                     const stSwatch* swatch) override;
     long DeleteSwatch(const wxString& outputProfileId, const wxString& groupId, const stSwatch* swatch,
                       bool speciality) override;
+    long DeleteSwatches(const wxString& outputProfileId, const wxString& groupId,
+                        const std::vector<const stSwatch*>& swatches, bool speciality,
+                        std::vector<bool>& deleted) override;
     bool CanDeleteColorSwatch(const stProfile* group, const stSwatch* swatch) const override;
     long RenameSwatches(const wxString& outputProfileId, const wxString& groupId, const SwatchList& swatches,
                         const wxArrayString& names, bool speciality) override;
@@ -169,6 +178,8 @@ private:
     using GroupEdit = std::function<bool(Store&, Json::Value& groups, Json::Value& group, Colours& colours)>;
 
     void Load() override;
+    /// Records an accepted job by job properties and sends it through the print queue.
+    long Queue(const std::string& page, Json::Value& details, MeasPagePrintCallback callback, void* context);
     void ReadGroups() const;
     void ReadOutputs() const;
     void WatchOutputs();
@@ -182,9 +193,16 @@ private:
     /// InksFor() of each colour, with those that are not stored converted in one pass.
     std::vector<SpotDocuments::Inks> InksForAll(const SpotDocuments::Colours& colours,
                                                 const wxString& outputProfileId) const;
+    /// InksForAll() of a group's colours, kept until the colours or the output profiles change.
+    const std::vector<SpotDocuments::Inks>& InksOfGroup(const wxString& groupId,
+                                                        const wxString& outputProfileId) const;
+    /// The output profiles may have changed: what was converted through them goes.
+    void ForgetConversions();
     stSwatch* SwatchOf(const SpotDocuments::Colour& colour, const wxString& outputProfileId,
                        long index) const;
     static stSwatch* SwatchOf(const SpotDocuments::Colour& colour, const SpotDocuments::Inks& inks, long index);
+    /// Whether the colour of that name may go from the group; `stored` is the group's colour, if it has it.
+    bool MayDelete(const stProfile& group, const wxString& name, const SpotDocuments::Colour* stored) const;
 
     /// Runs a change of the groups document, or of one group and its colours, as one transaction, and reads
     /// the result back. Changes of a read-only user are refused.
@@ -213,12 +231,14 @@ private:
     mutable std::deque<stProfile> m_outputRecords;
     mutable ProfileList m_outputs;
     mutable wxString m_defaultOutput;
+    mutable std::optional<std::string> m_outputsText; ///< the catalog as last read
     /// A group's colours as last read or written, with the stored text they were read from.
     struct CachedColours
     {
         Colours colours;
         std::optional<std::string> text; ///< none after a write of our own
         bool verify = false;             ///< to be compared with the store before the next use
+        std::map<wxString, std::vector<SpotDocuments::Inks>> converted; ///< by output profile
     };
     mutable std::map<wxString, CachedColours> m_colours;
     mutable std::map<wxString, std::unique_ptr<InkConversion>> m_conversions;
@@ -230,4 +250,6 @@ private:
     std::mutex m_watchMutex;
     std::map<wxString, wxString> m_knownOutputs; ///< id to name, as last reported
     wxString m_knownDefault;
+
+    SpotPrintQueue m_printQueue{m_server};
 };

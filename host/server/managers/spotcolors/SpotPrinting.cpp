@@ -1,6 +1,7 @@
 // A job's details are "outputProfile", "group", "swatches" (the names printed), "pageKey", and either
 // "paperSource" and "paperSize" or "jobProperties" (key to value); variation pages add "swatch",
-// "gradation" and "printStyle".
+// "gradation" and "printStyle". A print by job properties also gives its number in the print queue, "job",
+// and goes through the queue's states (SpotPrintQueue.h).
 
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 
@@ -119,7 +120,7 @@ long SimulatedSpotColors::PrintSpotTable(const wxString& outputProfileId, const 
 long SimulatedSpotColors::PrintSpotTableEx(const wxString& outputProfileId, const wxString& groupId,
                                            long wholeGroup, long, const std::vector<wxString>& swatchNames,
                                            JobPropertyTable& jobProperties, const wxString& pageKey,
-                                           MeasPagePrintCallback, void*)
+                                           MeasPagePrintCallback callback, void* context)
 {
     if (!IsTintraJPSupported())
         return Refused;
@@ -141,7 +142,7 @@ long SimulatedSpotColors::PrintSpotTableEx(const wxString& outputProfileId, cons
     details["swatches"] = Texts(names);
     details["pageKey"] = JsonOf(pageKey);
     details["jobProperties"] = TableJson(jobProperties);
-    return m_server.Print(SpotPage::SwatchBook, details) ? 0 : Refused;
+    return Queue(SpotPage::SwatchBook, details, callback, context);
 }
 
 long SimulatedSpotColors::PrintSwatchVariations(const wxString& outputProfileId, const wxString& groupId,
@@ -166,7 +167,7 @@ long SimulatedSpotColors::PrintSwatchVariations(const wxString& outputProfileId,
 long SimulatedSpotColors::PrintSwatchVariationsEx(const wxString& outputProfileId, const wxString& groupId,
                                                   const stSwatch* swatch, JobPropertyTable& jobProperties,
                                                   const wxString& pageKey, long gradation, long printStyle,
-                                                  MeasPagePrintCallback, void*)
+                                                  MeasPagePrintCallback callback, void* context)
 {
     if (!swatch || !IsTintraJPSupported() || !IsPrintSpotColorSupported() || !Conversion(outputProfileId))
         return Refused;
@@ -178,12 +179,22 @@ long SimulatedSpotColors::PrintSwatchVariationsEx(const wxString& outputProfileI
     details["jobProperties"] = TableJson(jobProperties);
     details["gradation"] = Json::Int64(gradation);
     details["printStyle"] = Json::Int64(printStyle);
-    return m_server.Print(SpotPage::Variations, details) ? 0 : Refused;
+    return Queue(SpotPage::Variations, details, callback, context);
+}
+
+long SimulatedSpotColors::Queue(const std::string& page, Json::Value& details, MeasPagePrintCallback callback,
+                                void* context)
+{
+    details["job"] = Json::Int64(m_printQueue.NextJob());
+    if (!m_server.Print(page, details))
+        return Refused;
+    m_printQueue.Start(callback, context);
+    return 0;
 }
 
 long SimulatedSpotColors::PrintJobCancel()
 {
-    return 0;
+    return m_printQueue.CancelCurrent() ? 0 : Refused;
 }
 
 long SimulatedSpotColors::GetSubsetPatchVariation(const wxString& outputProfileId, const wxString&,

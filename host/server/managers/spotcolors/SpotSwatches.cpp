@@ -58,7 +58,7 @@ long SimulatedSpotColors::GetAllColorSwatches(const wxString& outputProfileId, c
         return Refused;
     const std::lock_guard lock(m_mutex);
     const Colours& colours = ColoursOf(groupId);
-    const std::vector<Inks> inks = InksForAll(colours, outputProfileId);
+    const std::vector<Inks>& inks = InksOfGroup(groupId, outputProfileId);
     swatches.reserve(swatches.size() + colours.size());
     for (size_t i = 0; i < colours.size(); ++i)
         swatches.push_back(SwatchOf(colours[i], inks[i], static_cast<long>(i)));
@@ -183,32 +183,72 @@ bool SimulatedSpotColors::CanDeleteColorSwatch(const stProfile* group, const stS
 {
     if (!group || !swatch || IsReadOnlyUser())
         return false;
-    if (IsDefaultSwatchForSpecialColor(group->id, swatch->name))
-        return false;
-    if (IsClearTonerGroup(group) && swatch->name == ClearName)
-        return false;
-    if (!group->IsLocked())
-        return true;
-    // In a factory group only what the operator added can go.
     const std::lock_guard lock(m_mutex);
     const Colours& colours = ColoursOf(group->id);
     const long index = FindColour(colours, swatch->name);
-    return index >= 0 && !colours[index].factory;
+    // A colour that the group does not hold is the server's to refuse when it is asked to delete it.
+    return index < 0 ? MayDelete(*group, swatch->name, nullptr) : MayDelete(*group, swatch->name, &colours[index]);
 }
 
-long SimulatedSpotColors::DeleteSwatch(const wxString&, const wxString& groupId, const stSwatch* swatch, bool)
+bool SimulatedSpotColors::MayDelete(const stProfile& group, const wxString& name, const Colour* stored) const
 {
+    if (IsDefaultSwatchForSpecialColor(group.id, name))
+        return false;
+    if (IsClearTonerGroup(&group) && name == ClearName)
+        return false;
+    // In a factory group only what the operator added can go.
+    return !group.IsLocked() || (stored && !stored->factory);
+}
+
+long SimulatedSpotColors::DeleteSwatch(const wxString& outputProfileId, const wxString& groupId,
+                                       const stSwatch* swatch, bool speciality)
+{
+    std::vector<bool> deleted;
+    return DeleteSwatches(outputProfileId, groupId, {swatch}, speciality, deleted);
+}
+
+long SimulatedSpotColors::DeleteSwatches(const wxString&, const wxString& groupId,
+                                         const std::vector<const stSwatch*>& swatches, bool,
+                                         std::vector<bool>& deleted)
+{
+    deleted.assign(swatches.size(), false);
     const stProfile* group = Group(groupId);
-    if (!CanDeleteColorSwatch(group, swatch))
+    if (!group || IsReadOnlyUser())
         return Refused;
-    return Result(
+    std::vector<bool> going(swatches.size(), false);
+    const bool done =
         ChangeGroup("DeleteSwatch", groupId, [&](Store&, Json::Value&, Json::Value&, Colours& colours) {
-            const long index = FindColour(colours, swatch->name);
-            if (index < 0)
-                return false;
-            colours.erase(colours.begin() + index);
-            return true;
-        }));
+            std::map<wxString, size_t> rows;
+            for (size_t row = 0; row < colours.size(); ++row)
+                rows.emplace(colours[row].name, row);
+            std::vector<bool> erased(colours.size(), false);
+            bool any = false;
+            for (size_t i = 0; i < swatches.size(); ++i)
+            {
+                if (!swatches[i])
+                    continue;
+                const auto found = rows.find(swatches[i]->name);
+                if (found == rows.end() || erased[found->second] ||
+                    !MayDelete(*group, found->first, &colours[found->second]))
+                    continue;
+                erased[found->second] = true;
+                going[i] = true;
+                any = true;
+            }
+            Colours kept;
+            kept.reserve(colours.size());
+            for (size_t row = 0; row < colours.size(); ++row)
+            {
+                if (!erased[row])
+                    kept.push_back(std::move(colours[row]));
+            }
+            colours = std::move(kept);
+            return any;
+        });
+    if (!done)
+        return Refused;
+    deleted = going;
+    return 0;
 }
 
 long SimulatedSpotColors::RenameSwatches(const wxString&, const wxString& groupId, const SwatchList& swatches,

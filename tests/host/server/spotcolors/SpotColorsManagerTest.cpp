@@ -184,6 +184,54 @@ TEST_F(SpotColorsManagerTest, EachRefusedChangeLeavesTheGroupsAsTheyWere)
     EXPECT_EQ(before(), original);
 }
 
+TEST_F(SpotColorsManagerTest, DeletingManyColoursIsOneChangeThatSparesWhatMayNotGo)
+{
+    // A clear-toner group: its "Clear" is locked, and what the operator added to it may go.
+    server->SetCapability(SpotCapability::ClearToner, true);
+    ASSERT_TRUE(server->ChangeElsewhere([](Store& store) {
+        Json::Value document = store.Get(SpotDocuments::GroupsKey(false));
+        Json::Value clear;
+        clear["id"] = "group-clear";
+        clear["name"] = SampleSpotGroup::ClearToner;
+        clear["kind"] = SpotDocuments::Kind::ClearToner;
+        clear["factory"] = true;
+        clear["addColorAllowed"] = true;
+        clear["count"] = 1;
+        document["groups"].append(clear);
+        store.Put(SpotDocuments::GroupsKey(false), document);
+        store.Put(SpotDocuments::ColoursKey(false, "group-clear"),
+                  SpotDocuments::WriteColours({{"Clear", SpotDocuments::EncodeLab({97, 0, 0}), {}, std::nullopt}}));
+        return true;
+    }));
+    Use();
+    const wxString out = OutputId("Halvo Plain");
+    const wxString clear = GroupId(SampleSpotGroup::ClearToner);
+    const stSwatch added = NewSwatch("Gloss 1");
+    ASSERT_EQ(manager->AddColor(out, clear, -1, &added, false), 0);
+    (void)server->GetFaults().TakeChangeLog();
+
+    const std::vector<stSwatch> colours = Colours(SampleSpotGroup::ClearToner);
+    ASSERT_EQ(colours.size(), 2u);
+    const stSwatch unknown = NewSwatch("Nobody");
+    const std::vector<const stSwatch*> asked = {&colours[0], &colours[1], &unknown, &colours[1], nullptr};
+    std::vector<bool> deleted;
+    server->GetFaults().RefuseNextChange();
+    EXPECT_NE(manager->DeleteSwatches(out, clear, asked, false, deleted), 0);
+    EXPECT_THAT(deleted, Each(false)) << "a refused change deletes nothing";
+    EXPECT_EQ(Names(SampleSpotGroup::ClearToner), (std::vector<wxString>{"Clear", "Gloss 1"}));
+
+    ASSERT_EQ(manager->DeleteSwatches(out, clear, asked, false, deleted), 0);
+    EXPECT_EQ(deleted, (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_EQ(server->GetFaults().TakeChangeLog(), (std::vector<std::string>{"DeleteSwatch", "DeleteSwatch"}))
+        << "one change for all of them, each time";
+    EXPECT_NE(manager->DeleteSwatches(out, clear, {&colours[0]}, false, deleted), 0)
+        << "nothing that may go is no change";
+
+    Restart();
+    Use();
+    EXPECT_EQ(Names(SampleSpotGroup::ClearToner), std::vector<wxString>{"Clear"});
+}
+
 TEST_F(SpotColorsManagerTest, RevertBringsTheFactoryValuesBackIntoTheRecordAndTheServer)
 {
     const wxString out = OutputId("Halvo Plain");

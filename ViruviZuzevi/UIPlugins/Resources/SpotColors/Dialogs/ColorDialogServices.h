@@ -2,6 +2,7 @@
 
 #include "UIPlugins/Resources/SpotColors/Values/SpotColorValues.h"
 
+#include <optional>
 #include <vector>
 
 /// What the colour dialog asks of the page that opens it: conversions through the chosen output profile,
@@ -34,6 +35,9 @@ public:
     virtual wxString GetPrintDisplayValue() const = 0;
     /// Prints the swatch's variations; wxID_ABORT when the server has gone.
     virtual int PrintFromDialog(const stSwatch& swatch, long gradation, long printStyle) = 0;
+    /// While the converted colour of a substitute colour is edited, the dialog's prints go under the
+    /// substitute colour's name; none afterwards.
+    virtual void SetSubstitutePrintName(const std::optional<wxString>&) {}
     /// Adds the swatch to the listed group at once; false when the server refused.
     virtual bool AddAnotherSpotColor(const stSwatch& swatch) = 0;
 

@@ -216,6 +216,7 @@ private:
     wxString m_copiedFromGroup;
     bool m_copiedFromSubstitute = false;
     bool m_dragging = false; ///< a drop is taken only from a drag that this list started
+    bool m_selectionShowPending = false; ///< the selected swatch is to be shown once the events have come
     std::vector<SwatchColumnKind> m_kinds; ///< of the shown columns, from the last rebuild
     // The rows are completed through these, which stay open for as long as the rows show their colours.
     LmICCInstance* m_monitorProfile = nullptr;

@@ -5,6 +5,7 @@
 #include "controls/ReportList/ProfilesListCtrl.h"
 #include "util/Modal.h"
 
+#include <set>
 #include <wx/utils.h>
 
 namespace
@@ -61,9 +62,15 @@ void SpotColorsSwatchListPanel::BindEvents()
     Bind(wxEVT_SPOTCOLORSWATCHPRINT, &SpotColorsSwatchListPanel::OnSwatchPrint, this);
 }
 
+// Selecting many rows sends an event for each: the panels show the outcome once, when the last has come.
 void SpotColorsSwatchListPanel::OnSwatchSelectionChanged(wxListEvent&)
 {
-    OnSwatchSelection();
+    if (std::exchange(m_selectionShowPending, true))
+        return;
+    CallAfter([this] {
+        m_selectionShowPending = false;
+        OnSwatchSelection();
+    });
 }
 
 void SpotColorsSwatchListPanel::OnSwatchFocusChanged(wxListEvent& event)
@@ -266,29 +273,35 @@ void SpotColorsSwatchListPanel::DeleteSwatch(bool confirm)
         }
     }
 
-    // Each selected row is tried once: a refusal leaves that row, and the others still go.
+    // All selected rows go to the server in one change. Each is tried once: a refusal leaves that row, and
+    // the others still go.
+    std::vector<const stSwatch*> selected;
+    for (const long row : rows)
+        selected.push_back(reinterpret_cast<const stSwatch*>(m_list->GetItemData(row)));
+    std::vector<bool> gone;
+    if (m_manager->DeleteSwatches(m_outputProfileId, m_group->id, selected, m_speciality, gone) != 0)
+        gone.assign(selected.size(), false);
     std::vector<const stSwatch*> deleted;
     long lastDeleted = 0;
-    for (const long row : rows)
+    bool refused = false;
+    for (size_t i = 0; i < selected.size(); ++i)
     {
-        const auto* swatch = reinterpret_cast<const stSwatch*>(m_list->GetItemData(row));
-        if (!swatch)
+        if (!selected[i])
             continue;
-        if (m_manager->DeleteSwatch(m_outputProfileId, m_group->id, swatch, m_speciality) == 0)
+        if (!gone[i])
         {
-            deleted.push_back(swatch);
-            lastDeleted = row - static_cast<long>(deleted.size()) + 1;
+            refused = true;
             continue;
         }
-        ShowError(this, _("Swatch is not deleted."), Caption());
-        if (ServerHasGone())
-            break;
+        deleted.push_back(selected[i]);
+        lastDeleted = rows[i] - static_cast<long>(deleted.size()) + 1;
     }
+    if (refused)
+        ShowError(this, _("Swatch is not deleted."), Caption());
     if (!deleted.empty())
     {
-        std::erase_if(m_swatches, [&](const auto& swatch) {
-            return std::find(deleted.begin(), deleted.end(), swatch.get()) != deleted.end();
-        });
+        const std::set<const stSwatch*> going(deleted.begin(), deleted.end());
+        std::erase_if(m_swatches, [&](const auto& swatch) { return going.contains(swatch.get()); });
         m_list->DeleteAllItems();
         SetICCProfiles();
         InsertRows();

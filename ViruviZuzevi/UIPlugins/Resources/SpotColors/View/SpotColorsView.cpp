@@ -1,11 +1,15 @@
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 
+#include "UIPlugins/Resources/SpotColors/Print/SwatchPrinter.h"
+
 #include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
 #include "UIPlugins/Resources/SpotColors/Dialogs/PrefixSuffixDialog.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsSwatchPropertiesPanel.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
 #include "UIPlugins/Resources/SpotColors/Values/SubstituteColor.h"
+#include "UIPlugins/Resources/SpotColors/View/JobPropertiesBar.h"
+#include "UIPlugins/Resources/SpotColors/View/PaperLine.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsBottomPanel.h"
 #include "controls/CustomChoiceBox.h"
 #include "controls/DCToolBar.h"
@@ -84,6 +88,7 @@ void SpotColorsView::Initialize()
     Bind(wxEVT_MENU, &SpotColorsView::OnMonitorCompensation, this, MonitorCompensationId);
     Bind(wxEVT_MENU, &SpotColorsView::OnDelete, this, wxID_DELETE);
     Bind(wxEVT_MENU, &SpotColorsView::OnPrintTool, this, PrintId);
+    Bind(wxEVT_BUTTON, &SpotColorsView::OnProperties, this, JobPropertiesBar::PropertiesId);
     BindCommands();
     m_groupList->SetDropTarget(new SpotColorsDropTarget(
         SpotColorFormat::Profile,
@@ -106,8 +111,10 @@ void SpotColorsView::BindCommands()
             m_measuring.OnInstrumentStart();
     });
     command(InspectId, [this] { m_inspection.KVRSInspectProfile(); });
-    command(NewGroupId, [this] { m_groupCommands.OnNewGroup(false); });
-    command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewGroup(true); });
+    command(NewGroupId, [this] { m_groupCommands.OnNewGroup(); });
+    command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewSubstituteGroup(); });
+    command(BackupId, [this] { OnRestore(); });
+    command(RestoreId, [this] { OnRestore(); });
     command(NewSpotColorId, [this] { m_dialogs.OnNewSpotColor(); });
     command(NewSubstituteColorId, [this] { m_dialogs.OnNewSubsColor(); });
     command(TwoColorMappingId, [this] { m_dialogs.OnTwoColorMapping(); });
@@ -161,6 +168,8 @@ wxWindow* SpotColorsView::CreateToolBar()
     auto* bar = new wxPanel(this);
     bar->SetBackgroundColour(theme.background);
 
+    m_propertyBar = new JobPropertiesBar(bar);
+    m_propertyBar->Hide();
     m_profilesPanel = new wxPanel(bar);
     m_profilesPanel->SetBackgroundColour(theme.background);
     auto* captions = new wxBoxSizer(wxVERTICAL);
@@ -192,6 +201,9 @@ wxWindow* SpotColorsView::CreateToolBar()
     add(ImportId, wxTRANSLATE("Import..."), enumButtonType::Import);
     add(ExportId, wxTRANSLATE("Export..."), enumButtonType::Export);
     add(PrintId, wxTRANSLATE("Print"), enumButtonType::Print);
+    // The server keeps no copies of its groups: these two stay hidden.
+    add(BackupId, wxTRANSLATE("Backup..."), enumButtonType::Backup)->Hide();
+    add(RestoreId, wxTRANSLATE("Restore..."), enumButtonType::Restore)->Hide();
     add(InstrumentId, wxTRANSLATE("Instrument"), enumButtonType::Instrument);
     add(FindId, wxTRANSLATE("Find"), enumButtonType::Find);
     add(TwoColorMappingId, wxTRANSLATE("2-Color Print Mapping"), enumButtonType::TwoColorMapping)->Hide();
@@ -206,6 +218,7 @@ wxWindow* SpotColorsView::CreateToolBar()
     }
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_propertyBar, wxSizerFlags().Expand());
     sizer->Add(m_profilesPanel, wxSizerFlags().Expand());
     sizer->Add(m_toolBar, wxSizerFlags().Expand().Border(wxBOTTOM, 1));
     bar->SetSizer(sizer);
@@ -289,6 +302,12 @@ long SpotColorsView::Populate()
 
     m_swatchList->SetSpotColorMgrPtr(m_manager);
     FillOutputProfileData();
+    // One page serves every server: each shows the output profile its own way.
+    const bool jobProperties = IsJobPropertiesMode();
+    m_profilesPanel->Show(!jobProperties);
+    m_propertyBar->Show(jobProperties && !m_manager->IsPressRGBSupport());
+    if (jobProperties)
+        TakeOutputProfileOfJobProperties();
     RecreateList();
     m_factoryGroup = true;
     m_toolBarPanel->Show();
@@ -298,6 +317,7 @@ long SpotColorsView::Populate()
         GetTool(PrintId)->SetText(m_manager->GetPrintDisplayValue(), "", false, true);
     GetTool(PrintId)->Show(m_manager->IsPrintSpotColorSupported());
     m_dialogs.ShowTwoColorTool(TwoColorMappingId, FindId);
+    m_propertyBar->ShowPaperSource(!m_manager->IsPressQueueSupport());
     m_bottom->Populate();
     if (m_manager->IsPressRGBSupport())
         m_bottom->HideControls();
@@ -326,7 +346,20 @@ void SpotColorsView::OnSpotColorsOutProfChange(wxCommandEvent&)
     if (!m_manager)
         return;
     FillOutputProfileData();
+    if (IsJobPropertiesMode())
+        KeepJobPropertiesOutput();
     OnProfileChanged();
+}
+
+void SpotColorsView::KeepJobPropertiesOutput()
+{
+    // The profile in use may have been renamed or deleted on the server; without it, the first one serves.
+    const int index = m_outputIds.Index(m_jobPropertiesOutputId);
+    if (index == wxNOT_FOUND && m_outputIds.empty())
+        return;
+    const size_t kept = index == wxNOT_FOUND ? 0 : static_cast<size_t>(index);
+    m_propertyBar->SetOutputProfile(m_outputNames[kept]);
+    SelectJobPropertiesOutput(kept);
 }
 
 void SpotColorsView::StopListening()
@@ -342,6 +375,7 @@ void SpotColorsView::FillOutputProfileData()
     m_manager->GetProfiles(enumProfileType::Output, names, m_outputIds);
     wxString defaultId;
     m_manager->GetDefaultProfile(enumProfileType::Output, defaultId);
+    m_outputNames = names;
     m_outputChoice->Clear();
     int selection = 0;
     for (size_t i = 0; i < names.size(); ++i)
@@ -353,6 +387,9 @@ void SpotColorsView::FillOutputProfileData()
     }
     if (!names.empty())
         m_outputChoice->SetSelection(selection);
+    // The hidden choice follows the job properties, so that a profile counts as chosen.
+    if (IsJobPropertiesMode())
+        m_outputChoice->SetSelection(m_outputIds.Index(m_jobPropertiesOutputId));
     // The next conversion goes through the profile now chosen.
     m_conversions.Forget();
 }
@@ -427,11 +464,18 @@ void SpotColorsView::ClearGroup()
 
 wxString SpotColorsView::GetOutputProfile() const
 {
-    return m_outputChoice->GetStringSelection();
+    return IsJobPropertiesMode() ? m_propertyBar->GetOutputProfile() : m_outputChoice->GetStringSelection();
+}
+
+bool SpotColorsView::IsJobPropertiesMode() const
+{
+    return m_manager && m_manager->IsTintraJPSupported();
 }
 
 wxString SpotColorsView::GetCurrentSelectedOutputProfileID() const
 {
+    if (IsJobPropertiesMode())
+        return m_jobPropertiesOutputId;
     const int selection = m_outputChoice->GetSelection();
     return selection >= 0 && selection < static_cast<int>(m_outputIds.size()) ? m_outputIds[selection]
                                                                               : wxString();
@@ -476,7 +520,8 @@ void SpotColorsView::OnProfileChanged()
         return;
     const wxBusyCursor busy;
     const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    const int output = m_outputChoice->GetSelection();
+    const int output = IsJobPropertiesMode() ? (m_jobPropertiesOutputId.empty() ? -1 : 0)
+                                             : m_outputChoice->GetSelection();
     auto* group = row < 0 ? nullptr : reinterpret_cast<stProfile*>(m_groupList->GetItemData(row));
     // A group is known by its id: two groups may differ only in the case of their names.
     const wxString groupId = group ? group->id : wxString();
@@ -506,10 +551,13 @@ void SpotColorsView::OnProfileChanged()
 
 void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
 {
-    // Under another output profile the same colours keep their rows and take the new values.
+    // Under another output profile the same colours keep their rows and take the new values, and the
+    // group's information stays as it is.
     if (groupChanged)
+    {
         m_swatchList->ClearData();
-    m_info->ClearAllValues();
+        m_info->ClearAllValues();
+    }
     std::vector<stSwatch*> swatches;
     const wxString outputId = GetCurrentSelectedOutputProfileID();
     m_manager->GetAllColorSwatches(outputId, group.id, swatches);
@@ -519,7 +567,8 @@ void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
     m_customRedGroup = m_manager->IsCustomRedDryInkGroup(&group);
     m_swatchList->SetCustomRedTonerView(m_customRedGroup);
     m_substituteGroup = m_manager->IsSubstituteColorGroup(&group);
-    m_info->SetAllValues(&group);
+    if (groupChanged)
+        m_info->SetAllValues(&group);
     if (!IsReadOnly())
         EnableDeleteBtn(m_manager->CanDeleteColorGroup(&group));
     m_factoryGroup = group.IsLocked();
@@ -537,8 +586,11 @@ void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
     if (row != m_lastGroupRow || !m_swatchList->GetSelectedSwatch())
         m_swatchList->SelectIndexInList(0);
     m_lastGroupRow = row;
-    m_info->ReArrange();
-    Layout();
+    if (groupChanged)
+    {
+        m_info->ReArrange();
+        Layout();
+    }
     EnablePrintBtn(true);
 }
 
@@ -567,7 +619,94 @@ bool SpotColorsView::OnLeaving()
     m_manager->CloseSession();
     m_measuring.Leave();
     ResetControls();
+    // The next visit starts again from the server's defaults.
+    m_jobProperties.Clear();
+    m_jobPropertiesOutputId.clear();
     return true;
+}
+
+void SpotColorsView::PrefChanged()
+{
+    if (IsJobPropertiesMode())
+        UpdateOutProfilePaperSource();
+}
+
+void SpotColorsView::TakeOutputProfileOfJobProperties()
+{
+    m_jobProperties.Clear();
+    m_jobProperties.Fill(*m_manager);
+    UpdateOutProfilePaperSource();
+    const int index = m_outputNames.Index(GetOutputProfile(), true);
+    if (index != wxNOT_FOUND)
+        SelectJobPropertiesOutput(index);
+    else if (!m_outputNames.empty())
+    {
+        m_propertyBar->SetOutputProfile(m_outputNames[0]);
+        SelectJobPropertiesOutput(0);
+    }
+}
+
+void SpotColorsView::SelectJobPropertiesOutput(size_t index)
+{
+    m_jobPropertiesOutputId = m_outputIds[index];
+    m_outputChoice->SetSelection(static_cast<int>(index));
+}
+
+void SpotColorsView::OnProperties(wxCommandEvent&)
+{
+    if (!IsJobPropertiesMode())
+        return;
+    const bool extendedBefore = GetCurrentSelectedOutputProfileColorMode().length() > 4;
+    const long result = LaunchJobProperties(this);
+    if (ServerHasGone())
+        return; // the application is closing
+    if (extendedBefore != (GetCurrentSelectedOutputProfileColorMode().length() > 4))
+    {
+        // Substitute groups come and go with the number of colorants; the selected group stays selected.
+        long row = SelectedGroupRow();
+        const wxUIntPtr group = row >= 0 ? m_groupList->GetItemData(row) : 0;
+        RecreateList();
+        for (long again = 0; group && again < m_groupList->GetItemCount(); ++again)
+        {
+            if (m_groupList->GetItemData(again) == group)
+                row = again;
+        }
+        SelectIndexInList(row);
+    }
+    if (result == 0)
+        UpdateOutProfilePaperSource();
+    if (m_activeList == ActiveList::Groups)
+        m_groupList->SetFocus();
+    else
+        m_swatchList->SetFocus();
+}
+
+long SpotColorsView::LaunchJobProperties(wxWindow* parent)
+{
+    ZAZE_DataSource* source = m_session->GetApfDataSource();
+    if (!source)
+        return -1;
+    const SpotJobProperties::HandOff handOff =
+        m_jobProperties.LaunchJobProperties(parent, *source, *m_manager, m_outputNames, GetOutputProfile());
+    if (!handOff.taken)
+        return -1;
+    if (handOff.newOutputProfile)
+    {
+        const size_t index = *handOff.newOutputProfile;
+        SelectJobPropertiesOutput(index);
+        m_propertyBar->SetOutputProfile(m_outputNames[index]);
+        m_manager->CloseSpotTables();
+        m_conversions.Forget();
+        OnProfileChanged();
+    }
+    return 0;
+}
+
+void SpotColorsView::UpdateOutProfilePaperSource()
+{
+    m_propertyBar->SetOutputProfile(m_jobProperties.OutputProfile());
+    m_propertyBar->SetPaperLine(PaperLineText(m_jobProperties.Table(), CurrentPreferences().measurementUnit));
+    m_toolBarPanel->Layout();
 }
 
 void SpotColorsView::ResetControls()
@@ -595,6 +734,11 @@ void SpotColorsView::SaveSCColumnInfo()
     std::vector<SCColumnInfo> columns;
     m_swatchList->GetNonClearTonerColumnInfo(columns);
     m_manager->SetDisplayColumnInfo(columns);
+}
+
+void SpotColorsView::OnRestore()
+{
+    ShowMessage(this, _("Not Implemented"), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION);
 }
 
 void SpotColorsView::OnDelete(wxCommandEvent&)
@@ -986,19 +1130,6 @@ bool SpotColorsView::IsPrintSupported() const
 wxString SpotColorsView::GetPrintDisplayValue() const
 {
     return m_manager ? m_manager->GetPrintDisplayValue() : wxString();
-}
-
-int SpotColorsView::PrintFromDialog(const stSwatch& swatch, long gradation, long printStyle)
-{
-    const stProfile* group = m_swatchList->GetCurrentSelectedColorProfile();
-    if (!m_manager || !group)
-        return 0;
-    const long result =
-        m_manager->PrintSwatchVariations(GetCurrentSelectedOutputProfileID(), group->id, &swatch,
-                                         "VAR3X7_PAGE", {}, {}, gradation, printStyle);
-    if (result != 0)
-        ShowError(this, _("Error in Printing"), _("Spot Colors"));
-    return ServerHasGone() ? wxID_ABORT : wxID_OK;
 }
 
 bool SpotColorsView::AddAnotherSpotColor(const stSwatch& swatch)

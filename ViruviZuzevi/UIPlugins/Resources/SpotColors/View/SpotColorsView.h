@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UIPlugins/Resources/SpotColors/Dialogs/ColorDialogServices.h"
+#include "UIPlugins/Resources/SpotColors/Print/SwatchPrintSource.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SwatchPropertiesOwner.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
 #include "UIPlugins/Resources/SpotColors/View/ColorConversions.h"
@@ -12,6 +13,7 @@
 #include "UIPlugins/Resources/SpotColors/View/Flows/GroupInspectionFlow.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/InstrumentMeasuringFlow.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/SpotGroupRows.h"
+#include "UIPlugins/Resources/SpotColors/View/SpotJobProperties.h"
 #include "main/AbstractFeatureView.h"
 
 #include <wx/dnd.h>
@@ -21,8 +23,10 @@
 class CustomChoiceBox;
 class DCToolBar;
 class DCToolButton;
+class JobPropertiesBar;
 class ProfilesListCtrl;
 class SpotColorsBottomPanel;
+class SwatchPrinter;
 class SpotColorsProfileInfoPanel;
 class SpotColorsSwatchListPanel;
 class SpotColorsSwatchPropertiesPanel;
@@ -41,6 +45,7 @@ class SpotColorsView : public AbstractFeatureView,
                        public SwatchListOwner,
                        public SwatchPropertiesOwner,
                        public ColorDialogServices,
+                       public SwatchPrintSource,
                        private SpotGroupRows
 {
 public:
@@ -54,6 +59,8 @@ public:
         ImportId = 207,
         ExportId = 208,
         PrintId = 209,
+        BackupId = 210,
+        RestoreId = 211,
         InstrumentId = 212,
         TwoColorMappingId = 213,
         FindId = 214,
@@ -84,6 +91,7 @@ public:
     long Populate() override;
     bool OnLeaving() override;
     void CreateDefaultView() override;
+    void PrefChanged() override;
 
     // The page's parts, for the tests
     ProfilesListCtrl& GetGroupList() const { return *m_groupList; }
@@ -91,6 +99,7 @@ public:
     SpotColorsSwatchPropertiesPanel& GetPropertiesPanel() const { return *m_properties; }
     SpotColorsProfileInfoPanel& GetInfoPanel() const { return *m_info; }
     CustomChoiceBox& GetOutputProfileChoice() const { return *m_outputChoice; }
+    JobPropertiesBar& GetJobPropertiesBar() const { return *m_propertyBar; }
     DCToolBar& GetToolBar() const { return *m_toolBar; }
     SpotColorsBottomPanel& GetBottomPanel() const { return *m_bottom; }
     DCToolButton* GetTool(int id) const;
@@ -98,6 +107,9 @@ public:
     // Output profile and group
 
     wxString GetOutputProfile() const;
+    /// Output profile and paper come from job properties rather than from the page's own choice.
+    bool IsJobPropertiesMode() const;
+    const JobPropertyTable& GetJobProperties() const { return m_jobProperties.Table(); }
     wxString GetCurrentSelectedOutputProfileID() const override;
     wxString GetCurrentSelectedOutputProfileColorMode() override;
     wxString GetCurrentSelectedOutputProfileColorants() override;
@@ -174,6 +186,7 @@ public:
     bool IsPrintSupported() const override;
     wxString GetPrintDisplayValue() const override;
     int PrintFromDialog(const stSwatch& swatch, long gradation, long printStyle) override;
+    void SetSubstitutePrintName(const std::optional<wxString>& name) override;
     bool AddAnotherSpotColor(const stSwatch& swatch) override;
     bool IsBrightness() const override;
     int GetFineCoarseStep() const override;
@@ -219,6 +232,15 @@ private:
     void BindCommands();
 
     void FillOutputProfileData();
+    /// In job-properties mode, the output profile that they name becomes the one in use.
+    void TakeOutputProfileOfJobProperties();
+    void SelectJobPropertiesOutput(size_t index);
+    /// After the server's output profiles changed.
+    void KeepJobPropertiesOutput();
+    void OnProperties(wxCommandEvent& event);
+    /// Opens the job-properties window; 0 when the operator chose new properties.
+    long LaunchJobProperties(wxWindow* parent);
+    void UpdateOutProfilePaperSource();
     void RecreateList();
     void OnProfileChanged();
     void LoadGroup(long row, stProfile& group, bool groupChanged);
@@ -235,25 +257,31 @@ private:
     void OnProfileMoveUp(wxCommandEvent& event);
     void OnProfileMoveDown(wxCommandEvent& event);
 
-    // SwatchPrinting.cpp
-    void FillJobProperties();
-    /// The warnings before a print by job properties: wxID_OK goes on.
-    int CheckJPSettings();
-    /// All colours of the group when `names` is empty.
-    void PrintSwatches(const stProfile& group, const std::vector<wxString>& names, const wxString& heading);
+    // SwatchPrintSource (SwatchPrinting.cpp)
+    int GetOutputProfileSelection() const override;
+    wxString GetSelectedOutProfIDFromIndex(int index) const override;
+    wxString GetOutputProfileName() const override { return GetOutputProfile(); }
+    const stProfile* GetSelectedGroup() override { return GetCurrentSelectedColorProfile(); }
+    JobPropertyTable& GetPrintJobProperties() override { return m_jobProperties.Table(); }
+    wxString GetPaperLine() const override;
+    SwatchPrinter& Printer();
 
     void OnColorProfileChanged(wxListEvent& event);
     void OnOutputProfileChanged(wxCommandEvent& event);
     void OnMonitorCompensation(wxCommandEvent& event);
     void OnDelete(wxCommandEvent& event);
     void OnPrintTool(wxCommandEvent& event);
+    void OnRestore();
 
     SpotColorsManager* m_manager = nullptr;
     wxWindow* m_toolBarPanel = nullptr;
     DCToolBar* m_toolBar = nullptr;
     CustomChoiceBox* m_outputChoice = nullptr;
     wxWindow* m_profilesPanel = nullptr;
+    JobPropertiesBar* m_propertyBar = nullptr;
     wxArrayString m_outputIds;
+    wxArrayString m_outputNames;
+    wxString m_jobPropertiesOutputId; ///< the output profile in use in job-properties mode
     ProfilesListCtrl* m_groupList = nullptr;
     SpotColorsProfileInfoPanel* m_info = nullptr;
     SpotColorsSwatchListPanel* m_swatchList = nullptr;
@@ -280,7 +308,7 @@ private:
     bool m_groupSelected = true;
     bool m_brightness = false; ///< the colour dialog's tuning, kept between dialogs
     int m_fineCoarseStep = 3;
-    JobPropertyTable m_jobProperties;
+    SpotJobProperties m_jobProperties;
     std::vector<long>
         m_groupRows; ///< for each row of the group list, the group's place in the manager's order
 
@@ -292,4 +320,5 @@ private:
     GroupInspectionFlow m_inspection{*this};
     ColorDialogOpeners m_dialogs{*this, *this};
     InstrumentMeasuringFlow m_measuring{*this, m_dialogs, *this};
+    std::unique_ptr<SwatchPrinter> m_printer;
 };

@@ -7,6 +7,7 @@ namespace
 {
 
 constexpr int ArrowSize = 22;
+constexpr int TextInset = 8;
 
 } // namespace
 
@@ -16,4 +17,5 @@ void ConfigurePresetList(wxVListBoxExtended& list)
         GetBundleResource("selected_row_arrow.png").GetBitmap(list.FromDIP(wxSize(ArrowSize, ArrowSize)));
     list.SetSelectedImageIndex(list.AddImage(arrow));
     list.AddColumnType(wxVListBoxExtended::TextColumn);
+    list.SetMargins(list.FromDIP(TextInset), 0);
 }

@@ -2,14 +2,13 @@
 
 #include "controls/ImageTextButton.h"
 
+#include <orvane/appdata/ResourceService.h>
 #include <orvane/ui/CUPaintDC.h>
 
 #include <wx/dcclient.h>
-#include <wx/image.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
-#include <array>
 
 namespace
 {
@@ -20,15 +19,10 @@ const wxSize ButtonSize{45, 25};
 const wxSize SeparatorSize{1, 25};
 const wxColour ButtonColour(205, 205, 205);
 
-/// The buttons' face: a grey that darkens from the top, one pixel wide.
-wxBitmap SectionBackground()
+/// The buttons' face: a grey that darkens from the top, as wide as a pixel and as high as a button.
+wxBitmap SectionBackground(const wxWindow& bar)
 {
-    constexpr std::array<unsigned char, 25> Greys{234, 234, 232, 230, 229, 226, 224, 222, 220, 217, 215, 213, 201,
-                                                  200, 199, 197, 196, 195, 193, 193, 191, 189, 189, 188, 188};
-    wxImage image(1, static_cast<int>(Greys.size()));
-    for (int y = 0; y < image.GetHeight(); ++y)
-        image.SetRGB(0, y, Greys[y], Greys[y], Greys[y]);
-    return wxBitmap(image);
+    return GetBundleResource("section_grey.png").GetBitmap(bar.FromDIP(wxSize(1, ButtonSize.y)));
 }
 
 } // namespace
@@ -45,7 +39,7 @@ void WorkflowsToolBar::CreateControls()
 {
     if (std::exchange(m_created, true))
         return;
-    const wxBitmap face = SectionBackground();
+    const wxBitmap face = SectionBackground(*this);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddSpacer(FromDIP(LeadingSpace));
     for (const WorkflowButton& entry : m_buttons)

@@ -150,6 +150,9 @@ void PreflightPresetsView::FillPresets(const std::vector<wxString>& names, const
     m_list->AddItems(std::move(rows));
     SetPresetCount(static_cast<int>(names.size()));
     m_list->SetSelection(selection);
+    // A refill while the operator edits keeps the edits, as long as their preset is still there.
+    if (m_edited && selection != wxNOT_FOUND && names[selection].IsSameAs(m_shown.preset, false))
+        return;
     if (selection == wxNOT_FOUND || !ShowPreset(names[selection]))
         ShowNothing();
 }
@@ -191,7 +194,7 @@ bool PreflightPresetsView::CanEdit() const
 
 void PreflightPresetsView::UpdateButtons()
 {
-    m_form->Enable(CanEdit());
+    m_form->SetEditable(CanEdit());
     m_save->Enable(CanEdit() && m_edited);
     m_revert->Enable(CanEdit() && m_edited);
 }
@@ -222,6 +225,8 @@ bool PreflightPresetsView::Save()
                                      "change (%ld). The form shows what the server holds."),
                                    preset, code),
                   Caption());
+        if (ServerHasGone())
+            return false;
         if (!ShowPreset(preset))
             ShowNothing();
         return false;

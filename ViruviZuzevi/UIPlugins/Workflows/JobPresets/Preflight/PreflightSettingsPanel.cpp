@@ -189,11 +189,12 @@ void PreflightSettingsPanel::CreateGroups(wxBoxSizer& groups)
 
     heading(_("PostScript:"));
     row(SeverityRow(_("Error:"), PostScriptErrorId, PostScriptErrorIconId, Row::PostScriptError));
+    line();
 
     groups.Add(CreateSizerWithCheckBox(CreateCheckBox(panel, HaltOnFirstErrorId, _("Stop preflight on first error"),
                                                       Row::HaltOnFirstError),
                                        0, 0),
-               wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, FromDIP(LabelGap)));
+               wxSizerFlags().Border(wxLEFT | wxRIGHT, FromDIP(LabelGap)));
 }
 
 wxBoxSizer* PreflightSettingsPanel::SeverityRow(const wxString& label, eControlIDs id, eStaticControlIDs iconId,
@@ -219,9 +220,9 @@ wxComboBox* PreflightSettingsPanel::CreateComboBox(wxWindow* parent, eControlIDs
     return combo;
 }
 
-wxStaticBitmap* PreflightSettingsPanel::CreateStaticBitmap(wxWindow*, eStaticControlIDs id, int record)
+wxStaticBitmap* PreflightSettingsPanel::CreateStaticBitmap(wxWindow* parent, eStaticControlIDs id, int record)
 {
-    auto* icon = new wxStaticBitmap(m_inner, id, StatusPicture(m_records[record].value));
+    auto* icon = new wxStaticBitmap(parent, id, StatusPicture(m_records[record].value));
     m_records[record].statusIcon = icon;
     return icon;
 }
@@ -319,6 +320,11 @@ bool PreflightSettingsPanel::TakeRecords(Records& records, wxString& problem) co
         }
     }
     return true;
+}
+
+void PreflightSettingsPanel::SetEditable(bool editable)
+{
+    m_inner->Enable(editable);
 }
 
 void PreflightSettingsPanel::OnSeverity(wxCommandEvent& event)

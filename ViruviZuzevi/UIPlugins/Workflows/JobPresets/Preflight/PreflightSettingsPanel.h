@@ -56,6 +56,8 @@ public:
     /// The records as the operator left them. False, with `problem` saying why, when a field holds no value.
     bool TakeRecords(Records& records, wxString& problem) const;
     const Records& ShownRecords() const { return m_records; }
+    /// Whether the operator may change the settings; the form scrolls either way.
+    void SetEditable(bool editable);
     /// Called on each change that the operator makes.
     void SetOnEdit(std::function<void()> onEdit) { m_onEdit = std::move(onEdit); }
     wxUniChar DecimalSeparator() const { return m_decimalSeparator; }

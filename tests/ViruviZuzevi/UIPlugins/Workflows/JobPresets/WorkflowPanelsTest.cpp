@@ -1,4 +1,5 @@
 #include "UIPlugins/Workflows/JobPresets/ImpositionTemplatesView.h"
+#include "UIPlugins/Workflows/JobPresets/Panels/JobPresetSettingsNB.h"
 #include "UIPlugins/Workflows/JobPresets/Panels/VirtualPrinterDetailPanel.h"
 #include "UIPlugins/Workflows/JobPresets/Panels/VirtualPrinterSettingsBarPanel.h"
 #include "UIPlugins/Workflows/JobPresets/Panels/WorkflowsHeaderPanel.h"
@@ -8,6 +9,7 @@
 #include <orvane/ui/wxVListBoxExtended.h>
 
 #include <wx/button.h>
+#include <wx/imaglist.h>
 
 namespace
 {
@@ -92,6 +94,9 @@ TEST_F(WorkflowPanels, TheHeaderCountsAndReachesButtonsAnywhere)
     bar->AddButtons("Add", NewId + 10);
     bar->CreateControls();
     ShowAlone(bar, {300, 30});
+    const wxImage face = test::Capture(bar->FindWindow(NewId + 10));
+    EXPECT_EQ(face.GetRed(1, 0), 234) << "the face darkens from the top";
+    EXPECT_EQ(face.GetRed(1, 24), 188);
     bar->EnableButton(NewId + 10, false);
     EXPECT_FALSE(bar->FindWindow(NewId + 10)->IsEnabled());
 }
@@ -134,6 +139,36 @@ TEST_F(WorkflowPanels, TheImpositionSketchListsItsSamplesOnceAndOnlyTheListGrows
     Frame().SetClientSize({1100, 500});
     ASSERT_TRUE(test::WaitUntil([&] { return list.GetSize().x == listWidth + 200; }));
     EXPECT_EQ(view->BlankPanel()->GetSize().x, blank);
+}
+
+TEST_F(WorkflowPanels, TheSettingsNotebookDrawsItsTabsFromItsPictures)
+{
+    auto* book = new JobPresetSettingsNB;
+    ASSERT_TRUE(book->Create(&Frame(), wxID_ANY));
+    ASSERT_TRUE(book->GetTabImages());
+    EXPECT_EQ(book->GetImageList(), book->GetTabImages()) << "lent to the notebook";
+    EXPECT_EQ(book->GetTabImages()->GetSize(), book->FromDIP(wxSize(20, 20)));
+    book->AddPage(new wxPanel(book), "Media");
+    book->AddPage(new wxPanel(book), "Finishing");
+    ShowAlone(book, {420, 200});
+    test::Screenshot(book, "job-preset-notebook");
+
+    const wxRect shown = book->GetTabRect(0);
+    const wxRect other = book->GetTabRect(1);
+    EXPECT_GE(shown.height, book->FromDIP(24)) << "as high as its pictures";
+    EXPECT_GE(other.x, shown.GetRight());
+    const wxImage image = test::Capture(book);
+    const double scale = double(image.GetWidth()) / book->GetClientSize().x; // the picture is in pixels
+    const auto colourAt = [&](const wxRect& tab) {
+        const wxPoint middle(int((tab.x + tab.width / 2) * scale), int((tab.y + tab.height - 3) * scale));
+        return wxColour(image.GetRed(middle.x, middle.y), image.GetGreen(middle.x, middle.y),
+                        image.GetBlue(middle.x, middle.y));
+    };
+    EXPECT_EQ(colourAt(shown), *wxWHITE);
+    EXPECT_EQ(colourAt(other), wxColour("#1F6FD0"));
+
+    test::ClickAt(*book, other.GetPosition() + wxSize(other.width / 2, other.height / 2));
+    EXPECT_EQ(book->GetSelection(), 1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "UIPlugins/Workflows/VirtualPrinters/Dialog/OptionRows.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/VirtualPrinterDialog.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Properties/VirtualPrinterPropertiesPanel.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Properties/WorkflowsSettingBarPanel.h"
@@ -17,6 +18,7 @@
 
 #include <wx/combobox.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 
 #include <filesystem>
@@ -313,7 +315,12 @@ TEST_F(VirtualPrintersPage, AnEditOfAPrinterDeletedMeanwhileSavesNothingAndSaysS
         ASSERT_TRUE(test::WaitUntil([&] { return !page.Manager()->GetVirtualPrinter("Proof"); }));
         test::Click(&dialog, "OK");
     });
-    test::ExpectMessage("Proof was deleted on the server while it was edited");
+    test::ExpectDialog<wxMessageDialogBase>([](wxMessageDialogBase& box) {
+        EXPECT_THAT(box.GetMessage().utf8_string(),
+                    HasSubstr("Proof was deleted on the server while it was edited"));
+        test::Screenshot(&box, "virtual-printer-edit-refused");
+        box.EndModal(wxID_OK);
+    });
     test::Click(*page.ToolButton(vpEdit));
     ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
 
@@ -348,6 +355,120 @@ TEST_F(VirtualPrintersPage, ASamplePrintedFromTheIpdsMenuIsTheOneItShows)
         document["samples"] = samples;
     });
     printSample("Colour bars");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(VirtualPrintersPage, ADuplicateWithQuickSetAndRoutaUntickedHasNeither)
+{
+    Connect(SampleServer::Monochrome);
+    VirtualPrintersView& page = Open();
+    SelectRow(page, 2);
+    ASSERT_EQ(page.SelectedName(), "Office-A3");
+    wxString copy;
+    test::ExpectDialog<VirtualPrinterDialog>([&](VirtualPrinterDialog& dialog) {
+        copy = dynamic_cast<wxTextCtrl&>(Named(dialog, "Printer name")).GetValue();
+        auto* workflow = dynamic_cast<wxStaticText*>(dialog.FindWindow(OptionId::RoutaWorkflow));
+        ASSERT_TRUE(workflow);
+        EXPECT_EQ(workflow->GetLabelText(), "Trim & Bind")
+            << "the ampersand is shown, not taken as a mnemonic";
+        for (const int box : {OptionId::QuickSetCheck, OptionId::RoutaCheck})
+        {
+            auto* check = dynamic_cast<wxCheckBox*>(dialog.FindWindow(box));
+            ASSERT_TRUE(check && check->GetValue());
+            test::Click(*check);
+            ASSERT_FALSE(check->GetValue());
+        }
+        test::Click(&dialog, "OK");
+    });
+    test::Click(*page.ToolButton(vpDuplicate));
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+
+    ASSERT_TRUE(test::WaitUntil([&] { return Stored(copy) != nullptr; })) << copy;
+    const VirtualPrinterData& stored = *Stored(copy);
+    EXPECT_EQ(stored.GetValue("Norvo Template"), "");
+    EXPECT_NE(stored.GetValue("routa"), "true");
+    EXPECT_EQ(stored.GetValue("ZqRoutaWorkFlowID"), "");
+    EXPECT_EQ(Stored("Office-A3")->GetValue("Norvo Template"), "Booklet") << "the source keeps its own";
+}
+
+TEST_F(VirtualPrintersPage, AnotherQuickSetAloneIsAChangeThatOkSaves)
+{
+    Connect(SampleServer::Monochrome);
+    VirtualPrintersView& page = Open();
+    SelectRow(page, 2);
+    test::ExpectDialog<VirtualPrinterDialog>([&](VirtualPrinterDialog& dialog) {
+        wxWindow& ok = *dialog.FindWindow(wxID_OK);
+        EXPECT_FALSE(ok.IsEnabled()) << "nothing changed yet";
+        test::Choose(*dialog.FindWindow(OptionId::QuickSetChoice), "Postcards");
+        EXPECT_TRUE(ok.IsEnabled());
+        test::Click(ok);
+    });
+    test::Click(*page.ToolButton(vpEdit));
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return Stored("Office-A3")->GetValue("Norvo Template") == "Postcards"; }));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(VirtualPrintersPage, APrinterWithOnlyImpositionSettingsReadsCustomAndKeepsThem)
+{
+    Connect(SampleServer::Monochrome);
+    {
+        auto& printers = Server().Get<VirtualPrinterManager>();
+        VirtualPrinterData printer;
+        printer.SetName("Imposed");
+        printer.SetQueueType("Print");
+        printer.SetPublished(true);
+        printer.SetImposeData({"TmplDispName"}, {"2-up"});
+        ASSERT_EQ(printers.AddVirtualPrinter(printer), 0);
+    }
+    VirtualPrintersView& page = Open();
+    SelectRow(page, 3);
+    ASSERT_EQ(page.SelectedName(), "Imposed");
+    test::ExpectDialog<VirtualPrinterDialog>([](VirtualPrinterDialog& dialog) {
+        EXPECT_EQ(dynamic_cast<wxChoice&>(Named(dialog, "Job properties")).GetStringSelection(), "Custom");
+        test::Type(dynamic_cast<wxTextCtrl&>(Named(dialog, "Description")), "Two up");
+        test::Click(&dialog, "OK");
+    });
+    test::Click(*page.ToolButton(vpEdit));
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return Stored("Imposed")->GetComments() == "Two up"; }));
+    EXPECT_EQ(Stored("Imposed")->Imposition(), (VirtualPrinterData::Settings{{"TmplDispName", "2-up"}}));
+}
+
+TEST_F(VirtualPrintersPage, SettingTheDefaultsKeepsTheirJobActionAndComments)
+{
+    Connect(SampleServer::Monochrome);
+    auto& printers = Server().Get<VirtualPrinterManager>();
+    printers.RefreshData();
+    ASSERT_TRUE(printers.GetDefaultSettingsCopy());
+    VirtualPrinterData defaults = *printers.GetDefaultSettingsCopy();
+    defaults.SetQueueType("Print and Hold");
+    defaults.SetComments("Start from these");
+    ASSERT_EQ(printers.UpdateServerDefaultSettings(defaults), 0);
+
+    VirtualPrintersView& page = Open();
+    test::ExpectDialog([](wxDialog& editor) {
+        test::Type(dynamic_cast<wxTextCtrl&>(Named(editor, "num copies")), "2");
+        test::Click(&editor, "OK");
+    });
+    test::Click(*page.FindWindow(VirtualPrinterId::SetDefaults));
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+
+    printers.RefreshData();
+    const std::optional<VirtualPrinterData> stored = printers.GetDefaultSettingsCopy();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetValue("num copies"), "2");
+    EXPECT_EQ(stored->GetVPQueueType(), "Print and Hold");
+    EXPECT_EQ(stored->GetComments(), "Start from these");
 }
 
 } // namespace

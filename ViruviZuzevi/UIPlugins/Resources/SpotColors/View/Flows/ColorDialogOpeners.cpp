@@ -283,8 +283,8 @@ wxString ColorDialogOpeners::GetUniqueColorName(const wxString& name) const
 }
 
 int ColorDialogOpeners::EditSubstituteDlg(const NClr& original, const NClr& converted, const float* lab,
-                                          const int64_t* lab16, const float* convertedLab, const wxString&,
-                                          stSwatch& result)
+                                          const int64_t* lab16, const float* convertedLab,
+                                          const wxString& substituteName, stSwatch& result)
 {
     auto editor = MakeColorDialog(_("Edit Converted Color"), ConvertedEditorId);
     editor->SetColorName("Color");
@@ -293,7 +293,9 @@ int ColorDialogOpeners::EditSubstituteDlg(const NClr& original, const NClr& conv
     editor->ShowAsSubstituteEditDlg();
     editor->SetLABValue(lab, lab16);
     editor->SetLABConvertedValue(convertedLab);
+    m_services.SetSubstitutePrintName(substituteName);
     const int answer = RunShown(*editor, m_convertedEditor);
+    m_services.SetSubstitutePrintName(std::nullopt);
     if (answer == wxID_ABORT)
         return wxID_ABORT;
     if (answer != wxID_OK)

@@ -14,7 +14,7 @@
 
 GroupCommandsFlow::GroupCommandsFlow(SpotGroupRows& rows) : m_rows(rows) {}
 
-void GroupCommandsFlow::OnNewGroup(bool substitute)
+void GroupCommandsFlow::NewGroup(bool substitute)
 {
     SpotColorsManager* manager = m_rows.Manager();
     const long row = m_rows.SelectedGroupRow();

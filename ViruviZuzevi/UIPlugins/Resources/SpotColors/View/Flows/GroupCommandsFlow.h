@@ -14,8 +14,10 @@ public:
     /// The next proposed name starts again at "Untitled 1".
     void ResetNameCounter() { m_newGroupCounter = 1; }
 
-    /// Asks for a name and adds a group, or a substitute group, after the selected one.
-    void OnNewGroup(bool substitute);
+    /// Asks for a name and adds a group after the selected one.
+    void OnNewGroup() { NewGroup(false); }
+    /// The same for a group of substitute colours.
+    void OnNewSubstituteGroup() { NewGroup(true); }
 
     // Renaming in place
 
@@ -42,6 +44,8 @@ public:
     void OnProfileReverttoOriginal();
 
 private:
+    void NewGroup(bool substitute);
+
     SpotGroupRows& m_rows;
     int m_newGroupCounter = 1;
 };

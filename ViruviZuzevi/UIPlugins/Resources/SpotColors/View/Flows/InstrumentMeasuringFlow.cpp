@@ -61,7 +61,10 @@ void InstrumentMeasuringFlow::ShowCalibDialog(bool found)
 
 void InstrumentMeasuringFlow::OnInstrumentConnect()
 {
-    OnInstrumentStart();
+    // Only an instrument that was started watches for one being plugged in; after the page was left, a
+    // report that was already queued starts nothing.
+    if (m_instrument)
+        OnInstrumentStart();
 }
 
 void InstrumentMeasuringFlow::OnLuvoMeasurementError(long code)
@@ -132,8 +135,8 @@ void InstrumentMeasuringFlow::OnLuvoButtonPressed()
             return;
         stSwatch swatch;
         dialog->GetSwatch(&swatch);
-        m_rows.Swatches().AddSwatch(&swatch);
-        if (ServerHasGone())
+        // A colour that the server refused stays in the dialog, which the list has told why.
+        if (m_rows.Swatches().AddSwatch(&swatch) != 0 || ServerHasGone())
             return;
         dialog->Reset();
         m_pending = false;

@@ -127,3 +127,48 @@ TEST_F(SpotColorsPage, ALimitedLoginBrowsesButChangesNothing)
     EXPECT_FALSE(View().GetTool(SpotColorsView::NewId)->IsEnabled());
     EXPECT_TRUE(View().GetTool(SpotColorsView::FindId)->IsEnabled());
 }
+
+TEST_F(SpotColorsPage, EachRefusedRevertPasteOrImportTellsTheOperatorAndTheListShowsTheServer)
+{
+    Open();
+    const auto folder = test::Home() / "exchange";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(Manager().ExportProfile(enumProfileType::SpotColorGroup, Manager().GetProfileIdFromName(House),
+                                      folder.string(), "Imported.icc"),
+              0);
+    struct Flow
+    {
+        int command;
+        wxString group;
+        std::function<void()> prepare;
+    };
+    const Flow flows[] = {
+        {SpotColorsView::RevertGroupId, Library, [] {}},
+        {wxID_PASTE, House, [&] { ViewCommand(wxID_COPY); }},
+        {SpotColorsView::ImportId, House, [&] { test::ExpectFileDialog({folder / "Imported.icc"}); }},
+    };
+    for (const Flow& flow : flows)
+    {
+        for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+        {
+            SCOPED_TRACE(flow.command);
+            test::RunFaultTable(Server().GetFaults(), refusal,
+                                {.setUp =
+                                     [&] {
+                                         SelectGroup(flow.group);
+                                         FocusGroups();
+                                         flow.prepare();
+                                     },
+                                 .run = [&] { ViewCommand(flow.command); },
+                                 .answers = {},
+                                 .check =
+                                     [&](const test::FaultCase&) {
+                                         EXPECT_TRUE(test::DialogsAreDone());
+                                         EXPECT_EQ(Groups(), StoredGroups());
+                                         EXPECT_EQ(Names(),
+                                                   Stored(Groups()[View().GetGroupList().GetNextItem(
+                                                       -1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)]));
+                                     }});
+        }
+    }
+}

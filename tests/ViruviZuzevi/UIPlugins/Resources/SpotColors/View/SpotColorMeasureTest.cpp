@@ -3,6 +3,7 @@
 #include "UIPlugins/Resources/SpotColors/Dialogs/SpotColorsNewColorDialog.h"
 #include "UIPlugins/Resources/SpotColors/Values/SpotColorValues.h"
 #include "controls/InstrumentCalibration/DCQelCalibrationDlg.h"
+#include "support/FaultTable.h"
 
 #include <orvane/instrument/SimulatedInstrument.h>
 
@@ -185,6 +186,46 @@ TEST_F(SpotColorMeasure, AnEditTakesTheMeasuredColorantsAndKeepsItsLab)
     });
     Command(SpotColorsSwatchListPanel::EditId);
     ASSERT_TRUE(test::DialogsAreDone());
+}
+
+TEST_F(SpotColorMeasure, AMeasuredColourThatTheServerRefusesIsToldAndStaysInTheDialog)
+{
+    Instrument().SetPlugged(true);
+    Open();
+    SelectGroup(SampleSpotGroup::House);
+    StartAndCalibrate();
+    for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+    {
+        test::RunFaultTable(Server().GetFaults(), refusal,
+                            {.setUp =
+                                 [&] {
+                                     test::ExpectDialog<SpotColorsNewColorDialog>(
+                                         [&](SpotColorsNewColorDialog& dialog) {
+                                             const size_t before = Stored(SampleSpotGroup::House).size();
+                                             Measure({61, -20, 33});
+                                             const wxString name = Box(dialog, NameBox);
+                                             Instrument().PressButton();
+                                             // The reading after the press is handled after it.
+                                             Measure({61, -20, 33});
+                                             // A refused colour stays in the dialog; an added one makes room
+                                             // for the next.
+                                             EXPECT_EQ(Box(dialog, NameBox) != name,
+                                                       Stored(SampleSpotGroup::House).size() > before);
+                                             test::Click(&dialog, "Cancel");
+                                         });
+                                 },
+                             .run = [&] { ViewCommand(SpotColorsView::NewSpotColorId); },
+                             .answers = [](wxDialog& dialog) -> std::optional<int> {
+                                 if (dynamic_cast<SpotColorsNewColorDialog*>(&dialog))
+                                     return wxID_NONE;
+                                 return std::nullopt;
+                             },
+                             .check =
+                                 [&](const test::FaultCase&) {
+                                     EXPECT_TRUE(test::DialogsAreDone());
+                                     EXPECT_EQ(Names(), Stored(SampleSpotGroup::House));
+                                 }});
+    }
 }
 
 } // namespace

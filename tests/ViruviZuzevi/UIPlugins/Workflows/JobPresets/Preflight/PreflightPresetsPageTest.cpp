@@ -118,6 +118,12 @@ TEST_F(PreflightPresetsPage, AnEditedPresetIsSavedAndShownAgainAfterARestart)
     EXPECT_EQ(view.List()->GetSelection(), 0);
     EXPECT_EQ(view.ShownPreset(), "qelpreset");
     test::Screenshot(&view, "preflight-presets");
+    EXPECT_FALSE(view.Header()->FindWindow(PreflightPresetsView::NewId)->IsEnabled());
+    const int formWidth = view.Form()->GetSize().x;
+    const int listWidth = view.List()->GetSize().x;
+    Frame().SetClientSize(Frame().GetClientSize() + wxSize(200, 0));
+    ASSERT_TRUE(test::WaitUntil([&] { return view.List()->GetSize().x == listWidth + 200; }));
+    EXPECT_EQ(view.Form()->GetSize().x, formWidth) << "only the list takes the room";
 
     Pick("Photo");
     ASSERT_EQ(view.ShownPreset(), "Photo");
@@ -126,6 +132,7 @@ TEST_F(PreflightPresetsPage, AnEditedPresetIsSavedAndShownAgainAfterARestart)
     test::Type(At<wxTextCtrl>(Form::HairlineWidthId), "0,5");
     test::Click(At<wxCheckBox>(Form::HaltOnFirstErrorId));
     test::Choose(At<wxComboBox>(Form::ResolutionThresholdId), "300");
+    test::Choose(At<wxComboBox>(Form::OverprintId), "Information");
     test::Click(&view, "Save");
     WaitForIdle();
     EXPECT_FALSE(view.HasUnsavedEdits());
@@ -146,6 +153,8 @@ TEST_F(PreflightPresetsPage, AnEditedPresetIsSavedAndShownAgainAfterARestart)
     EXPECT_EQ(At<wxTextCtrl>(Form::HairlineWidthId).GetValue(), "0,5");
     EXPECT_TRUE(At<wxCheckBox>(Form::HaltOnFirstErrorId).GetValue());
     EXPECT_EQ(At<wxComboBox>(Form::ResolutionThresholdId).GetValue(), "300");
+    EXPECT_EQ(At<wxComboBox>(Form::OverprintId).GetValue(), "Information");
+    test::Screenshot(m_view, "preflight-presets-edited");
     Pick("Office");
     EXPECT_EQ(At<wxComboBox>(Form::HairlineId).GetValue(), "Critical");
 }
@@ -155,6 +164,9 @@ TEST_F(PreflightPresetsPage, UnsavedEditsAreSavedDroppedOrKeptAsTheOperatorAnswe
     Connect(SampleServer::Monochrome);
     PreflightPresetsView& view = Open();
     test::Choose(At<wxComboBox>(Form::OverprintId), "Information");
+    view.QueueInitializeManager(VirtualPrinterManager::Id, "Vuzizadav Presets");
+    WaitForIdle();
+    EXPECT_EQ(At<wxComboBox>(Form::OverprintId).GetValue(), "Information") << "a refill keeps the edits";
 
     test::ExpectMessage("Save the changes to the preset \"qelpreset\"?", wxID_CANCEL);
     Pick("Office");
@@ -182,7 +194,8 @@ TEST_F(PreflightPresetsPage, AUserWhoCannotManageWorkflowsOnlyReads)
     Connect(SampleServer::Monochrome);
     PreflightPresetsView& view = Open();
     EXPECT_EQ(view.List()->GetItemCount(), 3u);
-    EXPECT_FALSE(view.Form()->IsEnabled());
+    EXPECT_FALSE(At<wxComboBox>(Form::HairlineId).IsEnabled());
+    EXPECT_TRUE(view.Form()->IsEnabled()) << "it still scrolls";
     EXPECT_FALSE(test::Find<wxButton>(&view, "Save").IsEnabled());
 }
 

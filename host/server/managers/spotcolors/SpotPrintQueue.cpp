@@ -1,0 +1,171 @@
+#include "server/managers/spotcolors/SpotPrintQueue.h"
+
+namespace
+{
+
+struct Step
+{
+    MeasPagePrintEvent::Status status;
+    const char* state;
+};
+
+/// The way of every job up to the printer.
+constexpr Step Steps[] = {{MeasPagePrintEvent::WaitingToProcess, SpotPrinter::Waiting},
+                          {MeasPagePrintEvent::Processing, SpotPrinter::Processing},
+                          {MeasPagePrintEvent::WaitingToPrint, SpotPrinter::Spooled},
+                          {MeasPagePrintEvent::Printing, SpotPrinter::Printing}};
+constexpr int StepCount = static_cast<int>(std::size(Steps));
+
+} // namespace
+
+SpotPrintQueue::SpotPrintQueue(HalvoServer& server) : m_server(server)
+{
+    m_server.Watch(SpotPrinter::Key, [this] { Resume(); });
+}
+
+long SpotPrintQueue::NextJob() const
+{
+    return static_cast<long>(m_server.Data().Get(SpotPrinter::JobsKey).size());
+}
+
+void SpotPrintQueue::Start(MeasPagePrintCallback callback, void* context)
+{
+    const long number = NextJob();
+    if (!SetState(number, SpotPrinter::Waiting))
+        return;
+    Job job;
+    job.listeners = std::make_shared<Listeners>();
+    if (callback)
+        job.listeners->Add(context, [callback, context](MeasPagePrintEvent event) { callback(context, event); });
+    {
+        const std::lock_guard lock(m_mutex);
+        std::erase_if(m_listeners, [](const auto& listeners) { return listeners.expired(); });
+        m_listeners.push_back(job.listeners);
+        m_jobs[number] = std::move(job);
+    }
+    m_server.Post([this, number] { Advance(number); });
+}
+
+void SpotPrintQueue::Advance(long number)
+{
+    std::unique_lock lock(m_mutex);
+    const auto found = m_jobs.find(number);
+    if (found == m_jobs.end())
+        return;
+    Job& job = found->second;
+    const std::shared_ptr<Listeners> listeners = job.listeners;
+    const Json::Value printer = m_server.Data().Get(SpotPrinter::Key);
+    // The state is written under the lock, so that a cancel in between is never overwritten.
+    const auto report = [&](const char* state, MeasPagePrintEvent event, bool next) {
+        SetState(number, state);
+        lock.unlock();
+        listeners->Call(std::move(event));
+        if (next)
+            m_server.Post([this, number] { Advance(number); });
+    };
+
+    // A held printer keeps the job waiting to be printed.
+    if (job.step == StepCount - 1 && printer["hold"].asBool())
+    {
+        job.waiting = true;
+        return;
+    }
+    if (job.step < StepCount)
+    {
+        const Step step = Steps[job.step++];
+        report(step.state, {step.status, {}}, true);
+        return;
+    }
+    const wxString problem = TextOf(printer["problem"]);
+    if (problem != job.problem)
+    {
+        job.problem = problem;
+        job.waiting = !problem.empty();
+        report(problem.empty() ? SpotPrinter::Printing : SpotPrinter::Held, {MeasPagePrintEvent::Problem, problem},
+               problem.empty());
+        return;
+    }
+    if (!problem.empty())
+    {
+        job.waiting = true;
+        return;
+    }
+
+    const std::string outcome = printer["outcome"].asString();
+    Step end{MeasPagePrintEvent::Printed, SpotPrinter::Printed};
+    if (outcome == SpotPrinter::Suspended)
+        end = {MeasPagePrintEvent::Suspended, SpotPrinter::Suspended};
+    else if (outcome == SpotPrinter::Canceled)
+        end = {MeasPagePrintEvent::Canceled, SpotPrinter::Canceled};
+    else if (outcome == SpotPrinter::Failed)
+        end = {MeasPagePrintEvent::FailedAndCanceled, SpotPrinter::Failed};
+    // A suspended job stays in the queue until its caller cancels it.
+    if (end.status != MeasPagePrintEvent::Suspended)
+        m_jobs.erase(found);
+    report(end.state, {end.status, {}}, false);
+}
+
+void SpotPrintQueue::Resume()
+{
+    std::vector<long> resumed;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (auto& [number, job] : m_jobs)
+        {
+            if (job.waiting)
+            {
+                job.waiting = false;
+                resumed.push_back(number);
+            }
+        }
+    }
+    for (const long number : resumed)
+        Advance(number);
+}
+
+bool SpotPrintQueue::SetState(long number, const char* state)
+{
+    return m_server.ChangeElsewhere([&](Store& store) {
+        Json::Value jobs = store.Get(SpotPrinter::JobsKey);
+        if (jobs.isNull())
+            jobs = Json::Value(Json::arrayValue);
+        Json::Value entry(Json::objectValue);
+        entry["state"] = state;
+        jobs[static_cast<Json::ArrayIndex>(number)] = entry;
+        store.Put(SpotPrinter::JobsKey, jobs);
+        return true;
+    });
+}
+
+bool SpotPrintQueue::CancelCurrent()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_jobs.empty())
+        return false;
+    const long number = m_jobs.rbegin()->first;
+    const bool canceled = m_server.Change("PrintJobCancel", [&](Store& store) {
+        Json::Value jobs = store.Get(SpotPrinter::JobsKey);
+        jobs[static_cast<Json::ArrayIndex>(number)]["state"] = SpotPrinter::Canceled;
+        store.Put(SpotPrinter::JobsKey, jobs);
+        return true;
+    });
+    if (canceled)
+        m_jobs.erase(number);
+    return canceled;
+}
+
+void SpotPrintQueue::Withdraw(void* context)
+{
+    // Also the callbacks of jobs that have just ended, whose last report may still be on its way.
+    std::vector<std::shared_ptr<Listeners>> lists;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const auto& listeners : m_listeners)
+        {
+            if (auto list = listeners.lock())
+                lists.push_back(std::move(list));
+        }
+    }
+    for (const auto& listeners : lists)
+        listeners->Remove(context);
+}
