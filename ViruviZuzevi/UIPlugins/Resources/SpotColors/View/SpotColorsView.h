@@ -32,6 +32,7 @@ class SpotColorsSwatchListPanel;
 class SpotColorsSwatchPropertiesPanel;
 class SpotColorsNewColorDialog;
 class wxListEvent;
+class wxPanel;
 class wxStaticText;
 struct SubstituteOriginalColor;
 
@@ -71,6 +72,8 @@ public:
         DuplicateGroupId = 222,
         RevertGroupId = 223,
         MonitorCompensationId = 277,
+        EditColorPresetLinkId = 279,
+        EditProfilesLinkId = 280,
         RenameGroupId = 281,
         InspectId = 289
     };
@@ -227,6 +230,10 @@ private:
     void OnSpotColorsOutProfChange(wxCommandEvent& event);
 
     wxWindow* CreateToolBar();
+    /// The output-profile choice with its captions.
+    wxPanel* CreateProfilesPanel(wxWindow* parent);
+    /// The tools.
+    DCToolBar* CreateButtonPanel(wxWindow* parent);
     wxWindow* CreateGroupNamePanel(wxWindow* parent);
     wxWindow* CreateSpotColorsSwatchPanel(wxWindow* parent);
     void BindCommands();
@@ -272,6 +279,10 @@ private:
     void OnDelete(wxCommandEvent& event);
     void OnPrintTool(wxCommandEvent& event);
     void OnRestore();
+    // The links to the pages where the colour presets and the profiles are edited
+    void SwitchTo(int subTab);
+    void OnEditColorPreset(wxCommandEvent& event);
+    void OnEditProfiles(wxCommandEvent& event);
 
     SpotColorsManager* m_manager = nullptr;
     wxWindow* m_toolBarPanel = nullptr;

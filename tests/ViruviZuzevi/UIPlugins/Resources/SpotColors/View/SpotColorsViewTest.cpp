@@ -1,5 +1,8 @@
 #include "SpotColorsPage.h"
 
+#include "UIPlugins/ColorSetup/ColorManagement/DCColorManagementMsgView.h"
+#include "UIPlugins/Resources/Profiles/ProfilesView.h"
+#include "controls/LinkTexts.h"
 #include "support/FaultTable.h"
 
 using namespace testing;
@@ -176,4 +179,19 @@ TEST_F(SpotColorsPage, PastedColoursArriveReversedAndAreRenamedOnlyWhereTheNameI
     Command(wxID_PASTE);
     EXPECT_EQ(Stored(SampleSpotGroup::Substitutes), substitutes)
         << "colours do not go into a substitute group";
+}
+
+TEST_F(SpotColorsPage, TheLinksToTheProfilesAndColourPresetsOpenThosePages)
+{
+    Open();
+    const auto follow = [&](int link) {
+        wxCommandEvent click(wxEVT_CUSTOMSTATICTEXT, link);
+        OpenPage<SpotColorsView>("Spot Colors").GetEventHandler()->ProcessEvent(click);
+        WaitForIdle();
+    };
+    follow(SpotColorsView::EditProfilesLinkId);
+    EXPECT_TRUE(test::WaitUntil([&] { return test::Find<ProfilesView>(&Window()).IsShownOnScreen(); }));
+    follow(SpotColorsView::EditColorPresetLinkId);
+    EXPECT_TRUE(
+        test::WaitUntil([&] { return test::Find<DCColorManagementMsgView>(&Window()).IsShownOnScreen(); }));
 }
