@@ -254,10 +254,12 @@ TEST_F(SpotJobPropertiesPage, WhenTheProfileInUseIsDeletedOnTheServerTheFirstOne
     EXPECT_EQ(Listed(), ServerHolds(OutputId(SampleSevenColorOutput)));
     const wxString added = OutputId(SampleSevenColorOutput);
     ASSERT_TRUE(Server().Change("DeleteProfile", [&](Store& store) {
-        return ProfileCatalog::Edit(store, [&](ProfileCatalog& catalog) {
-                   ProfileEntry* entry = catalog.Find(enumProfileType::Output, added);
-                   return entry && catalog.Delete(*entry);
-               }).has_value();
+        return ProfileCatalog::Edit(store,
+                                    [&](ProfileCatalog& catalog) {
+                                        ProfileEntry* entry = catalog.Find(enumProfileType::Output, added);
+                                        return entry && catalog.Delete(*entry);
+                                    })
+            .has_value();
     }));
     ASSERT_TRUE(test::WaitUntil([&] {
         WaitForIdle();
