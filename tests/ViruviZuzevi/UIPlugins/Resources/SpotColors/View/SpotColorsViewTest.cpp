@@ -126,8 +126,9 @@ TEST_F(SpotColorsPage, EachRefusedCommandTellsTheOperatorAndTheListShowsTheServe
     Open();
     for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
     {
-        for (const int command : std::initializer_list<int>{
-                 wxID_DELETE, SpotColorsSwatchListPanel::DuplicateId, SpotColorsSwatchListPanel::MoveDownId})
+        for (const int command :
+             std::initializer_list<int>{wxID_DELETE, wxID_CUT, wxID_PASTE, SpotColorsSwatchListPanel::DuplicateId,
+                                        SpotColorsSwatchListPanel::MoveDownId})
         {
             test::RunFaultTable(
                 Server().GetFaults(), refusal,
@@ -135,7 +136,12 @@ TEST_F(SpotColorsPage, EachRefusedCommandTellsTheOperatorAndTheListShowsTheServe
                      [&] {
                          SelectGroup(House);
                          FocusSwatches();
-                         if (command == wxID_DELETE)
+                         if (command == wxID_PASTE)
+                         {
+                             SelectSwatches({0, 2});
+                             Command(wxID_COPY);
+                         }
+                         if (command == wxID_DELETE || command == wxID_CUT)
                              SelectSwatches({1, 2});
                          else
                              SelectSwatches({1});
