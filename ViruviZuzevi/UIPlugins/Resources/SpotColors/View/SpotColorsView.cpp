@@ -114,7 +114,6 @@ void SpotColorsView::BindCommands()
         if (!IsReadOnly() && m_manager)
             m_measuring.OnInstrumentStart();
     });
-    command(InspectId, [this] { m_inspection.KVRSInspectProfile(); });
     command(NewGroupId, [this] { m_groupCommands.OnNewGroup(); });
     command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewSubstituteGroup(); });
     command(BackupId, [this] { OnRestore(); });
@@ -125,6 +124,7 @@ void SpotColorsView::BindCommands()
     command(DuplicateGroupId, [this] { m_groupCommands.OnProfileDuplicate(); });
     command(RenameGroupId, [this] { m_groupCommands.OnProfileRename(); });
     command(RevertGroupId, [this] { m_groupCommands.OnProfileReverttoOriginal(); });
+    Bind(wxEVT_MENU, &SpotColorsView::OnKVRSInspect, this, InspectId);
     Bind(wxEVT_CUSTOMSTATICTEXT, &SpotColorsView::OnEditColorPreset, this, EditColorPresetLinkId);
     Bind(wxEVT_CUSTOMSTATICTEXT, &SpotColorsView::OnEditProfiles, this, EditProfilesLinkId);
     Bind(wxEVT_MENU, &SpotColorsView::OnProfileMoveDown, this, MoveGroupDownId);
@@ -831,7 +831,7 @@ void SpotColorsView::ReloadSelectedGroup()
     OnProfileChanged();
 }
 
-void SpotColorsView::FollowFocusedList()
+void SpotColorsView::SetSameSwatchListSelected()
 {
     if (GroupListHasFocus())
         m_activeList = ActiveList::Groups;

@@ -224,7 +224,7 @@ private:
     SpotColorsSwatchListPanel& Swatches() override { return *m_swatchList; }
     SpotColorsProfileInfoPanel& Info() override { return *m_info; }
     DCToolButton* Tool(int id) const override { return GetTool(id); }
-    void FollowFocusedList() override;
+    void SetSameSwatchListSelected() override;
 
     static void GetEvents(void* context, void* data);
     void OnSpotColorsOutProfChange(wxCommandEvent& event);
@@ -279,6 +279,7 @@ private:
     void OnDelete(wxCommandEvent& event);
     void OnPrintTool(wxCommandEvent& event);
     void OnRestore();
+    void OnKVRSInspect(wxCommandEvent&) { m_inspection.KVRSInspectProfile(); }
     // The links to the pages where the colour presets and the profiles are edited
     void SwitchTo(int subTab);
     void OnEditColorPreset(wxCommandEvent& event);
