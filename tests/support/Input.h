@@ -38,6 +38,11 @@ void Drag(wxWindow& window, wxPoint from, wxPoint to);
 void Focus(wxWindow& window);
 void PressKey(int key, int modifiers = 0);
 void Type(const char* text);
+/// Moves the pointer without waiting for the toolkit: for a gesture made from a timer inside a loop of the
+/// toolkit's own, such as a drag and drop.
+void MoveSoon(wxWindow& window, wxPoint point);
+/// Holds the modifier keys down, or lets them go, as for a drag that copies.
+void HoldModifiers(int modifiers, bool down);
 } // namespace real
 
 } // namespace test

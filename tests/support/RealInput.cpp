@@ -166,6 +166,19 @@ void test::real::PressKey(int key, int modifiers)
     Strike(SymbolOf(key < WXK_DELETE ? std::tolower(key) : key), modifiers);
 }
 
+void test::real::MoveSoon(wxWindow& window, wxPoint point)
+{
+    const wxPoint target = window.ClientToScreen(point);
+    XTestFakeMotionEvent(Server(), -1, target.x, target.y, CurrentTime);
+    XFlush(Server());
+}
+
+void test::real::HoldModifiers(int modifiers, bool down)
+{
+    Deliver(down ? KeyPress : KeyRelease, std::popcount(static_cast<unsigned>(modifiers)),
+            [&] { SetModifiers(modifiers, down); });
+}
+
 void test::real::Type(const char* text)
 {
     for (const char character : std::string_view(text))

@@ -29,7 +29,7 @@ void ResetDefaultQueue(VirtualPrinterManager& manager, ChangeSteps& steps)
     if (std::optional<VirtualPrinterData> queue = manager.GetDefaultVP(enumJobQueue::DefaultQueue))
     {
         ResetVPDataToDefaults(*queue);
-        steps.Then(wxString::Format(_("the reset of the default queue %s"), queue->GetName()),
+        steps.Then(wxString::Format(_("the reset of the default queue \"%s\""), queue->GetName()),
                    [&] { return Took(manager.UpdateVirtualPrinter(*queue), "UpdateVirtualPrinter"); });
     }
 }

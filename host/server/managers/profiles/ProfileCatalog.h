@@ -35,6 +35,8 @@ class ProfileCatalog
 {
 public:
     explicit ProfileCatalog(const Store& store);
+    /// The store's key of the catalog: its text changes with every change of the catalog.
+    static const char* DocumentKey();
     /// Runs `work` on the store's catalog and writes the result. For the inside of a transaction.
     static std::optional<ProfileCatalog> Edit(Store& store, const std::function<bool(ProfileCatalog&)>& work);
 

@@ -7,7 +7,7 @@
 namespace
 {
 
-constexpr auto DocumentKey = "profiles";
+constexpr auto CatalogKey = "profiles";
 
 constexpr std::pair<const char*, wxString ProfileEntry::*> TextFields[] = {
     {"id", &ProfileEntry::id},
@@ -100,9 +100,14 @@ ProfileOptions ReadOptions(const Json::Value& document)
 
 } // namespace
 
+const char* ProfileCatalog::DocumentKey()
+{
+    return CatalogKey;
+}
+
 ProfileCatalog::ProfileCatalog(const Store& store)
 {
-    const Json::Value document = store.Get(DocumentKey);
+    const Json::Value document = store.Get(CatalogKey);
     m_entries.reserve(document["profiles"].size());
     for (const Json::Value& profile : document["profiles"])
         m_entries.push_back(ReadEntry(profile));
@@ -124,7 +129,7 @@ std::optional<ProfileCatalog> ProfileCatalog::Edit(Store& store,
 
 void ProfileCatalog::Save() const
 {
-    Json::Value document = m_store->Get(DocumentKey);
+    Json::Value document = m_store->Get(CatalogKey);
     Json::Value& profiles = document["profiles"] = Json::arrayValue;
     for (const ProfileEntry& entry : m_entries)
         profiles.append(WriteEntry(entry));
@@ -132,7 +137,7 @@ void ProfileCatalog::Save() const
         document["calibrationSets"][set]["calibrations"] =
             JsonOf(m_options.calibrationSets[set].calibrations);
     document["lastNumber"] = m_lastNumber;
-    m_store->Put(DocumentKey, document);
+    m_store->Put(CatalogKey, document);
 }
 
 std::string ProfileFileKey(const wxString& id)

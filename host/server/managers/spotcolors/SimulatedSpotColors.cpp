@@ -95,6 +95,7 @@ void SimulatedSpotColors::Load()
     const std::lock_guard lock(m_mutex);
     m_colours.clear();
     m_conversions.clear();
+    m_outputsText.reset();
     ReadGroups();
     ReadOutputs();
 }
@@ -120,6 +121,11 @@ void SimulatedSpotColors::ReadGroups() const
 void SimulatedSpotColors::ReadOutputs() const
 {
     const std::lock_guard lock(m_mutex);
+    // The catalog is read again only when its text has changed.
+    std::optional<std::string> text = m_server.Data().GetBlob(ProfileCatalog::DocumentKey());
+    if (m_outputsText && *m_outputsText == text)
+        return;
+    m_outputsText = std::move(text);
     const ProfileCatalog catalog(m_server.Data());
     std::map<wxString, stProfile*> known;
     for (stProfile& record : m_outputRecords)
@@ -182,10 +188,7 @@ void SimulatedSpotColors::WatchOutputs()
             m_knownOutputs = outputs;
             m_knownDefault = defaultId;
         }
-        {
-            const std::lock_guard lock(m_mutex);
-            m_conversions.clear();
-        }
+        ForgetConversions();
         for (SpotColorsNotice& notice : notices)
             Notify(&notice);
     });
@@ -516,6 +519,14 @@ void SimulatedSpotColors::CloseSession()
     m_conversions.clear();
 }
 
+void SimulatedSpotColors::ForgetConversions()
+{
+    const std::lock_guard lock(m_mutex);
+    m_conversions.clear();
+    for (auto& [group, cached] : m_colours)
+        cached.converted.clear();
+}
+
 stProfile* SimulatedSpotColors::Group(const wxString& id) const
 {
     const std::lock_guard lock(m_mutex);
@@ -547,7 +558,7 @@ const SpotDocuments::Colours& SimulatedSpotColors::ColoursOf(const wxString& gro
         return cached->second.colours;
     }
     CachedColours& entry = m_colours[groupId];
-    entry = {ReadColours(m_server.Data().Get(key)), std::move(text), false};
+    entry = {ReadColours(m_server.Data().Get(key)), std::move(text), false, {}};
     return entry.colours;
 }
 
@@ -599,6 +610,18 @@ std::vector<SpotDocuments::Inks> SimulatedSpotColors::InksForAll(const Colours& 
     return inks;
 }
 
+const std::vector<SpotDocuments::Inks>& SimulatedSpotColors::InksOfGroup(const wxString& groupId,
+                                                                         const wxString& outputProfileId) const
+{
+    const std::lock_guard lock(m_mutex);
+    const Colours& colours = ColoursOf(groupId);
+    CachedColours& cached = m_colours[groupId];
+    const auto known = cached.converted.find(outputProfileId);
+    if (known != cached.converted.end())
+        return known->second;
+    return cached.converted[outputProfileId] = InksForAll(colours, outputProfileId);
+}
+
 bool SimulatedSpotColors::ChangeGroups(const std::string& name,
                                        const std::function<bool(Store&, Json::Value& groups)>& work)
 {
@@ -645,6 +668,6 @@ bool SimulatedSpotColors::ChangeGroup(const std::string& name, const wxString& g
 bool SimulatedSpotColors::Keep(const wxString& groupId, Colours colours)
 {
     const std::lock_guard lock(m_mutex);
-    m_colours[groupId] = {std::move(colours), std::nullopt, false};
+    m_colours[groupId] = {std::move(colours), std::nullopt, false, {}};
     return true;
 }

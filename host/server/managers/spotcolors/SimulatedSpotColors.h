@@ -193,6 +193,11 @@ private:
     /// InksFor() of each colour, with those that are not stored converted in one pass.
     std::vector<SpotDocuments::Inks> InksForAll(const SpotDocuments::Colours& colours,
                                                 const wxString& outputProfileId) const;
+    /// InksForAll() of a group's colours, kept until the colours or the output profiles change.
+    const std::vector<SpotDocuments::Inks>& InksOfGroup(const wxString& groupId,
+                                                        const wxString& outputProfileId) const;
+    /// The output profiles may have changed: what was converted through them goes.
+    void ForgetConversions();
     stSwatch* SwatchOf(const SpotDocuments::Colour& colour, const wxString& outputProfileId,
                        long index) const;
     static stSwatch* SwatchOf(const SpotDocuments::Colour& colour, const SpotDocuments::Inks& inks, long index);
@@ -226,12 +231,14 @@ private:
     mutable std::deque<stProfile> m_outputRecords;
     mutable ProfileList m_outputs;
     mutable wxString m_defaultOutput;
+    mutable std::optional<std::string> m_outputsText; ///< the catalog as last read
     /// A group's colours as last read or written, with the stored text they were read from.
     struct CachedColours
     {
         Colours colours;
         std::optional<std::string> text; ///< none after a write of our own
         bool verify = false;             ///< to be compared with the store before the next use
+        std::map<wxString, std::vector<SpotDocuments::Inks>> converted; ///< by output profile
     };
     mutable std::map<wxString, CachedColours> m_colours;
     mutable std::map<wxString, std::unique_ptr<InkConversion>> m_conversions;

@@ -65,7 +65,7 @@ std::optional<std::string> SimulatedSpotColors::NamedColorBytes(const wxString& 
 
     const std::lock_guard lock(m_mutex);
     const Colours& colours = ColoursOf(groupId);
-    const std::vector<Inks> inks = InksForAll(colours, outputProfileId);
+    const std::vector<Inks>& inks = InksOfGroup(groupId, outputProfileId);
     return NamedColorFile::Write(group->description, colours, inks, channels);
 }
 

@@ -58,7 +58,7 @@ long SimulatedSpotColors::GetAllColorSwatches(const wxString& outputProfileId, c
         return Refused;
     const std::lock_guard lock(m_mutex);
     const Colours& colours = ColoursOf(groupId);
-    const std::vector<Inks> inks = InksForAll(colours, outputProfileId);
+    const std::vector<Inks>& inks = InksOfGroup(groupId, outputProfileId);
     swatches.reserve(swatches.size() + colours.size());
     for (size_t i = 0; i < colours.size(); ++i)
         swatches.push_back(SwatchOf(colours[i], inks[i], static_cast<long>(i)));

@@ -66,14 +66,22 @@ bool ClipboardOffers(const wxString& format)
     return offers;
 }
 
-SpotColorsDropTarget::SpotColorsDropTarget(const wxString& format, Handler handler)
-    : m_object(new SpotColorsDataObject(format, SpotColorFormat::RowSize)), m_handler(std::move(handler))
+SpotColorsDropTarget::SpotColorsDropTarget(const wxString& format, Handler handler, std::function<bool()> accepts)
+    : m_object(new SpotColorsDataObject(format, SpotColorFormat::RowSize)), m_handler(std::move(handler)),
+      m_accepts(std::move(accepts))
 {
     SetDataObject(m_object);
 }
 
+wxDragResult SpotColorsDropTarget::OnDragOver(wxCoord, wxCoord, wxDragResult suggested)
+{
+    m_over = true;
+    return !m_accepts || m_accepts() ? suggested : wxDragNone;
+}
+
 wxDragResult SpotColorsDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult suggested)
 {
+    m_over = false;
     m_object->Clear();
     GetData();
     return m_handler ? m_handler(x, y, suggested, m_object->GetRow()) : wxDragError;

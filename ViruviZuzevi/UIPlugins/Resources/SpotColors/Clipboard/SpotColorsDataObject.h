@@ -45,18 +45,25 @@ bool PutClipboardMarker(const wxString& format);
 /// Whether the clipboard holds that format.
 bool ClipboardOffers(const wxString& format);
 
-/// Hands each drop of a format to a handler, with the row that it carries.
+/// Hands each drop of a format to a handler, with the row that it carries. While `accepts` says no, the
+/// pointer shows that nothing can be dropped.
 class SpotColorsDropTarget : public wxDropTarget
 {
 public:
     using Handler =
         std::function<wxDragResult(wxCoord x, wxCoord y, wxDragResult suggested, std::optional<long> row)>;
 
-    SpotColorsDropTarget(const wxString& format, Handler handler);
+    SpotColorsDropTarget(const wxString& format, Handler handler, std::function<bool()> accepts = {});
 
+    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult suggested) override;
+    void OnLeave() override { m_over = false; }
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult suggested) override;
+    /// Whether a drag of the format is over the window now.
+    bool IsDragOver() const { return m_over; }
 
 private:
     SpotColorsDataObject* m_object;
     Handler m_handler;
+    std::function<bool()> m_accepts;
+    bool m_over = false;
 };

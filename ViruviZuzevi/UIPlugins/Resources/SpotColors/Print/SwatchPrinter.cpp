@@ -2,17 +2,16 @@
 
 #include "UIPlugins/Resources/SpotColors/Print/SpotColorsPrintDialog.h"
 #include "UIPlugins/Resources/SpotColors/Print/SwatchPrintSource.h"
-#include "util/MessageDialog.h"
+#include "UIPlugins/Resources/SpotColors/Print/SCMessageBox.h"
 #include "util/Modal.h"
 
 namespace
 {
 
 /// A warning before a print; wxID_OK goes on.
-int AskBeforePrinting(wxWindow& parent, const wxString& message, const wxString& detail, const wxString& accept)
+int AskBeforePrinting(wxWindow& parent, const wxString& message, const wxString& detail, bool printAnyway)
 {
-    MessageDialog box(&parent, message + "\n\n" + detail, _("Spot Colors"), wxOK | wxCANCEL | wxICON_WARNING);
-    box.SetOKCancelLabels(accept, _("Cancel"));
+    SCMessageBox box(&parent, DialogId::Level2, message, detail, _("Spot Colors"), printAnyway);
     const int answer = RunModal(box);
     return answer == wxID_OK || answer == wxID_ABORT ? answer : wxID_CANCEL;
 }
@@ -34,7 +33,7 @@ int SwatchPrinter::CheckJPSettings(const JobPropertyTable& jobProperties)
     {
         const int answer =
             AskBeforePrinting(m_parent, _("Spot color matching is not enabled in properties."),
-                              _("Spot color matching will be enabled for this print only."), _("OK"));
+                              _("Spot color matching will be enabled for this print only."), false);
         if (answer != wxID_OK)
             return answer;
     }
@@ -42,7 +41,7 @@ int SwatchPrinter::CheckJPSettings(const JobPropertyTable& jobProperties)
         return wxID_OK;
     if (manager->IsPrinterExceedingCalibLimit(m_source.GetCurrentSelectedOutputProfileID()))
         return AskBeforePrinting(m_parent, _("Calibration is outside of the limits specified in Calibrator preferences."),
-                                 _("Calibration is recommended for consistent results."), _("Print Anyway"));
+                                 _("Calibration is recommended for consistent results."), true);
     return wxID_OK;
 }
 

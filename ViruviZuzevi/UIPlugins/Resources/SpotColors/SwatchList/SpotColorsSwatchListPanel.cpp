@@ -91,7 +91,8 @@ void SpotColorsSwatchListPanel::CreateDefaultView()
         new SpotColorsDropTarget(SpotColorFormat::Swatch, [this](wxCoord x, wxCoord y, wxDragResult suggested,
                                                                  std::optional<long> row) {
             return OnDropInSwatchList(x, y, suggested, row);
-        }));
+        },
+        [this] { return m_dragging; }));
 }
 
 wxString SpotColorsSwatchListPanel::Caption() const

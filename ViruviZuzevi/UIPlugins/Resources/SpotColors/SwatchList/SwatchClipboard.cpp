@@ -118,8 +118,10 @@ void SpotColorsSwatchListPanel::OnPaste(wxCommandEvent&)
     for (const auto& swatch : pasted)
         records.push_back(swatch.get());
     std::vector<bool> added;
-    if (!records.empty() &&
-        m_manager->AddColors(m_outputProfileId, m_group->id, position, records, m_speciality, added) == 0)
+    const bool refused =
+        !records.empty() &&
+        m_manager->AddColors(m_outputProfileId, m_group->id, position, records, m_speciality, added) != 0;
+    if (!records.empty() && !refused)
     {
         // Each lands at the position in turn, so they end up in the reverse of their copy order.
         const long at = std::min<long>(position, static_cast<long>(m_swatches.size()));
@@ -136,7 +138,10 @@ void SpotColorsSwatchListPanel::OnPaste(wxCommandEvent&)
         m_list->Thaw();
         RefreshCountAndDate();
     }
-    if (tooLong)
+    // A colour that the server turns down goes silently; the whole paste refused is said.
+    if (refused)
+        ShowError(this, _("Swatch is not added."), _("Spot Colors"));
+    else if (tooLong)
         ShowError(this, _("Swatch is not duplicated."), _("Spot Colors"));
 }
 

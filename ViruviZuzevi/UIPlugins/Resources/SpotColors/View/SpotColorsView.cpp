@@ -14,7 +14,11 @@
 #include "controls/CustomChoiceBox.h"
 #include "controls/DCToolBar.h"
 #include "controls/DCToolButton.h"
+#include "controls/LinkTexts.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
+#include "main/FrameEvents.h"
+#include "main/TabIds.h"
+#include "main/ViruviZuzeviView.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/AppsUtils.h>
@@ -110,7 +114,6 @@ void SpotColorsView::BindCommands()
         if (!IsReadOnly() && m_manager)
             m_measuring.OnInstrumentStart();
     });
-    command(InspectId, [this] { m_inspection.KVRSInspectProfile(); });
     command(NewGroupId, [this] { m_groupCommands.OnNewGroup(); });
     command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewSubstituteGroup(); });
     command(BackupId, [this] { OnRestore(); });
@@ -121,6 +124,9 @@ void SpotColorsView::BindCommands()
     command(DuplicateGroupId, [this] { m_groupCommands.OnProfileDuplicate(); });
     command(RenameGroupId, [this] { m_groupCommands.OnProfileRename(); });
     command(RevertGroupId, [this] { m_groupCommands.OnProfileReverttoOriginal(); });
+    Bind(wxEVT_MENU, &SpotColorsView::OnKVRSInspect, this, InspectId);
+    Bind(wxEVT_CUSTOMSTATICTEXT, &SpotColorsView::OnEditColorPreset, this, EditColorPresetLinkId);
+    Bind(wxEVT_CUSTOMSTATICTEXT, &SpotColorsView::OnEditProfiles, this, EditProfilesLinkId);
     Bind(wxEVT_MENU, &SpotColorsView::OnProfileMoveDown, this, MoveGroupDownId);
     Bind(wxEVT_MENU, &SpotColorsView::OnProfileMoveUp, this, MoveGroupUpId);
 
@@ -170,15 +176,30 @@ wxWindow* SpotColorsView::CreateToolBar()
 
     m_propertyBar = new JobPropertiesBar(bar);
     m_propertyBar->Hide();
-    m_profilesPanel = new wxPanel(bar);
-    m_profilesPanel->SetBackgroundColour(theme.background);
+    m_profilesPanel = CreateProfilesPanel(bar);
+    m_toolBar = CreateButtonPanel(bar);
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_propertyBar, wxSizerFlags().Expand());
+    sizer->Add(m_profilesPanel, wxSizerFlags().Expand());
+    sizer->Add(m_toolBar, wxSizerFlags().Expand().Border(wxBOTTOM, 1));
+    bar->SetSizer(sizer);
+    // The bar shows once the page has been filled.
+    return bar;
+}
+
+wxPanel* SpotColorsView::CreateProfilesPanel(wxWindow* parent)
+{
+    const Theme& theme = GetTheme();
+    auto* panel = new wxPanel(parent);
+    panel->SetBackgroundColour(theme.background);
     auto* captions = new wxBoxSizer(wxVERTICAL);
-    auto* title = new wxStaticText(m_profilesPanel, wxID_ANY, _("Output Profile:"));
+    auto* title = new wxStaticText(panel, wxID_ANY, _("Output Profile:"));
     title->SetFont(theme.labelFont);
     captions->Add(title, wxSizerFlags().Right());
-    captions->Add(new wxStaticText(m_profilesPanel, wxID_ANY, _("(used for conversions && editing)")),
+    captions->Add(new wxStaticText(panel, wxID_ANY, _("(used for conversions && editing)")),
                   wxSizerFlags().Right());
-    m_outputChoice = new CustomChoiceBox(m_profilesPanel, OutputProfileChoiceId);
+    m_outputChoice = new CustomChoiceBox(panel, OutputProfileChoiceId);
     m_outputChoice->SetMinSize(wxSize(FromDIP(ChoiceWidth), -1));
     m_outputChoice->EnableTooltip(CurrentPreferences().showToolTips);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -189,9 +210,13 @@ wxWindow* SpotColorsView::CreateToolBar()
     row->AddSpacer(FromDIP(10));
     auto* profiles = new wxBoxSizer(wxVERTICAL);
     profiles->Add(row, wxSizerFlags().Border(wxTOP | wxBOTTOM, FromDIP(8)));
-    m_profilesPanel->SetSizer(profiles);
+    panel->SetSizer(profiles);
+    return panel;
+}
 
-    m_toolBar = new DCToolBar(bar);
+DCToolBar* SpotColorsView::CreateButtonPanel(wxWindow* parent)
+{
+    m_toolBar = new DCToolBar(parent);
     m_toolBar->SetName(GetName());
     const auto add = [this](int id, const char* label, enumButtonType picture) {
         return m_toolBar->AddButton(id, wxGetTranslation(label), label, picture);
@@ -216,14 +241,7 @@ wxWindow* SpotColorsView::CreateToolBar()
         GetTool(ImportId)->Disable();
         GetTool(InstrumentId)->Disable();
     }
-
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_propertyBar, wxSizerFlags().Expand());
-    sizer->Add(m_profilesPanel, wxSizerFlags().Expand());
-    sizer->Add(m_toolBar, wxSizerFlags().Expand().Border(wxBOTTOM, 1));
-    bar->SetSizer(sizer);
-    // The bar shows once the page has been filled.
-    return bar;
+    return m_toolBar;
 }
 
 DCToolButton* SpotColorsView::GetTool(int id) const
@@ -358,8 +376,16 @@ void SpotColorsView::KeepJobPropertiesOutput()
     if (index == wxNOT_FOUND && m_outputIds.empty())
         return;
     const size_t kept = index == wxNOT_FOUND ? 0 : static_cast<size_t>(index);
-    m_propertyBar->SetOutputProfile(m_outputNames[kept]);
+    if (m_outputNames[kept] != GetOutputProfile())
+        UseJobPropertiesOutput(kept);
     SelectJobPropertiesOutput(kept);
+}
+
+void SpotColorsView::UseJobPropertiesOutput(size_t index)
+{
+    // The job properties name it too, so that a later refresh of the texts keeps it.
+    m_jobProperties.UseOutputProfile(m_outputNames[index]);
+    m_propertyBar->SetOutputProfile(m_outputNames[index]);
 }
 
 void SpotColorsView::StopListening()
@@ -520,8 +546,8 @@ void SpotColorsView::OnProfileChanged()
         return;
     const wxBusyCursor busy;
     const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    const int output = IsJobPropertiesMode() ? (m_jobPropertiesOutputId.empty() ? -1 : 0)
-                                             : m_outputChoice->GetSelection();
+    const int output =
+        IsJobPropertiesMode() ? (m_jobPropertiesOutputId.empty() ? -1 : 0) : m_outputChoice->GetSelection();
     auto* group = row < 0 ? nullptr : reinterpret_cast<stProfile*>(m_groupList->GetItemData(row));
     // A group is known by its id: two groups may differ only in the case of their names.
     const wxString groupId = group ? group->id : wxString();
@@ -551,10 +577,13 @@ void SpotColorsView::OnProfileChanged()
 
 void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
 {
-    // Under another output profile the same colours keep their rows and take the new values.
+    // Under another output profile the same colours keep their rows and take the new values, and the
+    // group's information stays as it is.
     if (groupChanged)
+    {
         m_swatchList->ClearData();
-    m_info->ClearAllValues();
+        m_info->ClearAllValues();
+    }
     std::vector<stSwatch*> swatches;
     const wxString outputId = GetCurrentSelectedOutputProfileID();
     m_manager->GetAllColorSwatches(outputId, group.id, swatches);
@@ -564,7 +593,8 @@ void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
     m_customRedGroup = m_manager->IsCustomRedDryInkGroup(&group);
     m_swatchList->SetCustomRedTonerView(m_customRedGroup);
     m_substituteGroup = m_manager->IsSubstituteColorGroup(&group);
-    m_info->SetAllValues(&group);
+    if (groupChanged)
+        m_info->SetAllValues(&group);
     if (!IsReadOnly())
         EnableDeleteBtn(m_manager->CanDeleteColorGroup(&group));
     m_factoryGroup = group.IsLocked();
@@ -582,8 +612,11 @@ void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
     if (row != m_lastGroupRow || !m_swatchList->GetSelectedSwatch())
         m_swatchList->SelectIndexInList(0);
     m_lastGroupRow = row;
-    m_info->ReArrange();
-    Layout();
+    if (groupChanged)
+    {
+        m_info->ReArrange();
+        Layout();
+    }
     EnablePrintBtn(true);
 }
 
@@ -634,7 +667,7 @@ void SpotColorsView::TakeOutputProfileOfJobProperties()
         SelectJobPropertiesOutput(index);
     else if (!m_outputNames.empty())
     {
-        m_propertyBar->SetOutputProfile(m_outputNames[0]);
+        UseJobPropertiesOutput(0);
         SelectJobPropertiesOutput(0);
     }
 }
@@ -729,6 +762,23 @@ void SpotColorsView::SaveSCColumnInfo()
     m_manager->SetDisplayColumnInfo(columns);
 }
 
+void SpotColorsView::SwitchTo(int subTab)
+{
+    if (ViruviZuzeviView* window = ViruviZuzeviView::Current())
+        QueueFrameEvent(window, wxEVT_DCSWITCHTOCHILD, subTab);
+    SelectFeatureView(subTab);
+}
+
+void SpotColorsView::OnEditColorPreset(wxCommandEvent&)
+{
+    SwitchTo(SubTab::ColorManagement);
+}
+
+void SpotColorsView::OnEditProfiles(wxCommandEvent&)
+{
+    SwitchTo(SubTab::Profiles);
+}
+
 void SpotColorsView::OnRestore()
 {
     ShowMessage(this, _("Not Implemented"), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION);
@@ -789,7 +839,7 @@ void SpotColorsView::ReloadSelectedGroup()
     OnProfileChanged();
 }
 
-void SpotColorsView::FollowFocusedList()
+void SpotColorsView::SetSameSwatchListSelected()
 {
     if (GroupListHasFocus())
         m_activeList = ActiveList::Groups;

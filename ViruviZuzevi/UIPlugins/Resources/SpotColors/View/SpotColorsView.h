@@ -32,6 +32,7 @@ class SpotColorsSwatchListPanel;
 class SpotColorsSwatchPropertiesPanel;
 class SpotColorsNewColorDialog;
 class wxListEvent;
+class wxPanel;
 class wxStaticText;
 struct SubstituteOriginalColor;
 
@@ -71,6 +72,8 @@ public:
         DuplicateGroupId = 222,
         RevertGroupId = 223,
         MonitorCompensationId = 277,
+        EditColorPresetLinkId = 279,
+        EditProfilesLinkId = 280,
         RenameGroupId = 281,
         InspectId = 289
     };
@@ -221,12 +224,16 @@ private:
     SpotColorsSwatchListPanel& Swatches() override { return *m_swatchList; }
     SpotColorsProfileInfoPanel& Info() override { return *m_info; }
     DCToolButton* Tool(int id) const override { return GetTool(id); }
-    void FollowFocusedList() override;
+    void SetSameSwatchListSelected() override;
 
     static void GetEvents(void* context, void* data);
     void OnSpotColorsOutProfChange(wxCommandEvent& event);
 
     wxWindow* CreateToolBar();
+    /// The output-profile choice with its captions.
+    wxPanel* CreateProfilesPanel(wxWindow* parent);
+    /// The tools.
+    DCToolBar* CreateButtonPanel(wxWindow* parent);
     wxWindow* CreateGroupNamePanel(wxWindow* parent);
     wxWindow* CreateSpotColorsSwatchPanel(wxWindow* parent);
     void BindCommands();
@@ -237,6 +244,8 @@ private:
     void SelectJobPropertiesOutput(size_t index);
     /// After the server's output profiles changed.
     void KeepJobPropertiesOutput();
+    /// An output profile that the job properties did not name becomes theirs.
+    void UseJobPropertiesOutput(size_t index);
     void OnProperties(wxCommandEvent& event);
     /// Opens the job-properties window; 0 when the operator chose new properties.
     long LaunchJobProperties(wxWindow* parent);
@@ -272,6 +281,11 @@ private:
     void OnDelete(wxCommandEvent& event);
     void OnPrintTool(wxCommandEvent& event);
     void OnRestore();
+    void OnKVRSInspect(wxCommandEvent&) { m_inspection.KVRSInspectProfile(); }
+    // The links to the pages where the colour presets and the profiles are edited
+    void SwitchTo(int subTab);
+    void OnEditColorPreset(wxCommandEvent& event);
+    void OnEditProfiles(wxCommandEvent& event);
 
     SpotColorsManager* m_manager = nullptr;
     wxWindow* m_toolBarPanel = nullptr;

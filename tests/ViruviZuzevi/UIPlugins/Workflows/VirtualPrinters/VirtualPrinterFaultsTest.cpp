@@ -36,6 +36,7 @@ enum class Flow
     DefaultsAndQueues,
     IpdsDefault,
     Logging,
+    RestartService,
     Trace,
     SamplePrint,
     TracePrint,
@@ -43,9 +44,9 @@ enum class Flow
 };
 
 constexpr const char* FlowNames[] = {
-    "New",     "NewIpds",   "Edit",        "Duplicate",         "Delete",
-    "Publish", "Unpublish", "Defaults",    "DefaultsAndQueues", "IpdsDefault",
-    "Logging", "Trace",     "SamplePrint", "TracePrint",        "TraceDelete"};
+    "New",        "NewIpds",           "Edit",        "Duplicate", "Delete",         "Publish", "Unpublish",
+    "Defaults",   "DefaultsAndQueues", "IpdsDefault", "Logging",   "RestartService", "Trace",   "SamplePrint",
+    "TracePrint", "TraceDelete"};
 
 using Case = std::tuple<Flow, test::Refusal>;
 
@@ -66,8 +67,8 @@ protected:
     bool Is(std::initializer_list<Flow> flows) const { return std::ranges::count(flows, m_flow) > 0; }
     bool OnIpdsServer() const
     {
-        return Is({Flow::NewIpds, Flow::IpdsDefault, Flow::Logging, Flow::Trace, Flow::SamplePrint,
-                   Flow::TracePrint, Flow::TraceDelete});
+        return Is({Flow::NewIpds, Flow::IpdsDefault, Flow::Logging, Flow::RestartService, Flow::Trace,
+                   Flow::SamplePrint, Flow::TracePrint, Flow::TraceDelete});
     }
 
     VirtualPrinterManager& Printers()
@@ -250,6 +251,9 @@ protected:
         case Flow::Logging:
             Menu(VirtualPrinterId::ToggleLogging);
             break;
+        case Flow::RestartService:
+            Menu(VirtualPrinterId::RestartIpds);
+            break;
         case Flow::Trace:
             Menu(VirtualPrinterId::ToggleTrace);
             break;
@@ -404,8 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
     , VirtualPrinterFaults,
     testing::Combine(testing::Values(Flow::New, Flow::NewIpds, Flow::Edit, Flow::Duplicate, Flow::Delete,
                                      Flow::Publish, Flow::Unpublish, Flow::Defaults, Flow::DefaultsAndQueues,
-                                     Flow::IpdsDefault, Flow::Logging, Flow::Trace, Flow::SamplePrint,
-                                     Flow::TracePrint, Flow::TraceDelete),
+                                     Flow::IpdsDefault, Flow::Logging, Flow::RestartService, Flow::Trace,
+                                     Flow::SamplePrint, Flow::TracePrint, Flow::TraceDelete),
                      testing::Values(test::Refusal::Once, test::Refusal::ForGood)),
     NameOf);
 

@@ -472,3 +472,31 @@ TEST_F(VirtualPrintersPage, SettingTheDefaultsKeepsTheirJobActionAndComments)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(VirtualPrintersPage, TheDeleteKeyAsksAndOnlyYesRemovesThePrinter)
+{
+    Connect(SampleServer::Monochrome);
+    VirtualPrintersView& page = Open();
+    SelectRow(page, 2);
+    test::real::Focus(*page.List());
+    for (const int answer : {wxID_NO, wxID_YES})
+    {
+        test::ExpectMessage("Do you want to delete the Virtual Printer Office-A3 ?", answer);
+        test::real::PressKey(WXK_DELETE);
+        ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+        if (answer == wxID_NO)
+        {
+            EXPECT_TRUE(Stored("Office-A3")) << "No keeps it";
+        }
+    }
+    ASSERT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return Rows(page) == std::vector<wxString>{"Proof", "Brochures"};
+    }));
+    EXPECT_FALSE(Stored("Office-A3"));
+}
+
+} // namespace

@@ -136,6 +136,53 @@ TEST_F(SpotColorKinds, TheTwoColorToolIsShownWhereTheServerMapsAndOpensTheMappin
     EXPECT_FALSE(View().GetTool(SpotColorsView::TwoColorMappingId)->IsEnabled()) << "a limited login";
 }
 
+TEST_F(SpotColorKinds, ARefusedTwoColorSaveIsToldAndTheServerKeepsItsMapping)
+{
+    Server().SetCapability(SpotCapability::TwoColorMapping, true);
+    Open();
+    const auto stored = [&] {
+        std::vector<ColorMapData> mapping;
+        Manager().GetTwoColorMapping(mapping);
+        return mapping;
+    };
+    const std::vector<ColorMapData> plain = stored();
+    for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+    {
+        test::RunFaultTable(
+            Server().GetFaults(), refusal,
+            {.setUp =
+                 [&] {
+                     ASSERT_TRUE(Server().ChangeElsewhere([](Store& store) {
+                         Json::Value document = store.Get(SpotDocuments::GroupsKey(false));
+                         document.removeMember("twoColorMapping");
+                         store.Put(SpotDocuments::GroupsKey(false), document);
+                         return true;
+                     }));
+                 },
+             .run =
+                 [&] {
+                     test::ExpectDialog<SpotColorsTwoColorDlg>([](SpotColorsTwoColorDlg& dialog) {
+                         test::Click(*dialog.FindWindow(267)); // the first row prints as a spot colour
+                         test::Click(&dialog, "OK");
+                     });
+                     ViewCommand(SpotColorsView::TwoColorMappingId);
+                     ASSERT_TRUE(test::DialogsAreDone());
+                 },
+             .answers = [](wxDialog& dialog) -> std::optional<int> {
+                 if (dynamic_cast<SpotColorsTwoColorDlg*>(&dialog))
+                     return wxID_NONE;
+                 return std::nullopt;
+             },
+             .check =
+                 [&](const test::FaultCase& run) {
+                     if (run.Refused())
+                         EXPECT_EQ(stored(), plain);
+                     else
+                         EXPECT_FALSE(stored().at(0).colorGroupId.empty());
+                 }});
+    }
+}
+
 TEST_F(SpotColorKinds, ClearTonerColoursAreNamedInTheirOwnDialogAndClearItselfStays)
 {
     OpenWithClearToner();

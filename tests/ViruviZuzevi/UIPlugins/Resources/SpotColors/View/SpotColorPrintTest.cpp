@@ -4,6 +4,7 @@
 #include "UIPlugins/Resources/SpotColors/Print/IndefiniteGauge.h"
 #include "UIPlugins/Resources/SpotColors/Print/MeasPrintProgressDlg.h"
 #include "UIPlugins/Resources/SpotColors/Print/MeasPrintStatusDlg.h"
+#include "UIPlugins/Resources/SpotColors/Print/SCMessageBox.h"
 #include "UIPlugins/Resources/SpotColors/Print/SpotColorsPrintDialog.h"
 #include "support/FaultTable.h"
 #include "util/Modal.h"
@@ -61,7 +62,8 @@ void ExpectPrintDialog(int layout, std::function<void(SpotColorsPrintDialog&)> c
 
 /// The status dialog of a followed print: its picture, its texts and its one button, which it is ended with.
 void ExpectStatus(const std::string& picture, const wxString& first, const wxString& second,
-                  const wxString& button, const wxString& screenshot = {}, std::function<void()> whileOpen = {})
+                  const wxString& button, const wxString& screenshot = {},
+                  std::function<void()> whileOpen = {})
 {
     test::ExpectDialog<MeasPrintStatusDlg>([=](MeasPrintStatusDlg& dialog) {
         EXPECT_EQ(dialog.GetPictureName(), picture);
@@ -173,7 +175,8 @@ protected:
         std::string state;
         EXPECT_TRUE(test::WaitUntil([&] {
             state = StateOf(Server().Jobs().back());
-            return state == SpotPrinter::Printed || state == SpotPrinter::Failed || state == SpotPrinter::Canceled;
+            return state == SpotPrinter::Printed || state == SpotPrinter::Failed ||
+                   state == SpotPrinter::Canceled;
         })) << state;
         return state;
     }
@@ -192,7 +195,13 @@ TEST_F(SpotColorJobPrint, BothWarningsComeFirstAndTheGroupIsPrintedWithTheProper
     SelectGroup(House);
 
     test::ExpectMessage("Spot color matching is not enabled in properties.");
-    test::ExpectMessage("Calibration is outside of the limits");
+    test::ExpectDialog<SCMessageBox>([](SCMessageBox& box) {
+        EXPECT_THAT(box.GetMessage().ToStdString(), HasSubstr("Calibration is outside of the limits"));
+        EXPECT_EQ(box.GetExtendedMessage(), "Calibration is recommended for consistent results.");
+        EXPECT_NO_THROW(test::Find<wxButton>(&box, "Print Anyway"));
+        test::Screenshot(&box, "spot-print-calibration-warning");
+        test::Click(&box, "Print Anyway");
+    });
     ExpectPrintDialog(-1, [](SpotColorsPrintDialog& dialog) {
         EXPECT_EQ(dialog.GetLayoutChoice(), nullptr) << "a newer server prints one layout";
         EXPECT_EQ(dialog.GetGroupName(), wxString("All colors of \"") + House + "\"");
@@ -220,9 +229,10 @@ TEST_F(SpotColorJobPrint, HowAJobEndsIsToldWithItsPictureAndItsWords)
 {
     OpenByJobProperties();
     const wxString title = wxString("Colors of \"") + House + "\"";
-    const wxString didNotPrint = "The " + title +
-                                 " did not print. It may have been suspended or cancelled. Check the printing "
-                                 "queue, the printed queue and the job log.";
+    const wxString didNotPrint =
+        "The " + title +
+        " did not print. It may have been suspended or cancelled. Check the printing "
+        "queue, the printed queue and the job log.";
     struct Case
     {
         const char* outcome;
@@ -234,10 +244,20 @@ TEST_F(SpotColorJobPrint, HowAJobEndsIsToldWithItsPictureAndItsWords)
         std::string state; ///< of the job at the end
     };
     const Case cases[] = {
-        {SpotPrinter::Printed, {1}, wxString("1 color of \"") + House + "\"", "success",
-         title + " are printed successfully.", "", SpotPrinter::Printed},
-        {SpotPrinter::Failed, {0, 3}, wxString("2 colors of \"") + House + "\"", "error",
-         "There is a problem printing the " + title + ".", "The print job has been canceled.", SpotPrinter::Failed},
+        {SpotPrinter::Printed,
+         {1},
+         wxString("1 color of \"") + House + "\"",
+         "success",
+         title + " are printed successfully.",
+         "",
+         SpotPrinter::Printed},
+        {SpotPrinter::Failed,
+         {0, 3},
+         wxString("2 colors of \"") + House + "\"",
+         "error",
+         "There is a problem printing the " + title + ".",
+         "The print job has been canceled.",
+         SpotPrinter::Failed},
         {SpotPrinter::Suspended, {0, 3}, {}, "error", didNotPrint, "", SpotPrinter::Canceled},
         {SpotPrinter::Canceled, {0, 3}, {}, "error", didNotPrint, "", SpotPrinter::Canceled},
     };
@@ -272,11 +292,12 @@ TEST_F(SpotColorJobPrint, AHeldJobShowsItsProgressUntilTheOperatorCancelsIt)
     SetPrinter(HeldPrinter());
     ExpectPrintDialog(-1);
     test::ExpectDialog<MeasPrintProgressDlg>([&](MeasPrintProgressDlg& dialog) {
-        ASSERT_TRUE(test::WaitUntil(
-            [&] { return dialog.GetMessage() == wxString(House) + " is waiting to be printed..."; }))
-            << dialog.GetMessage();
+        ASSERT_TRUE(test::WaitUntil([&] {
+            return dialog.GetMessage() == wxString(House) + " is waiting to be printed...";
+        })) << dialog.GetMessage();
         const int moves = dialog.GetGauge().Moves();
-        EXPECT_TRUE(test::WaitUntil([&] { return dialog.GetGauge().Moves() > moves + 2; })) << "the gauge stands";
+        EXPECT_TRUE(test::WaitUntil([&] { return dialog.GetGauge().Moves() > moves + 2; }))
+            << "the gauge stands";
         test::Screenshot(&dialog, "spot-print-progress");
         test::Click(&dialog, "Cancel");
     });
@@ -341,29 +362,28 @@ TEST_P(SpotColorPrintFaults, EachRefusedPrintOrCancelIsToldAndTheServerHoldsWhat
     // A print that the operator gives up while the printer holds it: the job, then its cancel.
     OpenByJobProperties();
     size_t jobs = 0;
-    test::RunFaultTable(
-        Server().GetFaults(), GetParam(),
-        {.setUp =
-             [&] {
-                 SetPrinter(HeldPrinter());
-                 jobs = Server().Jobs().size();
-             },
-         .run = [&] { ViewCommand(SpotColorsView::PrintId); },
-         .answers = [](wxDialog& dialog) -> std::optional<int> {
-             if (dynamic_cast<MeasPrintProgressDlg*>(&dialog))
-                 return wxID_CANCEL;
-             return std::nullopt;
-         },
-         .check =
-             [&](const test::FaultCase& run) {
-                 const bool printed = run.change != "Print";
-                 ASSERT_EQ(Server().Jobs().size(), jobs + (printed ? 1 : 0));
-                 if (printed)
-                 {
-                     EXPECT_EQ(StateOf(Server().Jobs().back()),
-                               run.Refused() ? SpotPrinter::Spooled : SpotPrinter::Canceled);
-                 }
-             }});
+    test::RunFaultTable(Server().GetFaults(), GetParam(),
+                        {.setUp =
+                             [&] {
+                                 SetPrinter(HeldPrinter());
+                                 jobs = Server().Jobs().size();
+                             },
+                         .run = [&] { ViewCommand(SpotColorsView::PrintId); },
+                         .answers = [](wxDialog& dialog) -> std::optional<int> {
+                             if (dynamic_cast<MeasPrintProgressDlg*>(&dialog))
+                                 return wxID_CANCEL;
+                             return std::nullopt;
+                         },
+                         .check =
+                             [&](const test::FaultCase& run) {
+                                 const bool printed = run.change != "Print";
+                                 ASSERT_EQ(Server().Jobs().size(), jobs + (printed ? 1 : 0));
+                                 if (printed)
+                                 {
+                                     EXPECT_EQ(StateOf(Server().Jobs().back()),
+                                               run.Refused() ? SpotPrinter::Spooled : SpotPrinter::Canceled);
+                                 }
+                             }});
     SetPrinter({});
 }
 

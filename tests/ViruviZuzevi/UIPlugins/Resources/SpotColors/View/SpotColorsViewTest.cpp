@@ -1,5 +1,8 @@
 #include "SpotColorsPage.h"
 
+#include "UIPlugins/ColorSetup/ColorManagement/DCColorManagementMsgView.h"
+#include "UIPlugins/Resources/Profiles/ProfilesView.h"
+#include "controls/LinkTexts.h"
 #include "support/FaultTable.h"
 
 using namespace testing;
@@ -123,8 +126,9 @@ TEST_F(SpotColorsPage, EachRefusedCommandTellsTheOperatorAndTheListShowsTheServe
     Open();
     for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
     {
-        for (const int command : std::initializer_list<int>{
-                 wxID_DELETE, SpotColorsSwatchListPanel::DuplicateId, SpotColorsSwatchListPanel::MoveDownId})
+        for (const int command :
+             std::initializer_list<int>{wxID_DELETE, wxID_CUT, wxID_PASTE, SpotColorsSwatchListPanel::DuplicateId,
+                                        SpotColorsSwatchListPanel::MoveDownId})
         {
             test::RunFaultTable(
                 Server().GetFaults(), refusal,
@@ -132,7 +136,12 @@ TEST_F(SpotColorsPage, EachRefusedCommandTellsTheOperatorAndTheListShowsTheServe
                      [&] {
                          SelectGroup(House);
                          FocusSwatches();
-                         if (command == wxID_DELETE)
+                         if (command == wxID_PASTE)
+                         {
+                             SelectSwatches({0, 2});
+                             Command(wxID_COPY);
+                         }
+                         if (command == wxID_DELETE || command == wxID_CUT)
                              SelectSwatches({1, 2});
                          else
                              SelectSwatches({1});
@@ -170,4 +179,19 @@ TEST_F(SpotColorsPage, PastedColoursArriveReversedAndAreRenamedOnlyWhereTheNameI
     Command(wxID_PASTE);
     EXPECT_EQ(Stored(SampleSpotGroup::Substitutes), substitutes)
         << "colours do not go into a substitute group";
+}
+
+TEST_F(SpotColorsPage, TheLinksToTheProfilesAndColourPresetsOpenThosePages)
+{
+    Open();
+    const auto follow = [&](int link) {
+        wxCommandEvent click(wxEVT_CUSTOMSTATICTEXT, link);
+        OpenPage<SpotColorsView>("Spot Colors").GetEventHandler()->ProcessEvent(click);
+        WaitForIdle();
+    };
+    follow(SpotColorsView::EditProfilesLinkId);
+    EXPECT_TRUE(test::WaitUntil([&] { return test::Find<ProfilesView>(&Window()).IsShownOnScreen(); }));
+    follow(SpotColorsView::EditColorPresetLinkId);
+    EXPECT_TRUE(
+        test::WaitUntil([&] { return test::Find<DCColorManagementMsgView>(&Window()).IsShownOnScreen(); }));
 }

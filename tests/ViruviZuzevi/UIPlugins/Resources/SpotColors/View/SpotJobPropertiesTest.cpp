@@ -113,22 +113,23 @@ TEST_F(SpotJobPropertiesPage, TheChosenTraySizeAndOutputProfileReachThePaperLine
     EXPECT_TRUE(Bar().IsShownOnScreen());
     EXPECT_FALSE(View().GetOutputProfileChoice().IsShownOnScreen());
     EXPECT_EQ(Bar().GetOutputProfile(), Plain);
-    EXPECT_EQ(Bar().GetPaperLine(), "Automatic; Plain; ; A4");
+    EXPECT_EQ(Bar().GetPaperLine(), "Automatic; Plain; 80 gsm; A4");
     EXPECT_EQ(View().GetCurrentSelectedOutputProfileID(), OutputId(Plain));
     const Colorants before = Listed();
     ASSERT_EQ(before, ServerHolds(OutputId(Plain)));
     test::Screenshot(&View(), "spot-colors-job-properties");
 
-    ChooseInWindow({{"InputSlot", "Tray 2"}, {"PageSize", "A3"}, {"ZqOutProfile", Coated}});
+    ChooseInWindow(
+        {{"InputSlot", "Tray 2"}, {"ZqMediaWeight", "160 gsm"}, {"PageSize", "A3"}, {"ZqOutProfile", Coated}});
     EXPECT_EQ(Bar().GetOutputProfile(), Coated);
-    EXPECT_EQ(Bar().GetPaperLine(), "Tray 2; Plain; ; A3");
+    EXPECT_EQ(Bar().GetPaperLine(), "Tray 2; Plain; 160 gsm; A3");
     EXPECT_EQ(View().GetCurrentSelectedOutputProfileID(), OutputId(Coated));
     EXPECT_EQ(Listed(), ServerHolds(OutputId(Coated)));
     EXPECT_NE(Listed(), before) << "the colours are converted through the chosen profile";
 
     // The print goes out with what was chosen, and its dialog names the paper.
     test::ExpectDialog<SpotColorsPrintDialog>([](SpotColorsPrintDialog& dialog) {
-        EXPECT_THAT(test::TextOf(&dialog), HasSubstr("Tray 2; Plain; ; A3"));
+        EXPECT_THAT(test::TextOf(&dialog), HasSubstr("Tray 2; Plain; 160 gsm; A3"));
         EXPECT_THAT(test::TextOf(&dialog), HasSubstr(Coated));
         dialog.EndModal(wxID_OK);
     });
@@ -153,7 +154,7 @@ TEST_F(SpotJobPropertiesPage, TheChosenTraySizeAndOutputProfileReachThePaperLine
     OpenPage("General Info");
     OpenPage<SpotColorsView>("Spot Colors");
     EXPECT_EQ(Bar().GetOutputProfile(), Plain);
-    EXPECT_EQ(Bar().GetPaperLine(), "Automatic; Plain; ; A4");
+    EXPECT_EQ(Bar().GetPaperLine(), "Automatic; Plain; 80 gsm; A4");
     EditProperties([](wxDialog& properties) {
         EXPECT_EQ(dynamic_cast<wxChoice&>(Field(properties, "InputSlot")).GetStringSelection(), "Automatic");
         test::Click(&properties, "Cancel");
@@ -168,12 +169,12 @@ TEST_F(SpotJobPropertiesPage, CancelAndAProfileThatThePageDoesNotOfferLeaveTheOu
         test::Choose(Field(properties, "ZqOutProfile"), Coated);
         test::Click(&properties, "Cancel");
     });
-    EXPECT_EQ(Bar().GetPaperLine(), "Automatic; Plain; ; A4");
+    EXPECT_EQ(Bar().GetPaperLine(), "Automatic; Plain; 80 gsm; A4");
     EXPECT_EQ(View().GetCurrentSelectedOutputProfileID(), OutputId(Plain));
 
     // "Halvo Gloss" is a job's profile, but no output profile that spot colours are converted through.
     ChooseInWindow({{"InputSlot", "Tray 1"}, {"ZqOutProfile", "Halvo Gloss"}});
-    EXPECT_EQ(Bar().GetPaperLine(), "Tray 1; Plain; ; A4");
+    EXPECT_EQ(Bar().GetPaperLine(), "Tray 1; Plain; 80 gsm; A4");
     EXPECT_EQ(Bar().GetOutputProfile(), Plain);
     EXPECT_EQ(View().GetCurrentSelectedOutputProfileID(), OutputId(Plain));
     EXPECT_EQ(View().GetJobProperties().at("ZqOutProfile").value, OutputId(Plain));
@@ -209,7 +210,7 @@ TEST_F(SpotJobPropertiesPage, ACustomSizeFollowsThePreferredUnitAndALongLineIsSh
     SetUnit("Millimeters");
     NewRequest().SendRequest("DC_SetPreferences", "1");
     WaitForIdle();
-    const wxString line = "Automatic: Heavy Gloss Coated From The Paper Catalogue Of The Print Shop(Plain; ; "
+    const wxString line = "Automatic: Heavy Gloss Coated From The Paper Catalogue Of The Print Shop(Plain; 80 gsm; "
                           "215.9 x 279.4 mm)";
     EXPECT_EQ(Bar().GetPaperLine(), line);
 
@@ -253,10 +254,12 @@ TEST_F(SpotJobPropertiesPage, WhenTheProfileInUseIsDeletedOnTheServerTheFirstOne
     EXPECT_EQ(Listed(), ServerHolds(OutputId(SampleSevenColorOutput)));
     const wxString added = OutputId(SampleSevenColorOutput);
     ASSERT_TRUE(Server().Change("DeleteProfile", [&](Store& store) {
-        return ProfileCatalog::Edit(store, [&](ProfileCatalog& catalog) {
-                   ProfileEntry* entry = catalog.Find(enumProfileType::Output, added);
-                   return entry && catalog.Delete(*entry);
-               }).has_value();
+        return ProfileCatalog::Edit(store,
+                                    [&](ProfileCatalog& catalog) {
+                                        ProfileEntry* entry = catalog.Find(enumProfileType::Output, added);
+                                        return entry && catalog.Delete(*entry);
+                                    })
+            .has_value();
     }));
     ASSERT_TRUE(test::WaitUntil([&] {
         WaitForIdle();
@@ -267,6 +270,9 @@ TEST_F(SpotJobPropertiesPage, WhenTheProfileInUseIsDeletedOnTheServerTheFirstOne
     EXPECT_EQ(Bar().GetOutputProfile(), names[0]);
     EXPECT_EQ(View().GetCurrentSelectedOutputProfileID(), ids[0]);
     EXPECT_EQ(Listed(), ServerHolds(ids[0]));
+    NewRequest().SendRequest("DC_SetPreferences", "1");
+    WaitForIdle();
+    EXPECT_EQ(Bar().GetOutputProfile(), names[0]) << "the texts are made again from the job properties";
 }
 
 } // namespace
