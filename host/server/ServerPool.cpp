@@ -69,15 +69,20 @@ std::set<fs::path> PrepareStateDir(const fs::path& stateDir)
 
 } // namespace
 
-ServerPool::ServerPool(const fs::path& stateDir, ZAZE_Session& host)
+ServerPool::Opening ServerPool::StartOpening(const fs::path& stateDir, ZAZE_Session& host)
 {
     // Each file is checked whole as it opens, so they are opened side by side; the start waits for the
     // slowest only.
-    std::vector<std::pair<fs::path, std::future<std::unique_ptr<HalvoServer>>>> opening;
+    Opening opening;
     for (const fs::path& file : PrepareStateDir(stateDir))
         opening.emplace_back(file, std::async(std::launch::async, [&host, file] {
                                  return std::make_unique<HalvoServer>(file, host);
                              }));
+    return opening;
+}
+
+ServerPool::ServerPool(Opening opening, ZAZE_Session& host)
+{
     for (auto& [file, server] : opening)
     {
         try

@@ -3,6 +3,8 @@
 #include "server/ClientPort.h"
 #include "server/HalvoServer.h"
 
+#include <future>
+
 /// The names of the sample servers.
 namespace SampleServer
 {
@@ -22,9 +24,19 @@ struct RefusedServer
 class ServerPool : public SessionManager, private Session
 {
 public:
-    /// Opens every "*.halvo" file, after adding the sample servers that are missing. A file that cannot be
-    /// opened is refused and the others are served; a state folder that cannot be used throws StoreError.
-    ServerPool(const std::filesystem::path& stateDir, ZAZE_Session& host);
+    /// The server files of a state folder, each being opened on a thread of its own.
+    using Opening = std::vector<std::pair<std::filesystem::path, std::future<std::unique_ptr<HalvoServer>>>>;
+
+    /// Starts opening every "*.halvo" file, after adding the sample servers that are missing; the caller
+    /// may do other work meanwhile. A state folder that cannot be used throws StoreError.
+    static Opening StartOpening(const std::filesystem::path& stateDir, ZAZE_Session& host);
+    /// Serves the files once they are open. A file that cannot be opened is refused and the others are
+    /// served.
+    ServerPool(Opening opening, ZAZE_Session& host);
+    ServerPool(const std::filesystem::path& stateDir, ZAZE_Session& host)
+        : ServerPool(StartOpening(stateDir, host), host)
+    {
+    }
     ~ServerPool() override;
 
     /// In the order of their file names.

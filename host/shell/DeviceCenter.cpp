@@ -32,10 +32,13 @@ std::set<wxString> OfferedCommands(const ZAZE_ReqObj& flags)
 
 } // namespace
 
-DeviceCenter::DeviceCenter(const std::filesystem::path& stateDir)
-    : m_servers(stateDir, m_host), m_plugins(m_host)
+DeviceCenter::DeviceCenter(const std::filesystem::path& stateDir, const std::function<void()>& whileServersOpen)
+    : m_opening(ServerPool::StartOpening(stateDir, m_host)), m_plugins(m_host)
 {
-    for (const auto& server : m_servers.Servers())
+    if (whileServersOpen)
+        whileServersOpen();
+    m_servers = std::make_unique<ServerPool>(std::move(m_opening), m_host);
+    for (const auto& server : m_servers->Servers())
         server->connector = this;
     // The updater application, installed beside us, takes the Halvo API updates that it is handed there.
     const AppsUtils& utils = *AppsUtils::GetInstance();
@@ -94,7 +97,7 @@ wxWindow* DeviceCenter::CreatePanel(wxWindow* parent)
     auto request = NewRequest();
     request.SetInputParam("ParentHandle", parent);
     request.SetInputParam("ResourceSearchPath", wxString::FromUTF8(Installation::DataDir()));
-    request.SetInputParam("SessionManager", static_cast<SessionManager*>(&m_servers));
+    request.SetInputParam("SessionManager", static_cast<SessionManager*>(m_servers.get()));
     request.SendRequest("CreateViruviZuzevi", "1");
     m_panel = request.Output<wxWindow*>("ReturnHandle");
     return m_panel;
@@ -116,7 +119,7 @@ void DeviceCenter::HandleHostEvents()
 bool DeviceCenter::IsIdle()
 {
     // In the order in which work is handed on, so that none slips between two looks.
-    return std::ranges::all_of(m_servers.Servers(), &HalvoServer::IsIdle) && m_host.IsIdle() &&
+    return std::ranges::all_of(m_servers->Servers(), &HalvoServer::IsIdle) && m_host.IsIdle() &&
            !wxTheApp->HasPendingEvents() && !m_awaitsTabs;
 }
 

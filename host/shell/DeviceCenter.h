@@ -5,6 +5,8 @@
 
 #include <orvane/framework/FeatureViewInfo.h>
 
+#include <functional>
+
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -12,12 +14,14 @@
 class DeviceCenter : public wxEvtHandler, private ZAZE_DataSourceMgr
 {
 public:
-    /// Throws std::runtime_error, with a text for the operator.
-    explicit DeviceCenter(const std::filesystem::path& stateDir);
+    /// Throws std::runtime_error, with a text for the operator. The servers' files are opened on other
+    /// threads while this one loads the plug-in and then calls `whileServersOpen`: work of the interface
+    /// thread that needs neither the servers nor the plug-in's windows.
+    explicit DeviceCenter(const std::filesystem::path& stateDir, const std::function<void()>& whileServersOpen = {});
     ~DeviceCenter() override;
 
     ZAZE_Session& Host() { return m_host; }
-    ServerPool& Servers() { return m_servers; }
+    ServerPool& Servers() { return *m_servers; }
     /// The selected server, connected or not; null before the first is selected.
     HalvoServer* Server() const { return m_server; }
     bool IsConnected() const { return m_server && m_server->IsConnected(); }
@@ -63,7 +67,8 @@ private:
     void OnFeatureFlags(const ZAZE_DataSource* source, const std::set<wxString>& offered);
 
     ZAZE_Session m_host;
-    ServerPool m_servers;
+    ServerPool::Opening m_opening;
+    std::unique_ptr<ServerPool> m_servers;
     Plugins m_plugins;
     std::vector<long> m_subscriptions;
     wxWindow* m_panel = nullptr;

@@ -87,7 +87,6 @@ public:
         delete wxLog::SetActiveTarget(new wxLogStderr);
         wxInitAllImageHandlers();
         m_locale = MakeLocale();
-        UseLightTheme();
         try
         {
             Open();
@@ -124,7 +123,8 @@ public:
 private:
     void Open()
     {
-        auto center = std::make_unique<DeviceCenter>(m_options.stateDir);
+        // The theme is chosen while the servers open, and before the first window.
+        auto center = std::make_unique<DeviceCenter>(m_options.stateDir, UseLightTheme);
         const ServerPool& pool = center->Servers();
         HalvoServer* server = pool.Find(m_options.server);
         const RefusedServer* refused = server ? nullptr : pool.FindRefused(m_options.server);

@@ -70,6 +70,8 @@ void SpotColorsSwatchPropertiesPanel::CreateDefaultView()
 
     m_title = Text(this, "", theme.headingFont);
     m_editButton = new wxButton(this, EditButtonId, _("Edit"));
+    // The arrow says that the button opens a menu.
+    m_editButton->SetBitmap(GetBundleResource("profile_menu_arrow.png"), wxRIGHT);
     auto* header = new wxBoxSizer(wxHORIZONTAL);
     header->Add(m_title, wxSizerFlags(1).CenterVertical().Border(wxLEFT, FromDIP(10)));
     header->Add(m_editButton, wxSizerFlags().CenterVertical().Border(wxALL, FromDIP(10)));
@@ -296,26 +298,25 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchProperties(const stSwatch* swatch
 void SpotColorsSwatchPropertiesPanel::SetSwatchPreview(const stSwatch& swatch, bool substitute,
                                                        bool clearToner)
 {
+    if (clearToner)
+    {
+        // A sheet under its clear coat, in place of the patch: the toner has no colour to show.
+        m_patchBitmap = GetBitmapResource("clear_toner_sheet.png");
+        m_patch->SetBitmap(GetBundleResource("clear_toner_sheet.png"));
+        m_gamutIcon->SetBitmap(wxNullBitmap);
+        for (wxStaticText* text : {m_originalLabel, m_originalCaption, m_convertedLabel, m_convertedCaption})
+            text->SetLabel("");
+        // The sheet of the clear toner is taller than a patch.
+        m_preview->GetSizer()->SetSizeHints(m_preview);
+        m_preview->Layout();
+        return;
+    }
+
     const bool pressRgb = m_owner.IsPressRGB();
     m_patchBitmap = wxBitmap(PatchSize, PatchSize);
     wxMemoryDC dc(m_patchBitmap);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    if (clearToner)
-    {
-        const wxBitmap picture = GetBitmapResource("spot_cleartoner_28x20.png");
-        if (picture.IsOk())
-            dc.DrawBitmap(picture, (PatchSize - picture.GetWidth()) / 2,
-                          (PatchSize - picture.GetHeight()) / 2, true);
-        dc.SelectObject(wxNullBitmap);
-        m_patch->SetBitmap(m_patchBitmap);
-        m_gamutIcon->SetBitmap(wxNullBitmap);
-        for (wxStaticText* text : {m_originalLabel, m_originalCaption, m_convertedLabel, m_convertedCaption})
-            text->SetLabel("");
-        m_preview->Layout();
-        return;
-    }
-
     const wxString mode = m_owner.GetLocalizedColorMode();
     m_convertedLabel->SetLabel(mode);
     m_substituteConvertedHeader->SetLabel(mode);
@@ -379,6 +380,8 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchPreview(const stSwatch& swatch, b
     }
     dc.SelectObject(wxNullBitmap);
     m_patch->SetBitmap(m_patchBitmap);
+    // The sheet of the clear toner is taller than a patch.
+    m_preview->GetSizer()->SetSizeHints(m_preview);
     m_preview->Layout();
 }
 

@@ -114,7 +114,6 @@ void SpotColorsView::BindCommands()
         if (!IsReadOnly() && m_manager)
             m_measuring.OnInstrumentStart();
     });
-    command(InspectId, [this] { m_inspection.KVRSInspectProfile(); });
     command(NewGroupId, [this] { m_groupCommands.OnNewGroup(); });
     command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewSubstituteGroup(); });
     command(BackupId, [this] { OnRestore(); });
@@ -125,6 +124,7 @@ void SpotColorsView::BindCommands()
     command(DuplicateGroupId, [this] { m_groupCommands.OnProfileDuplicate(); });
     command(RenameGroupId, [this] { m_groupCommands.OnProfileRename(); });
     command(RevertGroupId, [this] { m_groupCommands.OnProfileReverttoOriginal(); });
+    Bind(wxEVT_MENU, &SpotColorsView::OnKVRSInspect, this, InspectId);
     Bind(wxEVT_CUSTOMSTATICTEXT, &SpotColorsView::OnEditColorPreset, this, EditColorPresetLinkId);
     Bind(wxEVT_CUSTOMSTATICTEXT, &SpotColorsView::OnEditProfiles, this, EditProfilesLinkId);
     Bind(wxEVT_MENU, &SpotColorsView::OnProfileMoveDown, this, MoveGroupDownId);
@@ -376,8 +376,16 @@ void SpotColorsView::KeepJobPropertiesOutput()
     if (index == wxNOT_FOUND && m_outputIds.empty())
         return;
     const size_t kept = index == wxNOT_FOUND ? 0 : static_cast<size_t>(index);
-    m_propertyBar->SetOutputProfile(m_outputNames[kept]);
+    if (m_outputNames[kept] != GetOutputProfile())
+        UseJobPropertiesOutput(kept);
     SelectJobPropertiesOutput(kept);
+}
+
+void SpotColorsView::UseJobPropertiesOutput(size_t index)
+{
+    // The job properties name it too, so that a later refresh of the texts keeps it.
+    m_jobProperties.UseOutputProfile(m_outputNames[index]);
+    m_propertyBar->SetOutputProfile(m_outputNames[index]);
 }
 
 void SpotColorsView::StopListening()
@@ -659,7 +667,7 @@ void SpotColorsView::TakeOutputProfileOfJobProperties()
         SelectJobPropertiesOutput(index);
     else if (!m_outputNames.empty())
     {
-        m_propertyBar->SetOutputProfile(m_outputNames[0]);
+        UseJobPropertiesOutput(0);
         SelectJobPropertiesOutput(0);
     }
 }
@@ -831,7 +839,7 @@ void SpotColorsView::ReloadSelectedGroup()
     OnProfileChanged();
 }
 
-void SpotColorsView::FollowFocusedList()
+void SpotColorsView::SetSameSwatchListSelected()
 {
     if (GroupListHasFocus())
         m_activeList = ActiveList::Groups;

@@ -224,7 +224,7 @@ private:
     SpotColorsSwatchListPanel& Swatches() override { return *m_swatchList; }
     SpotColorsProfileInfoPanel& Info() override { return *m_info; }
     DCToolButton* Tool(int id) const override { return GetTool(id); }
-    void FollowFocusedList() override;
+    void SetSameSwatchListSelected() override;
 
     static void GetEvents(void* context, void* data);
     void OnSpotColorsOutProfChange(wxCommandEvent& event);
@@ -244,6 +244,8 @@ private:
     void SelectJobPropertiesOutput(size_t index);
     /// After the server's output profiles changed.
     void KeepJobPropertiesOutput();
+    /// An output profile that the job properties did not name becomes theirs.
+    void UseJobPropertiesOutput(size_t index);
     void OnProperties(wxCommandEvent& event);
     /// Opens the job-properties window; 0 when the operator chose new properties.
     long LaunchJobProperties(wxWindow* parent);
@@ -279,6 +281,7 @@ private:
     void OnDelete(wxCommandEvent& event);
     void OnPrintTool(wxCommandEvent& event);
     void OnRestore();
+    void OnKVRSInspect(wxCommandEvent&) { m_inspection.KVRSInspectProfile(); }
     // The links to the pages where the colour presets and the profiles are edited
     void SwitchTo(int subTab);
     void OnEditColorPreset(wxCommandEvent& event);

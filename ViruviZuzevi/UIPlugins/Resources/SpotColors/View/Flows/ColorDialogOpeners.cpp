@@ -148,7 +148,7 @@ void ColorDialogOpeners::OnNewSubsColor()
     SpotColorsNewSubsColorDialog dialog(&m_rows.Window(), *this, m_rows.OutputColorMode(), DialogId::Level1,
                                         _("New Substitute Color"));
     dialog.CentreOnParent();
-    m_rows.FollowFocusedList();
+    m_rows.SetSameSwatchListSelected();
     if (RunModal(dialog) != wxID_OK)
         return;
     stSwatch swatch;
@@ -325,7 +325,7 @@ void ColorDialogOpeners::OnTwoColorMapping()
     SpotColorsManager* manager = m_rows.Manager();
     if (!manager || m_rows.ReadOnly() || !manager->IsTwoColorMapAvailable())
         return;
-    m_rows.FollowFocusedList();
+    m_rows.SetSameSwatchListSelected();
     std::optional<SpotColorsTwoColorDlg> dialog;
     {
         const wxBusyCursor busy;

@@ -71,7 +71,7 @@ public:
     virtual DCToolButton* Tool(int id) const = 0;
     /// The command that follows acts on the group list when it has the focus, else on the swatch list when
     /// it has a selected colour.
-    virtual void FollowFocusedList() = 0;
+    virtual void SetSameSwatchListSelected() = 0;
     /// Asks for a prefix and suffix of the group's colour names; wxID_ABORT when the server went meanwhile.
     virtual int GetPrefixAndSuffix(const wxString& outputProfileId, const wxString& groupId, wxString& prefix,
                                    wxString& suffix) = 0;

@@ -1,7 +1,7 @@
+#include "ClearTonerGroup.h"
 #include "ViruviZuzevi/UIPlugins/Resources/SpotColors/View/SpotColorsPage.h"
 
 #include "controls/ReportList/ProfilesQelListHeaderWindow.h"
-#include "server/managers/spotcolors/SpotColorDocuments.h"
 
 #include <wx/popupwin.h>
 #include <wx/timer.h>
@@ -19,29 +19,11 @@ constexpr auto ClearGroup = SampleSpotGroup::ClearToner;
 class SwatchColumnDrag : public SpotColorsPage
 {
 protected:
-    /// A server that shows a clear-toner group, holding its own "Clear" only, above the others.
+    /// A server that shows a clear-toner group above the others.
     void OpenWithClearToner()
     {
         Connect();
-        Server().SetCapability(SpotCapability::ClearToner, true);
-        Server().SetCapability("SpecialityColors", false); // the clear-toner view is for servers without them
-        ASSERT_TRUE(Server().ChangeElsewhere([](Store& store) {
-            Json::Value document = store.Get(SpotDocuments::GroupsKey(false));
-            Json::Value clear;
-            clear["id"] = "group-clear";
-            clear["name"] = ClearGroup;
-            clear["kind"] = SpotDocuments::Kind::ClearToner;
-            clear["factory"] = true;
-            clear["addColorAllowed"] = true;
-            clear["uploadable"] = false;
-            clear["count"] = 1;
-            document["groups"].insert(0, clear);
-            store.Put(SpotDocuments::GroupsKey(false), document);
-            store.Put(SpotDocuments::ColoursKey(false, "group-clear"),
-                      SpotDocuments::WriteColours(
-                          {{"Clear", SpotDocuments::EncodeLab({97, 0, 0}), {}, std::nullopt}}));
-            return true;
-        }));
+        test::AddClearTonerGroup(Server());
         OpenPage<SpotColorsView>("Spot Colors");
     }
 
