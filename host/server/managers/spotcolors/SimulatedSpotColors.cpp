@@ -29,7 +29,8 @@ bool IsServerDefault(const wxString& value)
     return name.empty() || name == "Server Default";
 }
 
-/// The display text that the server's job-properties offer gives a value of the key; empty when it gives none.
+/// The display text that the server's job-properties offer gives a value of the key; empty when it gives
+/// none.
 wxString OfferedText(const Json::Value& offered, const wxString& key, const wxString& value)
 {
     for (const Json::Value& property : offered)
@@ -414,7 +415,8 @@ void SimulatedSpotColors::GetDefaultJobProperties(const wxArrayString& keys, Job
         const Json::Value& value = own[key.utf8_string()];
         table[key] = {value.isNull() ? defaults.GetValue(key) : TextOf(value), {}};
     }
-    if (const auto output = table.find("ZqOutProfile"); output != table.end() && IsServerDefault(output->second.value))
+    const auto output = table.find("ZqOutProfile");
+    if (output != table.end() && IsServerDefault(output->second.value))
     {
         wxString id;
         GetDefaultProfile(enumProfileType::Output, id);
