@@ -103,8 +103,12 @@ void SimulatedSpotColors::Load()
 
 void SimulatedSpotColors::ReadGroups() const
 {
+    ReadGroupsOf(m_server.Data().Get(m_groupsKey)["groups"]);
+}
+
+void SimulatedSpotColors::ReadGroupsOf(const Json::Value& groups) const
+{
     const std::lock_guard lock(m_mutex);
-    const Json::Value groups = m_server.Data().Get(m_groupsKey)["groups"];
     m_groups.clear();
     m_groupDocs.clear();
     for (const Json::Value& group : groups)
@@ -629,6 +633,7 @@ bool SimulatedSpotColors::ChangeGroups(const std::string& name,
 {
     if (IsReadOnlyUser())
         return false;
+    Json::Value written;
     const bool changed = m_server.Change(name, [&](Store& store) {
         Json::Value document = store.Get(m_groupsKey);
         if (!document.isObject())
@@ -638,10 +643,15 @@ bool SimulatedSpotColors::ChangeGroups(const std::string& name,
         if (!work(store, document))
             return false;
         store.Put(m_groupsKey, document);
+        written = std::move(document);
         return true;
     });
+    // What was kept is what was written; after a refusal the store says what holds.
     const std::lock_guard lock(m_mutex);
-    ReadGroups();
+    if (changed)
+        ReadGroupsOf(written["groups"]);
+    else
+        ReadGroups();
     return changed;
 }
 
