@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchColumns.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchDragDropFlow.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
 
 #include <wx/dnd.h>
@@ -20,7 +21,7 @@ wxDECLARE_EVENT(wxEVT_SPOTCOLORSWATCHPRINT, wxCommandEvent);
 /// The colours of one group in a report list: a patch, the name, the colorants and the Lab values, in
 /// columns that the operator arranges. It changes the group through the manager and keeps its rows in the
 /// server's order. The spot-colour page and the speciality-colours page each have one.
-class SpotColorsSwatchListPanel : public wxPanel
+class SpotColorsSwatchListPanel : public wxPanel, private SwatchRows
 {
 public:
     enum CommandId
@@ -146,12 +147,24 @@ private:
     void OnSwatchSelection();
     void ReloadGroup(long selectRow);
     void RefreshCountAndDate();
-    void RefreshDate();
+    void RefreshDate() override;
     int NameColumn() const;
     wxString Caption() const;
     bool IsReadOnly() const { return m_owner.IsViewReadOnly(); }
     bool IsFactoryGroup() const;
     bool IsSuperImpose() const;
+
+    // SwatchRows, for the work flows
+    wxWindow& Window() override { return *this; }
+    ProfilesListCtrl& Rows() const override { return *m_list; }
+    std::vector<std::unique_ptr<stSwatch>>& Records() override { return m_swatches; }
+    SpotColorsManager* Manager() const override { return m_manager; }
+    stProfile* Group() const override { return m_group; }
+    const wxString& OutputProfileId() const override { return m_outputProfileId; }
+    bool CanDragRows() const override;
+    long DuplicateRow(long source, long target) override { return SwatchDuplicate(source, target); }
+    void ShowMovedRow(long from, long to) override;
+    void SelectRow(long row) override { SelectIndexInList(row); }
 
     // SwatchListColumns.cpp
     void OnColRightClick(wxListEvent& event);
@@ -186,9 +199,6 @@ private:
     void OnUpdatePaste(wxUpdateUIEvent& event);
     void CopyToClipboard(bool cut);
     bool CanPaste() const;
-    void OnBeginDragSwatch(wxListEvent& event);
-    wxDragResult OnDropInSwatchList(wxCoord x, wxCoord y, wxDragResult suggested, std::optional<long> source);
-    wxDragResult DropSwatchInSwatchList(long row, long source, wxDragResult suggested);
 
     // SwatchMenus.cpp
     void OnSwatchContextMenu(wxListEvent& event);
@@ -215,7 +225,7 @@ private:
     std::vector<stSwatch> m_copies;
     wxString m_copiedFromGroup;
     bool m_copiedFromSubstitute = false;
-    bool m_dragging = false; ///< a drop is taken only from a drag that this list started
+    SwatchDragDropFlow m_dragDrop{*this};
     bool m_selectionShowPending = false; ///< the selected swatch is to be shown once the events have come
     std::vector<SwatchColumnKind> m_kinds; ///< of the shown columns, from the last rebuild
     // The rows are completed through these, which stay open for as long as the rows show their colours.

@@ -1,4 +1,4 @@
-// Copying, cutting and pasting swatches, and dragging them within their list.
+// Copying, cutting and pasting swatches, and the rows that a drag moves.
 
 #include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
@@ -145,67 +145,15 @@ void SpotColorsSwatchListPanel::OnPaste(wxCommandEvent&)
         ShowError(this, _("Swatch is not duplicated."), _("Spot Colors"));
 }
 
-void SpotColorsSwatchListPanel::OnBeginDragSwatch(wxListEvent&)
+bool SpotColorsSwatchListPanel::CanDragRows() const
 {
-    if (m_columns.IsClearTonerView() || IsReadOnly() || IsFactoryGroup())
-        return;
-    const long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (row < 0)
-        return;
-    SpotColorsDataObject object(SpotColorFormat::Swatch, SpotColorFormat::RowSize);
-    object.SetRow(row);
-    wxDropSource source(object, this);
-    m_dragging = true;
-    source.DoDragDrop(wxDrag_DefaultMove);
-    m_dragging = false;
+    return !m_columns.IsClearTonerView() && !IsReadOnly() && !IsFactoryGroup();
 }
 
-wxDragResult SpotColorsSwatchListPanel::OnDropInSwatchList(wxCoord x, wxCoord y, wxDragResult suggested,
-                                                           std::optional<long> source)
+void SpotColorsSwatchListPanel::ShowMovedRow(long from, long to)
 {
-    if (!m_dragging || !source)
-        return wxDragError;
-    int flags = 0;
-    long row = m_list->HitTest(wxPoint(x, y), flags);
-    if (row < 0 || !(flags & wxLIST_HITTEST_ONITEM))
-        row = m_list->GetItemCount();
-    return DropSwatchInSwatchList(row, *source, suggested);
-}
-
-wxDragResult SpotColorsSwatchListPanel::DropSwatchInSwatchList(long row, long source, wxDragResult suggested)
-{
-    const long count = static_cast<long>(m_swatches.size());
-    if (source < 0 || source >= count || !m_manager || !m_group)
-        return wxDragError;
-    if (suggested == wxDragCopy)
-    {
-        if (row < 0)
-            row = count;
-        if (SwatchDuplicate(source, row) != 0)
-            return wxDragError;
-        SelectIndexInList(row);
-        RefreshDate();
-        return wxDragCopy;
-    }
-    if (row == source || row == source + 1)
-        return wxDragNone;
-    const long position = source < row ? row - 1 : row;
-    auto moving = std::move(m_swatches[source]);
-    m_swatches.erase(m_swatches.begin() + source);
-    m_swatches.insert(m_swatches.begin() + position, std::move(moving));
-    wxArrayString names;
-    GetAllSwatchesNames(names);
-    if (m_manager->ReorderSwatches(m_outputProfileId, m_group->id, names) != 0)
-    {
-        auto back = std::move(m_swatches[position]);
-        m_swatches.erase(m_swatches.begin() + position);
-        m_swatches.insert(m_swatches.begin() + source, std::move(back));
-        return wxDragError;
-    }
-    m_list->DeleteItem(source);
+    m_list->DeleteItem(from);
     SetICCProfiles();
-    InsertItemInList(position, m_swatches[position].get());
-    SelectIndexInList(position);
-    RefreshDate();
-    return suggested;
+    InsertItemInList(to, m_swatches[to].get());
+    SelectIndexInList(to);
 }

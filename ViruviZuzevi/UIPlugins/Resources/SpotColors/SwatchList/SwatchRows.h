@@ -1,0 +1,37 @@
+#pragma once
+
+#include <orvane/managers/SpotColorsManager.h>
+
+#include <memory>
+#include <vector>
+
+class ProfilesListCtrl;
+class wxWindow;
+
+/// What the work flows of a swatch list see of it: its rows and their records, in the server's order, the
+/// group that they belong to, and the few steps that keep the rows showing what the server holds.
+class SwatchRows
+{
+public:
+    virtual ~SwatchRows() = default;
+
+    virtual wxWindow& Window() = 0;
+    virtual ProfilesListCtrl& Rows() const = 0;
+    /// One record for each row, in row order.
+    virtual std::vector<std::unique_ptr<stSwatch>>& Records() = 0;
+    /// Null until the page is filled.
+    virtual SpotColorsManager* Manager() const = 0;
+    /// Null while no group is listed.
+    virtual stProfile* Group() const = 0;
+    virtual const wxString& OutputProfileId() const = 0;
+
+    /// Whether the operator may drag rows: not in a read-only page, a factory group or the clear-toner view.
+    virtual bool CanDragRows() const = 0;
+    /// Copies a row's colour to the server and into the list at `target`; 0 when the server took it.
+    virtual long DuplicateRow(long source, long target) = 0;
+    /// Shows the record that has come to `to` from row `from`, selected.
+    virtual void ShowMovedRow(long from, long to) = 0;
+    virtual void SelectRow(long row) = 0;
+    /// The group's date of change has moved on.
+    virtual void RefreshDate() = 0;
+};
