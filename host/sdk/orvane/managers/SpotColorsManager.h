@@ -52,7 +52,8 @@ struct ColorMapData
 };
 
 /// How a job-properties print gets on, reported from the server's thread to the callback given to the print
-/// call. A caller that needs no progress gives none.
+/// call, until the job has ended or WithdrawCallBacks() of the callback's context. A caller that needs no
+/// progress gives none.
 struct MeasPagePrintEvent
 {
     enum Status : int32_t

@@ -376,8 +376,16 @@ void SpotColorsView::KeepJobPropertiesOutput()
     if (index == wxNOT_FOUND && m_outputIds.empty())
         return;
     const size_t kept = index == wxNOT_FOUND ? 0 : static_cast<size_t>(index);
-    m_propertyBar->SetOutputProfile(m_outputNames[kept]);
+    if (m_outputNames[kept] != GetOutputProfile())
+        UseJobPropertiesOutput(kept);
     SelectJobPropertiesOutput(kept);
+}
+
+void SpotColorsView::UseJobPropertiesOutput(size_t index)
+{
+    // The job properties name it too, so that a later refresh of the texts keeps it.
+    m_jobProperties.UseOutputProfile(m_outputNames[index]);
+    m_propertyBar->SetOutputProfile(m_outputNames[index]);
 }
 
 void SpotColorsView::StopListening()
@@ -659,7 +667,7 @@ void SpotColorsView::TakeOutputProfileOfJobProperties()
         SelectJobPropertiesOutput(index);
     else if (!m_outputNames.empty())
     {
-        m_propertyBar->SetOutputProfile(m_outputNames[0]);
+        UseJobPropertiesOutput(0);
         SelectJobPropertiesOutput(0);
     }
 }

@@ -244,6 +244,8 @@ private:
     void SelectJobPropertiesOutput(size_t index);
     /// After the server's output profiles changed.
     void KeepJobPropertiesOutput();
+    /// An output profile that the job properties did not name becomes theirs.
+    void UseJobPropertiesOutput(size_t index);
     void OnProperties(wxCommandEvent& event);
     /// Opens the job-properties window; 0 when the operator chose new properties.
     long LaunchJobProperties(wxWindow* parent);

@@ -32,6 +32,7 @@ public:
     const JobPropertyTable& Table() const { return m_table; }
     /// The output profile's name, as the operator reads it.
     wxString OutputProfile() const;
+    void UseOutputProfile(const wxString& name) { m_table["ZqOutProfile"] = {name, name}; }
 
     /// Opens the job-properties window over `parent` with the properties returned last. `offered` are the
     /// names of the output profiles that the page offers, `current` the one in use.

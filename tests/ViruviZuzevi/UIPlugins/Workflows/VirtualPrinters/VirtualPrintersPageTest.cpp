@@ -1,5 +1,6 @@
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/OptionRows.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/VirtualPrinterDialog.h"
+#include "UIPlugins/Workflows/VirtualPrinters/IPDSTraceDlg.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Properties/VirtualPrinterPropertiesPanel.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Properties/WorkflowsSettingBarPanel.h"
 #include "UIPlugins/Workflows/VirtualPrinters/ServerDefaults.h"
@@ -11,15 +12,19 @@
 #include "support/OtherProgram.h"
 
 #include <orvane/managers/VirtualPrinterManager.h>
+#include <orvane/ui/CNHtmlCtrl.h>
 #include <orvane/ui/wxVListBoxExtended.h>
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
 #include <wx/combobox.h>
+#include <wx/dataview.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
 
 #include <filesystem>
 
@@ -497,6 +502,123 @@ TEST_F(VirtualPrintersPage, TheDeleteKeyAsksAndOnlyYesRemovesThePrinter)
         return Rows(page) == std::vector<wxString>{"Proof", "Brochures"};
     }));
     EXPECT_FALSE(Stored("Office-A3"));
+}
+
+} // namespace
+
+namespace
+{
+
+wxWindow* IpdsPageWindow()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (window->GetName() == "IPDS" && !window->IsBeingDeleted())
+            return window;
+    }
+    return nullptr;
+}
+
+void Command(VirtualPrintersView& page, int id)
+{
+    if (id != VirtualPrinterId::NewIpds && id != VirtualPrinterId::ManageTrace)
+    {
+        wxMenu menu; // the IPDS Settings menu reads the server's state, as when it is opened
+        ASSERT_TRUE(page.GetMenu(VirtualPrinterId::IpdsSettings, menu));
+    }
+    wxCommandEvent event(wxEVT_MENU, id);
+    page.ProcessWindowEvent(event);
+}
+
+std::string ZippedText(const std::filesystem::path& file)
+{
+    wxFFileInputStream in(file.string());
+    wxZipInputStream zip(in);
+    std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry());
+    if (!entry)
+        return {};
+    std::string text(entry->GetSize(), '\0');
+    zip.Read(text.data(), text.size());
+    return text;
+}
+
+TEST_F(VirtualPrintersPage, AnIpdsPrinterIsMadeUnpublishedBecomesTheDefaultAndItsTracesAreManaged)
+{
+    Connect(SampleServer::Color);
+    VirtualPrintersView& page = Open();
+
+    test::ExpectDialog<VirtualPrinterDialog>([](VirtualPrinterDialog& dialog) {
+        EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetLabel(), "Next");
+        test::Type(dynamic_cast<wxTextCtrl&>(Named(dialog, "Printer name")), "IPDS-Proof");
+        test::Click(*dialog.FindWindow(wxID_OK));
+    });
+    Command(page, VirtualPrinterId::NewIpds);
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return Stored("IPDS-Proof") != nullptr; }));
+    EXPECT_TRUE(Stored("IPDS-Proof")->IsIPDSType());
+    EXPECT_FALSE(Stored("IPDS-Proof")->GetPublished());
+    wxWindow* web = IpdsPageWindow();
+    ASSERT_TRUE(web) << "the IPDS page opens for the new printer";
+    auto* html = dynamic_cast<CNHtmlCtrl*>(web->FindWindow(100));
+    ASSERT_TRUE(html);
+    EXPECT_THAT(html->GetURL().utf8_string(), HasSubstr("Action=new"));
+    EXPECT_THAT(html->GetURL().utf8_string(), HasSubstr("VP=IPDS-Proof"));
+    web->Destroy();
+
+    ASSERT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return std::ranges::count(Rows(page), wxString("IPDS-Proof")) == 1;
+    }));
+    const auto rows = Rows(page);
+    SelectRow(page, static_cast<int>(std::ranges::find(rows, wxString("IPDS-Proof")) - rows.begin()));
+    ASSERT_EQ(page.SelectedName(), "IPDS-Proof");
+    test::Click(*page.ToolButton(vpSetIPDSDefault));
+    ASSERT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return page.PropertiesPanel()->SettingBar()->IsDefault();
+    }));
+    EXPECT_EQ(Server().Get<VirtualPrinterManager>().GetIPDSHelper().GetDefaultIPDSVirtualPrinter(),
+              "IPDS-Proof");
+    EXPECT_FALSE(Enabled(page, vpDelete)) << "the default IPDS printer cannot be deleted";
+
+    Command(page, VirtualPrinterId::ToggleTrace);
+    Command(page, VirtualPrinterId::ToggleLogging);
+    ASSERT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return test::TextOf(&page).find("IPDS Logging and Trace are currently enabled") != std::string::npos;
+    }));
+    Command(page, VirtualPrinterId::ToggleTrace); // stopping it makes a capture
+
+    const TemporaryFolder folder;
+    const std::filesystem::path zip = folder.Path() / "trace.zip";
+    test::ExpectDialog<IPDSTraceDlg>([&](IPDSTraceDlg& dialog) {
+        auto& list = test::Find<wxDataViewCtrl>(&dialog);
+        auto& model = dynamic_cast<wxDataViewListStore&>(*list.GetModel());
+        ASSERT_EQ(model.GetCount(), 3u) << "the two sample captures and the new one";
+        const wxDataViewItem newest = model.GetItem(2);
+        list.Select(newest);
+        wxDataViewEvent selected(wxEVT_DATAVIEW_SELECTION_CHANGED, &list, newest);
+        list.ProcessWindowEvent(selected);
+        test::Screenshot(&dialog, "ipds-trace");
+
+        test::ExpectFileDialog({zip});
+        test::Click(&dialog, "Download");
+        EXPECT_THAT(ZippedText(zip), HasSubstr("IPDS trace 3"));
+
+        test::Click(&dialog, "Print");
+        ASSERT_FALSE(Server().Jobs().empty());
+        EXPECT_EQ(Server().Jobs().back().page, "IPDSTrace");
+
+        test::ExpectMessage("Are you sure you want to delete this Trace Capture File?", wxID_YES);
+        test::Click(&dialog, "Delete");
+        EXPECT_EQ(model.GetCount(), 2u);
+        dialog.EndModal(wxID_CANCEL);
+    });
+    Command(page, VirtualPrinterId::ManageTrace);
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+    std::vector<IPDSHelper::TraceInfo> traces;
+    Server().Get<VirtualPrinterManager>().GetIPDSHelper().GetTraceList(traces);
+    EXPECT_EQ(traces.size(), 2u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "SpotColorsPage.h"
 
 #include "UIPlugins/Resources/SpotColors/Dialogs/SpotColorsNewColorDialog.h"
+#include "UIPlugins/Resources/SpotColors/Dialogs/SubstituteColorDialog.h"
 #include "UIPlugins/Resources/SpotColors/Print/IndefiniteGauge.h"
 #include "UIPlugins/Resources/SpotColors/Print/MeasPrintProgressDlg.h"
 #include "UIPlugins/Resources/SpotColors/Print/MeasPrintStatusDlg.h"
@@ -351,6 +352,36 @@ TEST_F(SpotColorJobPrint, AVariationPageByJobPropertiesIsFollowedUnderTheColours
     EXPECT_EQ(job.details["pageKey"].asString(), "COLORSEARCH_PAGE");
     EXPECT_EQ(job.details["swatch"].asString(), name.utf8_string());
     EXPECT_TRUE(job.details.isMember("jobProperties"));
+}
+
+TEST_F(SpotColorJobPrint, TheConvertedColourOfASubstituteColourPrintsUnderTheSubstituteColoursName)
+{
+    OpenByJobProperties();
+    SelectGroup(SampleSpotGroup::Substitutes);
+    wxString substituteName;
+    test::ExpectDialog<SpotColorsNewSubsColorDialog>([&](SpotColorsNewSubsColorDialog& dialog) {
+        substituteName = dialog.GetSubsColorName();
+        test::ExpectDialog<SpotColorsNewColorDialog>([&](SpotColorsNewColorDialog& editor) {
+            ExpectPrintDialog(1, [&](SpotColorsPrintDialog& print) {
+                EXPECT_EQ(print.GetId(), DialogId::Level3);
+                EXPECT_EQ(print.GetGroupName(), substituteName);
+            });
+            test::ExpectPassingDialog();
+            ExpectStatus("success", substituteName + " is printed successfully.", "", "OK");
+            const size_t jobs = Server().Jobs().size();
+            test::Click(&editor, PrintLabel);
+            EXPECT_TRUE(test::WaitUntil([&] { return Server().Jobs().size() > jobs; }));
+            test::Click(&editor, "Cancel");
+        });
+        test::Click(&dialog, "Edit");
+        test::Click(&dialog, "Cancel");
+    });
+    ViewCommand(SpotColorsView::NewSubstituteColorId);
+    ASSERT_TRUE(test::DialogsAreDone());
+    const PrintJob job = Server().Jobs().back();
+    EXPECT_EQ(job.page, SpotPage::Variations);
+    EXPECT_EQ(job.details["pageKey"].asString(), "VAR3X7_PAGE");
+    EXPECT_EQ(job.details["swatch"].asString(), substituteName.utf8_string());
 }
 
 class SpotColorPrintFaults : public SpotColorJobPrint, public WithParamInterface<test::Refusal>

@@ -270,6 +270,9 @@ TEST_F(SpotJobPropertiesPage, WhenTheProfileInUseIsDeletedOnTheServerTheFirstOne
     EXPECT_EQ(Bar().GetOutputProfile(), names[0]);
     EXPECT_EQ(View().GetCurrentSelectedOutputProfileID(), ids[0]);
     EXPECT_EQ(Listed(), ServerHolds(ids[0]));
+    NewRequest().SendRequest("DC_SetPreferences", "1");
+    WaitForIdle();
+    EXPECT_EQ(Bar().GetOutputProfile(), names[0]) << "the texts are made again from the job properties";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
 using testing::Contains;
@@ -97,6 +98,19 @@ TEST_F(PreflightPresetsPage, ANewFormShowsTheBuiltInDefaults)
     EXPECT_EQ(width.GetValue(), "0");
     EXPECT_FALSE(dynamic_cast<wxCheckBox&>(*form->FindWindow(Form::VdpRecordsId)).GetValue());
     EXPECT_FALSE(dynamic_cast<wxCheckBox&>(*form->FindWindow(Form::HaltOnFirstErrorId)).GetValue());
+
+    auto& icon = dynamic_cast<wxStaticBitmap&>(*form->FindWindow(Form::FontMissingIconId));
+    const auto shows = [&](int severity) {
+        const wxImage shown = icon.GetBitmap().ConvertToImage();
+        const wxImage wanted =
+            Form::Preflight_StatusBitmaps()[severity].GetBitmap(icon.GetBitmap().GetSize()).ConvertToImage();
+        return shown.GetSize() == wanted.GetSize() &&
+               std::equal(shown.GetData(), shown.GetData() + shown.GetWidth() * shown.GetHeight() * 3,
+                          wanted.GetData());
+    };
+    EXPECT_TRUE(shows(0));
+    test::Choose(dynamic_cast<wxComboBox&>(*form->FindWindow(Form::FontMissingId)), "Ignore");
+    EXPECT_TRUE(shows(3)) << "the picture follows the choice";
 
     width.ChangeValue({});
     test::real::Focus(width);
