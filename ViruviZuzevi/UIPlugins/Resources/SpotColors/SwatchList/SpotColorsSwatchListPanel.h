@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchClipboardFlow.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchColumns.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchDragDropFlow.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
@@ -99,7 +100,7 @@ public:
     /// With `ownName`, the selected swatch may keep its name.
     bool IsUniqueColorName(const wxString& name, bool ownName) const;
     /// The name, or a form with " copy " and a number that no listed swatch has.
-    wxString GetUniqueColorName(const wxString& name) const;
+    wxString GetUniqueColorName(const wxString& name) const override;
     /// The base and the next number, such as "Untitled 0", made unique.
     wxString CreateNewColorName(const wxString& base);
     int& NewColorNameCounter() { return m_newNameCounter; }
@@ -146,15 +147,15 @@ private:
     void OnSwatchSelected(stSwatch* swatch);
     void OnSwatchSelection();
     void ReloadGroup(long selectRow);
-    void RefreshCountAndDate();
+    void RefreshCountAndDate() override;
     void RefreshDate() override;
     int NameColumn() const;
     wxString Caption() const;
-    bool IsReadOnly() const { return m_owner.IsViewReadOnly(); }
-    bool IsFactoryGroup() const;
-    bool IsSuperImpose() const;
+    bool IsReadOnly() const override { return m_owner.IsViewReadOnly(); }
+    bool IsFactoryGroup() const override;
+    bool IsSuperImpose() const override;
 
-    // SwatchRows, for the work flows
+    // SwatchRows, for the work flows (the longer steps in SwatchRows.cpp)
     wxWindow& Window() override { return *this; }
     ProfilesListCtrl& Rows() const override { return *m_list; }
     std::vector<std::unique_ptr<stSwatch>>& Records() override { return m_swatches; }
@@ -165,6 +166,15 @@ private:
     long DuplicateRow(long source, long target) override { return SwatchDuplicate(source, target); }
     void ShowMovedRow(long from, long to) override;
     void SelectRow(long row) override { SelectIndexInList(row); }
+    bool IsSubstituteGroup() const override { return m_substituteGroup; }
+    bool IsClearTonerView() const override { return m_columns.IsClearTonerView(); }
+    bool IsSpeciality() const override { return m_speciality; }
+    void DeleteSelectedRows() override { DeleteSwatch(false); }
+    int AskPrefixAndSuffix(const wxString& groupId, wxString& prefix, wxString& suffix) override
+    {
+        return m_owner.GetPrefixAndSuffix(m_outputProfileId, groupId, prefix, suffix);
+    }
+    void InsertRows(long row, std::vector<std::unique_ptr<stSwatch>> records) override;
 
     // SwatchListColumns.cpp
     void OnColRightClick(wxListEvent& event);
@@ -190,15 +200,14 @@ private:
     void OnSwatchSelectionChanged(wxListEvent& event);
     void OnSwatchFocusChanged(wxListEvent& event);
 
-    // SwatchClipboard.cpp
-    void OnCopy(wxCommandEvent& event);
-    void OnCut(wxCommandEvent& event);
-    void OnPaste(wxCommandEvent& event);
-    void OnUpdateCopy(wxUpdateUIEvent& event);
-    void OnUpdateCut(wxUpdateUIEvent& event);
-    void OnUpdatePaste(wxUpdateUIEvent& event);
-    void CopyToClipboard(bool cut);
-    bool CanPaste() const;
+    // The clipboard's and the drag's commands, carried out by their flows
+    void OnCopy(wxCommandEvent&) { m_clipboard.CopyToClipboard(false); }
+    void OnCut(wxCommandEvent&) { m_clipboard.CopyToClipboard(true); }
+    void OnPaste(wxCommandEvent&) { m_clipboard.Paste(); }
+    void OnUpdateCopy(wxUpdateUIEvent& event) { event.Enable(m_clipboard.CanCopy()); }
+    void OnUpdateCut(wxUpdateUIEvent& event) { event.Enable(m_clipboard.CanCut()); }
+    void OnUpdatePaste(wxUpdateUIEvent& event) { event.Enable(m_clipboard.CanPaste()); }
+    void OnBeginDragSwatch(wxListEvent&) { m_dragDrop.BeginDrag(); }
 
     // SwatchMenus.cpp
     void OnSwatchContextMenu(wxListEvent& event);
@@ -222,9 +231,7 @@ private:
     bool m_substituteGroup = false;
     bool m_customRed = false;
     int m_newNameCounter = 0;
-    std::vector<stSwatch> m_copies;
-    wxString m_copiedFromGroup;
-    bool m_copiedFromSubstitute = false;
+    SwatchClipboardFlow m_clipboard{*this};
     SwatchDragDropFlow m_dragDrop{*this};
     bool m_selectionShowPending = false; ///< the selected swatch is to be shown once the events have come
     std::vector<SwatchColumnKind> m_kinds; ///< of the shown columns, from the last rebuild

@@ -57,8 +57,7 @@ void SpotColorsSwatchListPanel::BindEvents()
     Bind(wxEVT_UPDATE_UI, &SpotColorsSwatchListPanel::OnUpdateCopy, this, wxID_COPY);
     Bind(wxEVT_UPDATE_UI, &SpotColorsSwatchListPanel::OnUpdateCut, this, wxID_CUT);
     Bind(wxEVT_UPDATE_UI, &SpotColorsSwatchListPanel::OnUpdatePaste, this, wxID_PASTE);
-    Bind(
-        wxEVT_LIST_BEGIN_DRAG, [this](wxListEvent&) { m_dragDrop.BeginDrag(); }, ListId);
+    Bind(wxEVT_LIST_BEGIN_DRAG, &SpotColorsSwatchListPanel::OnBeginDragSwatch, this, ListId);
     Bind(wxEVT_SPOTCOLORSWATCHDELETE, &SpotColorsSwatchListPanel::OnSwatchDelete, this);
     Bind(wxEVT_SPOTCOLORSWATCHPRINT, &SpotColorsSwatchListPanel::OnSwatchPrint, this);
 }

@@ -34,4 +34,25 @@ public:
     virtual void SelectRow(long row) = 0;
     /// The group's date of change has moved on.
     virtual void RefreshDate() = 0;
+    /// Rows have come or gone: the group's count and date.
+    virtual void RefreshCountAndDate() = 0;
+
+    // For copying and pasting
+
+    virtual bool IsReadOnly() const = 0;
+    virtual bool IsFactoryGroup() const = 0;
+    /// Of a factory group, whose colours may still be added, renamed and deleted.
+    virtual bool IsSuperImpose() const = 0;
+    virtual bool IsSubstituteGroup() const = 0;
+    virtual bool IsClearTonerView() const = 0;
+    /// The speciality colours' list, in place of the spot colours'.
+    virtual bool IsSpeciality() const = 0;
+    /// The name, or a form with " copy " and a number that no listed swatch has.
+    virtual wxString GetUniqueColorName(const wxString& name) const = 0;
+    /// Deletes the selected rows on the server, without asking.
+    virtual void DeleteSelectedRows() = 0;
+    /// Asks for the prefix and suffix of pasted names: wxID_ABORT when the server went meanwhile.
+    virtual int AskPrefixAndSuffix(const wxString& groupId, wxString& prefix, wxString& suffix) = 0;
+    /// Shows rows of records that the server has taken, inserted at `row` one after the other.
+    virtual void InsertRows(long row, std::vector<std::unique_ptr<stSwatch>> records) = 0;
 };
