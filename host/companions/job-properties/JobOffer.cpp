@@ -46,7 +46,8 @@ bool SameKey(const JobDataDocument::Property& a, const JobDataDocument::Property
 /// A job may be printed through any output profile the server holds, besides those the offer names.
 void OfferOutputProfiles(std::vector<JobRow>& rows, const HalvoServer& server)
 {
-    const auto row = std::ranges::find_if(rows, [](const JobRow& r) { return r.property.key == "ZqOutProfile"; });
+    const auto row =
+        std::ranges::find_if(rows, [](const JobRow& r) { return r.property.key == "ZqOutProfile"; });
     if (row == rows.end())
         return;
     const ProfileCatalog catalog(server.Data());

@@ -107,6 +107,4 @@ public:
                                wxString& name) const = 0;
     virtual bool GetPresetnameFrmPreflightRuleFile(const wxString& ruleFile, wxString& preset) const = 0;
     virtual bool IsSamePreflightPresetSettings(const wxString& preset, const wxString& ruleFile) const = 0;
-    /// Gives the preset that a rule file names the file's rules, in place of all it had.
-    virtual long UpdateServerPreflightPreset(const wxString& ruleFile) = 0;
 };

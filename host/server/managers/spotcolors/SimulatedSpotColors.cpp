@@ -29,7 +29,8 @@ bool IsServerDefault(const wxString& value)
     return name.empty() || name == "Server Default";
 }
 
-/// The display text that the server's job-properties offer gives a value of the key; empty when it gives none.
+/// The display text that the server's job-properties offer gives a value of the key; empty when it gives
+/// none.
 wxString OfferedText(const Json::Value& offered, const wxString& key, const wxString& value)
 {
     for (const Json::Value& property : offered)
@@ -102,8 +103,12 @@ void SimulatedSpotColors::Load()
 
 void SimulatedSpotColors::ReadGroups() const
 {
+    ReadGroupsOf(m_server.Data().Get(m_groupsKey)["groups"]);
+}
+
+void SimulatedSpotColors::ReadGroupsOf(const Json::Value& groups) const
+{
     const std::lock_guard lock(m_mutex);
-    const Json::Value groups = m_server.Data().Get(m_groupsKey)["groups"];
     m_groups.clear();
     m_groupDocs.clear();
     for (const Json::Value& group : groups)
@@ -410,7 +415,8 @@ void SimulatedSpotColors::GetDefaultJobProperties(const wxArrayString& keys, Job
         const Json::Value& value = own[key.utf8_string()];
         table[key] = {value.isNull() ? defaults.GetValue(key) : TextOf(value), {}};
     }
-    if (const auto output = table.find("ZqOutProfile"); output != table.end() && IsServerDefault(output->second.value))
+    const auto output = table.find("ZqOutProfile");
+    if (output != table.end() && IsServerDefault(output->second.value))
     {
         wxString id;
         GetDefaultProfile(enumProfileType::Output, id);
@@ -627,6 +633,7 @@ bool SimulatedSpotColors::ChangeGroups(const std::string& name,
 {
     if (IsReadOnlyUser())
         return false;
+    Json::Value written;
     const bool changed = m_server.Change(name, [&](Store& store) {
         Json::Value document = store.Get(m_groupsKey);
         if (!document.isObject())
@@ -636,10 +643,15 @@ bool SimulatedSpotColors::ChangeGroups(const std::string& name,
         if (!work(store, document))
             return false;
         store.Put(m_groupsKey, document);
+        written = std::move(document);
         return true;
     });
+    // What was kept is what was written; after a refusal the store says what holds.
     const std::lock_guard lock(m_mutex);
-    ReadGroups();
+    if (changed)
+        ReadGroupsOf(written["groups"]);
+    else
+        ReadGroups();
     return changed;
 }
 

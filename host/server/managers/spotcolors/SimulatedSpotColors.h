@@ -181,6 +181,7 @@ private:
     /// Records an accepted job by job properties and sends it through the print queue.
     long Queue(const std::string& page, Json::Value& details, MeasPagePrintCallback callback, void* context);
     void ReadGroups() const;
+    void ReadGroupsOf(const Json::Value& groups) const;
     void ReadOutputs() const;
     void WatchOutputs();
 

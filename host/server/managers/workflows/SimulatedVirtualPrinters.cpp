@@ -510,35 +510,3 @@ bool SimulatedVirtualPrinters::IsSamePreflightPresetSettings(const wxString& pre
     }
     return false;
 }
-
-long SimulatedVirtualPrinters::UpdateServerPreflightPreset(const wxString& ruleFile)
-{
-    const std::optional<std::string> text = ReadRuleFile(ruleFile);
-    const wxString name = text ? wxString::FromUTF8(PresetOf(*text)) : wxString();
-    if (name.empty())
-        return WorkflowError::Refused;
-    Json::Value rules(Json::arrayValue);
-    for (const auto& [rule, value] : RulesOf(*text))
-    {
-        Json::Value pair(Json::arrayValue);
-        pair.append(rule);
-        pair.append(value);
-        rules.append(pair);
-    }
-    long code = 0;
-    const bool changed = m_server.Change("UpdateServerPreflightPreset", [&](Store& store) {
-        Json::Value document = store.Get(WorkflowDocument::Preflight);
-        for (Json::Value& preset : document["presets"])
-        {
-            if (TextOf(preset["name"]).IsSameAs(name, false))
-            {
-                preset["rules"] = rules;
-                store.Put(WorkflowDocument::Preflight, document);
-                return true;
-            }
-        }
-        code = WorkflowError::NotFound;
-        return false;
-    });
-    return changed ? 0 : code != 0 ? code : WorkflowError::Refused;
-}

@@ -63,7 +63,6 @@ public:
     bool GetPresetName(const wxString& printerName, const wxString& ruleFilePath, wxString& name) const override;
     bool GetPresetnameFrmPreflightRuleFile(const wxString& ruleFile, wxString& preset) const override;
     bool IsSamePreflightPresetSettings(const wxString& preset, const wxString& ruleFile) const override;
-    long UpdateServerPreflightPreset(const wxString& ruleFile) override;
 
 private:
     /// The first server generation with Tarvo 4.5.

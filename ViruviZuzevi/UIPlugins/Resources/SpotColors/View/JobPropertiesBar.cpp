@@ -36,8 +36,7 @@ JobPropertiesBar::JobPropertiesBar(wxWindow* parent) : wxPanel(parent, wxID_ANY)
         return label;
     };
     m_paperCaption = caption(_("Paper source:"));
-    m_paperText = new wxStaticText(this, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize,
-                                   wxST_NO_AUTORESIZE);
+    m_paperText = new wxStaticText(this, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     m_paperText->SetName("Paper line");
     m_paperText->SetMinSize(wxSize(FromDIP(MinimumPaperLine), -1));
     m_outputText = new wxStaticText(this, wxID_ANY, {});
@@ -50,8 +49,9 @@ JobPropertiesBar::JobPropertiesBar(wxWindow* parent) : wxPanel(parent, wxID_ANY)
     grid->Add(caption(_("Output profile:")), wxSizerFlags().Right().Bottom());
     grid->Add(m_outputText, wxSizerFlags().Bottom());
 
-    const wxString hintText = _("Set the property settings to match the intended print settings before editing a "
-                                "spot color.");
+    const wxString hintText =
+        _("Set the property settings to match the intended print settings before editing a "
+          "spot color.");
     auto* hint = new wxStaticText(this, wxID_ANY, VyrHelper::WrapString(hintText, this, FromDIP(HintWrap)));
     hint->SetMinSize(wxSize(FromDIP(HintWidth), -1));
     auto* hintColumn = new wxBoxSizer(wxVERTICAL);
@@ -97,8 +97,8 @@ void JobPropertiesBar::ShowPaperSource(bool show)
 
 void JobPropertiesBar::FitPaperLine()
 {
-    const wxString shortened = VyrHelper::TruncateLongName(m_paperLine, TruncateType::End, m_paperText,
-                                                           m_paperText->GetSize().x - FromDIP(PaperLineMargin));
+    const wxString shortened = VyrHelper::TruncateLongName(
+        m_paperLine, TruncateType::End, m_paperText, m_paperText->GetSize().x - FromDIP(PaperLineMargin));
     m_paperText->SetLabelText(shortened.empty() ? m_paperLine : shortened);
     m_paperText->SetToolTip(shortened == m_paperLine ? wxString() : m_paperLine);
 }

@@ -20,13 +20,16 @@ const char* const DefaultKeys[] = {
     "ZqMediaColor",    "ZqHTImages", "ZqDuplex",       "ZqPageDelivery"};
 
 /// What the page takes back from the window's answer, exactly as written.
-const char* const TakenKeys[] = {
-    "ZqOutProfile",      "InputSlot",   "ZqMediaType",         "ZqMediaWeight",  "ZqPrintSize",
-    "CustomPrintSize",   "PageSize",    "ZqUserPageSize",      "CustomUserPageSize", "ZqSizeName",
-    "ZqPCMGID",          "CustomPageSize", "ZqSpotColors",     "ZqPCMID",        "ZqPCName",
-    "ZqOutputBin",       "ZqColorMode", "ZqProcessNColorants", "ZqMediaColor",   "ZqHTImages",
-    "ZqDuplex",          "ZqPageDelivery", "ZqCopierMode",     "ZqBrightness",   "ZqCompression",
-    "ZqImageSmooth",     "ZqTonerReduce", "ZqResolution",      "ZqMaxPrintDensity", "ZqHTScreen"};
+const char* const TakenKeys[] = {"ZqOutProfile",   "InputSlot",         "ZqMediaType",
+                                 "ZqMediaWeight",  "ZqPrintSize",       "CustomPrintSize",
+                                 "PageSize",       "ZqUserPageSize",    "CustomUserPageSize",
+                                 "ZqSizeName",     "ZqPCMGID",          "CustomPageSize",
+                                 "ZqSpotColors",   "ZqPCMID",           "ZqPCName",
+                                 "ZqOutputBin",    "ZqColorMode",       "ZqProcessNColorants",
+                                 "ZqMediaColor",   "ZqHTImages",        "ZqDuplex",
+                                 "ZqPageDelivery", "ZqCopierMode",      "ZqBrightness",
+                                 "ZqCompression",  "ZqImageSmooth",     "ZqTonerReduce",
+                                 "ZqResolution",   "ZqMaxPrintDensity", "ZqHTScreen"};
 
 bool IsTakenKey(const wxString& key)
 {

@@ -18,7 +18,7 @@ public:
     /// What a visit to the job-properties window gave.
     struct HandOff
     {
-        bool taken = false;  ///< the operator confirmed new properties
+        bool taken = false; ///< the operator confirmed new properties
         /// The output profile they choose, when it is offered and not the one in use: its place in `offered`.
         std::optional<size_t> newOutputProfile;
     };

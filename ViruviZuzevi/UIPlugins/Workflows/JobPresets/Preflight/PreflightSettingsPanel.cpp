@@ -216,7 +216,6 @@ wxComboBox* PreflightSettingsPanel::CreateComboBox(wxWindow* parent, eControlIDs
         combo->Append(items[i]);
     if (count > 0)
         combo->SetSelection(m_records[record].value);
-    combo->Bind(wxEVT_COMBOBOX, &PreflightSettingsPanel::OnSeverity, this);
     return combo;
 }
 
@@ -232,7 +231,6 @@ wxCheckBox* PreflightSettingsPanel::CreateCheckBox(wxWindow* parent, eControlIDs
     auto* box = new AUTLCheckBox(parent, id, label);
     m_records[record].control = box;
     box->SetValue(m_records[record].value >= 1);
-    box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Edited(); });
     return box;
 }
 
@@ -242,8 +240,7 @@ wxTextCtrl* PreflightSettingsPanel::CreateTextCtrl(wxWindow* parent, eControlIDs
     auto* field = new wxTextCtrl(parent, id, value, wxDefaultPosition, size, 0, validator);
     field->SetMaxLength(HairlineWidthLength);
     m_records[record].control = field;
-    field->AppendText(WidthText(m_records[record], m_decimalSeparator));
-    field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Edited(); });
+    field->AppendText(FieldText(m_records[record], m_decimalSeparator));
     return field;
 }
 
@@ -276,71 +273,6 @@ wxBoxSizer* PreflightSettingsPanel::CreateSizerWithCheckBox(wxCheckBox* box, int
     sizer->Add(spacerWidth, spacerHeight);
     sizer->Add(box, wxSizerFlags().CentreVertical().Border(wxLEFT, FromDIP(CheckBoxGap)));
     return sizer;
-}
-
-void PreflightSettingsPanel::ShowRecords(const Records& records)
-{
-    m_showing = true;
-    for (std::size_t i = 0; i < RecordCount; ++i)
-    {
-        _t_ControlData& shown = m_records[i];
-        wxControl* control = shown.control;
-        wxStaticBitmap* icon = shown.statusIcon;
-        shown = records[i];
-        shown.control = control;
-        shown.statusIcon = icon;
-        if (auto* combo = dynamic_cast<wxComboBox*>(control))
-            combo->SetSelection(shown.value);
-        else if (auto* box = dynamic_cast<wxCheckBox*>(control))
-            box->SetValue(shown.value >= 1);
-        else if (auto* field = dynamic_cast<wxTextCtrl*>(control))
-            field->ChangeValue(WidthText(shown, m_decimalSeparator));
-        if (icon)
-            icon->SetBitmap(StatusPicture(shown.value));
-    }
-    m_showing = false;
-    m_inner->Layout();
-}
-
-bool PreflightSettingsPanel::TakeRecords(Records& records, wxString& problem) const
-{
-    records = m_records;
-    for (_t_ControlData& record : records)
-    {
-        if (auto* combo = dynamic_cast<wxComboBox*>(record.control))
-            SetValue(record, combo->GetSelection());
-        else if (auto* box = dynamic_cast<wxCheckBox*>(record.control))
-            SetValue(record, box->GetValue() ? 1 : 0);
-        else if (auto* field = dynamic_cast<wxTextCtrl*>(record.control);
-                 field && !SetWidthText(record, field->GetValue(), m_decimalSeparator))
-        {
-            problem = wxString::Format(_("\"%s\" is no line width. Type a width in points, such as 0%s25."),
-                                       field->GetValue(), wxString(m_decimalSeparator));
-            return false;
-        }
-    }
-    return true;
-}
-
-void PreflightSettingsPanel::SetEditable(bool editable)
-{
-    m_inner->Enable(editable);
-}
-
-void PreflightSettingsPanel::OnSeverity(wxCommandEvent& event)
-{
-    for (_t_ControlData& record : m_records)
-    {
-        if (record.control == event.GetEventObject() && record.statusIcon)
-            record.statusIcon->SetBitmap(StatusPicture(event.GetSelection()));
-    }
-    Edited();
-}
-
-void PreflightSettingsPanel::Edited()
-{
-    if (!m_showing && m_onEdit)
-        m_onEdit();
 }
 
 void PreflightSettingsPanel::OnPaint(wxPaintEvent&)

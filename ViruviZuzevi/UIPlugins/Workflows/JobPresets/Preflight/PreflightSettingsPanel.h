@@ -4,8 +4,6 @@
 
 #include <wx/scrolwin.h>
 
-#include <functional>
-
 class wxBoxSizer;
 class wxCheckBox;
 class wxComboBox;
@@ -14,7 +12,8 @@ class wxTextCtrl;
 class wxTextValidator;
 
 /// A vertically scrolling form with the settings of one preflight preset: how severe each finding is, the
-/// thresholds of the checks and two switches. It shows records and gives back what the operator made of them.
+/// thresholds of the checks and two switches. It shows the built-in defaults; nothing reads its values back,
+/// so its controls answer nothing and its records stay as they were made.
 class PreflightSettingsPanel : public wxScrolledWindow
 {
 public:
@@ -51,15 +50,7 @@ public:
 
     PreflightSettingsPanel(wxWindow* parent, int id);
 
-    /// Shows the records; no edit.
-    void ShowRecords(const Records& records);
-    /// The records as the operator left them. False, with `problem` saying why, when a field holds no value.
-    bool TakeRecords(Records& records, wxString& problem) const;
-    const Records& ShownRecords() const { return m_records; }
-    /// Whether the operator may change the settings; the form scrolls either way.
-    void SetEditable(bool editable);
-    /// Called on each change that the operator makes.
-    void SetOnEdit(std::function<void()> onEdit) { m_onEdit = std::move(onEdit); }
+    const Records& ControlData() const { return m_records; }
     wxUniChar DecimalSeparator() const { return m_decimalSeparator; }
 
     /// The four 16-pixel pictures of the severities, in their order.
@@ -82,14 +73,10 @@ private:
     wxBoxSizer* CreateSizerWithCheckBox(wxCheckBox* box, int spacerWidth, int spacerHeight);
     /// A severity row: label, picture and choice.
     wxBoxSizer* SeverityRow(const wxString& label, eControlIDs id, eStaticControlIDs iconId, int record);
-    void OnSeverity(wxCommandEvent& event);
-    void Edited();
     void OnPaint(wxPaintEvent&);
     void OnSize(wxSizeEvent&);
 
     wxWindow* m_inner = nullptr;
     Records m_records{};
     wxUniChar m_decimalSeparator;
-    std::function<void()> m_onEdit;
-    bool m_showing = false; ///< while records are put into the controls
 };

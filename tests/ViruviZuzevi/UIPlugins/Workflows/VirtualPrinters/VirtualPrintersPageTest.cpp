@@ -595,6 +595,10 @@ TEST_F(VirtualPrintersPage, AnIpdsPrinterIsMadeUnpublishedBecomesTheDefaultAndIt
         auto& list = test::Find<wxDataViewCtrl>(&dialog);
         auto& model = dynamic_cast<wxDataViewListStore&>(*list.GetModel());
         ASSERT_EQ(model.GetCount(), 3u) << "the two sample captures and the new one";
+        const wxDataViewItem capture = model.GetItem(0), billing = model.GetItem(1);
+        EXPECT_GT(model.Compare(capture, billing, 0, true), 0) << "names ignore case";
+        EXPECT_GT(model.Compare(capture, billing, 1, true), 0) << "dates sort as text";
+        EXPECT_LT(model.Compare(capture, billing, 1, false), 0);
         const wxDataViewItem newest = model.GetItem(2);
         list.Select(newest);
         wxDataViewEvent selected(wxEVT_DATAVIEW_SELECTION_CHANGED, &list, newest);

@@ -149,28 +149,4 @@ TEST_F(VirtualPrinterStore, PreflightRulesGoWithThePrinter)
     EXPECT_EQ(defaultPreset, "qelpreset");
 }
 
-TEST_F(VirtualPrinterStore, APresetTakesTheRulesOfAFileAcrossARestart)
-{
-    VirtualPrinterManager& manager = Manager();
-    const wxString rules = wxString::FromUTF8((PrivateTemporaryDir() / "preset.rules").string());
-    ASSERT_TRUE(WriteWholeFile(rules.utf8_string(), "preset=photo\nMinResolution=400\nHAIRLINE=Ignore\n"));
-    ASSERT_EQ(manager.UpdateServerPreflightPreset(rules), 0) << "the name is compared without regard to case";
-    Restart();
-    VirtualPrinterManager& again = Manager();
-    ASSERT_TRUE(again.GetDefaultServerPreflightRuleFile(rules, "Photo"));
-    EXPECT_EQ(ReadWholeFile(rules.utf8_string()), "preset=Photo\nMinResolution=400\nHAIRLINE=Ignore\n");
-
-    for (const char* refused : {"preset=Nobody\nMinResolution=1\n", "MinResolution=1\n"})
-    {
-        ASSERT_TRUE(WriteWholeFile(rules.utf8_string(), refused));
-        EXPECT_NE(again.UpdateServerPreflightPreset(rules), 0) << refused;
-    }
-    EXPECT_NE(again.UpdateServerPreflightPreset(rules + ".missing"), 0);
-    again.GetServerPreflightPresetList(rules);
-    wxArrayString presets;
-    wxString unused;
-    ASSERT_TRUE(again.GetPresetList(rules, presets, unused));
-    EXPECT_EQ(presets.size(), 3u) << "no preset is made";
-}
-
 } // namespace

@@ -418,5 +418,28 @@ TEST_P(SpotColorPrintFaults, EachRefusedPrintOrCancelIsToldAndTheServerHoldsWhat
     SetPrinter({});
 }
 
+TEST_P(SpotColorPrintFaults, ARefusedSwatchPrintIsToldAndLeavesNoJob)
+{
+    // Chosen colours on a server where the operator picks the paper.
+    Open();
+    SelectGroup(House);
+    size_t jobs = 0;
+    test::RunFaultTable(Server().GetFaults(), GetParam(),
+                        {.setUp =
+                             [&] {
+                                 SelectSwatches({1, 2});
+                                 jobs = Server().Jobs().size();
+                             },
+                         .run = [&] { Command(SpotColorsSwatchListPanel::PrintId); },
+                         .check =
+                             [&](const test::FaultCase& run) {
+                                 EXPECT_EQ(Server().Jobs().size(), jobs + (run.Refused() ? 0 : 1));
+                                 if (run.Refused())
+                                 {
+                                     EXPECT_THAT(run.user->Complaints(), Contains(HasSubstr("Error in Printing")));
+                                 }
+                             }});
+}
+
 INSTANTIATE_TEST_SUITE_P(, SpotColorPrintFaults, Values(test::Refusal::Once, test::Refusal::ForGood),
                          [](const auto& info) { return test::NameOf(info.param); });

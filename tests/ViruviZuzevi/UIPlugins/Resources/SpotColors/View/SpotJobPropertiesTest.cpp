@@ -119,8 +119,10 @@ TEST_F(SpotJobPropertiesPage, TheChosenTraySizeAndOutputProfileReachThePaperLine
     ASSERT_EQ(before, ServerHolds(OutputId(Plain)));
     test::Screenshot(&View(), "spot-colors-job-properties");
 
-    ChooseInWindow(
-        {{"InputSlot", "Tray 2"}, {"ZqMediaWeight", "160 gsm"}, {"PageSize", "A3"}, {"ZqOutProfile", Coated}});
+    ChooseInWindow({{"InputSlot", "Tray 2"},
+                    {"ZqMediaWeight", "160 gsm"},
+                    {"PageSize", "A3"},
+                    {"ZqOutProfile", Coated}});
     EXPECT_EQ(Bar().GetOutputProfile(), Coated);
     EXPECT_EQ(Bar().GetPaperLine(), "Tray 2; Plain; 160 gsm; A3");
     EXPECT_EQ(View().GetCurrentSelectedOutputProfileID(), OutputId(Coated));
@@ -210,8 +212,9 @@ TEST_F(SpotJobPropertiesPage, ACustomSizeFollowsThePreferredUnitAndALongLineIsSh
     SetUnit("Millimeters");
     NewRequest().SendRequest("DC_SetPreferences", "1");
     WaitForIdle();
-    const wxString line = "Automatic: Heavy Gloss Coated From The Paper Catalogue Of The Print Shop(Plain; 80 gsm; "
-                          "215.9 x 279.4 mm)";
+    const wxString line =
+        "Automatic: Heavy Gloss Coated From The Paper Catalogue Of The Print Shop(Plain; 80 gsm; "
+        "215.9 x 279.4 mm)";
     EXPECT_EQ(Bar().GetPaperLine(), line);
 
     Window().SetSize(Window().FromDIP(wxSize(700, 600)));
