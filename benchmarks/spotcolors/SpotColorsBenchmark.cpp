@@ -13,6 +13,9 @@ namespace
 
 constexpr int Runs = 5;
 constexpr double LinearLimit = 12;
+constexpr int FindField = 217;
+constexpr int NextButton = 215;
+constexpr int FindGroupSize = 2500;
 
 class SpotColors : public SpotColorsPage
 {
@@ -20,23 +23,54 @@ protected:
     /// A group of `count` colours, made on the server in one go, shown on the page.
     void MakeGroup(const wxString& name, int count)
     {
+        MakeGroups({name}, count);
+        SelectGroup(name);
+    }
+
+    /// Groups of `count` colours each, made on the server in one go, with the page filled again.
+    void MakeGroups(const std::vector<wxString>& names, int count)
+    {
+        const Json::Value colours = SpotDocuments::WriteColours(ColoursOf(count));
         ASSERT_TRUE(Server().ChangeElsewhere([&](Store& store) {
             Json::Value document = store.Get(SpotDocuments::GroupsKey(false));
-            Json::Value group;
-            group["id"] = name.utf8_string();
-            group["name"] = name.utf8_string();
-            group["kind"] = SpotDocuments::Kind::Custom;
-            group["count"] = count;
-            document["groups"].append(group);
+            for (const wxString& name : names)
+            {
+                Json::Value group;
+                group["id"] = name.utf8_string();
+                group["name"] = name.utf8_string();
+                group["kind"] = SpotDocuments::Kind::Custom;
+                group["count"] = count;
+                document["groups"].append(group);
+                store.Put(SpotDocuments::ColoursKey(false, name), colours);
+            }
             store.Put(SpotDocuments::GroupsKey(false), document);
-            store.Put(SpotDocuments::ColoursKey(false, name), SpotDocuments::WriteColours(ColoursOf(count)));
             return true;
         }));
         Manager().Initialize(nullptr, nullptr);
         View().OnLeaving();
         View().Populate();
         WaitForIdle();
-        SelectGroup(name);
+    }
+
+    /// Looks for a text that no group and no colour holds, from the first group around the whole list.
+    double TimeToFindNothing()
+    {
+        SelectGroup(View().GetGroupList().GetItemText(0));
+        ViewCommand(SpotColorsView::FindId);
+        SpotColorsFindDlg* dialog = View().GetFindDialog();
+        auto* field = dialog ? dynamic_cast<wxTextCtrl*>(dialog->FindWindow(FindField)) : nullptr;
+        wxWindow* next = dialog ? dialog->FindWindow(NextButton) : nullptr;
+        if (!field || !next)
+        {
+            ADD_FAILURE() << "The Find window has no field or no Next button.";
+            return 0;
+        }
+        double time = bench::BestOf(Runs, [&] {
+            field->SetValue("Nowhere at all");
+            test::Click(*next);
+        });
+        EXPECT_NE(test::TextOf(dialog).find("was not found"), std::string::npos) << test::TextOf(dialog);
+        return time;
     }
 
     static SpotDocuments::Colours ColoursOf(int count)
@@ -136,6 +170,22 @@ TEST_F(SpotColors, ShowingAndConvertingColours)
     MakeGroup("Large", 5000);
     const double large = TimeToRebuild();
     bench::Report("RecreateList of 5,000 colours, against 500", large, small, LinearLimit);
+}
+
+TEST_F(SpotColors, FindingNothing)
+{
+    Open();
+    const auto names = [](const wxString& prefix, int count) {
+        std::vector<wxString> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back(wxString::Format("%s %02d", prefix, i));
+        return list;
+    };
+    MakeGroups(names("Few", 4), FindGroupSize);
+    const double few = TimeToFindNothing();
+    MakeGroups(names("Many", 36), FindGroupSize);
+    const double many = TimeToFindNothing();
+    bench::Report("A find with no hit over 40 groups of 2,500 colours, against 4 groups", many, few, LinearLimit);
 }
 
 TEST_F(SpotColors, PastingAndDeletingMany)

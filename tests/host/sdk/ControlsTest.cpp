@@ -5,6 +5,7 @@
 #include <orvane/framework/Installation.h>
 #include <orvane/ui/Bitmaps.h>
 #include <orvane/ui/CNOwnerDrawNotebook.h>
+#include <orvane/ui/CNOwnerDrawSplitterWindow.h>
 #include <orvane/ui/CNProgressBar.h>
 #include <orvane/ui/QelStaticBitmap.h>
 #include <orvane/ui/wxVListBoxExtended.h>
@@ -137,6 +138,31 @@ TEST_F(HostControls, ListBoxMarksOnlyTheSelectedRow)
     list->Update();
     EXPECT_FALSE(marked(0));
     EXPECT_TRUE(marked(1)) << "the mark follows the selection";
+}
+
+TEST_F(HostControls, SplitterDrawsItsSashFromItsPicturesAndTheHotOneUnderThePointer)
+{
+    CNCustomSashInfo look = CNCustomSashInfo::Plain(*wxRED);
+    look.hot = CNCustomSashInfo::Plain(*wxBLUE).sash;
+    auto* splitter = new CNOwnerDrawSplitterWindow(look, &Frame(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                   wxSP_LIVE_UPDATE | wxBORDER_NONE);
+    auto* left = new wxPanel(splitter);
+    auto* right = new wxPanel(splitter);
+    EXPECT_TRUE(splitter->GetSashRect().IsEmpty()) << "no sash before the split";
+    splitter->SplitVertically(left, right, 120);
+    ShowAlone(splitter, {300, 100});
+
+    const wxRect sash = splitter->GetSashRect();
+    ASSERT_FALSE(sash.IsEmpty());
+    const wxPoint middle(sash.x + sash.width / 2, sash.y + sash.height / 2);
+    const auto colourAtSash = [&] { return ColourAt(test::Capture(splitter), middle.x, middle.y); };
+    EXPECT_EQ(colourAtSash(), *wxRED);
+    EXPECT_EQ(ColourAt(test::Capture(splitter), sash.GetRight(), sash.GetBottom()), *wxRED) << "tiled to the end";
+
+    test::real::MoveTo(*splitter, middle);
+    EXPECT_TRUE(test::WaitUntil([&] { return colourAtSash() == *wxBLUE; }));
+    test::real::MoveTo(*splitter, {20, 50});
+    EXPECT_TRUE(test::WaitUntil([&] { return colourAtSash() == *wxRED; }));
 }
 
 TEST_F(HostControls, ProgressBarPaintsItsRegionsSideBySide)

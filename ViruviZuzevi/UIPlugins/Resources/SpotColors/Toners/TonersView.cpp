@@ -12,11 +12,11 @@
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
 #include <orvane/managers/SpotColorsRegConfig.h>
+#include <orvane/ui/CNOwnerDrawSplitterWindow.h>
 
 #include <wx/app.h>
 #include <wx/imaglist.h>
 #include <wx/sizer.h>
-#include <wx/splitter.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -66,8 +66,9 @@ void SpecialityTonersView::CreateDefaultView()
     SetBackgroundColour(theme.background);
     SetForegroundColour(theme.text);
 
-    auto* splitter = new wxSplitterWindow(this, SplitterId, wxDefaultPosition, wxDefaultSize,
-                                          wxSP_LIVE_UPDATE | wxSP_THIN_SASH | wxBORDER_NONE);
+    auto* splitter = new CNOwnerDrawSplitterWindow(CNCustomSashInfo::Plain(theme.line), this, SplitterId,
+                                                   wxDefaultPosition, wxDefaultSize,
+                                                   wxSP_LIVE_UPDATE | wxSP_THIN_SASH | wxBORDER_NONE);
     splitter->SetMinimumPaneSize(FromDIP(MinimumPane));
     splitter->SetBackgroundColour(theme.line);
     splitter->SplitVertically(CreateGroupNamePanel(splitter), CreateSwatchPanel(splitter), FromDIP(SashPosition));

@@ -25,12 +25,12 @@
 #include <orvane/appdata/PreferencesManager.h>
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/CNOwnerDrawSplitterWindow.h>
 
 #include <wx/accel.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
-#include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
@@ -149,8 +149,9 @@ void SpotColorsView::CreateDefaultView()
     SetBackgroundColour(theme.background);
     SetForegroundColour(theme.text);
 
-    auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                          wxSP_LIVE_UPDATE | wxSP_THIN_SASH | wxBORDER_NONE);
+    auto* splitter = new CNOwnerDrawSplitterWindow(CNCustomSashInfo::Plain(theme.line), this, wxID_ANY,
+                                                   wxDefaultPosition, wxDefaultSize,
+                                                   wxSP_LIVE_UPDATE | wxSP_THIN_SASH | wxBORDER_NONE);
     splitter->SetMinimumPaneSize(FromDIP(MinimumPane));
     splitter->SetBackgroundColour(theme.line);
     splitter->SplitVertically(CreateGroupNamePanel(splitter), CreateSpotColorsSwatchPanel(splitter),
