@@ -2,6 +2,7 @@
 
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchClipboardFlow.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchColumns.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchDeleteFlow.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchDragDropFlow.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
 
@@ -109,7 +110,7 @@ public:
 
     /// Adds a copy of `swatch` at the selected row, or at the end, and reads the group again.
     long AddSwatch(const stSwatch* swatch);
-    void DeleteSwatch(bool confirm);
+    void DeleteSwatch(bool confirm) { m_delete.DeleteSwatch(confirm); }
     long SwapSwatches(long one, long other);
     long SwatchDuplicate(long source, long target);
     /// Reverts the selected swatch on the server and gives its factory values, which the row shows too.
@@ -150,7 +151,7 @@ private:
     void RefreshCountAndDate() override;
     void RefreshDate() override;
     int NameColumn() const;
-    wxString Caption() const;
+    wxString Caption() const override;
     bool IsReadOnly() const override { return m_owner.IsViewReadOnly(); }
     bool IsFactoryGroup() const override;
     bool IsSuperImpose() const override;
@@ -175,6 +176,8 @@ private:
         return m_owner.GetPrefixAndSuffix(m_outputProfileId, groupId, prefix, suffix);
     }
     void InsertRows(long row, std::vector<std::unique_ptr<stSwatch>> records) override;
+    void RebuildRows() override;
+    void NoRowsLeft() override;
 
     // SwatchListColumns.cpp
     void OnColRightClick(wxListEvent& event);
@@ -232,6 +235,7 @@ private:
     bool m_customRed = false;
     int m_newNameCounter = 0;
     SwatchClipboardFlow m_clipboard{*this};
+    SwatchDeleteFlow m_delete{*this};
     SwatchDragDropFlow m_dragDrop{*this};
     bool m_selectionShowPending = false; ///< the selected swatch is to be shown once the events have come
     std::vector<SwatchColumnKind> m_kinds; ///< of the shown columns, from the last rebuild

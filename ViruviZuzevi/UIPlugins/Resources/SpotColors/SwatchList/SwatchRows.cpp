@@ -1,4 +1,4 @@
-// The list's side of SwatchRows: the rows that a paste adds and a drag moves.
+// The list's side of SwatchRows: the rows that a paste adds, a drag moves and a delete leaves.
 
 #include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
@@ -22,6 +22,19 @@ void SpotColorsSwatchListPanel::InsertRows(long row, std::vector<std::unique_ptr
         InsertItemInList(row, inserted);
     }
     m_list->Thaw();
+}
+
+void SpotColorsSwatchListPanel::RebuildRows()
+{
+    m_list->DeleteAllItems();
+    SetICCProfiles();
+    InsertRows();
+}
+
+void SpotColorsSwatchListPanel::NoRowsLeft()
+{
+    m_owner.EnableDeleteBtn(false);
+    m_owner.EnablePrintBtn(false);
 }
 
 bool SpotColorsSwatchListPanel::CanDragRows() const

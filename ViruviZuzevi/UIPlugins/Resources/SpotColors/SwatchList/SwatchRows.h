@@ -36,6 +36,12 @@ public:
     virtual void RefreshDate() = 0;
     /// Rows have come or gone: the group's count and date.
     virtual void RefreshCountAndDate() = 0;
+    /// Shows the records afresh, after some went.
+    virtual void RebuildRows() = 0;
+    /// The page's commands that need a row are off.
+    virtual void NoRowsLeft() = 0;
+    /// Of the list's messages: "Spot Colors" or "Specialty Colors".
+    virtual wxString Caption() const = 0;
 
     // For copying and pasting
 
