@@ -5,11 +5,13 @@
 #include <wx/scrolwin.h>
 
 #include <array>
+#include <optional>
 
 class wxStaticBitmap;
 class wxStaticText;
 class wxButton;
 class wxBoxSizer;
+class wxBitmapBundle;
 
 /// Beside the swatch list: the selected swatch's name, a patch that sets its original colour against the
 /// colour of its colorants, and its colorant percentages with its original and converted Lab, or for a
@@ -44,7 +46,6 @@ private:
     wxWindow* CreatePropertiesPanel();
     wxWindow* CreatePropertiesSubsPanel();
     wxWindow* CreateClearTonerPropertiesPanel();
-    void ArrangeForPressRgb(bool pressRgb);
 
     void SetSwatchPreview(const stSwatch& swatch, bool substitute, bool clearToner);
     void SetCMYKNValues(const stSwatch& swatch, bool substituteColumn);
@@ -54,6 +55,23 @@ private:
     void ClearOriginalBars();
     void SetSubstituteCMYKOriginalValues(const float* cmykPercent);
     void SetSubstituteRGBOriginalValues(const RGBClr& rgb, const float* rgbPercent);
+
+    /// What decides which windows show and where; numbers change within one arrangement.
+    struct Arrangement
+    {
+        bool pressRgb = false;
+        bool substitute = false;
+        bool clearToner = false;
+        bool customRed = false;
+        bool canEdit = false;
+        bool operator==(const Arrangement&) const = default;
+    };
+    /// Sets the label only when it differs, and notes that the panel must be laid out again.
+    void SetText(wxStaticText& text, const wxString& label);
+    void SetPicture(wxStaticBitmap& picture, const wxBitmapBundle& bitmap);
+    void ShowWindow(wxWindow& window, bool show);
+    void Arrange(const Arrangement& arrangement);
+    void LayOutAgain();
 
     void OnSpotEdit(wxCommandEvent& event);
     void OnEditButton(wxCommandEvent& event);
@@ -85,4 +103,7 @@ private:
     wxStaticText* m_substituteConvertedHeader = nullptr;
     wxWindow* m_substituteConvertedColumn = nullptr;
     wxBitmap m_patchBitmap;
+    /// Unset while the panel shows nothing.
+    std::optional<Arrangement> m_arrangement;
+    bool m_layoutNeeded = false;
 };

@@ -502,10 +502,10 @@ void SpotColorsSwatchListPanel::OnSwatchSelection()
         OnSwatchSelected(nullptr);
         return;
     }
+    // The list keeps its place: only the panels beside it change.
     if (stSwatch* swatch = GetSelectedSwatch())
     {
         OnSwatchSelected(swatch);
-        Layout();
         Update();
     }
 }
