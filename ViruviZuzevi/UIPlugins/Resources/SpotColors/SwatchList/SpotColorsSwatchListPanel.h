@@ -200,6 +200,8 @@ private:
     void OnStartSwatchLableEdit(wxListEvent& event);
     void OnEndSwatchLableEdit(wxListEvent& event);
     bool RenameSwatch(long row, stSwatch& swatch, const wxString& name);
+    /// Stores the edited values of the row's swatch; the row shows them, or the old ones after a refusal.
+    void UpdateCMYKInSwatch(long row, stSwatch& swatch, const stSwatch& edited);
     void OnSwatchSelectionChanged(wxListEvent& event);
     void OnSwatchFocusChanged(wxListEvent& event);
 

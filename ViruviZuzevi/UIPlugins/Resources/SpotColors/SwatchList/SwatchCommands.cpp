@@ -206,18 +206,25 @@ void SpotColorsSwatchListPanel::EditSelected()
     // A refused name ends the edit: the values must not be stored under a name the server does not have.
     if (edited.name != swatch->name && !RenameSwatch(row, *swatch, edited.name))
         return;
-    const stSwatch kept = *swatch;
-    *swatch = edited;
-    swatch->serverIndex = -1;
-    if (m_manager->EditSwatch(m_outputProfileId, m_group->id, swatch) != 0)
+    UpdateCMYKInSwatch(row, *swatch, edited);
+}
+
+void SpotColorsSwatchListPanel::UpdateCMYKInSwatch(long row, stSwatch& swatch, const stSwatch& edited)
+{
+    if (&swatch == &edited)
+        return;
+    const stSwatch kept = swatch;
+    swatch = edited;
+    swatch.serverIndex = -1;
+    if (m_manager->EditSwatch(m_outputProfileId, m_group->id, &swatch) != 0)
     {
-        *swatch = kept;
+        swatch = kept;
         ShowError(this, _("Swatch is not edited."), Caption());
         return;
     }
     m_list->DeleteItem(row);
     SetICCProfiles();
-    InsertItemInList(row, swatch);
+    InsertItemInList(row, &swatch);
     SelectIndexInList(row);
     RefreshDate();
 }
