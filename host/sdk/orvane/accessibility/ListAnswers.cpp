@@ -160,7 +160,17 @@ void ListAnswers::Reannounce() const
 
 bool ListAnswers::UpdatePlace()
 {
-    const std::pair place(GetTopItem(), m_control.GetScreenPosition());
+    // Asked at every idle time: the place is the sum of the positions up to the top-level window, which
+    // changes whenever the control moves on the screen and, unlike the screen position, asks the display
+    // nothing.
+    wxPoint onScreen;
+    for (const wxWindow* window = &m_control; window; window = window->GetParent())
+    {
+        onScreen += window->GetPosition();
+        if (window->IsTopLevel())
+            break;
+    }
+    const std::pair place(GetTopItem(), onScreen);
     const bool changed = place != std::pair(m_lastTopItem, m_lastScreenPosition);
     std::tie(m_lastTopItem, m_lastScreenPosition) = place;
     return changed;

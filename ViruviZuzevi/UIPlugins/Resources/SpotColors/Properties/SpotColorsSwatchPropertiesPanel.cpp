@@ -10,6 +10,8 @@
 
 #include <wx/button.h>
 #include <wx/dcmemory.h>
+#include <wx/generic/statbmpg.h>
+#include <wx/generic/stattextg.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -39,9 +41,24 @@ wxStaticText* Text(wxWindow* parent, const wxString& label, const wxFont& font =
     return text;
 }
 
-wxStaticBitmap* Bar(wxWindow* parent)
+/// A number that changes with every swatch: it keeps the room of the widest it can be, so that a new value
+/// needs no new layout.
+wxStaticTextBase* Number(wxWindow* parent, const wxString& widest, long align, const wxFont& font = wxNullFont)
 {
-    auto* bar = new wxStaticBitmap(parent, wxID_ANY, wxBitmap(BarWidth, BarHeight));
+    auto* text = new wxGenericStaticText(parent, wxID_ANY, widest, wxDefaultPosition, wxDefaultSize,
+                                         align | wxST_NO_AUTORESIZE);
+    text->SetForegroundColour(GetTheme().text);
+    text->SetBackgroundColour(parent->GetBackgroundColour());
+    if (font.IsOk())
+        text->SetFont(font);
+    text->SetMinSize(text->GetBestSize());
+    text->SetLabel("");
+    return text;
+}
+
+wxStaticBitmapBase* Bar(wxWindow* parent)
+{
+    auto* bar = new wxGenericStaticBitmap(parent, wxID_ANY, wxBitmap(BarWidth, BarHeight));
     bar->Hide();
     return bar;
 }
@@ -102,7 +119,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePreviewPanel()
     m_originalCaption = Text(m_preview, _("(Original)"));
     m_gamutIcon = new wxStaticBitmap(m_preview, wxID_ANY, GetBitmapResource("spot_lab_28x20.png"));
     m_patchBitmap = wxBitmap(PatchSize, PatchSize);
-    m_patch = new wxStaticBitmap(m_preview, wxID_ANY, m_patchBitmap);
+    m_patch = new wxGenericStaticBitmap(m_preview, wxID_ANY, m_patchBitmap);
     m_convertedLabel = Text(m_preview, _("CMYK"), theme.labelFont);
     m_convertedCaption = Text(m_preview, _("(Lab Converted)"));
 
@@ -137,7 +154,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesPanel()
     m_colorantHeader = Text(m_colorantColumn, _("CMYK"), theme.headingFont);
     auto* colorants = new wxBoxSizer(wxVERTICAL);
     colorants->Add(m_colorantHeader, wxSizerFlags().CenterHorizontal());
-    for (wxStaticBitmap*& bar : m_bars)
+    for (wxStaticBitmapBase*& bar : m_bars)
     {
         bar = Bar(m_colorantColumn);
         colorants->AddSpacer(FromDIP(10));
@@ -158,12 +175,12 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesPanel()
     for (size_t i = 0; i < m_lab.size(); ++i)
     {
         grid->Add(Text(panel, names[i]));
-        m_lab[i] = Text(panel, "");
+        m_lab[i] = Number(panel, "-128.88 / -128.88", wxALIGN_LEFT);
         grid->Add(m_lab[i]);
     }
     lab->Add(grid, wxSizerFlags().CenterHorizontal());
     lab->AddSpacer(FromDIP(10));
-    m_deltaE = Text(panel, "", theme.headingFont);
+    m_deltaE = Number(panel, _("Delta - E :  ") + "888.88", wxALIGN_CENTRE_HORIZONTAL, theme.headingFont);
     lab->Add(m_deltaE, wxSizerFlags().CenterHorizontal());
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -185,7 +202,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesSubsPanel()
     m_substituteOriginalHeader = Text(panel, _("CMYK"), theme.headingFont);
     original->Add(m_substituteOriginalHeader, wxSizerFlags().CenterHorizontal());
     original->Add(Text(panel, _("(Original)")), wxSizerFlags().CenterHorizontal());
-    for (wxStaticBitmap*& bar : m_originalBars)
+    for (wxStaticBitmapBase*& bar : m_originalBars)
     {
         bar = Bar(panel);
         bar->Show();
@@ -198,7 +215,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesSubsPanel()
     m_substituteConvertedHeader = Text(m_substituteConvertedColumn, _("CMYK"), theme.headingFont);
     converted->Add(m_substituteConvertedHeader, wxSizerFlags().CenterHorizontal());
     converted->Add(Text(m_substituteConvertedColumn, _("(Converted)")), wxSizerFlags().CenterHorizontal());
-    for (wxStaticBitmap*& bar : m_convertedBars)
+    for (wxStaticBitmapBase*& bar : m_convertedBars)
     {
         bar = Bar(m_substituteConvertedColumn);
         converted->AddSpacer(FromDIP(10));
@@ -237,18 +254,68 @@ void SpotColorsSwatchPropertiesPanel::ShowControls(bool show)
          {static_cast<wxWindow*>(m_preview), m_properties, m_substitute, static_cast<wxWindow*>(m_title),
           static_cast<wxWindow*>(m_editButton), m_clearToner})
         window->Show(show);
+    // Whatever shows next is arranged afresh.
+    m_arrangement.reset();
 }
 
-void SpotColorsSwatchPropertiesPanel::ArrangeForPressRgb(bool pressRgb)
+void SpotColorsSwatchPropertiesPanel::SetText(wxStaticTextBase& text, const wxString& label)
 {
-    // One panel serves every server, so each swatch sets the arrangement afresh.
-    m_editButton->Show(!pressRgb && m_owner.CanEditSwatch());
+    if (text.GetLabel() == label)
+        return;
+    text.SetLabel(label);
+    // The numbers keep their room; any other text may need more or less of it.
+    if (!text.HasFlag(wxST_NO_AUTORESIZE))
+        m_layoutNeeded = true;
+}
+
+void SpotColorsSwatchPropertiesPanel::SetPicture(wxStaticBitmapBase& picture, const wxBitmapBundle& bitmap)
+{
+    const wxBitmap old = picture.GetBitmap();
+    const wxSize before = old.IsOk() ? old.GetLogicalSize() : wxSize();
+    const wxSize after = bitmap.IsOk() ? bitmap.GetDefaultSize() : wxSize();
+    picture.SetBitmap(bitmap);
+    if (before != after)
+        m_layoutNeeded = true;
+}
+
+void SpotColorsSwatchPropertiesPanel::ShowWindow(wxWindow& window, bool show)
+{
+    if (window.Show(show))
+        m_layoutNeeded = true;
+}
+
+void SpotColorsSwatchPropertiesPanel::Arrange(const Arrangement& arrangement)
+{
+    // One panel serves every server, so the arrangement follows each swatch.
+    const bool pressRgb = arrangement.pressRgb;
+    ShowControls(true);
+    m_editButton->Show(!pressRgb && arrangement.canEdit);
     m_convertedLabel->Show(!pressRgb);
     m_convertedCaption->Show(!pressRgb);
     m_colorantColumn->Show(!pressRgb);
     m_separator->Show(!pressRgb);
     m_substituteConvertedColumn->Show(!pressRgb);
     m_labCaption->SetLabel(pressRgb ? _("(Original)") : _("(Original/Converted)"));
+
+    const bool customRed = arrangement.customRed;
+    const bool clearToner = arrangement.clearToner;
+    m_preview->Show(!customRed);
+    m_clearToner->Show(!customRed && clearToner);
+    m_properties->Show(!customRed && !clearToner && !arrangement.substitute);
+    m_substitute->Show(!customRed && !clearToner && arrangement.substitute);
+    m_arrangement = arrangement;
+    m_layoutNeeded = true;
+}
+
+void SpotColorsSwatchPropertiesPanel::LayOutAgain()
+{
+    m_preview->GetSizer()->SetSizeHints(m_preview);
+    m_preview->Layout();
+    m_properties->Layout();
+    m_substitute->Layout();
+    FitInside();
+    Layout();
+    m_layoutNeeded = false;
 }
 
 void SpotColorsSwatchPropertiesPanel::SetSwatchProperties(const stSwatch* swatch, bool substituteGroup,
@@ -265,20 +332,19 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchProperties(const stSwatch* swatch
     }
     const bool locked =
         (clearTonerGroup && swatch->name == ClearName) || (customRedGroup && swatch->name == CustomRedName);
-    ShowControls(true);
-    m_editButton->Show(m_owner.CanEditSwatch());
+    // Another swatch of the same kind, or the same one under another output profile, changes only texts
+    // and pictures: the windows stay where they are unless a text needs other room.
+    const Arrangement arrangement{m_owner.IsPressRGB(), substituteGroup, clearTonerGroup, customRedGroup,
+                                  m_owner.CanEditSwatch()};
+    const bool rearranged = m_arrangement != arrangement;
+    if (rearranged)
+        Arrange(arrangement);
     m_editButton->Enable(!m_owner.IsViewReadOnly() && !locked);
-    m_title->SetLabel(wxControl::EscapeMnemonics(
-        VyrHelper::TruncateLongName(swatch->name, TruncateType::End, m_title, FromDIP(TitleWidth))));
-    m_title->SetToolTip(swatch->name);
-    const bool pressRgb = m_owner.IsPressRGB();
-    ArrangeForPressRgb(pressRgb);
+    SetText(*m_title, wxControl::EscapeMnemonics(VyrHelper::TruncateLongName(swatch->name, TruncateType::End,
+                                                                              m_title, FromDIP(TitleWidth))));
+    if (m_title->GetToolTipText() != swatch->name)
+        m_title->SetToolTip(swatch->name);
     SetSwatchPreview(*swatch, substituteGroup, clearTonerGroup);
-
-    m_preview->Show(!customRedGroup);
-    m_clearToner->Show(!customRedGroup && clearTonerGroup);
-    m_properties->Show(!customRedGroup && !clearTonerGroup && !substituteGroup);
-    m_substitute->Show(!customRedGroup && !clearTonerGroup && substituteGroup);
     if (!customRedGroup && !clearTonerGroup)
     {
         if (substituteGroup)
@@ -289,10 +355,11 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchProperties(const stSwatch* swatch
             SetLABValues(*swatch);
         }
     }
-    FitInside();
-    Layout();
+    if (m_layoutNeeded)
+        LayOutAgain();
     Thaw();
-    Refresh();
+    if (rearranged)
+        Refresh();
 }
 
 void SpotColorsSwatchPropertiesPanel::SetSwatchPreview(const stSwatch& swatch, bool substitute,
@@ -302,13 +369,10 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchPreview(const stSwatch& swatch, b
     {
         // A sheet under its clear coat, in place of the patch: the toner has no colour to show.
         m_patchBitmap = GetBitmapResource("clear_toner_sheet.png");
-        m_patch->SetBitmap(GetBundleResource("clear_toner_sheet.png"));
-        m_gamutIcon->SetBitmap(wxNullBitmap);
+        SetPicture(*m_patch, GetBundleResource("clear_toner_sheet.png"));
+        SetPicture(*m_gamutIcon, wxNullBitmap);
         for (wxStaticText* text : {m_originalLabel, m_originalCaption, m_convertedLabel, m_convertedCaption})
-            text->SetLabel("");
-        // The sheet of the clear toner is taller than a patch.
-        m_preview->GetSizer()->SetSizeHints(m_preview);
-        m_preview->Layout();
+            SetText(*text, "");
         return;
     }
 
@@ -318,10 +382,10 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchPreview(const stSwatch& swatch, b
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     const wxString mode = m_owner.GetLocalizedColorMode();
-    m_convertedLabel->SetLabel(mode);
-    m_substituteConvertedHeader->SetLabel(mode);
-    m_colorantHeader->SetLabel(mode);
-    m_originalCaption->SetLabel(_("(Original)"));
+    SetText(*m_convertedLabel, mode);
+    SetText(*m_substituteConvertedHeader, mode);
+    SetText(*m_colorantHeader, mode);
+    SetText(*m_originalCaption, _("(Original)"));
 
     const NClr colorants = NClr::Of(swatch);
     dc.SetPen(wxPen(*wxBLACK, 3));
@@ -345,11 +409,11 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchPreview(const stSwatch& swatch, b
             dc.SetBrush(wxBrush(m_owner.GetNColorLABConvertedColor(colorants)));
             dc.DrawRectangle(60, 3, 58, 116);
         }
-        m_convertedCaption->SetLabel(_("(Converted)"));
+        SetText(*m_convertedCaption, _("(Converted)"));
         const wxString kind = original.mode == SubstituteOriginalColor::CmykPercent ? _("CMYK") : _("RGB");
-        m_originalLabel->SetLabel(kind);
-        m_substituteOriginalHeader->SetLabel(kind);
-        m_gamutIcon->SetBitmap(wxNullBitmap);
+        SetText(*m_originalLabel, kind);
+        SetText(*m_substituteOriginalHeader, kind);
+        SetPicture(*m_gamutIcon, wxNullBitmap);
     }
     else
     {
@@ -369,23 +433,21 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchPreview(const stSwatch& swatch, b
             dc.SetPen(wxPen(*wxBLACK, 1));
             dc.DrawLine(60, 3, 60, 119);
         }
-        m_originalLabel->SetLabel(_("Lab"));
-        m_convertedCaption->SetLabel(_("(Lab Converted)"));
+        SetText(*m_originalLabel, _("Lab"));
+        SetText(*m_convertedCaption, _("(Lab Converted)"));
         const int count = static_cast<int>(m_owner.GetCurrentSelectedOutputProfileColorMode().length());
         if (pressRgb)
-            m_gamutIcon->SetBitmap(wxNullBitmap);
+            SetPicture(*m_gamutIcon, wxNullBitmap);
         else
-            m_gamutIcon->SetBitmap(
-                GetBitmapResource(colorants.IsOutOfGamut(count) ? "warning_16.png" : "spot_lab_28x20.png"));
+            SetPicture(*m_gamutIcon, GetBitmapResource(colorants.IsOutOfGamut(count) ? "warning_16.png"
+                                                                                      : "spot_lab_28x20.png"));
     }
     dc.SelectObject(wxNullBitmap);
-    m_patch->SetBitmap(m_patchBitmap);
     // The sheet of the clear toner is taller than a patch.
-    m_preview->GetSizer()->SetSizeHints(m_preview);
-    m_preview->Layout();
+    SetPicture(*m_patch, m_patchBitmap);
 }
 
-void SpotColorsSwatchPropertiesPanel::SetBar(wxStaticBitmap& bar, const wxString& text, const wxBrush& brush)
+void SpotColorsSwatchPropertiesPanel::SetBar(wxStaticBitmapBase& bar, const wxString& text, const wxBrush& brush)
 {
     wxBitmap bitmap(BarWidth, BarHeight);
     {
@@ -401,7 +463,7 @@ void SpotColorsSwatchPropertiesPanel::SetBar(wxStaticBitmap& bar, const wxString
     }
     bar.SetBitmap(bitmap);
     bar.SetLabel(text);
-    bar.Show();
+    ShowWindow(bar, true);
 }
 
 void SpotColorsSwatchPropertiesPanel::SetCMYKNValues(const stSwatch& swatch, bool substituteColumn)
@@ -409,22 +471,28 @@ void SpotColorsSwatchPropertiesPanel::SetCMYKNValues(const stSwatch& swatch, boo
     float percentages[BarCount];
     NClr::Convert255to100(NClr::Of(swatch), percentages);
     auto& bars = substituteColumn ? m_convertedBars : m_bars;
-    for (wxStaticBitmap* bar : bars)
-        bar->Hide();
-    if (m_owner.IsPressRGB())
-        return;
-    const wxArrayString names =
-        wxStringTokenize(m_owner.GetCurrentSelectedOutputProfileColorants(), "_", wxTOKEN_RET_EMPTY_ALL);
-    // Each bar shows the percentage of its own colorant, also after a name that has no screen colour.
-    for (size_t k = 0; k < names.size() && k < BarCount; ++k)
+    std::array<bool, BarCount> shown{};
+    if (!m_owner.IsPressRGB())
     {
-        wxBrush brush;
-        if (!SCUtility::GetColorantBrush(names[k], brush))
-            continue;
-        const wxString key = names[k].IsSameAs("Black", false) ? wxString("K") : names[k].Left(1);
-        const wxString text =
-            SCUtility::GetColorantLocl(key) + ":" + wxString::Format("%s%%", Format(percentages[k]));
-        SetBar(*bars[k], text, brush);
+        const wxArrayString names = wxStringTokenize(m_owner.GetCurrentSelectedOutputProfileColorants(), "_",
+                                                     wxTOKEN_RET_EMPTY_ALL);
+        // Each bar shows the percentage of its own colorant, also after a name that has no screen colour.
+        for (size_t k = 0; k < names.size() && k < BarCount; ++k)
+        {
+            wxBrush brush;
+            if (!SCUtility::GetColorantBrush(names[k], brush))
+                continue;
+            const wxString key = names[k].IsSameAs("Black", false) ? wxString("K") : names[k].Left(1);
+            const wxString text =
+                SCUtility::GetColorantLocl(key) + ":" + wxString::Format("%s%%", Format(percentages[k]));
+            SetBar(*bars[k], text, brush);
+            shown[k] = true;
+        }
+    }
+    for (size_t k = 0; k < BarCount; ++k)
+    {
+        if (!shown[k])
+            ShowWindow(*bars[k], false);
     }
 }
 
@@ -434,19 +502,17 @@ void SpotColorsSwatchPropertiesPanel::SetLABValues(const stSwatch& swatch)
     if (m_owner.IsPressRGB())
     {
         for (size_t i = 0; i < m_lab.size(); ++i)
-            m_lab[i]->SetLabel(Format(original[i]));
-        m_properties->Layout();
+            SetText(*m_lab[i], Format(original[i]));
         return;
     }
     float converted[3] = {0, 0, 0};
     const bool known = m_owner.GetNColorLABConvertedValue(NClr::Of(swatch), converted);
     for (size_t i = 0; i < m_lab.size(); ++i)
-        m_lab[i]->SetLabel(Format(original[i]) + _(" / ") + (known ? Format(converted[i]) : wxString("-")));
+        SetText(*m_lab[i], Format(original[i]) + _(" / ") + (known ? Format(converted[i]) : wxString("-")));
     const float deltaE = std::sqrt((original[0] - converted[0]) * (original[0] - converted[0]) +
                                    (original[1] - converted[1]) * (original[1] - converted[1]) +
                                    (original[2] - converted[2]) * (original[2] - converted[2]));
-    m_deltaE->SetLabel(known ? _("Delta - E :  ") + Format(deltaE) : wxString());
-    m_properties->Layout();
+    SetText(*m_deltaE, known ? _("Delta - E :  ") + Format(deltaE) : wxString());
 }
 
 void SpotColorsSwatchPropertiesPanel::ClearOriginalBars()
@@ -457,7 +523,7 @@ void SpotColorsSwatchPropertiesPanel::ClearOriginalBars()
         dc.SetBackground(wxBrush(GetTheme().background));
         dc.Clear();
     }
-    for (wxStaticBitmap* bar : m_originalBars)
+    for (wxStaticBitmapBase* bar : m_originalBars)
     {
         bar->SetBitmap(blank);
         bar->SetLabel("");
@@ -513,7 +579,6 @@ void SpotColorsSwatchPropertiesPanel::SetSubstituteValues(const stSwatch& swatch
         break;
     }
     SetCMYKNValues(swatch, true);
-    m_substitute->Layout();
 }
 
 void SpotColorsSwatchPropertiesPanel::OnSpotEdit(wxCommandEvent&)
@@ -545,11 +610,11 @@ std::vector<wxString> SpotColorsSwatchPropertiesPanel::GetBarTexts(bool substitu
     std::vector<wxString> texts;
     if (substituteOriginals)
     {
-        for (const wxStaticBitmap* bar : m_originalBars)
+        for (const wxStaticBitmapBase* bar : m_originalBars)
             texts.push_back(bar->GetLabel());
         return texts;
     }
-    for (const wxStaticBitmap* bar : m_bars)
+    for (const wxStaticBitmapBase* bar : m_bars)
     {
         if (bar->IsShown())
             texts.push_back(bar->GetLabel());

@@ -5,11 +5,15 @@
 #include <wx/scrolwin.h>
 
 #include <array>
+#include <optional>
 
 class wxStaticBitmap;
+class wxStaticBitmapBase;
 class wxStaticText;
+class wxStaticTextBase;
 class wxButton;
 class wxBoxSizer;
+class wxBitmapBundle;
 
 /// Beside the swatch list: the selected swatch's name, a patch that sets its original colour against the
 /// colour of its colorants, and its colorant percentages with its original and converted Lab, or for a
@@ -44,16 +48,32 @@ private:
     wxWindow* CreatePropertiesPanel();
     wxWindow* CreatePropertiesSubsPanel();
     wxWindow* CreateClearTonerPropertiesPanel();
-    void ArrangeForPressRgb(bool pressRgb);
 
     void SetSwatchPreview(const stSwatch& swatch, bool substitute, bool clearToner);
     void SetCMYKNValues(const stSwatch& swatch, bool substituteColumn);
     void SetLABValues(const stSwatch& swatch);
     void SetSubstituteValues(const stSwatch& swatch);
-    void SetBar(wxStaticBitmap& bar, const wxString& text, const wxBrush& brush);
+    void SetBar(wxStaticBitmapBase& bar, const wxString& text, const wxBrush& brush);
     void ClearOriginalBars();
     void SetSubstituteCMYKOriginalValues(const float* cmykPercent);
     void SetSubstituteRGBOriginalValues(const RGBClr& rgb, const float* rgbPercent);
+
+    /// What decides which windows show and where; numbers change within one arrangement.
+    struct Arrangement
+    {
+        bool pressRgb = false;
+        bool substitute = false;
+        bool clearToner = false;
+        bool customRed = false;
+        bool canEdit = false;
+        bool operator==(const Arrangement&) const = default;
+    };
+    /// Sets the label only when it differs, and notes that the panel must be laid out again.
+    void SetText(wxStaticTextBase& text, const wxString& label);
+    void SetPicture(wxStaticBitmapBase& picture, const wxBitmapBundle& bitmap);
+    void ShowWindow(wxWindow& window, bool show);
+    void Arrange(const Arrangement& arrangement);
+    void LayOutAgain();
 
     void OnSpotEdit(wxCommandEvent& event);
     void OnEditButton(wxCommandEvent& event);
@@ -66,7 +86,9 @@ private:
     wxWindow* m_properties = nullptr;
     wxWindow* m_substitute = nullptr;
     wxWindow* m_clearToner = nullptr;
-    wxStaticBitmap* m_patch = nullptr;
+    /// The patch, the bars and the numbers are drawn by the panel itself: a new value repaints them and
+    /// asks the toolkit for no new layout.
+    wxStaticBitmapBase* m_patch = nullptr;
     wxStaticBitmap* m_gamutIcon = nullptr;
     wxStaticText* m_originalLabel = nullptr;
     wxStaticText* m_originalCaption = nullptr;
@@ -76,13 +98,16 @@ private:
     wxStaticText* m_labCaption = nullptr;
     wxWindow* m_separator = nullptr;
     wxWindow* m_colorantColumn = nullptr;
-    std::array<wxStaticText*, 3> m_lab{};
-    wxStaticText* m_deltaE = nullptr;
-    std::array<wxStaticBitmap*, BarCount> m_bars{};
-    std::array<wxStaticBitmap*, 4> m_originalBars{};
-    std::array<wxStaticBitmap*, BarCount> m_convertedBars{};
+    std::array<wxStaticTextBase*, 3> m_lab{};
+    wxStaticTextBase* m_deltaE = nullptr;
+    std::array<wxStaticBitmapBase*, BarCount> m_bars{};
+    std::array<wxStaticBitmapBase*, 4> m_originalBars{};
+    std::array<wxStaticBitmapBase*, BarCount> m_convertedBars{};
     wxStaticText* m_substituteOriginalHeader = nullptr;
     wxStaticText* m_substituteConvertedHeader = nullptr;
     wxWindow* m_substituteConvertedColumn = nullptr;
     wxBitmap m_patchBitmap;
+    /// Unset while the panel shows nothing.
+    std::optional<Arrangement> m_arrangement;
+    bool m_layoutNeeded = false;
 };

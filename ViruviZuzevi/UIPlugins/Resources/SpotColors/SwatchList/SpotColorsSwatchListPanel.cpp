@@ -90,9 +90,9 @@ void SpotColorsSwatchListPanel::CreateDefaultView()
     m_list->SetDropTarget(
         new SpotColorsDropTarget(SpotColorFormat::Swatch, [this](wxCoord x, wxCoord y, wxDragResult suggested,
                                                                  std::optional<long> row) {
-            return OnDropInSwatchList(x, y, suggested, row);
+            return m_dragDrop.OnDropInSwatchList(x, y, suggested, row);
         },
-        [this] { return m_dragging; }));
+        [this] { return m_dragDrop.IsDragging(); }));
 }
 
 wxString SpotColorsSwatchListPanel::Caption() const
@@ -502,10 +502,10 @@ void SpotColorsSwatchListPanel::OnSwatchSelection()
         OnSwatchSelected(nullptr);
         return;
     }
+    // The list keeps its place: only the panels beside it change.
     if (stSwatch* swatch = GetSelectedSwatch())
     {
         OnSwatchSelected(swatch);
-        Layout();
         Update();
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchClipboardFlow.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchColumns.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchDeleteFlow.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchDragDropFlow.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
 
 #include <wx/dnd.h>
@@ -20,7 +23,7 @@ wxDECLARE_EVENT(wxEVT_SPOTCOLORSWATCHPRINT, wxCommandEvent);
 /// The colours of one group in a report list: a patch, the name, the colorants and the Lab values, in
 /// columns that the operator arranges. It changes the group through the manager and keeps its rows in the
 /// server's order. The spot-colour page and the speciality-colours page each have one.
-class SpotColorsSwatchListPanel : public wxPanel
+class SpotColorsSwatchListPanel : public wxPanel, private SwatchRows
 {
 public:
     enum CommandId
@@ -98,7 +101,7 @@ public:
     /// With `ownName`, the selected swatch may keep its name.
     bool IsUniqueColorName(const wxString& name, bool ownName) const;
     /// The name, or a form with " copy " and a number that no listed swatch has.
-    wxString GetUniqueColorName(const wxString& name) const;
+    wxString GetUniqueColorName(const wxString& name) const override;
     /// The base and the next number, such as "Untitled 0", made unique.
     wxString CreateNewColorName(const wxString& base);
     int& NewColorNameCounter() { return m_newNameCounter; }
@@ -107,7 +110,7 @@ public:
 
     /// Adds a copy of `swatch` at the selected row, or at the end, and reads the group again.
     long AddSwatch(const stSwatch* swatch);
-    void DeleteSwatch(bool confirm);
+    void DeleteSwatch(bool confirm) { m_delete.DeleteSwatch(confirm); }
     long SwapSwatches(long one, long other);
     long SwatchDuplicate(long source, long target);
     /// Reverts the selected swatch on the server and gives its factory values, which the row shows too.
@@ -145,13 +148,36 @@ private:
     void OnSwatchSelected(stSwatch* swatch);
     void OnSwatchSelection();
     void ReloadGroup(long selectRow);
-    void RefreshCountAndDate();
-    void RefreshDate();
+    void RefreshCountAndDate() override;
+    void RefreshDate() override;
     int NameColumn() const;
-    wxString Caption() const;
-    bool IsReadOnly() const { return m_owner.IsViewReadOnly(); }
-    bool IsFactoryGroup() const;
-    bool IsSuperImpose() const;
+    wxString Caption() const override;
+    bool IsReadOnly() const override { return m_owner.IsViewReadOnly(); }
+    bool IsFactoryGroup() const override;
+    bool IsSuperImpose() const override;
+
+    // SwatchRows, for the work flows (the longer steps in SwatchRows.cpp)
+    wxWindow& Window() override { return *this; }
+    ProfilesListCtrl& Rows() const override { return *m_list; }
+    std::vector<std::unique_ptr<stSwatch>>& Records() override { return m_swatches; }
+    SpotColorsManager* Manager() const override { return m_manager; }
+    stProfile* Group() const override { return m_group; }
+    const wxString& OutputProfileId() const override { return m_outputProfileId; }
+    bool CanDragRows() const override;
+    long DuplicateRow(long source, long target) override { return SwatchDuplicate(source, target); }
+    void ShowMovedRow(long from, long to) override;
+    void SelectRow(long row) override { SelectIndexInList(row); }
+    bool IsSubstituteGroup() const override { return m_substituteGroup; }
+    bool IsClearTonerView() const override { return m_columns.IsClearTonerView(); }
+    bool IsSpeciality() const override { return m_speciality; }
+    void DeleteSelectedRows() override { DeleteSwatch(false); }
+    int AskPrefixAndSuffix(const wxString& groupId, wxString& prefix, wxString& suffix) override
+    {
+        return m_owner.GetPrefixAndSuffix(m_outputProfileId, groupId, prefix, suffix);
+    }
+    void InsertRows(long row, std::vector<std::unique_ptr<stSwatch>> records) override;
+    void RebuildRows() override;
+    void NoRowsLeft() override;
 
     // SwatchListColumns.cpp
     void OnColRightClick(wxListEvent& event);
@@ -174,21 +200,19 @@ private:
     void OnStartSwatchLableEdit(wxListEvent& event);
     void OnEndSwatchLableEdit(wxListEvent& event);
     bool RenameSwatch(long row, stSwatch& swatch, const wxString& name);
+    /// Stores the edited values of the row's swatch; the row shows them, or the old ones after a refusal.
+    void UpdateCMYKInSwatch(long row, stSwatch& swatch, const stSwatch& edited);
     void OnSwatchSelectionChanged(wxListEvent& event);
     void OnSwatchFocusChanged(wxListEvent& event);
 
-    // SwatchClipboard.cpp
-    void OnCopy(wxCommandEvent& event);
-    void OnCut(wxCommandEvent& event);
-    void OnPaste(wxCommandEvent& event);
-    void OnUpdateCopy(wxUpdateUIEvent& event);
-    void OnUpdateCut(wxUpdateUIEvent& event);
-    void OnUpdatePaste(wxUpdateUIEvent& event);
-    void CopyToClipboard(bool cut);
-    bool CanPaste() const;
-    void OnBeginDragSwatch(wxListEvent& event);
-    wxDragResult OnDropInSwatchList(wxCoord x, wxCoord y, wxDragResult suggested, std::optional<long> source);
-    wxDragResult DropSwatchInSwatchList(long row, long source, wxDragResult suggested);
+    // The clipboard's and the drag's commands, carried out by their flows
+    void OnCopy(wxCommandEvent&) { m_clipboard.CopyToClipboard(false); }
+    void OnCut(wxCommandEvent&) { m_clipboard.CopyToClipboard(true); }
+    void OnPaste(wxCommandEvent&) { m_clipboard.Paste(); }
+    void OnUpdateCopy(wxUpdateUIEvent& event) { event.Enable(m_clipboard.CanCopy()); }
+    void OnUpdateCut(wxUpdateUIEvent& event) { event.Enable(m_clipboard.CanCut()); }
+    void OnUpdatePaste(wxUpdateUIEvent& event) { event.Enable(m_clipboard.CanPaste()); }
+    void OnBeginDragSwatch(wxListEvent&) { m_dragDrop.BeginDrag(); }
 
     // SwatchMenus.cpp
     void OnSwatchContextMenu(wxListEvent& event);
@@ -212,10 +236,9 @@ private:
     bool m_substituteGroup = false;
     bool m_customRed = false;
     int m_newNameCounter = 0;
-    std::vector<stSwatch> m_copies;
-    wxString m_copiedFromGroup;
-    bool m_copiedFromSubstitute = false;
-    bool m_dragging = false; ///< a drop is taken only from a drag that this list started
+    SwatchClipboardFlow m_clipboard{*this};
+    SwatchDeleteFlow m_delete{*this};
+    SwatchDragDropFlow m_dragDrop{*this};
     bool m_selectionShowPending = false; ///< the selected swatch is to be shown once the events have come
     std::vector<SwatchColumnKind> m_kinds; ///< of the shown columns, from the last rebuild
     // The rows are completed through these, which stay open for as long as the rows show their colours.

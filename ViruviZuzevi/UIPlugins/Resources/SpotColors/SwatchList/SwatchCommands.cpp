@@ -5,7 +5,6 @@
 #include "controls/ReportList/ProfilesListCtrl.h"
 #include "util/Modal.h"
 
-#include <set>
 #include <wx/utils.h>
 
 namespace
@@ -207,18 +206,25 @@ void SpotColorsSwatchListPanel::EditSelected()
     // A refused name ends the edit: the values must not be stored under a name the server does not have.
     if (edited.name != swatch->name && !RenameSwatch(row, *swatch, edited.name))
         return;
-    const stSwatch kept = *swatch;
-    *swatch = edited;
-    swatch->serverIndex = -1;
-    if (m_manager->EditSwatch(m_outputProfileId, m_group->id, swatch) != 0)
+    UpdateCMYKInSwatch(row, *swatch, edited);
+}
+
+void SpotColorsSwatchListPanel::UpdateCMYKInSwatch(long row, stSwatch& swatch, const stSwatch& edited)
+{
+    if (&swatch == &edited)
+        return;
+    const stSwatch kept = swatch;
+    swatch = edited;
+    swatch.serverIndex = -1;
+    if (m_manager->EditSwatch(m_outputProfileId, m_group->id, &swatch) != 0)
     {
-        *swatch = kept;
+        swatch = kept;
         ShowError(this, _("Swatch is not edited."), Caption());
         return;
     }
     m_list->DeleteItem(row);
     SetICCProfiles();
-    InsertItemInList(row, swatch);
+    InsertItemInList(row, &swatch);
     SelectIndexInList(row);
     RefreshDate();
 }
@@ -236,85 +242,6 @@ void SpotColorsSwatchListPanel::OnSwatchDelete(wxCommandEvent&)
 {
     if (!IsReadOnly())
         DeleteSwatch(true);
-}
-
-void SpotColorsSwatchListPanel::DeleteSwatch(bool confirm)
-{
-    const wxBusyCursor busy;
-    if (!m_manager || !m_group || (IsFactoryGroup() && !IsSuperImpose()))
-        return;
-    std::vector<long> rows;
-    for (long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
-         row = m_list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-        rows.push_back(row);
-    if (rows.empty())
-        return;
-
-    if (confirm)
-    {
-        const bool several = rows.size() >= 2;
-        wxString question;
-        if (m_substituteGroup)
-            question = several ? _("Do you want to delete the selected Substitute Colors?")
-                               : _("Do you want to delete the selected Substitute Color?");
-        else if (m_speciality)
-            question = several ? _("Do you want to delete the selected Specialty Colors?")
-                               : _("Do you want to delete the selected Specialty Color?");
-        else
-            question = several ? _("Do you want to delete the selected Spot Colors?")
-                               : _("Do you want to delete the selected Spot Color?");
-        const bool yes = Confirm(this, question, Caption(), wxICON_WARNING | wxNO_DEFAULT);
-        if (ServerHasGone())
-            return;
-        if (!yes)
-        {
-            m_list->SetFocus();
-            return;
-        }
-    }
-
-    // All selected rows go to the server in one change. Each is tried once: a refusal leaves that row, and
-    // the others still go.
-    std::vector<const stSwatch*> selected;
-    for (const long row : rows)
-        selected.push_back(reinterpret_cast<const stSwatch*>(m_list->GetItemData(row)));
-    std::vector<bool> gone;
-    if (m_manager->DeleteSwatches(m_outputProfileId, m_group->id, selected, m_speciality, gone) != 0)
-        gone.assign(selected.size(), false);
-    std::vector<const stSwatch*> deleted;
-    long lastDeleted = 0;
-    bool refused = false;
-    for (size_t i = 0; i < selected.size(); ++i)
-    {
-        if (!selected[i])
-            continue;
-        if (!gone[i])
-        {
-            refused = true;
-            continue;
-        }
-        deleted.push_back(selected[i]);
-        lastDeleted = rows[i] - static_cast<long>(deleted.size()) + 1;
-    }
-    if (refused)
-        ShowError(this, _("Swatch is not deleted."), Caption());
-    if (!deleted.empty())
-    {
-        const std::set<const stSwatch*> going(deleted.begin(), deleted.end());
-        std::erase_if(m_swatches, [&](const auto& swatch) { return going.contains(swatch.get()); });
-        m_list->DeleteAllItems();
-        SetICCProfiles();
-        InsertRows();
-        RefreshCountAndDate();
-    }
-    if (ServerHasGone())
-        return;
-    SelectIndexInList(lastDeleted);
-    if (m_list->GetItemCount() == 0)
-    {
-        m_owner.EnableDeleteBtn(false);
-        m_owner.EnablePrintBtn(false);
-    }
 }
 
 // Moving and duplicating

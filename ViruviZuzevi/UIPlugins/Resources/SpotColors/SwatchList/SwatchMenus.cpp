@@ -150,7 +150,7 @@ void SpotColorsSwatchListPanel::OnListEmptyRightClick(wxListEvent&)
     const bool readOnly = IsReadOnly();
     const bool canPaste = !readOnly && m_group && ClipboardOffers(SpotColorFormat::Swatch) &&
                           (IsSuperImpose() || !IsFactoryGroup()) &&
-                          m_copiedFromSubstitute == m_substituteGroup;
+                          m_clipboard.CopiedFromSubstitute() == m_substituteGroup;
     const bool canAdd = !readOnly && m_group && !IsFactoryGroup() && m_owner.CanAddColor();
 
     wxMenu menu;

@@ -27,28 +27,34 @@ ColorConversions::~ColorConversions()
 
 wxString ColorConversions::ExportedPath(SpotColorsManager& manager, const wxString& id)
 {
-    // The file is reused only for the profile it was written for.
-    if (!m_path.empty() && m_exportedId == id && wxFileExists(m_path))
-        return m_path;
-    Forget();
     if (id.empty())
         return {};
+    // A file is reused only for the profile it was written for.
+    if (const auto known = m_exported.find(id); known != m_exported.end())
+    {
+        if (wxFileExists(known->second))
+            return known->second;
+        m_outputs.erase(known->second);
+        m_exported.erase(known);
+    }
     const wxString folder = manager.GetTemporaryDirectory();
-    const wxString name = manager.GetSessionName() + "_TempProfile.icc";
+    const wxString name = wxString::Format("%s_TempProfile%d.icc", manager.GetSessionName(), m_nextFile++);
     if (manager.ExportProfile(enumProfileType::Output, id, folder, name) != 0)
         return {};
-    m_path = wxFileName(folder, name).GetFullPath();
-    m_exportedId = id;
-    return m_path;
+    const wxString path = wxFileName(folder, name).GetFullPath();
+    m_exported[id] = path;
+    return path;
 }
 
 void ColorConversions::Forget()
 {
-    if (!m_path.empty() && wxFileExists(m_path))
-        wxRemoveFile(m_path);
-    m_path.clear();
-    m_exportedId.clear();
-    m_output = {};
+    for (const auto& [id, path] : m_exported)
+    {
+        if (wxFileExists(path))
+            wxRemoveFile(path);
+    }
+    m_exported.clear();
+    m_outputs.clear();
 }
 
 const LmICCInstance* ColorConversions::Opened(OpenProfile& slot, const wxString& path)
@@ -60,9 +66,14 @@ const LmICCInstance* ColorConversions::Opened(OpenProfile& slot, const wxString&
     return slot.instance.get();
 }
 
+const LmICCInstance* ColorConversions::OpenedOutput(const wxString& path) const
+{
+    return path.empty() ? nullptr : Opened(m_outputs[path], path);
+}
+
 bool ColorConversions::LabToColorants(const wxString& path, const float* lab, NClr& colorants) const
 {
-    const LmICCInstance* output = Opened(m_output, path);
+    const LmICCInstance* output = OpenedOutput(path);
     if (!output)
         return false;
     float xyz[3];
@@ -78,7 +89,7 @@ bool ColorConversions::LabToColorants(const wxString& path, const float* lab, NC
 
 bool ColorConversions::ColorantsToLab(const wxString& path, const NClr& colorants, float* lab) const
 {
-    const LmICCInstance* output = Opened(m_output, path);
+    const LmICCInstance* output = OpenedOutput(path);
     return output && ColorantsToLab(output, colorants, lab);
 }
 
@@ -98,7 +109,7 @@ bool ColorConversions::ColorantsToLab(const LmICCInstance* output, const NClr& c
 
 wxColour ColorConversions::LabToScreen(const wxString& path, const float* lab) const
 {
-    const LmICCInstance* output = Opened(m_output, path);
+    const LmICCInstance* output = OpenedOutput(path);
     const LmICCInstance* monitor = Opened(m_monitor, CurrentPreferences().monitorProfilePath);
     if (!output || !monitor)
         return *wxBLACK;

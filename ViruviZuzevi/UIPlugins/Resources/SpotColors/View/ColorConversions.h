@@ -4,12 +4,14 @@
 
 #include <orvane/colour/LmICC.h>
 
+#include <map>
 #include <memory>
 
-/// Colours through the server's output profiles: the manager writes a profile into a temporary file, which
-/// is kept for as long as the same profile is asked for, and Lab, colorants and screen colours convert
-/// through it and the monitor profile of the preferences. Both stay open, with their transforms, while
-/// their files are the same.
+/// Colours through the server's output profiles: the manager writes each profile asked for into a temporary
+/// file of its own, which is kept until `Forget` (the server's profiles changed, or the page was left), so
+/// that switching back and forth between profiles exports and opens each only once. Lab, colorants and
+/// screen colours convert through these files and the monitor profile of the preferences; each stays open,
+/// with its transforms, for as long as its file is kept.
 class ColorConversions
 {
 public:
@@ -20,7 +22,7 @@ public:
 
     /// The file of the output profile `id`, exported for that very id; empty when it cannot be had.
     wxString ExportedPath(SpotColorsManager& manager, const wxString& id);
-    /// Deletes the file.
+    /// Deletes the files and closes the profiles.
     void Forget();
 
     /// False, with the outputs untouched, when the profile cannot be opened.
@@ -42,9 +44,13 @@ private:
     };
     /// The opened profile of `path`; null when it cannot be opened.
     static const LmICCInstance* Opened(OpenProfile& slot, const wxString& path);
+    /// The opened output profile of `path`, one of the exported files.
+    const LmICCInstance* OpenedOutput(const wxString& path) const;
 
-    wxString m_path;
-    wxString m_exportedId;
-    mutable OpenProfile m_output;
+    /// The exported file of each output profile id.
+    std::map<wxString, wxString> m_exported;
+    /// Numbers the files, so that a file is never written over while another profile's is in use.
+    int m_nextFile = 0;
+    mutable std::map<wxString, OpenProfile> m_outputs;
     mutable OpenProfile m_monitor;
 };

@@ -417,7 +417,7 @@ void SpotColorsView::FillOutputProfileData()
     // The hidden choice follows the job properties, so that a profile counts as chosen.
     if (IsJobPropertiesMode())
         m_outputChoice->SetSelection(m_outputIds.Index(m_jobPropertiesOutputId));
-    // The next conversion goes through the profile now chosen.
+    // The server's profiles may have changed: the next conversion exports the chosen one afresh.
     m_conversions.Forget();
 }
 
@@ -533,11 +533,9 @@ void SpotColorsView::OnOutputProfileChanged(wxCommandEvent&)
 {
     if (!m_manager)
         return;
+    // The exported profiles stay: each is that of its own id until the server's profiles change.
     if (!GetOutputProfile().IsSameAs(m_lastOutputProfile, false))
-    {
         m_manager->CloseSpotTables();
-        m_conversions.Forget();
-    }
     OnProfileChanged();
 }
 
@@ -723,7 +721,6 @@ long SpotColorsView::LaunchJobProperties(wxWindow* parent)
         SelectJobPropertiesOutput(index);
         m_propertyBar->SetOutputProfile(m_outputNames[index]);
         m_manager->CloseSpotTables();
-        m_conversions.Forget();
         OnProfileChanged();
     }
     return 0;
