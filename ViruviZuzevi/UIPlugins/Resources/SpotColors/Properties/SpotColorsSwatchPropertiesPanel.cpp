@@ -10,6 +10,8 @@
 
 #include <wx/button.h>
 #include <wx/dcmemory.h>
+#include <wx/generic/statbmpg.h>
+#include <wx/generic/stattextg.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -41,10 +43,12 @@ wxStaticText* Text(wxWindow* parent, const wxString& label, const wxFont& font =
 
 /// A number that changes with every swatch: it keeps the room of the widest it can be, so that a new value
 /// needs no new layout.
-wxStaticText* Number(wxWindow* parent, const wxString& widest, long align, const wxFont& font = wxNullFont)
+wxStaticTextBase* Number(wxWindow* parent, const wxString& widest, long align, const wxFont& font = wxNullFont)
 {
-    auto* text = new wxStaticText(parent, wxID_ANY, widest, wxDefaultPosition, wxDefaultSize,
-                                  align | wxST_NO_AUTORESIZE);
+    auto* text = new wxGenericStaticText(parent, wxID_ANY, widest, wxDefaultPosition, wxDefaultSize,
+                                         align | wxST_NO_AUTORESIZE);
+    text->SetForegroundColour(GetTheme().text);
+    text->SetBackgroundColour(parent->GetBackgroundColour());
     if (font.IsOk())
         text->SetFont(font);
     text->SetMinSize(text->GetBestSize());
@@ -52,9 +56,9 @@ wxStaticText* Number(wxWindow* parent, const wxString& widest, long align, const
     return text;
 }
 
-wxStaticBitmap* Bar(wxWindow* parent)
+wxStaticBitmapBase* Bar(wxWindow* parent)
 {
-    auto* bar = new wxStaticBitmap(parent, wxID_ANY, wxBitmap(BarWidth, BarHeight));
+    auto* bar = new wxGenericStaticBitmap(parent, wxID_ANY, wxBitmap(BarWidth, BarHeight));
     bar->Hide();
     return bar;
 }
@@ -115,7 +119,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePreviewPanel()
     m_originalCaption = Text(m_preview, _("(Original)"));
     m_gamutIcon = new wxStaticBitmap(m_preview, wxID_ANY, GetBitmapResource("spot_lab_28x20.png"));
     m_patchBitmap = wxBitmap(PatchSize, PatchSize);
-    m_patch = new wxStaticBitmap(m_preview, wxID_ANY, m_patchBitmap);
+    m_patch = new wxGenericStaticBitmap(m_preview, wxID_ANY, m_patchBitmap);
     m_convertedLabel = Text(m_preview, _("CMYK"), theme.labelFont);
     m_convertedCaption = Text(m_preview, _("(Lab Converted)"));
 
@@ -150,7 +154,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesPanel()
     m_colorantHeader = Text(m_colorantColumn, _("CMYK"), theme.headingFont);
     auto* colorants = new wxBoxSizer(wxVERTICAL);
     colorants->Add(m_colorantHeader, wxSizerFlags().CenterHorizontal());
-    for (wxStaticBitmap*& bar : m_bars)
+    for (wxStaticBitmapBase*& bar : m_bars)
     {
         bar = Bar(m_colorantColumn);
         colorants->AddSpacer(FromDIP(10));
@@ -198,7 +202,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesSubsPanel()
     m_substituteOriginalHeader = Text(panel, _("CMYK"), theme.headingFont);
     original->Add(m_substituteOriginalHeader, wxSizerFlags().CenterHorizontal());
     original->Add(Text(panel, _("(Original)")), wxSizerFlags().CenterHorizontal());
-    for (wxStaticBitmap*& bar : m_originalBars)
+    for (wxStaticBitmapBase*& bar : m_originalBars)
     {
         bar = Bar(panel);
         bar->Show();
@@ -211,7 +215,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesSubsPanel()
     m_substituteConvertedHeader = Text(m_substituteConvertedColumn, _("CMYK"), theme.headingFont);
     converted->Add(m_substituteConvertedHeader, wxSizerFlags().CenterHorizontal());
     converted->Add(Text(m_substituteConvertedColumn, _("(Converted)")), wxSizerFlags().CenterHorizontal());
-    for (wxStaticBitmap*& bar : m_convertedBars)
+    for (wxStaticBitmapBase*& bar : m_convertedBars)
     {
         bar = Bar(m_substituteConvertedColumn);
         converted->AddSpacer(FromDIP(10));
@@ -254,7 +258,7 @@ void SpotColorsSwatchPropertiesPanel::ShowControls(bool show)
     m_arrangement.reset();
 }
 
-void SpotColorsSwatchPropertiesPanel::SetText(wxStaticText& text, const wxString& label)
+void SpotColorsSwatchPropertiesPanel::SetText(wxStaticTextBase& text, const wxString& label)
 {
     if (text.GetLabel() == label)
         return;
@@ -264,7 +268,7 @@ void SpotColorsSwatchPropertiesPanel::SetText(wxStaticText& text, const wxString
         m_layoutNeeded = true;
 }
 
-void SpotColorsSwatchPropertiesPanel::SetPicture(wxStaticBitmap& picture, const wxBitmapBundle& bitmap)
+void SpotColorsSwatchPropertiesPanel::SetPicture(wxStaticBitmapBase& picture, const wxBitmapBundle& bitmap)
 {
     const wxBitmap old = picture.GetBitmap();
     const wxSize before = old.IsOk() ? old.GetLogicalSize() : wxSize();
@@ -443,7 +447,7 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchPreview(const stSwatch& swatch, b
     SetPicture(*m_patch, m_patchBitmap);
 }
 
-void SpotColorsSwatchPropertiesPanel::SetBar(wxStaticBitmap& bar, const wxString& text, const wxBrush& brush)
+void SpotColorsSwatchPropertiesPanel::SetBar(wxStaticBitmapBase& bar, const wxString& text, const wxBrush& brush)
 {
     wxBitmap bitmap(BarWidth, BarHeight);
     {
@@ -519,7 +523,7 @@ void SpotColorsSwatchPropertiesPanel::ClearOriginalBars()
         dc.SetBackground(wxBrush(GetTheme().background));
         dc.Clear();
     }
-    for (wxStaticBitmap* bar : m_originalBars)
+    for (wxStaticBitmapBase* bar : m_originalBars)
     {
         bar->SetBitmap(blank);
         bar->SetLabel("");
@@ -606,11 +610,11 @@ std::vector<wxString> SpotColorsSwatchPropertiesPanel::GetBarTexts(bool substitu
     std::vector<wxString> texts;
     if (substituteOriginals)
     {
-        for (const wxStaticBitmap* bar : m_originalBars)
+        for (const wxStaticBitmapBase* bar : m_originalBars)
             texts.push_back(bar->GetLabel());
         return texts;
     }
-    for (const wxStaticBitmap* bar : m_bars)
+    for (const wxStaticBitmapBase* bar : m_bars)
     {
         if (bar->IsShown())
             texts.push_back(bar->GetLabel());

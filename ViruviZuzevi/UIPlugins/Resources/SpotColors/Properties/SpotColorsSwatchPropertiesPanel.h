@@ -8,7 +8,9 @@
 #include <optional>
 
 class wxStaticBitmap;
+class wxStaticBitmapBase;
 class wxStaticText;
+class wxStaticTextBase;
 class wxButton;
 class wxBoxSizer;
 class wxBitmapBundle;
@@ -51,7 +53,7 @@ private:
     void SetCMYKNValues(const stSwatch& swatch, bool substituteColumn);
     void SetLABValues(const stSwatch& swatch);
     void SetSubstituteValues(const stSwatch& swatch);
-    void SetBar(wxStaticBitmap& bar, const wxString& text, const wxBrush& brush);
+    void SetBar(wxStaticBitmapBase& bar, const wxString& text, const wxBrush& brush);
     void ClearOriginalBars();
     void SetSubstituteCMYKOriginalValues(const float* cmykPercent);
     void SetSubstituteRGBOriginalValues(const RGBClr& rgb, const float* rgbPercent);
@@ -67,8 +69,8 @@ private:
         bool operator==(const Arrangement&) const = default;
     };
     /// Sets the label only when it differs, and notes that the panel must be laid out again.
-    void SetText(wxStaticText& text, const wxString& label);
-    void SetPicture(wxStaticBitmap& picture, const wxBitmapBundle& bitmap);
+    void SetText(wxStaticTextBase& text, const wxString& label);
+    void SetPicture(wxStaticBitmapBase& picture, const wxBitmapBundle& bitmap);
     void ShowWindow(wxWindow& window, bool show);
     void Arrange(const Arrangement& arrangement);
     void LayOutAgain();
@@ -84,7 +86,9 @@ private:
     wxWindow* m_properties = nullptr;
     wxWindow* m_substitute = nullptr;
     wxWindow* m_clearToner = nullptr;
-    wxStaticBitmap* m_patch = nullptr;
+    /// The patch, the bars and the numbers are drawn by the panel itself: a new value repaints them and
+    /// asks the toolkit for no new layout.
+    wxStaticBitmapBase* m_patch = nullptr;
     wxStaticBitmap* m_gamutIcon = nullptr;
     wxStaticText* m_originalLabel = nullptr;
     wxStaticText* m_originalCaption = nullptr;
@@ -94,11 +98,11 @@ private:
     wxStaticText* m_labCaption = nullptr;
     wxWindow* m_separator = nullptr;
     wxWindow* m_colorantColumn = nullptr;
-    std::array<wxStaticText*, 3> m_lab{};
-    wxStaticText* m_deltaE = nullptr;
-    std::array<wxStaticBitmap*, BarCount> m_bars{};
-    std::array<wxStaticBitmap*, 4> m_originalBars{};
-    std::array<wxStaticBitmap*, BarCount> m_convertedBars{};
+    std::array<wxStaticTextBase*, 3> m_lab{};
+    wxStaticTextBase* m_deltaE = nullptr;
+    std::array<wxStaticBitmapBase*, BarCount> m_bars{};
+    std::array<wxStaticBitmapBase*, 4> m_originalBars{};
+    std::array<wxStaticBitmapBase*, BarCount> m_convertedBars{};
     wxStaticText* m_substituteOriginalHeader = nullptr;
     wxStaticText* m_substituteConvertedHeader = nullptr;
     wxWindow* m_substituteConvertedColumn = nullptr;
