@@ -72,6 +72,7 @@ SpotColorsView::~SpotColorsView()
     StopListening();
     if (m_manager && m_swatchList && !m_serverKey.empty())
         SaveSCColumnInfo();
+    m_inspection.EmptySpotColorsDirectory();
 }
 
 void SpotColorsView::Initialize()
@@ -747,7 +748,7 @@ void SpotColorsView::ResetControls()
     m_lastOutputProfile.clear();
     m_lastGroupRow = -1;
     m_conversions.Forget();
-    m_inspection.Forget();
+    m_inspection.EmptySpotColorsDirectory();
 }
 
 void SpotColorsView::SaveSCColumnInfo()

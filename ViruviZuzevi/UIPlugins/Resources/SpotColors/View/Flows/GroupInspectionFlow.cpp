@@ -7,15 +7,36 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <filesystem>
+
 GroupInspectionFlow::GroupInspectionFlow(SpotGroupRows& rows) : m_rows(rows) {}
 
-wxString GroupInspectionFlow::CreateSpotColorDirectory() const
+wxString GroupInspectionFlow::CreateSpotColorDirectory()
 {
+    if (!m_folder.empty())
+        return m_folder;
     const wxString folder =
         wxFileName(m_rows.Manager()->GetTemporaryDirectory(), "SpotColorsTemp").GetFullPath();
     if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL))
         return {};
-    return folder;
+    m_folder = folder;
+    return m_folder;
+}
+
+void GroupInspectionFlow::EmptySpotColorsDirectory()
+{
+    m_inspectedFiles.clear();
+    if (m_folder.empty())
+        return;
+    // Only the files go; a folder inside stays, and nothing is followed out of this one.
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(m_folder.utf8_string(), error), end; !error && entry != end;
+         entry.increment(error))
+    {
+        std::error_code ignored;
+        if (!entry->is_directory(ignored))
+            std::filesystem::remove(entry->path(), ignored);
+    }
 }
 
 void GroupInspectionFlow::KVRSInspectProfile()

@@ -14,12 +14,15 @@ public:
 
     void KVRSInspectProfile();
     /// The files made for the suite are made again after the page has been left.
-    void Forget() { m_inspectedFiles.clear(); }
+    /// Removes the files made for the suite, when the page is left: a later inspection makes them afresh.
+    void EmptySpotColorsDirectory();
 
 private:
-    wxString CreateSpotColorDirectory() const;
+    wxString CreateSpotColorDirectory();
 
     SpotGroupRows& m_rows;
     /// The files made for the suite, by group and output profile.
     std::map<std::pair<wxString, wxString>, wxString> m_inspectedFiles;
+    /// Where they are made; empty until the first is.
+    wxString m_folder;
 };

@@ -62,4 +62,10 @@ TEST_F(SpotColorsPage, TheFooterAndTheMenuHandAGroupToTheProfilingSuite)
 
     SelectGroup(SampleSpotGroup::Overprint);
     EXPECT_FALSE(inspect->IsEnabled()) << "not for a superimposed group";
+
+    // Leaving the page removes the files, so that a later inspection shows the group as it is then.
+    OpenPage("Profiles");
+    EXPECT_FALSE(wxFileExists(wxString::FromUTF8(brand)));
+    OpenPage<SpotColorsView>("Spot Colors");
+    EXPECT_TRUE(wxFileExists(wxString::FromUTF8(inspectGroup(SampleSpotGroup::Brand))));
 }
