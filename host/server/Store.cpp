@@ -19,6 +19,216 @@ constexpr int BusyTimeoutMs = 20'000;     // another copy of the application may
     throw StoreError("The server file " + file.string() + " cannot be used: " + reason + '.');
 }
 
+std::string DamagedEntry(const std::string& key)
+{
+    return "its entry \"" + key + "\" is damaged";
+}
+
+/// Tells, without building anything, whether a text is plain JSON that the reader is sure to take, as
+/// every document that we write is. What it does not take (comments, odd escapes, deep nesting, long
+/// numbers), the reader itself judges, so a file opens exactly when every document reads.
+class PlainJsonScan
+{
+public:
+    static bool IsPlain(std::string_view text) { return PlainJsonScan(text).Whole(); }
+
+private:
+    /// Well inside the reader's own limit.
+    static constexpr int DeepestNesting = 500;
+    /// Short enough that no number overflows a double.
+    static constexpr std::ptrdiff_t LongestNumber = 32;
+    static constexpr int HexDigits = 4;
+
+    explicit PlainJsonScan(std::string_view text) : m_at(text.data()), m_end(text.data() + text.size()) {}
+
+    bool Whole()
+    {
+        return Value(0) && (SkipSpace(), m_at == m_end);
+    }
+
+    bool Value(int depth)
+    {
+        SkipSpace();
+        if (m_at == m_end)
+            return false;
+        switch (*m_at)
+        {
+        case '{':
+            return depth < DeepestNesting && Members(depth + 1);
+        case '[':
+            return depth < DeepestNesting && Elements(depth + 1);
+        case '"':
+            return String();
+        case 't':
+            return Word("true");
+        case 'f':
+            return Word("false");
+        case 'n':
+            return Word("null");
+        default:
+            return Number();
+        }
+    }
+
+    bool Members(int depth)
+    {
+        ++m_at;
+        SkipSpace();
+        if (Take('}'))
+            return true;
+        do
+        {
+            SkipSpace();
+            if (!String() || (SkipSpace(), !Take(':')) || !Value(depth))
+                return false;
+            SkipSpace();
+        } while (Take(','));
+        return Take('}');
+    }
+
+    bool Elements(int depth)
+    {
+        ++m_at;
+        SkipSpace();
+        if (Take(']'))
+            return true;
+        do
+        {
+            if (!Value(depth))
+                return false;
+            SkipSpace();
+        } while (Take(','));
+        return Take(']');
+    }
+
+    bool String()
+    {
+        if (!Take('"'))
+            return false;
+        constexpr unsigned char FirstPrintable = 0x20;
+        while (m_at != m_end)
+        {
+            const auto character = static_cast<unsigned char>(*m_at++);
+            if (character == '"')
+                return true;
+            if (character < FirstPrintable || (character == '\\' && !Escape()))
+                return false;
+        }
+        return false;
+    }
+
+    bool Escape()
+    {
+        if (m_at == m_end)
+            return false;
+        switch (*m_at++)
+        {
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
+            return true;
+        case 'u':
+            return CodePoint();
+        default:
+            return false;
+        }
+    }
+
+    /// A lone half of a surrogate pair is left to the reader.
+    bool CodePoint()
+    {
+        constexpr unsigned FirstHigh = 0xD800, FirstLow = 0xDC00, PastLow = 0xE000;
+        const auto unit = HexUnit();
+        if (!unit || (*unit >= FirstLow && *unit < PastLow))
+            return false;
+        if (*unit < FirstHigh || *unit >= FirstLow)
+            return true;
+        if (!Take('\\') || !Take('u'))
+            return false;
+        const auto low = HexUnit();
+        return low && *low >= FirstLow && *low < PastLow;
+    }
+
+    std::optional<unsigned> HexUnit()
+    {
+        if (m_end - m_at < HexDigits)
+            return {};
+        unsigned unit = 0;
+        for (int digit = 0; digit < HexDigits; ++digit)
+        {
+            const char character = *m_at++;
+            unsigned value = 0;
+            if (character >= '0' && character <= '9')
+                value = character - '0';
+            else if (character >= 'a' && character <= 'f')
+                value = character - 'a' + 10;
+            else if (character >= 'A' && character <= 'F')
+                value = character - 'A' + 10;
+            else
+                return {};
+            unit = unit * 16 + value;
+        }
+        return unit;
+    }
+
+    bool Number()
+    {
+        const char* start = m_at;
+        Take('-');
+        if (!Take('0') && !Digits())
+            return false;
+        if (Take('.') && !Digits())
+            return false;
+        if (Take('e') || Take('E'))
+        {
+            if (!Take('+'))
+                Take('-');
+            if (!Digits())
+                return false;
+        }
+        return m_at - start <= LongestNumber;
+    }
+
+    /// At least one.
+    bool Digits()
+    {
+        const char* start = m_at;
+        while (m_at != m_end && *m_at >= '0' && *m_at <= '9')
+            ++m_at;
+        return m_at != start;
+    }
+
+    bool Word(std::string_view word)
+    {
+        if (std::string_view(m_at, m_end - m_at).substr(0, word.size()) != word)
+            return false;
+        m_at += word.size();
+        return true;
+    }
+
+    bool Take(char wanted)
+    {
+        if (m_at == m_end || *m_at != wanted)
+            return false;
+        ++m_at;
+        return true;
+    }
+
+    void SkipSpace()
+    {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
+            ++m_at;
+    }
+
+    const char* m_at;
+    const char* m_end;
+};
+
 } // namespace
 
 class Store::Statement
@@ -52,6 +262,13 @@ public:
         Expect(result, SQLITE_ROW);
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, 0));
         return bytes ? std::string(bytes, sqlite3_column_bytes(m_statement, 0)) : std::string();
+    }
+
+    /// A text column of the current row, good until the next step.
+    std::string_view Text(int column) const
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return text ? std::string_view(text, sqlite3_column_bytes(m_statement, column)) : std::string_view();
     }
 
 private:
@@ -95,10 +312,15 @@ void Store::Check()
     if (sqlite3_db_readonly(m_database.get(), "main"))
         Fail(m_file, "it is read-only");
 
-    // SQLite does not look inside the values. Get() throws for a document that no longer parses.
-    Statement documents(*this, "SELECT key FROM entries WHERE typeof(value) = 'text'");
+    // SQLite does not look inside the values. Most documents are told whole by a scan; the others must
+    // read as Get() would read them.
+    Statement documents(*this, "SELECT key, value FROM entries WHERE typeof(value) = 'text'");
     while (const auto key = documents.Next())
-        Get(*key);
+    {
+        const std::string_view text = documents.Text(1);
+        if (!IsPlainJson(text) && !ParseJson(text))
+            Fail(m_file, DamagedEntry(*key));
+    }
 }
 
 void Store::Execute(const char* sql) const
@@ -113,7 +335,7 @@ Json::Value Store::Get(const std::string& key) const
         return {};
     auto document = ParseJson(*text);
     if (!document)
-        Fail(m_file, "its entry \"" + key + "\" is damaged");
+        Fail(m_file, DamagedEntry(key));
     return std::move(*document);
 }
 
@@ -212,4 +434,9 @@ std::optional<std::set<std::string>> Store::Transact(const std::function<bool()>
 std::optional<Json::Value> ParseJson(std::string_view text)
 {
     return JsonUtil::Parse(text);
+}
+
+bool IsPlainJson(std::string_view text)
+{
+    return PlainJsonScan::IsPlain(text);
 }

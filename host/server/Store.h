@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 struct sqlite3;
 
@@ -62,3 +63,7 @@ private:
 
 /// Nothing when `text` is not JSON.
 std::optional<Json::Value> ParseJson(std::string_view text);
+
+/// Whether `text` is plain JSON, which ParseJson() is sure to read, found without building it. False
+/// leaves the judgement to ParseJson().
+bool IsPlainJson(std::string_view text);

@@ -1,4 +1,5 @@
 #include "server/SimulatedManager.h"
+#include "server/Store.h"
 #include "support/Fixtures.h"
 
 #include <csignal>
@@ -98,3 +99,44 @@ TEST(StoreFile, TwoWritersThatAreKilledLoseNoConfirmedChange)
 }
 
 } // namespace
+
+TEST(StoreFile, TheQuickScanTakesOnlyWhatTheReaderTakes)
+{
+    const std::string deep = std::string(600, '[') + std::string(600, ']');
+    const struct
+    {
+        std::string text;
+        bool plain;
+    } cases[] = {
+        {R"({"a": [1, -0.5e+3, true, false, null, "\u00e9\ud83d\ude00\n"], "": {}})", true},
+        {"  [[], {}, 0, 12345678901234567890]\n", true},
+        {"\"caf\xc3\xa9\"", true},
+        // Left to the reader, which takes some of them.
+        {R"({"a": 1,})", false},
+        {"{\"a\": 1} // note", false},
+        {"[1] junk", false},
+        {R"(["\udc00"])", false},
+        {R"(["\ud800"])", false},
+        {"[1" + std::string(40, '0') + "]", false},
+        {deep, false},
+        // Damaged.
+        {"", false},
+        {R"({"a" 1})", false},
+        {R"({"a": [1, 2})", false},
+        {R"(["\x"])", false},
+        {"[01]", false},
+        {"[1.]", false},
+        {"[-]", false},
+        {"[tru]", false},
+        {"\"open", false},
+        {"\"a\tb\"", false},
+    };
+    for (const auto& [text, plain] : cases)
+    {
+        EXPECT_EQ(IsPlainJson(text), plain) << text.substr(0, 40);
+        if (plain)
+        {
+            EXPECT_TRUE(ParseJson(text)) << text;
+        }
+    }
+}
