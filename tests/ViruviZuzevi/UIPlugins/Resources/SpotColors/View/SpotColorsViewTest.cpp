@@ -5,6 +5,8 @@
 #include "controls/LinkTexts.h"
 #include "support/FaultTable.h"
 
+#include <wx/dir.h>
+
 using namespace testing;
 
 namespace
@@ -12,6 +14,15 @@ namespace
 constexpr auto House = SampleSpotGroup::House;
 constexpr auto Plain = "Halvo Plain";
 constexpr auto SixColors = "Extended Gamut";
+
+/// The output profiles the page has exported for its conversions.
+size_t ExportedProfiles(SpotColorsManager& manager)
+{
+    wxArrayString files;
+    if (wxDirExists(manager.GetTemporaryDirectory()))
+        wxDir::GetAllFiles(manager.GetTemporaryDirectory(), &files, "*_TempProfile*.icc", wxDIR_FILES);
+    return files.size();
+}
 } // namespace
 
 TEST_F(SpotColorsPage, ShowsTheGroupsAndTheColoursOfTheChosenOutputProfile)
@@ -37,7 +48,12 @@ TEST_F(SpotColorsPage, ShowsTheGroupsAndTheColoursOfTheChosenOutputProfile)
     const wxString converted = Cell(0, SwatchColumnKind::LabConverted);
     const auto lastRow = static_cast<long>(Stored(House).size()) - 1;
     const wxString lastCmyk = Cell(lastRow, SwatchColumnKind::Colorants);
+    const auto lab = View().GetPropertiesPanel().GetLabTexts();
+    const wxString deltaE = View().GetPropertiesPanel().GetDeltaE();
+    const auto bars = View().GetPropertiesPanel().GetBarTexts();
     ChooseOutput("Halvo Coated");
+    EXPECT_NE(View().GetPropertiesPanel().GetLabTexts(), lab) << "the panel shows the other profile's values";
+    EXPECT_NE(View().GetPropertiesPanel().GetBarTexts(), bars);
     EXPECT_EQ(Names(), Stored(House)) << "the same colours, in rows that take the other profile's values";
     EXPECT_NE(Cell(0, SwatchColumnKind::Colorants), cmyk);
     EXPECT_NE(Cell(lastRow, SwatchColumnKind::Colorants), lastCmyk);
@@ -45,6 +61,10 @@ TEST_F(SpotColorsPage, ShowsTheGroupsAndTheColoursOfTheChosenOutputProfile)
     EXPECT_EQ(View().GetPropertiesPanel().GetTitle(), "Harbour Blue");
     ChooseOutput(Plain + wxString("{default}"));
     EXPECT_EQ(Cell(0, SwatchColumnKind::Colorants), cmyk);
+    EXPECT_EQ(View().GetPropertiesPanel().GetLabTexts(), lab);
+    EXPECT_EQ(View().GetPropertiesPanel().GetDeltaE(), deltaE);
+    EXPECT_EQ(View().GetPropertiesPanel().GetBarTexts(), bars);
+    EXPECT_EQ(ExportedProfiles(Manager()), 2u) << "each profile chosen is exported once";
     ChooseOutput(SixColors);
     EXPECT_EQ(Swatches().Columns().ColorantTitle(), "CMYKOG");
     EXPECT_NE(Cell(0, SwatchColumnKind::Colorants), cmyk);
@@ -58,6 +78,8 @@ TEST_F(SpotColorsPage, ShowsTheGroupsAndTheColoursOfTheChosenOutputProfile)
     EXPECT_THAT(View().GetPropertiesPanel().GetBarTexts(true),
                 ElementsAre("R:255 (100%)", "G:128 (50.2%)", "B:0 (0%)", ""));
     test::Screenshot(&Window(), "spot-colors-substitute");
+    View().OnLeaving();
+    EXPECT_EQ(ExportedProfiles(Manager()), 0u) << "leaving the page removes the exported profiles";
 }
 
 TEST_F(SpotColorsPage, AGroupChangeIsToldByItsIdentifierNotItsName)
