@@ -1,15 +1,11 @@
 #pragma once
 
-#include "main/AbstractFeatureView.h"
-
-class WorkflowsHeaderPanel;
-class wxVListBoxExtended;
-class wxSizerItem;
+#include "UIPlugins/Workflows/JobPresets/Panels/PresetSketchView.h"
 
 /// A first sketch of a page for imposition templates: a header with its commands, which do nothing yet,
 /// and a list of sample templates beside an empty panel. It reads nothing from the server, and no tab shows
 /// it.
-class ImpositionTemplatesView : public AbstractFeatureView
+class ImpositionTemplatesView : public PresetSketchView
 {
 public:
     ImpositionTemplatesView(enumViewState state, Session* session, wxWindow* parent, int id);
@@ -18,8 +14,6 @@ public:
     long Populate() override { return 0; }
     void CreateDefaultView() override {}
 
-    wxVListBoxExtended* List() const { return m_list; }
-    WorkflowsHeaderPanel* Header() const { return m_header; }
     wxWindow* BlankPanel() const { return m_blank; }
 
     /// The header's commands, each after a separator.
@@ -37,11 +31,6 @@ private:
     void CreateControls();
     void ConfigureImposeTemplateList();
     void FillDummyData();
-    void OnPaint(wxPaintEvent&);
-    void OnSize(wxSizeEvent&);
 
-    wxVListBoxExtended* m_list = nullptr;
-    WorkflowsHeaderPanel* m_header = nullptr;
     wxWindow* m_blank = nullptr;
-    wxSizerItem* m_content = nullptr;
 };

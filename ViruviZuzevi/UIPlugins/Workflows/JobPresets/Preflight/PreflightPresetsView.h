@@ -1,16 +1,13 @@
 #pragma once
 
-#include "main/AbstractFeatureView.h"
+#include "UIPlugins/Workflows/JobPresets/Panels/PresetSketchView.h"
 
 class PreflightSettingsPanel;
-class WorkflowsHeaderPanel;
-class wxSizerItem;
-class wxVListBoxExtended;
 
 /// A first sketch of a page for preflight presets: a header with its commands, which do nothing yet, a list
 /// of sample presets and, beside it, the settings form with the built-in defaults. It reads nothing from the
 /// server, and no tab shows it.
-class PreflightPresetsView : public AbstractFeatureView
+class PreflightPresetsView : public PresetSketchView
 {
 public:
     PreflightPresetsView(enumViewState state, Session* session, wxWindow* parent, int id);
@@ -21,8 +18,6 @@ public:
 
     void SetPresetCount(int count);
 
-    wxVListBoxExtended* List() const { return m_list; }
-    WorkflowsHeaderPanel* Header() const { return m_header; }
     PreflightSettingsPanel* Form() const { return m_form; }
 
     /// The header's commands, each after a separator.
@@ -40,11 +35,6 @@ private:
     void CreateControls();
     void ConfigureJobPresetList();
     void FillDummyData();
-    void OnPaint(wxPaintEvent&);
-    void OnSize(wxSizeEvent&);
 
-    wxVListBoxExtended* m_list = nullptr;
-    WorkflowsHeaderPanel* m_header = nullptr;
     PreflightSettingsPanel* m_form = nullptr;
-    wxSizerItem* m_content = nullptr;
 };
