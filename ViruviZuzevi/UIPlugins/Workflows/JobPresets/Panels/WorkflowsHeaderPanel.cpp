@@ -42,14 +42,7 @@ void WorkflowsHeaderPanel::CreateControls()
     row->Add(m_total, wxSizerFlags(flags).Border(wxRIGHT, FromDIP(Spacer)));
     for (const WorkflowButton& entry : m_buttons)
     {
-        auto* button = new ImageTextButton(this, entry.id, wxDefaultPosition,
-                                           FromDIP(entry.IsSeparator() ? SeparatorSize : ButtonSize),
-                                           wxTAB_TRAVERSAL, "ImageTextButton");
-        if (entry.IsSeparator())
-            button->SetAsSeparator();
-        else
-            button->SetText(entry.label);
-        row->Add(button, wxSizerFlags(flags).Border(wxLEFT, FromDIP(ButtonGap)));
+        row->Add(entry.Make(this, ButtonSize, SeparatorSize), wxSizerFlags(flags).Border(wxLEFT, FromDIP(ButtonGap)));
     }
 
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -44,18 +44,9 @@ void WorkflowsToolBar::CreateControls()
     row->AddSpacer(FromDIP(LeadingSpace));
     for (const WorkflowButton& entry : m_buttons)
     {
-        auto* button = new ImageTextButton(this, entry.id, wxDefaultPosition,
-                                           FromDIP(entry.IsSeparator() ? SeparatorSize : ButtonSize),
-                                           wxTAB_TRAVERSAL, "ImageTextButton");
-        if (entry.IsSeparator())
-        {
-            button->SetAsSeparator();
-        }
-        else
-        {
-            button->SetText(entry.label);
+        ImageTextButton* button = entry.Make(this, ButtonSize, SeparatorSize);
+        if (!entry.IsSeparator())
             button->SetBackGroundBitmap(face);
-        }
         button->SetBackGroundColor(ButtonColour);
         button->SetForeGroundColor(*wxBLACK);
         row->Add(button, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, FromDIP(ButtonGap)));
