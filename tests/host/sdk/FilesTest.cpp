@@ -1,6 +1,7 @@
 #include "support/Windows.h"
 
 #include <orvane/framework/Files.h>
+#include <orvane/framework/Utf8.h>
 
 #include <gmock/gmock.h>
 
@@ -91,6 +92,24 @@ private:
 };
 
 } // namespace
+
+TEST(Utf8, EachCharacterTakesItsLengthAndANonCharacterBecomesTheReplacement)
+{
+    const std::pair<char32_t, std::string> cases[] = {
+        {U'A', "A"},
+        {U'\u00e9', "\xC3\xA9"},
+        {U'\u20ac', "\xE2\x82\xAC"},
+        {U'\U0001F600', "\xF0\x9F\x98\x80"},
+        {0xD800, "\xEF\xBF\xBD"},    // a lone surrogate
+        {0x110000, "\xEF\xBF\xBD"}, // beyond the last plane
+    };
+    for (const auto& [code, bytes] : cases)
+    {
+        std::string out = "x";
+        AppendUtf8(out, code);
+        EXPECT_EQ(out, "x" + bytes) << static_cast<unsigned>(code);
+    }
+}
 
 TEST(Files, ADraftThatAKilledProcessLeftIsNoObstacle)
 {

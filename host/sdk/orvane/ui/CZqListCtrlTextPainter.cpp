@@ -1,3 +1,4 @@
+#include <orvane/framework/Utf8.h>
 #include <orvane/ui/CZqListCtrlGeneric.h>
 #include <orvane/ui/CZqListCtrlTextPainter.h>
 
@@ -15,29 +16,7 @@ void ToUtf8(const wxString& text, std::string& out)
 {
     out.clear();
     for (const wxUniChar character : text)
-    {
-        const auto code = static_cast<std::uint32_t>(character.GetValue());
-        if (code < 0x80)
-            out += static_cast<char>(code);
-        else if (code < 0x800)
-        {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else if (code < 0x10000)
-        {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else
-        {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
+        AppendUtf8(out, static_cast<char32_t>(character.GetValue()));
 }
 
 } // namespace

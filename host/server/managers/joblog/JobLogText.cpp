@@ -1,34 +1,11 @@
 #include "server/managers/joblog/JobLogFiles.h"
 
+#include <orvane/framework/Utf8.h>
+
 #include <algorithm>
 
 namespace
 {
-
-void AppendUtf8(std::string& out, wchar_t c)
-{
-    const auto code = static_cast<char32_t>(c);
-    if (code < 0x80)
-        out += static_cast<char>(code);
-    else if (code < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    else if (code < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 void AppendField(std::string& out, const wxString& field, wchar_t separator)
 {
@@ -41,7 +18,7 @@ void AppendField(std::string& out, const wxString& field, wchar_t separator)
     {
         if (c == L'"')
             out += '"';
-        AppendUtf8(out, c);
+        AppendUtf8(out, static_cast<char32_t>(c));
     }
     if (quoted)
         out += '"';
@@ -52,7 +29,7 @@ void AppendLine(std::string& out, const wxArrayString& fields, wchar_t separator
     for (size_t i = 0; i < fields.size(); ++i)
     {
         if (i)
-            AppendUtf8(out, separator);
+            AppendUtf8(out, static_cast<char32_t>(separator));
         AppendField(out, fields[i], separator);
     }
     out += '\n';

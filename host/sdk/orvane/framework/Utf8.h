@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+/// Appends the UTF-8 form of one character, as the toolkit holds text in UTF-32. A value that is no
+/// character (a lone surrogate, or beyond the last plane) becomes U+FFFD, so that the text stays readable.
+inline void AppendUtf8(std::string& out, char32_t code)
+{
+    constexpr char32_t Replacement = 0xFFFD;
+    if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        code = Replacement;
+    if (code < 0x80)
+        out += static_cast<char>(code);
+    else if (code < 0x800)
+    {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    else if (code < 0x10000)
+    {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    else
+    {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
