@@ -62,6 +62,17 @@ wxString NewClearTonerDialog::GetColorName() const
     return Trimmed(m_field->GetValue());
 }
 
+stSwatch NewClearTonerDialog::GetNewSwatch() const
+{
+    stSwatch swatch;
+    swatch.name = GetColorName();
+    swatch.strength = 100;
+    swatch.L = StoredL;
+    swatch.a = StoredA;
+    swatch.b = StoredB;
+    return swatch;
+}
+
 void NewClearTonerDialog::RestoreName(const wxString& name)
 {
     m_field->ChangeValue(name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvane/managers/SpotColorsManager.h>
+
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
@@ -30,6 +32,8 @@ public:
     void SetClearTonerName(const wxString& name);
     /// The name as entered, without its outer blanks.
     wxString GetColorName() const;
+    /// A new colour of that name, at full strength and with the stored Lab.
+    stSwatch GetNewSwatch() const;
 
 private:
     enum Ids

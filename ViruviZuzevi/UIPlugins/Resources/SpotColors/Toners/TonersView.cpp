@@ -321,12 +321,7 @@ void SpecialityTonersView::OnNewSpotColor(wxCommandEvent&)
     if (RunModal(dialog) != wxID_OK)
         return;
 
-    stSwatch swatch;
-    swatch.name = dialog.GetColorName();
-    swatch.strength = 100;
-    swatch.L = NewClearTonerDialog::StoredL;
-    swatch.a = NewClearTonerDialog::StoredA;
-    swatch.b = NewClearTonerDialog::StoredB;
+    const stSwatch swatch = dialog.GetNewSwatch();
     m_swatchList->AddSwatch(&swatch);
 }
 

@@ -175,12 +175,7 @@ void ColorDialogOpeners::OnNewClearTonerColor()
     // This dialog proposes no name, so there is no number to give back after Cancel.
     if (RunModal(dialog) != wxID_OK)
         return;
-    stSwatch swatch;
-    swatch.name = dialog.GetColorName();
-    swatch.strength = 100;
-    swatch.L = NewClearTonerDialog::StoredL;
-    swatch.a = NewClearTonerDialog::StoredA;
-    swatch.b = NewClearTonerDialog::StoredB;
+    const stSwatch swatch = dialog.GetNewSwatch();
     swatches.AddSwatch(&swatch);
 }
 
