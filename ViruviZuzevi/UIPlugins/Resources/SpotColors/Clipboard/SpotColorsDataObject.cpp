@@ -46,6 +46,16 @@ std::optional<long> SpotColorsDataObject::GetRow() const
     return static_cast<long>(value);
 }
 
+void DragRow(wxWindow& list, const wxString& format, long row, bool& dragging)
+{
+    SpotColorsDataObject object(format, SpotColorFormat::RowSize);
+    object.SetRow(row);
+    wxDropSource source(object, &list);
+    dragging = true;
+    source.DoDragDrop(wxDrag_DefaultMove);
+    dragging = false;
+}
+
 bool PutClipboardMarker(const wxString& format)
 {
     if (!wxTheClipboard->Open())

@@ -40,6 +40,10 @@ private:
     std::vector<unsigned char> m_bytes;
 };
 
+/// Drags a row of a list in a format, as a move unless the operator asks for a copy; `dragging` is true until
+/// the drag ends, so that the list's own drop target knows the drag for its own.
+void DragRow(wxWindow& list, const wxString& format, long row, bool& dragging);
+
 /// Puts the marker of a format on the clipboard. False when the clipboard cannot be opened.
 bool PutClipboardMarker(const wxString& format);
 /// Whether the clipboard holds that format.

@@ -10,12 +10,7 @@ void SwatchDragDropFlow::BeginDrag()
     const long row = m_rows.Rows().GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     if (row < 0)
         return;
-    SpotColorsDataObject object(SpotColorFormat::Swatch, SpotColorFormat::RowSize);
-    object.SetRow(row);
-    wxDropSource source(object, &m_rows.Window());
-    m_dragging = true;
-    source.DoDragDrop(wxDrag_DefaultMove);
-    m_dragging = false;
+    DragRow(m_rows.Window(), SpotColorFormat::Swatch, row, m_dragging);
 }
 
 wxDragResult SwatchDragDropFlow::OnDropInSwatchList(wxCoord x, wxCoord y, wxDragResult suggested,

@@ -83,12 +83,7 @@ void GroupClipboardFlow::OnBeginDragColorProfile()
     // The clear-toner group keeps the first place.
     if (row < 0 || (m_rows.IsClearTonerMode() && row == 0))
         return;
-    SpotColorsDataObject object(SpotColorFormat::Profile, SpotColorFormat::RowSize);
-    object.SetRow(row);
-    wxDropSource source(object, &m_rows.Window());
-    m_draggingGroup = true;
-    source.DoDragDrop(wxDrag_DefaultMove);
-    m_draggingGroup = false;
+    DragRow(m_rows.Window(), SpotColorFormat::Profile, row, m_draggingGroup);
 }
 
 wxDragResult GroupClipboardFlow::OnDropInProfilesList(wxCoord x, wxCoord y, wxDragResult suggested,
