@@ -1074,15 +1074,8 @@ void SpotColorsSwatchListPanel::OnSwatchPrint(wxCommandEvent&)
 void SpotColorsSwatchListPanel::OnSwatchContextMenu(wxListEvent& event)
 {
     m_list->SetFocus();
-    if (!m_manager || !m_group)
+    if (!m_manager || !m_group || SelectedSwatchHasNoMenu())
         return;
-    if (const stSwatch* first = GetSelectedSwatch())
-    {
-        if ((m_speciality && m_manager->IsDefaultSwatchForSpecialColor(m_group->id, first->name)) ||
-            (!m_speciality && m_columns.IsClearTonerView() && first->name == ClearName) ||
-            (!m_speciality && !m_columns.IsClearTonerView() && m_customRed && first->name == CustomRedName))
-            return;
-    }
     const long row = event.GetIndex();
     if (row < 0 || row >= m_list->GetItemCount())
         return;
@@ -1138,18 +1131,30 @@ void SpotColorsSwatchListPanel::OnSwatchContextMenu(wxListEvent& event)
     }
 
     if (m_list->GetSelectedItemCount() > 1)
-    {
-        const bool deletable = (superimpose || !factory) && !readOnly &&
-                               !(m_columns.IsClearTonerView() && IsSelectedSwatchesContainClearToner());
-        EnableIf(menu, DuplicateId, false);
-        EnableIf(menu, EditId, false);
-        EnableIf(menu, wxID_DELETE, deletable);
-        EnableIf(menu, RenameId, false);
-        EnableIf(menu, MoveUpId, false);
-        EnableIf(menu, MoveDownId, false);
-        EnableIf(menu, RevertId, false);
-    }
+        NarrowMenuToSelection(menu, readOnly, factory, superimpose);
     RunPopupMenu(*m_list, menu);
+}
+
+bool SpotColorsSwatchListPanel::SelectedSwatchHasNoMenu() const
+{
+    const stSwatch* first = GetSelectedSwatch();
+    if (!first)
+        return false;
+    if (m_speciality)
+        return m_manager->IsDefaultSwatchForSpecialColor(m_group->id, first->name);
+    if (m_columns.IsClearTonerView())
+        return first->name == ClearName;
+    return m_customRed && first->name == CustomRedName;
+}
+
+void SpotColorsSwatchListPanel::NarrowMenuToSelection(wxMenu& menu, bool readOnly, bool factory,
+                                                      bool superimpose) const
+{
+    const bool deletable = (superimpose || !factory) && !readOnly &&
+                           !(m_columns.IsClearTonerView() && IsSelectedSwatchesContainClearToner());
+    for (const int id : {int(DuplicateId), int(EditId), int(RenameId), int(MoveUpId), int(MoveDownId), int(RevertId)})
+        EnableIf(menu, id, false);
+    EnableIf(menu, wxID_DELETE, deletable);
 }
 
 bool SpotColorsSwatchListPanel::IsSelectedSwatchesContainClearToner() const

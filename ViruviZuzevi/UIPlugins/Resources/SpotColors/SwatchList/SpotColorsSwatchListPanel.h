@@ -216,6 +216,11 @@ private:
 
     // SwatchMenus.cpp
     void OnSwatchContextMenu(wxListEvent& event);
+    /// Whether the first selected colour is one that offers no menu: a speciality group's built-in colour,
+    /// "Clear" in the clear-toner view, or "Custom Red".
+    bool SelectedSwatchHasNoMenu() const;
+    /// With several rows selected, leaves on only what acts on all of them.
+    void NarrowMenuToSelection(wxMenu& menu, bool readOnly, bool factory, bool superimpose) const;
     void OnListEmptyRightClick(wxListEvent& event);
     void OnListEmptyLeftClick(wxListEvent& event);
     void OnAddColor(wxCommandEvent& event);

@@ -43,6 +43,11 @@ constexpr int GroupIconSize = 12;
 constexpr int SashPosition = 200;
 constexpr int MinimumPane = 100;
 constexpr int ChoiceWidth = 240;
+// The profiles panel: room before its captions, between them and the choice, after it, and above and below.
+constexpr int ProfilesLead = 20;
+constexpr int CaptionGap = 5;
+constexpr int ProfilesTrail = 10;
+constexpr int ProfilesMargin = 8;
 constexpr auto DefaultColorMode = "CMYK";
 constexpr auto DefaultColorants = "Cyan_Magenta_Yellow_Black";
 constexpr size_t LongestProcessMode = 4;
@@ -205,13 +210,13 @@ wxPanel* SpotColorsView::CreateProfilesPanel(wxWindow* parent)
     m_outputChoice->SetMinSize(wxSize(FromDIP(ChoiceWidth), -1));
     m_outputChoice->EnableTooltip(CurrentPreferences().showToolTips);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->AddSpacer(FromDIP(20));
+    row->AddSpacer(FromDIP(ProfilesLead));
     row->Add(captions, wxSizerFlags().CenterVertical());
-    row->AddSpacer(FromDIP(5));
+    row->AddSpacer(FromDIP(CaptionGap));
     row->Add(m_outputChoice, wxSizerFlags().CenterVertical());
-    row->AddSpacer(FromDIP(10));
+    row->AddSpacer(FromDIP(ProfilesTrail));
     auto* profiles = new wxBoxSizer(wxVERTICAL);
-    profiles->Add(row, wxSizerFlags().Border(wxTOP | wxBOTTOM, FromDIP(8)));
+    profiles->Add(row, wxSizerFlags().Border(wxTOP | wxBOTTOM, FromDIP(ProfilesMargin)));
     panel->SetSizer(profiles);
     return panel;
 }
