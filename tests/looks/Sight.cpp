@@ -1,0 +1,107 @@
+#include "Sight.h"
+
+#include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "controls/DCToolBar.h"
+
+#include <orvane/ui/CZqListCtrl.h>
+
+#include <wx/scrolwin.h>
+#include <wx/stattext.h>
+#include <wx/vscroll.h>
+
+namespace look
+{
+
+namespace
+{
+
+std::string Describe(const wxWindow* window)
+{
+    wxString label = window->GetLabel();
+    if (label.empty())
+        label = window->GetName();
+    return std::string(typeid(*window).name()) + " \"" + label.utf8_string() + '"';
+}
+
+/// Inside a scrolled area a control may lie out of view: the operator scrolls to it. The filter fields under
+/// a virtual list's titles scroll sideways with the list.
+bool IsInsideScrolledArea(const wxWindow* window)
+{
+    for (const wxWindow* parent = window->GetParent(); parent && !parent->IsTopLevel();
+         parent = parent->GetParent())
+    {
+        if (dynamic_cast<const wxScrollHelperBase*>(parent) ||
+            dynamic_cast<const wxVarScrollHelperBase*>(parent) || dynamic_cast<const CZqListCtrl*>(parent))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> HiddenCommands(wxWindow* page)
+{
+    std::vector<std::string> hidden;
+    for (DCToolBar* bar : test::FindAll<DCToolBar>(page))
+    {
+        for (const wxMenuItem* item : bar->FillChevronMenu().GetMenuItems())
+            hidden.push_back(item->GetItemLabelText().utf8_string());
+    }
+    return hidden;
+}
+
+std::vector<std::string> CutOff(wxWindow* page)
+{
+    std::vector<std::string> found;
+    const wxWindow* top = wxGetTopLevelParent(page);
+    const wxRect window(top->ClientToScreen(wxPoint()), top->GetClientSize());
+    for (wxWindow* control : test::FindAll(page))
+    {
+        if (IsInsideScrolledArea(control))
+            continue;
+        const wxRect rect(control->GetScreenPosition(), control->GetSize());
+        if (!rect.IsEmpty() && !window.Contains(rect))
+            found.push_back(Describe(control) + " reaches past the window's edge");
+
+        const auto* text = dynamic_cast<const wxStaticText*>(control);
+        if (text && !text->GetLabel().empty() && !(text->GetWindowStyle() & wxST_ELLIPSIZE_MASK) &&
+            text->GetBestSize().x > text->GetSize().x)
+        {
+            found.push_back(Describe(control) + " is cut: " + std::to_string(text->GetSize().x) + " of " +
+                            std::to_string(text->GetBestSize().x) + " px");
+        }
+    }
+    return found;
+}
+
+std::vector<wxString> PageWalk::PageNames()
+{
+    std::vector<wxString> names;
+    for (const SideList::Row& row : Shell().Tree().Rows())
+    {
+        if (!row.isHeading)
+            names.push_back(row.title);
+    }
+    return names;
+}
+
+wxWindow* PageWalk::Visit(const wxString& server, const wxString& name)
+{
+    // The control-bar page can count its marking of the default bar as a change, and then asks on leaving.
+    if (const auto* bars = dynamic_cast<const ControlBarView*>(Shell().Center().ShownPage()); bars && bars->IsModified())
+        test::ExpectMessage("Save changes?", wxID_NO);
+    wxWindow* page = OpenPage(name);
+    test::WaitUntilDrawn(&Window());
+    wxString picture = server + "-" + name;
+    picture.Replace(" ", "-");
+    test::Screenshot(&Window(), picture);
+    return page;
+}
+
+void PageWalk::ExpectNothingOutOfSight(const wxString& name, wxWindow* page)
+{
+    EXPECT_THAT(HiddenCommands(page), testing::IsEmpty()) << name << ": commands behind the chevron";
+    EXPECT_THAT(CutOff(page), testing::IsEmpty()) << name;
+}
+
+} // namespace look
