@@ -505,9 +505,11 @@ const std::vector<std::wstring>& LogsDataTable::LowerTexts(const wxString& colum
 
 const std::vector<long>& LogsDataTable::Days(const wxString& column, long long offset)
 {
-    auto& days = m_days[column];
-    if (days.size() != m_allRows.size())
+    RowDays& cached = m_days[column];
+    std::vector<long>& days = cached.days;
+    if (days.size() != m_allRows.size() || cached.offset != offset)
     {
+        cached.offset = offset;
         ColumnReader reader(column);
         days.resize(m_allRows.size());
         long long lastStep = -1;

@@ -121,7 +121,8 @@ private:
     void SortAllRows(const wxString& column, bool ascending);
     /// Every row's text of a column, lower-cased; made at the first filter on it.
     const std::vector<std::wstring>& LowerTexts(const wxString& column);
-    /// Every row's local day of a time column, as yyyymmdd; 0 for none.
+    /// Every row's local day of a time column, `offset` seconds later, as yyyymmdd; 0 for none. Made again
+    /// when the rows or the server's time offset change.
     const std::vector<long>& Days(const wxString& column, long long offset);
     /// The filtered row of a display row; null outside them.
     const JobLogInfo* RowAt(long row) const;
@@ -146,7 +147,12 @@ private:
     std::vector<int> m_filteredAt;  ///< for each row, its place among the filtered rows, or -1
     SortedRows m_sorted;
     std::map<wxString, std::vector<std::wstring>> m_lowerTexts;
-    std::map<wxString, std::vector<long>> m_days;
+    struct RowDays
+    {
+        long long offset = 0;
+        std::vector<long> days;
+    };
+    std::map<wxString, RowDays> m_days;
     std::map<wxString, FilterStringAndMatch> m_filters;
     std::map<long, std::unique_ptr<MixedMediaDataTable>> m_subTables;
     mutable std::recursive_mutex m_mutex;

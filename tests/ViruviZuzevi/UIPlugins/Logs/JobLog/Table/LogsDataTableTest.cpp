@@ -275,6 +275,20 @@ TEST_F(JobLogTable, DateFilterCountsLocalDaysWithBothBoundsInclusive)
     }
 }
 
+TEST_F(JobLogTable, DateFilterFollowsANewServerTimeOffsetOverTheSameRows)
+{
+    LogsDataTable& table = Table();
+    table.ListSort("time", true);
+    Filter(table, "timestamp done printing", "2026-11-02#2026-11-02");
+    EXPECT_THAT(Shown(table), ElementsAre("Alpha report"));
+
+    // The server's clock now runs an hour behind: the job printed a second after midnight on the 3rd
+    // falls on the 2nd.
+    Server().SetCapability("TimeAdjustment", -3600);
+    Filter(table, "timestamp done printing", "2026-11-01#2026-11-02");
+    EXPECT_THAT(Shown(table), ElementsAre("Alpha report", "alphabet soup"));
+}
+
 TEST_F(JobLogTable, MixedMediaRowOpensIntoItsRangesUntilTheNextSort)
 {
     LogsDataTable& table = Table();
