@@ -63,7 +63,7 @@ private:
 LogsDataTable::LogsDataTable(LogsTableOwner* owner, AccountDataManager* manager, LogsList* list,
                              wxImageList* rowImages, const std::vector<LogsColumnInfo>& givenColumns,
                              int userLevel)
-    : m_owner(owner), m_manager(manager), m_list(list), m_rowImages(rowImages), m_userLevel(userLevel),
+    : LogsColumnTable(list, rowImages), m_owner(owner), m_manager(manager), m_userLevel(userLevel),
       m_givenColumns(givenColumns), m_nextPosition(static_cast<int>(givenColumns.size()) - 1)
 {
     std::vector<const JobLogInfo*> rows;
@@ -245,13 +245,6 @@ long LogsDataTable::RowGetInfo(long row, const wxString&, wxColour&, wxColour& b
     return 0;
 }
 
-long LogsDataTable::RowEditGetInfo(long, const wxString&, enumZqListCtrlEditType& kind, long&)
-{
-    const std::lock_guard lock(m_mutex);
-    kind = ZqListEdit_None;
-    return 0;
-}
-
 long LogsDataTable::RowGetSubTable(long row, IDataZqListCtrl*& table)
 {
     const std::lock_guard lock(m_mutex);
@@ -322,34 +315,6 @@ long LogsDataTable::HeaderGetInfo(long& count)
     return 0;
 }
 
-long LogsDataTable::HeaderGetColumnText(long column, wxString& key, wxString& title)
-{
-    const std::lock_guard lock(m_mutex);
-    key.clear();
-    title.clear();
-    if (HasColumn(column))
-    {
-        key = m_columns[column].name;
-        title = m_columns[column].title;
-    }
-    return 0;
-}
-
-long LogsDataTable::HeaderGetColumnInfo(long column, long& width, long& flags, long& position, long& extra)
-{
-    const std::lock_guard lock(m_mutex);
-    extra = -1;
-    if (!HasColumn(column))
-    {
-        flags = position = -1;
-        return 0;
-    }
-    width = m_columns[column].width;
-    flags = m_columns[column].format;
-    position = m_columns[column].position;
-    return 0;
-}
-
 long LogsDataTable::HeaderGetColumnInfo(long column, long& width, long& flags, long& position,
                                         enumZqListCtrlFilterTypes& filterType, wxString& filterText, long& extra,
                                         bool& exact)
@@ -365,17 +330,6 @@ long LogsDataTable::HeaderGetColumnInfo(long column, long& width, long& flags, l
     filterType = static_cast<enumZqListCtrlFilterTypes>(m_columns[column].filterType);
     filterText = m_columns[column].filterText;
     exact = m_columns[column].exact;
-    return 0;
-}
-
-long LogsDataTable::HeaderSetColumnInfo(long column, long width, long flags, long position, long)
-{
-    const std::lock_guard lock(m_mutex);
-    if (!HasColumn(column))
-        return 0;
-    m_columns[column].width = static_cast<int>(width);
-    m_columns[column].format = static_cast<int>(flags & ZqListColumn::FormatMask);
-    m_columns[column].position = static_cast<int>(position);
     return 0;
 }
 
@@ -395,13 +349,6 @@ long LogsDataTable::HeaderSetColumnInfo(long column, long width, long flags, lon
         info.exact = exact;
         FilterByKeyValue(info.name, filterText, exact);
     }
-    return 0;
-}
-
-long LogsDataTable::getColumnDragWindow(wxWindow** window)
-{
-    if (window && m_list)
-        *window = m_list->Window();
     return 0;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "UIPlugins/Logs/JobLog/Table/LogsColumnTable.h"
 #include "UIPlugins/Logs/JobLog/Table/LogsFilterRules.h"
 #include "UIPlugins/Logs/JobLog/Table/LogsList.h"
 #include "UIPlugins/Logs/JobLog/Table/MixedMediaDataTable.h"
 
 #include <map>
 #include <memory>
-#include <mutex>
 
 /// Reads one attribute's texts, as the list shows them, from many rows: the attribute's place is looked up
 /// once for each reading of the log.
@@ -38,7 +38,7 @@ private:
 /// The rows behind the job log's list: the manager's entries, filtered by the columns' filter fields and
 /// sorted by one column; a mixed-media entry opens into its media ranges. The entries stay the manager's;
 /// the table holds them alive until it takes a later reading.
-class LogsDataTable : public IDataZqListCtrl
+class LogsDataTable : public LogsColumnTable
 {
 public:
     /// `givenColumns` is the layout that the page loaded, or the default one.
@@ -53,20 +53,17 @@ public:
     long RowGetText(long row, const wxString& key, wxString& text) override;
     long RowGetInfo(long row, const wxString& key, wxColour& text, wxColour& back, wxFont*& font, long& image,
                     enumZqListCtrlEditType& edit, wxString& extra) override;
-    long RowEditGetInfo(long row, const wxString& key, enumZqListCtrlEditType& kind, long& choiceCount) override;
     long RowGetSubTable(long row, IDataZqListCtrl*& table) override;
 
     long HeaderGetInfo(long& count) override;
-    long HeaderGetColumnText(long column, wxString& key, wxString& title) override;
-    long HeaderGetColumnInfo(long column, long& width, long& flags, long& position, long& extra) override;
-    long HeaderSetColumnInfo(long column, long width, long flags, long position, long extra) override;
+    using LogsColumnTable::HeaderGetColumnInfo;
+    using LogsColumnTable::HeaderSetColumnInfo;
     long HeaderGetColumnInfo(long column, long& width, long& flags, long& position,
                              enumZqListCtrlFilterTypes& filterType, wxString& filterText, long& extra,
                              bool& exact) override;
     long HeaderSetColumnInfo(long column, long width, long flags, long position,
                              enumZqListCtrlFilterTypes filterType, const wxString& filterText, long extra,
                              bool exact) override;
-    long getColumnDragWindow(wxWindow** window) override;
     long initColSortParm(wxString& key, bool& ascending, void* param) override;
     long GetFilterChoices(const wxString& key, wxArrayString& choices) override;
 
@@ -126,18 +123,14 @@ private:
     const std::vector<long>& Days(const wxString& column, long long offset);
     /// The filtered row of a display row; null outside them.
     const JobLogInfo* RowAt(long row) const;
-    bool HasColumn(long column) const { return column >= 0 && column < std::ssize(m_columns); }
 
     LogsTableOwner* m_owner;
     AccountDataManager* m_manager;
-    LogsList* m_list;
-    wxImageList* m_rowImages;
     int m_userLevel;
 
     std::vector<int> m_display; ///< for each row shown, its place among the filtered rows
     wxString m_sortColumn = "timestamp done printing";
     bool m_ascending = false;
-    std::vector<LogsColumnInfo> m_columns;
     std::vector<LogsColumnInfo> m_givenColumns;
     int m_nextPosition;
 
@@ -155,5 +148,4 @@ private:
     std::map<wxString, RowDays> m_days;
     std::map<wxString, FilterStringAndMatch> m_filters;
     std::map<long, std::unique_ptr<MixedMediaDataTable>> m_subTables;
-    mutable std::recursive_mutex m_mutex;
 };
