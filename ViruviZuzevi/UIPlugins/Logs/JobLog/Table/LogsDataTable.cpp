@@ -77,7 +77,10 @@ LogsDataTable::~LogsDataTable() = default;
 ColumnReader::ColumnReader(const wxString& name) : m_name(name), m_kind(Kind::Plain)
 {
     if (name == "media type" || name == "input slot")
+    {
         m_kind = Kind::MediaOfRange;
+        m_mixed = _("Mixed");
+    }
     else if (name == "size")
         m_kind = Kind::Size;
 }
@@ -94,13 +97,21 @@ const JobAttribute* ColumnReader::Attribute(const JobLogInfo& row)
 
 wxString ColumnReader::Text(const JobLogInfo& row)
 {
+    wxString scratch;
+    return Shown(row, scratch);
+}
+
+const wxString& ColumnReader::Shown(const JobLogInfo& row, wxString& scratch)
+{
+    static const wxString none;
     if (m_kind == Kind::MediaOfRange && row.IsMixedMedia())
-        return _("Mixed");
+        return m_mixed;
     const JobAttribute* attribute = Attribute(row);
     if (m_kind != Kind::Size)
-        return attribute ? attribute->displayValue : wxString();
+        return attribute ? attribute->displayValue : none;
     double bytes = 0;
-    return FormatMBSize(attribute && attribute->displayValue.ToCDouble(&bytes) ? bytes : 0);
+    scratch = FormatMBSize(attribute && attribute->displayValue.ToCDouble(&bytes) ? bytes : 0);
+    return scratch;
 }
 
 void ColumnReader::AppendText(const JobLogInfo& row, wxArrayString& texts)
@@ -125,6 +136,17 @@ const JobLogInfo* LogsDataTable::RowAt(long row) const
         return nullptr;
     const int index = m_display[row];
     return index >= 0 && index < std::ssize(m_filtered) ? m_allRows[m_filtered[index]] : nullptr;
+}
+
+JobLogRows LogsDataTable::ShownEntries(std::vector<const JobLogInfo*>& entries) const
+{
+    const std::lock_guard lock(m_mutex);
+    entries.clear();
+    entries.reserve(m_display.size());
+    for (long row = 0; row < std::ssize(m_display); ++row)
+        if (const JobLogInfo* entry = RowAt(row))
+            entries.push_back(entry);
+    return m_held;
 }
 
 void LogsDataTable::RowGetTexts(long row, std::vector<ColumnReader>& readers, wxArrayString& texts) const

@@ -5,6 +5,8 @@
 #include "UIPlugins/Logs/JobLog/Table/LogsList.h"
 #include "UIPlugins/Logs/JobLog/Table/MixedMediaDataTable.h"
 
+#include <orvane/framework/ServerFeatureList.h>
+
 #include <map>
 #include <memory>
 
@@ -15,6 +17,9 @@ class ColumnReader
 public:
     explicit ColumnReader(const wxString& name);
     wxString Text(const JobLogInfo& row);
+    /// The same without a copy where the row holds the text; `scratch` holds it otherwise. Safe on any thread
+    /// for a reader of its own.
+    const wxString& Shown(const JobLogInfo& row, wxString& scratch);
     /// Appends the text to `texts`, copying it once.
     void AppendText(const JobLogInfo& row, wxArrayString& texts);
     /// The stored value; null when the row has none.
@@ -31,6 +36,7 @@ private:
 
     wxString m_name;
     Kind m_kind;
+    wxString m_mixed; ///< what a mixed-media job shows
     const JobLogNames* m_names = nullptr;
     int m_index = -1;
 };
@@ -92,6 +98,12 @@ public:
         long row, const std::vector<MediaRangeAttributes>& fallback) const;
     /// As RowGetSubTable(), with the sub-table's columns built at once.
     long RowGetMixedMediaTable(long row, MixedMediaDataTable*& table);
+
+    /// The entries of the rows shown, in their order, and what keeps them alive: for work on another thread
+    /// that must not see later changes of the table.
+    JobLogRows ShownEntries(std::vector<const JobLogInfo*>& entries) const;
+    /// Whether a mixed-media row opens into its ranges for this login.
+    bool OpensMixedMedia() const { return m_userLevel != UserLevel::Guest; }
 
     /// The texts of a shown row, one for each reader; empty ones outside the rows.
     void RowGetTexts(long row, std::vector<ColumnReader>& readers, wxArrayString& texts) const;
