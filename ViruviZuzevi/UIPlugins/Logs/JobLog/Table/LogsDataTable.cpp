@@ -11,6 +11,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <variant>
 
@@ -27,11 +28,55 @@ bool IsValid()
 /// The leading digits of a text, as a number; 0 when it has none.
 long long LeadingNumber(const wxString& text)
 {
-    return std::wcstoll(text.wc_str(), nullptr, 10);
+    // Stored numbers are mostly plain digits, read here without the C library's care for signs, spaces and
+    // overflow.
+    constexpr size_t SafeDigits = 18;
+    const wchar_t* const characters = text.wc_str();
+    const size_t length = text.length();
+    if (length > 0 && length <= SafeDigits)
+    {
+        long long value = 0;
+        size_t i = 0;
+        for (; i < length && characters[i] >= L'0' && characters[i] <= L'9'; ++i)
+            value = value * 10 + (characters[i] - L'0');
+        if (i == length)
+            return value;
+    }
+    return std::wcstoll(characters, nullptr, 10);
 }
 
 /// Local days change at most on the quarter hour, in every time zone and at every change of the clocks.
 constexpr long long DayChangeStep = 15 * 60;
+
+/// Reads one attribute of every row in turn, `read(i, attribute)` with null for none. A large log lies far
+/// beyond the caches, and each value is three steps away from its row (the entry, its values, the text), so
+/// the walk asks the memory for each step of the rows a little ahead of the one it reads.
+template <class Read>
+void ReadAttributes(ColumnReader& reader, const std::vector<const JobLogInfo*>& rows, const Read& read)
+{
+    constexpr size_t Entry = 24, Value = 16, Text = 8;
+    const size_t count = rows.size();
+    // The attributes of the rows from `i` to `i + Value`, by row modulo Value + 1.
+    std::array<const JobAttribute*, Value + 1> ahead{};
+    for (size_t i = 0; i < std::min(count, Value); ++i)
+        ahead[i] = reader.Attribute(*rows[i]);
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (i + Entry < count)
+            __builtin_prefetch(rows[i + Entry]);
+        if (i + Value < count)
+        {
+            const JobAttribute* attribute = reader.Attribute(*rows[i + Value]);
+            ahead[(i + Value) % ahead.size()] = attribute;
+            if (attribute)
+                __builtin_prefetch(attribute);
+        }
+        if (i + Text < count)
+            if (const JobAttribute* attribute = ahead[(i + Text) % ahead.size()])
+                __builtin_prefetch(attribute->rawValue.wc_str());
+        read(i, ahead[i % ahead.size()]);
+    }
+}
 
 /// One filter, ready to test many rows by their place.
 class CompiledFilter
@@ -199,15 +244,16 @@ void LogsDataTable::SortAllRows(const wxString& column, bool ascending)
     {
         ColumnReader reader(column);
         std::vector<std::pair<long long, int>> keys(count);
-        for (size_t i = 0; i < count; ++i)
-        {
-            const JobAttribute* attribute = reader.Attribute(*m_allRows[i]);
+        ReadAttributes(reader, m_allRows, [&](size_t i, const JobAttribute* attribute) {
             keys[i] = {attribute ? LeadingNumber(attribute->rawValue) : 0, static_cast<int>(i)};
-        }
-        // Rows of equal keys keep the log's order, so a re-sort does not shuffle them.
-        std::ranges::stable_sort(keys, [&](const auto& a, const auto& b) {
-            return ascending ? a.first < b.first : a.first > b.first;
         });
+        // Rows of equal keys keep the log's order, so a re-sort does not shuffle them. The log comes in the
+        // order of its times, which then need no sorting.
+        const auto before = [&](const auto& a, const auto& b) {
+            return ascending ? a.first < b.first : a.first > b.first;
+        };
+        if (!std::ranges::is_sorted(keys, before))
+            std::ranges::stable_sort(keys, before);
         for (size_t i = 0; i < count; ++i)
             order[i] = keys[i].second;
     }
@@ -223,10 +269,12 @@ void LogsDataTable::SortAllRows(const wxString& column, bool ascending)
         }
         for (size_t i = 0; i < count; ++i)
             order[i] = static_cast<int>(i);
-        std::ranges::stable_sort(order, [&](int a, int b) {
+        const auto before = [&](int a, int b) {
             const int compared = keys[a].compare(keys[b]);
             return ascending ? compared < 0 : compared > 0;
-        });
+        };
+        if (!std::ranges::is_sorted(order, before))
+            std::ranges::stable_sort(order, before);
     }
     m_sorted.column = column;
     m_sorted.ascending = ascending;
