@@ -109,10 +109,10 @@ public:
     virtual long GetBarInfo(const wxString& name, BarDetails& details) const = 0;
     virtual long GetFactoryBarInfo(BarDetails& details) const = 0;
     /// These three are pending; 0 when taken.
-    virtual long SetBarInfo(const BarDetails& details) = 0;
+    [[nodiscard]] virtual long SetBarInfo(const BarDetails& details) = 0;
     /// Replaces a bar of the same name.
-    virtual long CreateNewControlBar(const BarDetails& details) = 0;
-    virtual long DeleteControlBar(const wxString& name) = 0;
+    [[nodiscard]] virtual long CreateNewControlBar(const BarDetails& details) = 0;
+    [[nodiscard]] virtual long DeleteControlBar(const wxString& name) = 0;
 
     /// The largest system page, in points.
     virtual wxSize GetMaxPageSize() const = 0;
@@ -129,15 +129,15 @@ public:
     /// 0 when the file is a bar file of this server's type; `name` is then its bar's.
     virtual long GetBarNameFromFileName(const wxString& path, wxString& name) const = 0;
     /// One of ImportStatus, or another value when nothing was imported. Pending.
-    virtual long ImportControlBar(const wxString& path) = 0;
+    [[nodiscard]] virtual long ImportControlBar(const wxString& path) = 0;
     virtual long GetControlBarDataFromFile(const wxString& path, wxString& name, stCBInfo& info) const = 0;
     /// Stores the bar on the server at once; 0 when it was stored.
-    virtual long ImportControlBar_CBB(const wxString& path, stCBInfo& info, bool overwrite) = 0;
+    [[nodiscard]] virtual long ImportControlBar_CBB(const wxString& path, stCBInfo& info, bool overwrite) = 0;
 
     virtual wxString GetControlBarExecutablePath() const = 0;
 
     /// 0 when the pending changes are on the server; they stay pending otherwise.
-    virtual long SaveSession() = 0;
+    [[nodiscard]] virtual long SaveSession() = 0;
     virtual void ResetSession() = 0;
 
     /// Never deleted; edited as the system default.

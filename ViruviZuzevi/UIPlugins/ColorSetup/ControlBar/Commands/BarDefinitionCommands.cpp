@@ -2,7 +2,6 @@
 
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/LegacyControlBarDefinitionDialog.h"
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/NormalControlBarDefinitionDialog.h"
-#include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "util/Modal.h"
 
 namespace
@@ -21,10 +20,10 @@ void DestroyDialog(ControlBarDefinitionDialog* dialog)
 }
 
 /// After a refused save the page shows again what the server holds.
-void SaveOrReset(ControlBarView& view, const wxString& name)
+void SaveOrReset(BarRows& rows, const wxString& name)
 {
-    if (!view.ApplyChanges(wxString::Format(_("The control bar '%s' could not be saved."), name)))
-        view.ResetSession();
+    if (!rows.Save(wxString::Format(_("The control bar '%s' could not be saved."), name)))
+        rows.Reload();
 }
 
 } // namespace
@@ -34,25 +33,25 @@ BarDefinitionCommands::CreateBarDefDialog(const BarDetails& details)
 {
     const wxString title = _("Control Bar Definition");
     ControlBarDefinitionDialog* dialog = nullptr;
-    if (m_view.IsLegacyServer())
-        dialog = new LegacyControlBarDefinitionDialog(&m_view, DialogId, title);
+    if (m_rows.IsLegacyServer())
+        dialog = new LegacyControlBarDefinitionDialog(&m_rows.Window(), DialogId, title);
     else
-        dialog = new NormalControlBarDefinitionDialog(&m_view, DialogId, title);
+        dialog = new NormalControlBarDefinitionDialog(&m_rows.Window(), DialogId, title);
     dialog->SetSize(DialogPlace.x, DialogPlace.y, -1, -1, wxSIZE_AUTO);
-    dialog->SetManager(m_view.Manager());
+    dialog->SetManager(&m_rows.Manager());
     dialog->SetBarDetails(details);
     return {dialog, DestroyDialog};
 }
 
 bool BarDefinitionCommands::ReadSelected(wxString& name, BarDetails& details)
 {
-    const wxArrayString names = m_view.GetSelectedControlBars();
+    const wxArrayString names = m_rows.SelectedBars();
     if (names.size() != 1)
         return false;
     name = names[0];
-    if (m_view.Manager()->GetBarInfo(name, details) != 0 || details.m_name.empty())
+    if (m_rows.Manager().GetBarInfo(name, details) != 0 || details.m_name.empty())
     {
-        ShowError(&m_view, _("The control bar could not be read."), Caption());
+        ShowError(&m_rows.Window(), _("The control bar could not be read."), Caption());
         return false;
     }
     return true;
@@ -60,7 +59,7 @@ bool BarDefinitionCommands::ReadSelected(wxString& name, BarDetails& details)
 
 void BarDefinitionCommands::CreateNew()
 {
-    ControlBarManager& manager = *m_view.Manager();
+    ControlBarManager& manager = m_rows.Manager();
     BarDetails details;
     manager.GetFactoryBarInfo(details);
     details.m_pageHeight.clear();
@@ -76,11 +75,11 @@ void BarDefinitionCommands::CreateNew()
     dialog->GetBarDetails(details);
     if (manager.CreateNewControlBar(details) != 0)
     {
-        ShowError(&m_view, _("The control bar could not be saved."), Caption());
+        ShowError(&m_rows.Window(), _("The control bar could not be saved."), Caption());
         return;
     }
-    m_view.FillControlBarList(-1);
-    SaveOrReset(m_view, details.m_name);
+    m_rows.FillList(-1);
+    SaveOrReset(m_rows, details.m_name);
 }
 
 void BarDefinitionCommands::Edit()
@@ -89,7 +88,7 @@ void BarDefinitionCommands::Edit()
     BarDetails details;
     if (!ReadSelected(name, details))
         return;
-    ControlBarManager& manager = *m_view.Manager();
+    ControlBarManager& manager = m_rows.Manager();
     auto dialog = CreateBarDefDialog(details);
     dialog->SetMode(BAR_DIALOG_MODE_EDIT, name == manager.m_systemDefaultBarName);
     if (RunModal(*dialog) != wxID_OK)
@@ -97,12 +96,11 @@ void BarDefinitionCommands::Edit()
     dialog->GetBarDetails(details);
     if (manager.SetBarInfo(details) != 0)
     {
-        ShowError(&m_view, _("The control bar could not be saved."), Caption());
+        ShowError(&m_rows.Window(), _("The control bar could not be saved."), Caption());
         return;
     }
-    m_view.ShowDetails(name);
-    m_view.ResetButtonStatusOnSelect(m_view.GetSelectedControlBars());
-    SaveOrReset(m_view, name);
+    m_rows.ShowSelection();
+    SaveOrReset(m_rows, name);
 }
 
 void BarDefinitionCommands::Duplicate()
@@ -111,13 +109,13 @@ void BarDefinitionCommands::Duplicate()
     BarDetails details;
     if (!ReadSelected(name, details))
         return;
-    ControlBarManager& manager = *m_view.Manager();
+    ControlBarManager& manager = m_rows.Manager();
     if (details.m_epsInfo.m_type == BarKey::Custom)
     {
         wxString path;
         if (manager.DownLoadEPSFile(name, path) != 0 || path.empty())
         {
-            ShowError(&m_view, _("The control bar could not be read."), Caption());
+            ShowError(&m_rows.Window(), _("The control bar could not be read."), Caption());
             return;
         }
         details.m_epsInfo.m_filePath = path;
@@ -137,9 +135,9 @@ void BarDefinitionCommands::Duplicate()
         details.m_epsInfo.m_isNewFile = true;
     if (manager.CreateNewControlBar(details) != 0)
     {
-        ShowError(&m_view, _("The control bar could not be saved."), Caption());
+        ShowError(&m_rows.Window(), _("The control bar could not be saved."), Caption());
         return;
     }
-    m_view.FillControlBarList(-1);
-    SaveOrReset(m_view, details.m_name);
+    m_rows.FillList(-1);
+    SaveOrReset(m_rows, details.m_name);
 }
