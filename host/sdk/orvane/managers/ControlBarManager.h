@@ -1,6 +1,7 @@
 #pragma once
 
 #include <orvane/framework/FeatureManager.h>
+#include <orvane/framework/Files.h>
 
 #include <wx/arrstr.h>
 #include <wx/gdicmn.h>
@@ -74,6 +75,16 @@ struct stCBInfo
     std::vector<stCBRawData> m_rawData;
 };
 
+/// The largest EPS file that a bar takes, and the largest bar file, which holds one.
+constexpr std::uintmax_t LargestEpsFile = std::uintmax_t(64) << 20;
+constexpr std::uintmax_t LargestBarFile = LargestEpsFile + (std::uintmax_t(1) << 20) + 64;
+
+/// What the calls that read a bar file or an EPS file give when the file could not be read at all, rather than
+/// read and found wanting: the reason is in the status, for DescribeReadFailure().
+long UnreadableFileStatus(ReadFailure failure, int error);
+/// The reason behind an UnreadableFileStatus(); nothing for any other status.
+std::optional<FileRead> UnreadableFileOf(long status);
+
 /// A server's control bars. Changes stay pending until SaveSession(); ResetSession() drops them.
 /// For the interface thread; the events callback runs on the server's thread, with a payload that is
 /// never null, after each change of the bars on the server, whoever made it.
@@ -118,7 +129,7 @@ public:
     virtual wxSize GetMaxPageSize() const = 0;
     /// A local copy of the bar's custom EPS file; 0 when it was made.
     virtual long DownLoadEPSFile(const wxString& name, wxString& path) = 0;
-    /// Whether the file is a regular EPS file; 0 when it could be read.
+    /// Whether the file is a regular EPS file; 0 when it could be read, an UnreadableFileStatus() otherwise.
     virtual long HasEPSFileFormat(const wxString& path, bool& valid) const = 0;
     virtual bool IsBarAlreadyExists(const wxString& name) const = 0;
     virtual bool CanExportControlBar(const wxString& name) const = 0;
@@ -126,7 +137,8 @@ public:
     /// Bar names[i] into the file paths[i]; 0 when all were written.
     virtual long ExportControlBar(const wxArrayString& names, const wxArrayString& paths) const = 0;
     virtual long ExportRESMANControlBar(const wxArrayString& names, const wxArrayString& paths) const = 0;
-    /// 0 when the file is a bar file of this server's type; `name` is then its bar's.
+    /// 0 when the file is a bar file of this server's type; `name` is then its bar's. A file that cannot be
+    /// read gives an UnreadableFileStatus(), as do the imports and an EPS file of a new bar.
     virtual long GetBarNameFromFileName(const wxString& path, wxString& name) const = 0;
     /// One of ImportStatus, or another value when nothing was imported. Pending.
     [[nodiscard]] virtual long ImportControlBar(const wxString& path) = 0;

@@ -70,7 +70,7 @@ private:
     bool MayChange() const;
     void OnStoreChanged();
     /// Reads a bar file, or takes the one that was read last if it has not changed since.
-    std::optional<BarFile> LoadBarFile(const wxString& path) const;
+    BarFileRead LoadBarFile(const wxString& path) const;
     /// Whether a file brings a bar of our own dialogs that this server can keep.
     bool IsImportable(const BarFile& file) const;
 

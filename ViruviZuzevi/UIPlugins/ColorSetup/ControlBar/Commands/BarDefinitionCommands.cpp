@@ -3,6 +3,9 @@
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/LegacyControlBarDefinitionDialog.h"
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/NormalControlBarDefinitionDialog.h"
 #include "util/Modal.h"
+#include "util/OutsideFile.h"
+
+#include <functional>
 
 namespace
 {
@@ -17,6 +20,22 @@ wxString Caption()
 void DestroyDialog(ControlBarDefinitionDialog* dialog)
 {
     dialog->Destroy();
+}
+
+/// Hands the bar to the manager off the interface thread, as it reads a new EPS file, and tells the operator
+/// when it was not taken. True when it was.
+bool Stage(BarRows& rows, const wxString& epsPath, const std::function<long()>& call)
+{
+    long status = 0;
+    RunOffTheInterfaceThread([&] { status = call(); });
+    if (status == 0)
+        return true;
+    const auto unreadable = UnreadableFileOf(status);
+    ShowError(&rows.Window(),
+              unreadable ? DescribeReadFailure(*unreadable, epsPath.utf8_string(), LargestEpsFile)
+                         : _("The control bar could not be saved."),
+              Caption());
+    return false;
 }
 
 /// After a refused save the page shows again what the server holds.
@@ -73,11 +92,8 @@ void BarDefinitionCommands::CreateNew()
     if (RunModal(*dialog) != wxID_OK)
         return;
     dialog->GetBarDetails(details);
-    if (manager.CreateNewControlBar(details) != 0)
-    {
-        ShowError(&m_rows.Window(), _("The control bar could not be saved."), Caption());
+    if (!Stage(m_rows, details.m_epsInfo.m_filePath, [&] { return manager.CreateNewControlBar(details); }))
         return;
-    }
     m_rows.FillList(-1);
     SaveOrReset(m_rows, details.m_name);
 }
@@ -94,11 +110,8 @@ void BarDefinitionCommands::Edit()
     if (RunModal(*dialog) != wxID_OK)
         return;
     dialog->GetBarDetails(details);
-    if (manager.SetBarInfo(details) != 0)
-    {
-        ShowError(&m_rows.Window(), _("The control bar could not be saved."), Caption());
+    if (!Stage(m_rows, details.m_epsInfo.m_filePath, [&] { return manager.SetBarInfo(details); }))
         return;
-    }
     m_rows.ShowSelection();
     SaveOrReset(m_rows, name);
 }
@@ -133,11 +146,8 @@ void BarDefinitionCommands::Duplicate()
     dialog->GetBarDetails(details);
     if (details.m_epsInfo.m_type == BarKey::Custom)
         details.m_epsInfo.m_isNewFile = true;
-    if (manager.CreateNewControlBar(details) != 0)
-    {
-        ShowError(&m_rows.Window(), _("The control bar could not be saved."), Caption());
+    if (!Stage(m_rows, details.m_epsInfo.m_filePath, [&] { return manager.CreateNewControlBar(details); }))
         return;
-    }
     m_rows.FillList(-1);
     SaveOrReset(m_rows, details.m_name);
 }

@@ -3,12 +3,14 @@
 #include "UIPlugins/ColorSetup/ControlBar/Rules/BarRules.h"
 #include "UIPlugins/ColorSetup/ControlBar/BarRows.h"
 #include "util/Modal.h"
+#include "util/OutsideFile.h"
 
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <functional>
 #include <optional>
 
 namespace
@@ -31,11 +33,24 @@ std::optional<wxArrayString> ChooseBarFiles(BarRows& rows)
     return paths;
 }
 
-/// Tells the operator of a file that brings no bar; false when the server has gone meanwhile.
-bool ReportInvalid(BarRows& rows, const wxString& file)
+/// Tells the operator of a file that brings no bar: why it could not be read, or that it is no bar file.
+/// False when the server has gone meanwhile.
+bool ReportInvalid(BarRows& rows, const wxString& path, long status)
 {
-    return ShowMessage(&rows.Window(), wxString::Format(_("The control bar file '%s' is invalid."), file), Caption(),
-                       wxOK | wxICON_ERROR) != wxID_ABORT;
+    const auto unreadable = UnreadableFileOf(status);
+    const wxString text =
+        unreadable ? DescribeReadFailure(*unreadable, path.utf8_string(), LargestBarFile)
+                   : wxString::Format(_("The control bar file '%s' is invalid."), wxFileName(path).GetFullName());
+    return ShowMessage(&rows.Window(), text, Caption(), wxOK | wxICON_ERROR) != wxID_ABORT;
+}
+
+/// Runs a manager call that reads the file, off the interface thread: a large file or a slow disk leaves the
+/// window drawing itself.
+long ReadingTheFile(const std::function<long()>& call)
+{
+    long status = 0;
+    RunOffTheInterfaceThread([&] { status = call(); });
+    return status;
 }
 
 enum class Overwrite
@@ -67,8 +82,8 @@ bool ImportDialogBar(BarRows& rows, const wxString& path, bool& imported)
     ControlBarManager& manager = rows.Manager();
     const wxString file = wxFileName(path).GetFullName();
     wxString barName;
-    if (manager.GetBarNameFromFileName(path, barName) != 0)
-        return ReportInvalid(rows, file);
+    if (const long status = ReadingTheFile([&] { return manager.GetBarNameFromFileName(path, barName); }))
+        return ReportInvalid(rows, path, status);
     const Overwrite overwrite = AskOverwrite(rows, barName);
     if (overwrite == Overwrite::Aborted)
         return false;
@@ -76,13 +91,13 @@ bool ImportDialogBar(BarRows& rows, const wxString& path, bool& imported)
         return true;
 
     const wxBusyCursor busy;
-    switch (manager.ImportControlBar(path))
+    switch (const long status = ReadingTheFile([&] { return manager.ImportControlBar(path); }))
     {
     case ControlBarManager::Imported:
         imported = true;
         return true;
     case ControlBarManager::InvalidFile:
-        return ReportInvalid(rows, file);
+        return ReportInvalid(rows, path, status);
     case ControlBarManager::ImportedWithStandardEps:
         imported = true;
         return ShowMessage(&rows.Window(),
@@ -91,7 +106,7 @@ bool ImportDialogBar(BarRows& rows, const wxString& path, bool& imported)
                                             file),
                            Caption(), wxOK | wxICON_WARNING) != wxID_ABORT;
     default:
-        return true;
+        return !UnreadableFileOf(status) || ReportInvalid(rows, path, status);
     }
 }
 
@@ -102,8 +117,8 @@ bool ImportEditorBar(BarRows& rows, const wxString& path)
     const wxString file = wxFileName(path).GetFullName();
     wxString barName;
     stCBInfo info;
-    if (manager.GetControlBarDataFromFile(path, barName, info) != 0)
-        return ReportInvalid(rows, file);
+    if (const long status = ReadingTheFile([&] { return manager.GetControlBarDataFromFile(path, barName, info); }))
+        return ReportInvalid(rows, path, status);
     const Overwrite overwrite = AskOverwrite(rows, barName);
     if (overwrite == Overwrite::Aborted)
         return false;
