@@ -87,8 +87,10 @@ std::vector<wxString> PageWalk::PageNames()
 
 wxWindow* PageWalk::Visit(const wxString& server, const wxString& name)
 {
-    // The control-bar page can count its marking of the default bar as a change, and then asks on leaving.
-    if (const auto* bars = dynamic_cast<const ControlBarView*>(Shell().Center().ShownPage()); bars && bars->IsModified())
+    // The control-bar page of a current server counts its marking of the default bar as a change, and asks on
+    // leaving.
+    if (const auto* bars = dynamic_cast<const ControlBarView*>(Shell().Center().ShownPage());
+        bars && !bars->IsLegacyServer())
         test::ExpectMessage("Save changes?", wxID_NO);
     wxWindow* page = OpenPage(name);
     test::WaitUntilDrawn(&Window());
