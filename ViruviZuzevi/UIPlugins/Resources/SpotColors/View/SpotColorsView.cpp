@@ -16,6 +16,7 @@
 #include "controls/DCToolButton.h"
 #include "controls/LinkTexts.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
+#include "controls/ScrolledContent.h"
 #include "main/TabIds.h"
 #include "util/Modal.h"
 
@@ -24,6 +25,8 @@
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
 #include <orvane/ui/CNOwnerDrawSplitterWindow.h>
+
+#include <wx/scrolwin.h>
 
 #include <wx/accel.h>
 #include <wx/imaglist.h>
@@ -39,6 +42,8 @@ namespace
 constexpr int GroupIconSize = 12;
 constexpr int SashPosition = 200;
 constexpr int MinimumPane = 100;
+constexpr int LeastListWidth = 240; // a name and the start of its values
+constexpr int ScrollStep = 10;
 constexpr int ChoiceWidth = 240;
 // The profiles panel: room before its captions, between them and the choice, after it, and above and below.
 constexpr int ProfilesLead = 20;
@@ -274,7 +279,12 @@ wxWindow* SpotColorsView::CreateGroupNamePanel(wxWindow* parent)
 wxWindow* SpotColorsView::CreateSpotColorsSwatchPanel(wxWindow* parent)
 {
     const Theme& theme = GetTheme();
-    auto* panel = new wxPanel(parent);
+    // A narrow window scrolls the colours and their properties sideways rather than squeezing the list away.
+    auto* scrolled = new wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                          wxHSCROLL | wxBORDER_NONE);
+    scrolled->SetScrollRate(FromDIP(ScrollStep), 0);
+    scrolled->SetBackgroundColour(theme.line);
+    wxWindow* panel = CreateScrolledContent(*scrolled);
     panel->SetBackgroundColour(theme.line);
     m_info = new SpotColorsProfileInfoPanel(panel);
     m_swatchList = new SpotColorsSwatchListPanel(panel, *this, false);
@@ -288,7 +298,8 @@ wxWindow* SpotColorsView::CreateSpotColorsSwatchPanel(wxWindow* parent)
     row->AddSpacer(1);
     row->Add(m_properties, wxSizerFlags().Expand());
     panel->SetSizer(row);
-    return panel;
+    m_swatchList->SetMinSize(wxSize(FromDIP(LeastListWidth), -1));
+    return scrolled;
 }
 
 long SpotColorsView::Populate()
