@@ -14,8 +14,14 @@ TEST_F(DoubleScale, TheBusiestPagesShowEverythingAtTwiceTheScale)
 {
     Connect(SampleServer::Color);
     ASSERT_EQ(Window().GetContentScaleFactor(), 2);
+    // The window is as large as the screen allows, and narrower than its tool bars: what gives way there is
+    // the default window's test. Here nothing may be cut, squeezed or drawn blurred.
     for (const char* name : {"General Info", "Spot Colors", "Profiles", "Job Log", "Virtual Printers"})
-        ExpectNothingOutOfSight(name, Visit("double-" + wxString(SampleServer::Color), name));
+    {
+        wxWindow* page = Visit("double-" + wxString(SampleServer::Color), name);
+        EXPECT_THAT(look::CutOff(page), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::CutCells(page), testing::IsEmpty()) << name;
+    }
 }
 
 } // namespace

@@ -2,9 +2,13 @@
 
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "controls/DCToolBar.h"
+#include "controls/ReportList/ProfilesQelProfilesListCtrl.h"
+
+#include <orvane/appdata/Themer.h>
 
 #include <orvane/ui/CZqListCtrl.h>
 
+#include <wx/dcclient.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/vscroll.h>
@@ -50,13 +54,51 @@ std::vector<std::string> HiddenCommands(wxWindow* page)
     return hidden;
 }
 
+std::vector<std::string> CutCells(wxWindow* page)
+{
+    // A cell keeps this much of its column free around its text (the list's own painter).
+    constexpr int TextRoom = 8 + 3;
+    std::vector<std::string> found;
+    for (ProfilesQelProfilesListCtrl* list : test::FindAll<ProfilesQelProfilesListCtrl>(page))
+    {
+        wxClientDC dc(list);
+        dc.SetFont(GetTheme("ListControl").textFont);
+        const long top = std::max(list->GetTopItem(), 0L);
+        const long end = std::min<long>(list->GetItemCount(), top + list->GetCountPerPage() + 1);
+        for (int col = 0; col < list->GetColumnCount(); ++col)
+        {
+            wxListItem title;
+            title.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(col, title);
+            for (long row = top; row < end; ++row)
+            {
+                const wxString text = list->GetItemText(row, col);
+                if (!text.empty() && dc.GetTextExtent(text).x + TextRoom > list->GetColumnWidth(col))
+                {
+                    found.push_back(list->GetName().utf8_string() + ", column \"" + title.GetText().utf8_string() +
+                                    "\" cuts \"" + text.utf8_string() + '"');
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
 std::vector<std::string> CutOff(wxWindow* page)
 {
     std::vector<std::string> found;
     const wxWindow* top = wxGetTopLevelParent(page);
     const wxRect window(top->ClientToScreen(wxPoint()), top->GetClientSize());
+    // What a text keeps at least between itself and the window's edge.
+    constexpr int EdgeRoom = 8;
     for (wxWindow* control : test::FindAll(page))
     {
+        // A text can be laid out wider than its letters: they decide.
+        const wxRect letters(control->GetScreenPosition(), control->GetBestSize());
+        if (dynamic_cast<const wxStaticText*>(control) && !(control->GetWindowStyle() & wxALIGN_RIGHT) &&
+            window.Contains(letters) && window.GetRight() - letters.GetRight() < control->FromDIP(EdgeRoom))
+            found.push_back(Describe(control) + " touches the window's edge");
         if (IsInsideScrolledArea(control))
             continue;
         const wxRect rect(control->GetScreenPosition(), control->GetSize());
@@ -104,6 +146,7 @@ void PageWalk::ExpectNothingOutOfSight(const wxString& name, wxWindow* page)
 {
     EXPECT_THAT(HiddenCommands(page), testing::IsEmpty()) << name << ": commands behind the chevron";
     EXPECT_THAT(CutOff(page), testing::IsEmpty()) << name;
+    EXPECT_THAT(CutCells(page), testing::IsEmpty()) << name;
 }
 
 } // namespace look

@@ -13,6 +13,9 @@ namespace look
 /// The commands of the page's tool bars that are not on the bar but behind its chevron.
 std::vector<std::string> HiddenCommands(wxWindow* page);
 
+/// Cells of the report lists whose text is wider than their column, among the rows in view.
+std::vector<std::string> CutCells(wxWindow* page);
+
 /// Texts that their control cuts short, and controls that reach past the edge of the window.
 std::vector<std::string> CutOff(wxWindow* page);
 

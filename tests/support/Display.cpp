@@ -82,7 +82,7 @@ void test::StartDisplay()
 
 void test::UseDoubleScale()
 {
-    g_screen = "3200x2000x24";
+    g_screen = "1600x1000x24";
     setenv("GDK_SCALE", "2", 1);
     setenv("GDK_DPI_SCALE", "1", 1);
 }
