@@ -129,10 +129,9 @@ std::vector<wxString> PageWalk::PageNames()
 
 wxWindow* PageWalk::Visit(const wxString& server, const wxString& name)
 {
-    // The control-bar page of a current server counts its marking of the default bar as a change, and asks on
-    // leaving.
-    if (const auto* bars = dynamic_cast<const ControlBarView*>(Shell().Center().ShownPage());
-        bars && !bars->IsLegacyServer())
+    // The control-bar page of a server of the current version counts its marking of the default bar as a change,
+    // and asks on leaving; that of the older server does not.
+    if (dynamic_cast<const ControlBarView*>(Shell().Center().ShownPage()) && !server.EndsWith(SampleServer::Older))
         test::ExpectMessage("Save changes?", wxID_NO);
     wxWindow* page = OpenPage(name);
     test::WaitUntilDrawn(&Window());
