@@ -2,6 +2,7 @@
 
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "controls/DCToolBar.h"
+#include "controls/ReportList/ProfilesQelListMainWindow.h"
 #include "controls/ReportList/ProfilesQelProfilesListCtrl.h"
 
 #include <orvane/appdata/Themer.h>
@@ -85,6 +86,33 @@ std::vector<std::string> CutCells(wxWindow* page)
     return found;
 }
 
+std::vector<std::string> ShortSelections(wxWindow* page)
+{
+    std::vector<std::string> found;
+    for (ProfilesQelProfilesListCtrl* list : test::FindAll<ProfilesQelProfilesListCtrl>(page))
+    {
+        const long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        wxRect rect;
+        if (row < 0 || !list->GetItemRect(row, rect))
+            continue;
+        // The highlight's colour at the end of the last column, past its text, and just inside the list's edge.
+        int columns = 0;
+        for (int col = 0; col < list->GetColumnCount(); ++col)
+            columns += list->GetColumnWidth(col);
+        const int right = list->GetMainWnd()->GetClientSize().x - 3;
+        const wxImage picture = test::Capture(list);
+        const int y = rect.y + rect.height / 2;
+        if (!picture.IsOk() || columns >= right || y < 0 || y >= picture.GetHeight() || right >= picture.GetWidth())
+            continue;
+        const auto colour = [&](int x) {
+            return wxColour(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
+        };
+        if (colour(columns - 3) != colour(right))
+            found.push_back(list->GetName().utf8_string() + ": the selection ends before the list's right edge");
+    }
+    return found;
+}
+
 std::vector<std::string> CutOff(wxWindow* page)
 {
     std::vector<std::string> found;
@@ -146,6 +174,7 @@ void PageWalk::ExpectNothingOutOfSight(const wxString& name, wxWindow* page)
     EXPECT_THAT(HiddenCommands(page), testing::IsEmpty()) << name << ": commands behind the chevron";
     EXPECT_THAT(CutOff(page), testing::IsEmpty()) << name;
     EXPECT_THAT(CutCells(page), testing::IsEmpty()) << name;
+    EXPECT_THAT(ShortSelections(page), testing::IsEmpty()) << name;
 }
 
 } // namespace look

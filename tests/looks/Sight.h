@@ -16,6 +16,9 @@ std::vector<std::string> HiddenCommands(wxWindow* page);
 /// Cells of the report lists whose text is wider than their column, among the rows in view.
 std::vector<std::string> CutCells(wxWindow* page);
 
+/// Report lists whose selected row is highlighted only part of the way across the list.
+std::vector<std::string> ShortSelections(wxWindow* page);
+
 /// Texts that their control cuts short, and controls that reach past the edge of the window.
 std::vector<std::string> CutOff(wxWindow* page);
 
