@@ -133,6 +133,16 @@ bool HalvoServer::Change(const std::string& name, const Work& work)
     return m_faults.Allows(name) && IsConnected() && ChangeElsewhere(work);
 }
 
+bool HalvoServer::ChangeTogether(const std::vector<std::string>& names, const Work& work)
+{
+    for (const std::string& name : names)
+    {
+        if (!m_faults.Allows(name))
+            return false;
+    }
+    return !names.empty() && IsConnected() && ChangeElsewhere(work);
+}
+
 bool HalvoServer::ChangeElsewhere(const Work& work)
 {
     std::optional<std::set<std::string>> written;

@@ -62,6 +62,9 @@ public:
     /// A change that our client asks for: one transaction, kept if `work` answers true. False, with nothing
     /// changed, also when the connection is down, the faults refuse `name` or the file cannot be written.
     [[nodiscard]] bool Change(const std::string& name, const Work& work);
+    /// Several changes that stand or fall together, in one transaction: the faults are asked of each name
+    /// in turn, and one refusal refuses them all.
+    [[nodiscard]] bool ChangeTogether(const std::vector<std::string>& names, const Work& work);
     /// A change made by the server itself or by another client: it needs no connection and is never refused.
     bool ChangeElsewhere(const Work& work);
     /// ChangeElsewhere() of a single document.

@@ -5,6 +5,7 @@
 #include "UIPlugins/Backup/Wizard/BackupRestoreWizard.h"
 #include "controls/CheckBoxesPanel.h"
 #include "util/Modal.h"
+#include "util/OutsideFile.h"
 #include "util/VyrHelper.h"
 
 #include <orvane/appdata/Themer.h>
@@ -124,8 +125,9 @@ bool BackupRestoreItemsPage::PopulateForRestore(bool limited)
     SetText(*m_title, _("Select the items to Restore"), PageLayout::WideTextWidth);
     unsigned mask = 0;
     int result = 0;
+    // The bundle reads the file's header and its whole index, which a slow disk makes long.
     if (auto* categories = BackupLibrary::Find<BR_getRestoreCategories_t>("BR_getRestoreCategories"))
-        result = categories(mask, state.restoreFile);
+        RunOffTheInterfaceThread([&, file = state.restoreFile] { result = categories(mask, file); });
     state.restoreMask = mask;
     if (result >= FirstIncompatible && result <= LastIncompatible)
     {
