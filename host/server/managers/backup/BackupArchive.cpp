@@ -434,6 +434,19 @@ std::optional<std::string> BackupReader::Read(const BackupEntry& entry) const
     return bytes;
 }
 
+std::optional<std::string_view> BackupReader::ReadInto(const BackupEntry& entry, std::string& buffer) const
+{
+    if (entry.size > BackupFormat::LargestEntry)
+        return std::nullopt;
+    const auto size = static_cast<std::size_t>(entry.size);
+    if (buffer.size() < size)
+        buffer.resize(size);
+    const std::string_view bytes(buffer.data(), size);
+    if (m_fd < 0 || !ReadAt(m_fd, buffer.data(), size, entry.offset) || Crc(bytes) != entry.crc)
+        return std::nullopt;
+    return bytes;
+}
+
 bool BackupReader::Stream(const BackupEntry& entry, const std::function<bool(std::string_view)>& sink) const
 {
     if (m_fd < 0)

@@ -117,6 +117,8 @@ public:
     /// The entry's bytes; nothing when they cannot be read or their CRC is wrong. Only for an entry of at
     /// most BackupFormat::LargestEntry bytes: the index takes larger ones, which a restore refuses by name.
     std::optional<std::string> Read(const BackupEntry& entry) const;
+    /// The same into `buffer`, which keeps its room from one entry to the next; the view lives as long as it.
+    std::optional<std::string_view> ReadInto(const BackupEntry& entry, std::string& buffer) const;
     /// Hands the entry's bytes to `sink` in parts of a bounded size. False when they cannot be read, when
     /// `sink` answers false, or when the CRC is wrong, which is known only after the last part.
     bool Stream(const BackupEntry& entry, const std::function<bool(std::string_view)>& sink) const;

@@ -348,8 +348,10 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
 
     std::vector<PreparedCategory> prepared;
     std::vector<std::unique_ptr<ClientDraft>> drafts;
-    std::uint64_t held = 0;
-    unsigned int ready = 0;
+    const auto refuse = [&](const BackupCategory& category, const std::string& problem) {
+        failed |= category.flag;
+        problems.push_back(std::string(category.name) + ": " + problem);
+    };
     for (const BackupCategory& category : BackupCategories())
     {
         if ((wanted & category.flag) == 0 || aborted)
@@ -363,33 +365,36 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
         else
         {
             PreparedCategory one;
-            result = PrepareCategory(reader, category, held, step, one, problem);
+            result = PrepareCategory(reader, category, step, one, problem);
             if (result == PrepareResult::Ready)
                 prepared.push_back(std::move(one));
         }
-        if (result == PrepareResult::Ready)
-            ready |= category.flag;
-        else
+        if (result == PrepareResult::Aborted)
             failed |= category.flag;
         if (result == PrepareResult::Refused)
         {
-            problems.push_back(std::string(category.name) + ": " + problem);
+            refuse(category, problem);
             if (category.flag == BackupBundle::ClientSettings)
                 drafts.clear();
         }
     }
 
+    // A blob is read as it is written: one that is damaged drops the transaction, and the others are written
+    // again without its category.
     bool committed = !aborted;
-    if (committed && !prepared.empty())
+    while (committed && !prepared.empty())
     {
         std::vector<std::string> names;
         for (const PreparedCategory& category : prepared)
             names.push_back(std::string("Restore ") + category.category->name);
-        std::string problem;
+        DamagedCategory damaged;
         committed = server.ChangeTogether(
-            names, [&](Store& store) { return WriteCategories(store, reader, prepared, step, problem); });
-        if (!problem.empty())
-            problems.push_back(problem);
+            names, [&](Store& store) { return WriteCategories(store, reader, prepared, step, damaged); });
+        if (committed || aborted || !damaged.category)
+            break;
+        refuse(*damaged.category, damaged.problem);
+        std::erase_if(prepared, [&](const PreparedCategory& one) { return one.category == damaged.category; });
+        committed = true;
     }
     if (!committed)
     {

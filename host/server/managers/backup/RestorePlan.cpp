@@ -29,7 +29,7 @@ std::string Damaged(const BackupEntry& entry)
 
 } // namespace
 
-PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& category, std::uint64_t& heldBytes,
+PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& category,
                               const std::function<bool()>& step, PreparedCategory& prepared, std::string& problem)
 {
     prepared = {&category, {}};
@@ -47,39 +47,26 @@ PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& 
                       " that the server takes.";
             return PrepareResult::Refused;
         }
-        PreparedCategory::Item item{&entry, {}, {}};
-        if (isDocument || heldBytes + entry.size <= HeldBlobBytes)
+        PreparedCategory::Item item{&entry, {}};
+        if (isDocument)
         {
-            auto bytes = reader.Read(entry);
+            const auto bytes = reader.Read(entry);
             if (!bytes)
             {
                 problem = Damaged(entry);
                 return PrepareResult::Refused;
             }
-            if (isDocument)
+            item.document = ParseJson(*bytes);
+            if (!item.document)
             {
-                item.document = ParseJson(*bytes);
-                if (!item.document)
-                {
-                    problem = Quoted(entry.path) + " is not a document that the server can read.";
-                    return PrepareResult::Refused;
-                }
-                if (auto wrong = ProblemWithDocument(entry.path, *item.document))
-                {
-                    problem = std::move(*wrong);
-                    return PrepareResult::Refused;
-                }
+                problem = Quoted(entry.path) + " is not a document that the server can read.";
+                return PrepareResult::Refused;
             }
-            else
+            if (auto wrong = ProblemWithDocument(entry.path, *item.document))
             {
-                heldBytes += entry.size;
-                item.bytes = std::move(bytes);
+                problem = std::move(*wrong);
+                return PrepareResult::Refused;
             }
-        }
-        else if (!reader.Stream(entry, [](std::string_view) { return true; }))
-        {
-            problem = Damaged(entry);
-            return PrepareResult::Refused;
         }
         prepared.items.push_back(std::move(item));
     }
@@ -87,9 +74,10 @@ PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& 
 }
 
 bool WriteCategories(Store& store, const BackupReader& reader, const std::vector<PreparedCategory>& categories,
-                     const std::function<bool()>& step, std::string& problem,
+                     const std::function<bool()>& step, DamagedCategory& damaged,
                      const std::function<void(const BackupCategory&)>& between)
 {
+    std::string buffer;
     for (const PreparedCategory& prepared : categories)
     {
         // What the server holds as it was is left alone; only what differs is written.
@@ -112,19 +100,14 @@ bool WriteCategories(Store& store, const BackupReader& reader, const std::vector
                     store.Put(key, *item.document);
                 continue;
             }
-            std::optional<std::string> read;
-            if (!item.bytes)
+            const auto bytes = reader.ReadInto(*item.entry, buffer);
+            if (!bytes)
             {
-                read = reader.Read(*item.entry);
-                if (!read)
-                {
-                    problem = Damaged(*item.entry);
-                    return false;
-                }
+                damaged = {prepared.category, Damaged(*item.entry)};
+                return false;
             }
-            const std::string& bytes = item.bytes ? *item.bytes : *read;
-            if (store.IsDocument(key) || store.GetBlob(key) != bytes)
-                store.PutBlob(key, bytes);
+            if (store.IsDocument(key) || store.GetBlob(key) != *bytes)
+                store.PutBlob(key, *bytes);
         }
         if (between)
             between(*prepared.category);

@@ -18,9 +18,7 @@ struct PreparedCategory
     struct Item
     {
         const BackupEntry* entry = nullptr;
-        std::optional<Json::Value> document;
-        /// A blob's bytes while they fit within what a restore holds; read again when it is written otherwise.
-        std::optional<std::string> bytes;
+        std::optional<Json::Value> document; ///< parsed and checked; a blob is read as it is written
     };
 
     const BackupCategory* category = nullptr;
@@ -34,19 +32,24 @@ enum class PrepareResult
     Aborted  ///< `step` answered false
 };
 
-/// How many bytes of blobs a restore holds at once; past it they are read a second time, as they are written.
-constexpr std::uint64_t HeldBlobBytes = 512ull << 20;
-
-/// Reads and checks the entries of `category` in the file: each within its bound, whole by its CRC, and each
-/// document one that its manager takes (ProblemWithDocument()). `step` is called for each entry, and may end
-/// the work. On Refused, `problem` says what is wrong in a sentence for the operator.
+/// Checks the entries of `category` in the file: each within its bound, and each document whole by its CRC
+/// and one that its manager takes (ProblemWithDocument()). Blobs are read once, as they are written. `step`
+/// is called for each entry, and may end the work. On Refused, `problem` says what is wrong in a sentence for
+/// the operator.
 PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& category,
-                              std::uint64_t& heldBytes, const std::function<bool()>& step,
-                              PreparedCategory& prepared, std::string& problem);
+                              const std::function<bool()>& step, PreparedCategory& prepared, std::string& problem);
+
+/// Why WriteCategories() stopped when the file let it down: the category of the entry that could not be read
+/// whole, and a sentence for the operator.
+struct DamagedCategory
+{
+    const BackupCategory* category = nullptr;
+    std::string problem;
+};
 
 /// Makes the store's part of each prepared category what the file holds, inside the caller's transaction, and
-/// calls `between` after each category. False when `step` ends the work or an entry can no longer be read
-/// whole (then `problem` says which); the caller then drops the transaction, so that nothing of it is kept.
+/// calls `between` after each category. False when `step` ends the work or a blob cannot be read whole (then
+/// `damaged` says which); the caller then drops the transaction, so that nothing of it is kept.
 bool WriteCategories(Store& store, const BackupReader& reader, const std::vector<PreparedCategory>& categories,
-                     const std::function<bool()>& step, std::string& problem,
+                     const std::function<bool()>& step, DamagedCategory& damaged,
                      const std::function<void(const BackupCategory&)>& between = {});

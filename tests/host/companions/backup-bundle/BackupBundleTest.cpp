@@ -289,7 +289,6 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         bool damage = false; ///< a byte of the entry is changed after its CRC was written
     };
     const Case cases[] = {
-        //NUMBER {"a size catalog that is a number", "sizeCatalog", "5", Sizes},
         {"a size catalog that is no JSON", "sizeCatalog", R"({"sizes": [)", Sizes},
         {"a size catalog past the bound of a document", "sizeCatalog",
          std::string(BackupFormat::LargestDocument + 1, ' '), Sizes},

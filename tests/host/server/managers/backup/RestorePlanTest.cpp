@@ -52,12 +52,11 @@ struct TwoCategories
     std::vector<PreparedCategory> Prepare(const BackupReader& reader) const
     {
         std::vector<PreparedCategory> prepared(2);
-        std::uint64_t held = 0;
         std::string problem;
         const auto go = [] { return true; };
-        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(Profiles), held, go, prepared[0], problem),
+        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(Profiles), go, prepared[0], problem),
                   PrepareResult::Ready);
-        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(BackupBundle::Fonts), held, go, prepared[1], problem),
+        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(BackupBundle::Fonts), go, prepared[1], problem),
                   PrepareResult::Ready);
         return prepared;
     }
@@ -83,7 +82,7 @@ TEST(RestorePlan, AProcessKilledBetweenTwoCategoriesLeavesBothAsTheyWere)
     if (child == 0)
     {
         Store store(files.server);
-        std::string problem;
+        DamagedCategory problem;
         (void)store.Transact([&] {
             return WriteCategories(store, reader, prepared, [] { return true; }, problem,
                                    [](const BackupCategory&) { raise(SIGKILL); });
@@ -98,7 +97,7 @@ TEST(RestorePlan, AProcessKilledBetweenTwoCategoriesLeavesBothAsTheyWere)
     // Not killed, the same work makes both new.
     {
         Store store(files.server);
-        std::string problem;
+        DamagedCategory problem;
         ASSERT_TRUE(store.Transact([&] { return WriteCategories(store, reader, prepared, [] { return true; }, problem); }));
     }
     EXPECT_EQ(files.Held(), Both("new"));
@@ -110,12 +109,12 @@ TEST(RestorePlan, AnAbortInTheMiddleKeepsNothingOnceTheTransactionIsDropped)
     const BackupReader reader(files.bundle);
     const auto prepared = files.Prepare(reader);
     int steps = 0;
-    std::string problem;
+    DamagedCategory problem;
     Store store(files.server);
     EXPECT_FALSE(store.Transact([&] {
         return WriteCategories(store, reader, prepared, [&] { return ++steps < 2; }, problem);
     }));
-    EXPECT_TRUE(problem.empty());
+    EXPECT_EQ(problem.category, nullptr);
     EXPECT_EQ(files.Held(), Both("old"));
 }
 
