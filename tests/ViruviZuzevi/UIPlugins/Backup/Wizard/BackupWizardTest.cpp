@@ -194,6 +194,21 @@ protected:
 
     static wxArrayString SummaryOf(BackupRestoreWizard& wizard) { return Shown<SummaryPage>(wizard).GetTexts(); }
 
+    /// The list of the items page cuts no category: each is shown whole, or lies below what the list shows
+    /// when the screen has too little room for all.
+    static void ExpectEveryCategoryWhole(BackupRestoreWizard& wizard)
+    {
+        CheckBoxesPanel& list = *test::FindAll<CheckBoxesPanel>(&wizard).at(0);
+        const wxRect shown(list.GetClientSize());
+        const bool room = list.GetClientSize().y >= list.GetSizer()->GetMinSize().y;
+        for (const wxCheckBox* box : test::FindAll<wxCheckBox>(&list))
+        {
+            if (!box->IsShown() || (!room && box->GetRect().y >= shown.GetBottom()))
+                continue;
+            EXPECT_TRUE(shown.Contains(box->GetRect())) << box->GetLabel() << " at " << box->GetRect().y;
+        }
+    }
+
     wxArrayString RecentBackups()
     {
         return RecentBackups::Read(AppsUtils::GetInstance()->GetBackupListPreferenceDir() + "/" +
@@ -258,6 +273,7 @@ TEST_F(BackupWizard, AFullBackupFromTheToolsTileEndsWithTheFileAndALinkToItsFold
         EXPECT_FALSE(test::Find<wxButton>(&wizard, "Next").IsEnabled()) << "nothing is ticked yet";
         Tick(wizard, "Select All");
         EXPECT_TRUE(test::Find<wxButton>(&wizard, "Next").IsEnabled());
+        ExpectEveryCategoryWhole(wizard);
         test::Screenshot(&wizard, "backup-items");
         Next(wizard);
 
@@ -268,6 +284,8 @@ TEST_F(BackupWizard, AFullBackupFromTheToolsTileEndsWithTheFileAndALinkToItsFold
         test::Click(&wizard, "Add Date to the file name");
         wxTextCtrl& name = *test::FindAll<wxTextCtrl>(&wizard).at(1);
         EXPECT_THAT(name.GetValue().utf8_string(), HasSubstr(datePart.utf8_string()));
+        for (const wxTextCtrl* field : test::FindAll<wxTextCtrl>(&wizard))
+            EXPECT_GE(field->GetClientSize().x, field->GetTextExtent(field->GetValue()).x) << field->GetValue();
         test::Screenshot(&wizard, "backup-location");
         Next(wizard);
 
@@ -479,6 +497,11 @@ TEST_F(BackupWizard, ACancelInMidRunLeavesTheOlderFileAndRecordsNothing)
         ASSERT_TRUE(test::WaitUntil([&] { return progress.IsCanceling(); }));
         test::Screenshot(&wizard, "backup-canceling");
         EXPECT_THAT(SummaryOf(wizard), ElementsAre("Backup Cancelled."));
+        const auto& steps = wizard.GetStepList().GetSteps();
+        EXPECT_EQ(steps[3].label, "Process");
+        EXPECT_EQ(steps[3].state, SummaryInfo::State::Pending) << "a cancelled run did not do its work";
+        EXPECT_EQ(steps[2].state, SummaryInfo::State::Visited);
+        test::Screenshot(&wizard, "backup-cancelled");
         Finish(wizard);
     });
     EXPECT_EQ(*ReadWholeFile(file), older);
