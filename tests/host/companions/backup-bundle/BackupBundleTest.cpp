@@ -289,7 +289,10 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         bool damage = false; ///< a byte of the entry is changed after its CRC was written
     };
     const Case cases[] = {
+        {"a size catalog that is a number", "sizeCatalog", "5", Sizes},
+        {"a size catalog whose size has no name", "sizeCatalog", R"({"sizes": [{"width": 100, "height": 100}]})", Sizes},
         {"a size catalog that is no JSON", "sizeCatalog", R"({"sizes": [)", Sizes},
+        {"a font list that is a text", "fonts", R"("Halden Sans")", BackupBundle::Fonts},
         {"a size catalog past the bound of a document", "sizeCatalog",
          std::string(BackupFormat::LargestDocument + 1, ' '), Sizes},
         {"a font file that was damaged", "font/1/Crafted", "%!PS-AdobeFont-1.0: Crafted", BackupBundle::Fonts, true},
