@@ -5,6 +5,7 @@
 #include "server/ServerFeatures.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <iostream>
 #include <set>
 
@@ -13,6 +14,9 @@ namespace
 
 constexpr auto CapabilitiesKey = "capabilities";
 constexpr auto JobsKey = "jobs";
+/// How often the server looks for another connection's commits: well within the second in which a client
+/// expects to see them.
+constexpr std::chrono::milliseconds ListeningPeriod{100};
 
 void Report(const StoreError& error)
 {
@@ -45,8 +49,11 @@ HalvoServer::HalvoServer(const std::filesystem::path& file, ZAZE_Session& host)
 {
     if (!m_capabilities.isObject())
         throw StoreError("The server file " + file.string() + " does not describe a server.");
-    const std::lock_guard lock(LiveServersMutex());
-    LiveServers().insert(this);
+    {
+        const std::lock_guard lock(LiveServersMutex());
+        LiveServers().insert(this);
+    }
+    m_listener = std::jthread([this](const std::stop_token& stop) { HearOthers(stop); });
 }
 
 HalvoServer::~HalvoServer()
@@ -55,6 +62,9 @@ HalvoServer::~HalvoServer()
         const std::lock_guard lock(LiveServersMutex());
         LiveServers().erase(this);
     }
+    m_listener.request_stop();
+    if (m_listener.joinable())
+        m_listener.join();
     m_faults.Clear();
     m_thread.Stop();
     m_managers.clear();
@@ -146,15 +156,46 @@ bool HalvoServer::ChangeElsewhere(const Work& work)
     }
     if (!written)
         return false;
+    Announce(*written);
+    return true;
+}
 
+void HalvoServer::Announce(const std::set<std::string>& written)
+{
     const std::lock_guard lock(m_watchersMutex);
     for (const auto& [prefix, watcher] : m_watchers)
     {
-        const auto first = written->lower_bound(prefix);
-        if (first != written->end() && first->starts_with(prefix))
+        const auto first = written.lower_bound(prefix);
+        if (first != written.end() && first->starts_with(prefix))
             Post(watcher);
     }
-    return true;
+}
+
+void HalvoServer::HearOthers(const std::stop_token& stop)
+{
+    std::mutex mutex;
+    std::condition_variable_any wakeUp;
+    std::unique_lock lock(mutex);
+    std::string lastError;
+    for (;;)
+    {
+        wakeUp.wait_for(lock, stop, ListeningPeriod, [] { return false; });
+        if (stop.stop_requested())
+            return;
+        try
+        {
+            if (const std::set<std::string> written = m_store.ChangedElsewhere(); !written.empty())
+                Announce(written);
+            lastError.clear();
+        }
+        catch (const StoreError& error)
+        {
+            // Said once, not at every look.
+            if (error.what() != lastError)
+                Report(error);
+            lastError = error.what();
+        }
+    }
 }
 
 bool HalvoServer::Edit(const std::string& key, const std::function<void(Json::Value&)>& edit)
