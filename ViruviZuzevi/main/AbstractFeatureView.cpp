@@ -1,6 +1,7 @@
 #include "main/AbstractFeatureView.h"
 
 #include "main/DCUIFeatureInfo.h"
+#include "main/FeatureHost.h"
 #include "main/HostRequests.h"
 
 #include <wx/control.h>
@@ -58,6 +59,13 @@ void AbstractFeatureView::QueueInitializeManager(long managerId, const wxString&
 void AbstractFeatureView::SelectFeatureView(int subTabId)
 {
     SelectTreeNode(*m_session->GetApfDataSource(), subTabId);
+}
+
+void AbstractFeatureView::SwitchToPage(int subTabId)
+{
+    if (FeatureHost* host = FeatureHost::Of(this))
+        host->SwitchToPage(subTabId);
+    SelectFeatureView(subTabId);
 }
 
 void AbstractFeatureView::ManagerCallBack(void* context)

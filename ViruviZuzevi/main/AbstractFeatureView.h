@@ -45,6 +45,8 @@ public:
     void QueueInitializeManager(long managerId, const wxString& subTabName);
     /// Has the host's tree, and so the window, go to another sub-tab.
     void SelectFeatureView(int subTabId);
+    /// Goes to another sub-tab: the window shows its page, and the host's tree follows.
+    void SwitchToPage(int subTabId);
 
     /// For a manager to call when it is ready, on any thread. `context` is an AbstractFeatureView*.
     static void ManagerCallBack(void* context);

@@ -2,8 +2,9 @@
 
 #include <wx/string.h>
 
+#include <wx/window.h>
+
 class Session;
-class wxWindow;
 struct ZAZE_DataSource;
 
 /// What a feature's launcher may use of the window that starts it: a parent for its dialogs, the session,
@@ -31,6 +32,22 @@ public:
     virtual void ShowPrintPageMsgBox(const wxString& text, int milliseconds, wxWindow* parent) = 0;
     /// Asks on which device of a group to print, and gives its number from 1.
     virtual int GetDeviceIndex(ZAZE_DataSource* source) = 0;
+
+    /// Brings the tab of a sub-tab forward and shows that page.
+    virtual void SwitchToPage(int subTab) = 0;
+    /// Opens the server's configuration tool.
+    virtual void LaunchConfigure() = 0;
+
+    /// The host of the window that holds `window`; null for a window outside one.
+    static FeatureHost* Of(wxWindow* window)
+    {
+        for (; window; window = window->GetParent())
+        {
+            if (auto* host = dynamic_cast<FeatureHost*>(window))
+                return host;
+        }
+        return nullptr;
+    }
 
 protected:
     FeatureHost() = default;

@@ -414,6 +414,11 @@ void ViruviZuzeviView::OnDCSwitchToChild(wxCommandEvent& event)
         QueueFrameEvent(view->GetEventHandler(), wxEVT_DCSWITCHTOCHILD, subTabId);
 }
 
+void ViruviZuzeviView::SwitchToPage(int subTab)
+{
+    QueueFrameEvent(this, wxEVT_DCSWITCHTOCHILD, subTab);
+}
+
 void ViruviZuzeviView::GetServerInfoGeneral(SRVINFO_General& record) const
 {
     const auto* page = dynamic_cast<ServerInfoHolder*>(GetFeatureView(SubTab::GeneralInfo));

@@ -85,10 +85,11 @@ public:
     void ShowPrintPageMsgBox(const wxString& text, int milliseconds = PrintMessageMilliseconds,
                              wxWindow* parent = nullptr) override;
     int GetDeviceIndex(ZAZE_DataSource* source) override;
+    void SwitchToPage(int subTab) override;
 
     // The server's own tools, and the features' dialogs
 
-    void LaunchConfigure() { m_serverTools.LaunchConfigure(SetupNote()); }
+    void LaunchConfigure() override { m_serverTools.LaunchConfigure(SetupNote()); }
     void SaveShowHideInitialSetupDlg(bool doNotShowAgain)
     {
         m_serverTools.SaveShowHideInitialSetupDlg(doNotShowAgain, SetupNote());

@@ -8,6 +8,17 @@
 #include <gtk/gtk.h>
 #include <pango/pangocairo.h>
 
+bool OpenDisplay()
+{
+    // Without a display the toolkit would try to show its complaint in a window and end on a trap. The
+    // toolkit itself must be the first to start GTK, so the display is only tried here.
+    GdkDisplay* display = gdk_display_open(gdk_get_display_arg_name());
+    if (!display)
+        return false;
+    gdk_display_close(display);
+    return true;
+}
+
 std::unique_ptr<wxLocale> MakeLocale(int language)
 {
     auto locale = std::make_unique<wxLocale>();

@@ -5,6 +5,9 @@
 
 #include <memory>
 
+/// Connects the toolkit to the desktop's display; false, with nothing else done, when there is none to open.
+bool OpenDisplay();
+
 /// The locale of a language, with our translation catalogue.
 std::unique_ptr<wxLocale> MakeLocale(int language = wxLANGUAGE_DEFAULT);
 

@@ -9,6 +9,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <span>
 #include <string_view>
@@ -232,6 +233,14 @@ int main(int argc, char** argv)
     {
         std::cout << Usage;
         return EXIT_SUCCESS;
+    }
+
+    if (!OpenDisplay())
+    {
+        const char* display = std::getenv("DISPLAY");
+        Complain(display && *display ? wxString::Format("cannot open the display %s.", display)
+                                     : wxString("cannot open the display: DISPLAY is not set."));
+        return EXIT_FAILURE;
     }
 
     // What a program that was killed left behind.

@@ -92,8 +92,13 @@ void RunFaultTable(Faults& faults, Refusal refusal, const FaultFlow& flow)
                 << "With nothing refused, the operator was told:" << Listed(user.Complaints());
             return;
         }
-        EXPECT_TRUE(user.WasTold() || toldInPlace) << "The server refused " << run.change
-                                    << " and the operator was told nothing. Messages:" << Listed(user.Messages());
+        if (flow.silent)
+            EXPECT_FALSE(user.WasTold() || toldInPlace)
+                << "The server refused " << run.change << ", silently by design, and the operator was told:"
+                << Listed(user.Complaints());
+        else
+            EXPECT_TRUE(user.WasTold() || toldInPlace) << "The server refused " << run.change
+                                        << " and the operator was told nothing. Messages:" << Listed(user.Messages());
         if (testing::Test::HasFailure())
             return;
     }

@@ -76,13 +76,17 @@ struct FaultFlow
     std::function<bool()> toldInPlace = {};
     /// How the operator answers the dialogs.
     ScriptedOperator::Script answers = {};
+    /// Silent by design: the product wants this refusal unspoken, so a refused run must tell the operator
+    /// nothing, and `check` must show that the rows went back to what the server holds.
+    bool silent = false;
     /// After each run: that the page shows what the server holds, and what else the test holds true.
     std::function<void(const FaultCase&)> check = {};
 };
 
 /// Runs `flow` with its first change refused, then its second and so on, until it asks for fewer; that last
 /// run, with nothing refused, must tell the operator of no error. Fails the test whenever a change was refused
-/// and the operator was told nothing, or when the flow asked for no change at all.
+/// and the operator was told nothing (or, for a silent flow, was told something), or when the flow asked for no
+/// change at all.
 void RunFaultTable(Faults& faults, Refusal refusal, const FaultFlow& flow);
 
 /// For the names of parameterised tests.

@@ -1,12 +1,48 @@
 #include "support/UsersTab.h"
 
+#include "main/FeatureHost.h"
 #include "main/FrameEvents.h"
+#include "main/ViruviZuzeviView.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
 namespace test
 {
+
+namespace
+{
+
+/// The panel that holds the tab outside the window stands in for the window as the tab's host, and passes
+/// each request on to the shell's window.
+class HostPanel : public wxPanel, public FeatureHost
+{
+public:
+    explicit HostPanel(wxWindow* parent) : wxPanel(parent) {}
+
+    wxWindow& DialogParent() override { return Host().DialogParent(); }
+    Session& FeatureSession() const override { return Host().FeatureSession(); }
+    bool IsStopped() const override { return Host().IsStopped(); }
+    void SendFeatureClosedEvent() const override { Host().SendFeatureClosedEvent(); }
+    void ShowPrintPageMsgBox(const wxString& text, int milliseconds, wxWindow* parent) override
+    {
+        Host().ShowPrintPageMsgBox(text, milliseconds, parent);
+    }
+    int GetDeviceIndex(ZAZE_DataSource* source) override { return Host().GetDeviceIndex(source); }
+    void SwitchToPage(int subTab) override { Host().SwitchToPage(subTab); }
+    void LaunchConfigure() override { Host().LaunchConfigure(); }
+
+private:
+    static ViruviZuzeviView& Host()
+    {
+        ViruviZuzeviView* window = ViruviZuzeviView::Current();
+        if (!window)
+            throw std::logic_error("the shell has no window");
+        return *window;
+    }
+};
+
+} // namespace
 
 void UsersTab::OpenUsers(int subTab, int level, const wxString& server)
 {
@@ -18,7 +54,7 @@ void UsersTab::OpenUsers(int subTab, int level, const wxString& server)
 
     // Frame, panel, tab, page book, page: the page's fourth ancestor is the frame.
     delete m_holder;
-    auto* holder = m_holder = new wxPanel(&Frame());
+    auto* holder = m_holder = new HostPanel(&Frame());
     m_tab = new UsersMainView(rows, &CurrentSession(), holder, MainTab::Users);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_tab, wxSizerFlags(1).Expand());

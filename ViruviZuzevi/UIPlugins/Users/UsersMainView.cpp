@@ -1,9 +1,7 @@
 #include "UIPlugins/Users/UsersMainView.h"
 
 #include "UIPlugins/Users/UsersTexts.h"
-#include "main/DCManager.h"
-#include "main/ViruviZuzeviView.h"
-#include "main/ViruviZuzeviViewMgr.h"
+#include "main/FeatureHost.h"
 #include "util/LockDraw.h"
 
 #include <orvane/appdata/Themer.h>
@@ -180,7 +178,6 @@ void UsersMainView::SetLocalInfo(unsigned long localUsers, unsigned long localGr
 
 void UsersMainView::OnLaunch(wxCommandEvent&)
 {
-    const ViruviZuzeviViewMgr* views = DCManager::Instance().GetViruviZuzeviUI();
-    if (ViruviZuzeviView* window = views ? views->GetViruviZuzeviView(m_session->GetApfDataSource()) : nullptr)
-        window->LaunchConfigure();
+    if (FeatureHost* host = FeatureHost::Of(this))
+        host->LaunchConfigure();
 }

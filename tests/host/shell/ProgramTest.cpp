@@ -79,6 +79,20 @@ TEST_F(Program, BadArgumentsGetOneMessage)
     ExpectRefusal({"--state-dir", "/proc/orvane"}, "/proc/orvane cannot be used");
 }
 
+TEST_F(Program, WithoutADisplayItSaysSoAndEnds)
+{
+    for (const std::vector<std::string>& display : {std::vector<std::string>{"-u", "DISPLAY"}, {"DISPLAY=:9999"}})
+    {
+        std::vector<std::string> arguments{"env", "-u", "WAYLAND_DISPLAY"};
+        arguments.insert(arguments.end(), display.begin(), display.end());
+        arguments.insert(arguments.end(), {m_program.string(), "--exit-when-shown"});
+        const auto result = test::RunProcess(arguments);
+        EXPECT_EQ(result.status, 1) << result.errors;
+        EXPECT_THAT(result.errors, HasSubstr("cannot open the display"));
+        EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    }
+}
+
 TEST_F(Program, ADamagedServerFileIsReportedAndLeftAlone)
 {
     const std::string sample = *ReadWholeFile(Installation::DataDir() / "servers/aurora.halvo");

@@ -1,8 +1,6 @@
 #include "UIPlugins/ColorSetup/ColorManagement/DCColorManagementView.h"
 
-#include "main/FrameEvents.h"
 #include "main/TabIds.h"
-#include "main/ViruviZuzeviView.h"
 
 #include <orvane/framework/Installation.h>
 #include <orvane/managers/IColorManagement.h>
@@ -88,9 +86,7 @@ void DCColorManagementView::SwitchView(const wxString& page)
     {
         if (!page.IsSameAs(known.name, false))
             continue;
-        if (ViruviZuzeviView* window = ViruviZuzeviView::Current())
-            QueueFrameEvent(window, wxEVT_DCSWITCHTOCHILD, known.subTab);
-        SelectFeatureView(known.subTab);
+        SwitchToPage(known.subTab);
         return;
     }
 }

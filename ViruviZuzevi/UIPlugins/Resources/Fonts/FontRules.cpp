@@ -74,6 +74,22 @@ wxString AddingMessage(const wxString& path, size_t index, size_t count)
     return wxString::Format(_("Adding '%s': %zu of %zu"), wxFileName(path).GetName(), index + 1, count);
 }
 
+wxString NotAddedMessage(const wxArrayString& problems, size_t count)
+{
+    // A long list is cut, so that the box stays on the screen.
+    constexpr size_t Shown = 12;
+    wxString text = count == 1 ? wxString(_("The font was not added:"))
+                               : wxString::Format(wxPLURAL("%zu of the %zu files was not added:",
+                                                           "%zu of the %zu files were not added:", problems.size()),
+                                                  problems.size(), count);
+    text += "\n";
+    for (size_t i = 0; i < problems.size() && i < Shown; ++i)
+        text += "\n" + problems[i];
+    if (problems.size() > Shown)
+        text += "\n" + wxString::Format(_("And %zu more."), problems.size() - Shown);
+    return text;
+}
+
 int OverallPercent(float filePercent, size_t index, size_t count)
 {
     if (count == 0)

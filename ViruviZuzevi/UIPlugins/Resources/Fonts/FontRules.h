@@ -32,6 +32,8 @@ wxString FileExtensions(const wxArrayString& files);
 
 /// "Adding '<name>': <i> of <n>", the name without folder and extension.
 wxString AddingMessage(const wxString& path, size_t index, size_t count);
+/// The one message at the end of an upload of `count` files: which were not added, and why.
+wxString NotAddedMessage(const wxArrayString& problems, size_t count);
 /// The whole upload's percentage, when file `index` of `count` is at `filePercent`.
 int OverallPercent(float filePercent, size_t index, size_t count);
 

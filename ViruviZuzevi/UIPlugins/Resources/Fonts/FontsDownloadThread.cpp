@@ -19,8 +19,9 @@ constexpr float Complete = 100;
 FontsDownloadThread::FontsDownloadThread(ZAZE_DataSource* dataSource, FontsView* view,
                                          CustomProgressDialog* progress, enumFontType kind,
                                          const wxArrayString& files)
-    : ZAZE_SavvyThread("FontsDownloadThread"), m_dataSource(dataSource), m_view(view), m_progress(progress),
-      m_cancelled(progress->GetCancelFlag()), m_manager(view->GetManager()), m_kind(kind), m_files(files)
+    : ZAZE_SavvyThread("FontsDownloadThread"), m_dataSource(dataSource), m_view(view),
+      m_cancelled(progress->GetCancelFlag()), m_upload(view->UploadNumber()), m_manager(view->GetManager()),
+      m_kind(kind), m_files(files)
 {
 }
 
@@ -31,14 +32,21 @@ bool FontsDownloadThread::IsConnected() const
            m_dataSource->getStatus() == 0;
 }
 
-void FontsDownloadThread::Post(const wxEventType& type, int value, const wxString& text, bool withDialog)
+void FontsDownloadThread::Post(const wxEventType& type, int value, const wxString& text)
 {
     auto* event = new wxCommandEvent(type);
     event->SetInt(value);
-    event->SetString(text);
-    if (withDialog)
-        event->SetClientData(m_progress);
+    event->SetString(text.Clone());
+    event->SetExtraLong(m_upload);
     wxQueueEvent(m_view, event);
+}
+
+void FontsDownloadThread::PostNotAdded(const wxString& path, const AddFontHandle& handle, long answer)
+{
+    wxString problem = answer == 0 ? m_manager->GetAddFontProblem(handle) : wxString();
+    if (problem.empty())
+        problem = wxString::Format(_("\"%s\" was not added."), wxFileName(path).GetFullName());
+    Post(wxEVT_FONTNOTADDED, 0, problem);
 }
 
 wxThread::ExitCode FontsDownloadThread::Entry()
@@ -49,7 +57,7 @@ wxThread::ExitCode FontsDownloadThread::Entry()
         const Outcome outcome = Upload(index);
         if (outcome == Outcome::Lost)
         {
-            Post(wxEVT_CLOSEPROGRESSDLG, 0, {}, true);
+            Post(wxEVT_CLOSEPROGRESSDLG, 0, {});
             return nullptr;
         }
         if (outcome == Outcome::Cancelled)
@@ -60,8 +68,8 @@ wxThread::ExitCode FontsDownloadThread::Entry()
         if (*m_cancelled)
             break;
     }
-    Post(wxEVT_CLOSEPROGRESSDLG, 0, {}, true);
-    Post(wxEVT_REFRESHPAGE, refresh, {}, false);
+    Post(wxEVT_CLOSEPROGRESSDLG, 0, {});
+    Post(wxEVT_REFRESHPAGE, refresh, {});
     return nullptr;
 }
 
@@ -76,10 +84,10 @@ FontsDownloadThread::Outcome FontsDownloadThread::Upload(size_t index)
     AddFontHandle handle;
     std::optional<std::string> converted;
     if (wxFileName::FileExists(path))
-    {
         converted = CLWFNFontFile::ConvertToPFB(path.utf8_string());
-        (void)m_manager->AddFont(FormatForKind(m_kind), converted ? wxString::FromUTF8(*converted) : path, handle);
-    }
+    // Every file goes to the server, which reads it and says why it takes none that is missing or no font.
+    const long answer =
+        m_manager->AddFont(FormatForKind(m_kind), converted ? wxString::FromUTF8(*converted) : path, handle);
     if (!IsConnected())
         return Outcome::Lost;
 
@@ -91,7 +99,7 @@ FontsDownloadThread::Outcome FontsDownloadThread::Upload(size_t index)
         int done = 0;
         (void)m_manager->GetAddFontProgress(handle, percent, done);
         m_percent = OverallPercent(percent, index, m_files.size());
-        Post(wxEVT_UPDATEPROGRESSDLG, m_percent, message, true);
+        Post(wxEVT_UPDATEPROGRESSDLG, m_percent, message);
         if (*m_cancelled)
         {
             (void)m_manager->ReleaseAddFont(handle);
@@ -105,7 +113,9 @@ FontsDownloadThread::Outcome FontsDownloadThread::Upload(size_t index)
 
     if (converted)
         wxRemoveFile(wxString::FromUTF8(*converted));
+    if (!m_manager->HasAddedFont(handle))
+        PostNotAdded(path, handle, answer);
     (void)m_manager->ReleaseAddFont(handle);
-    Post(wxEVT_UPDATEPROGRESSDLG, m_percent, message, true);
+    Post(wxEVT_UPDATEPROGRESSDLG, m_percent, message);
     return Outcome::Next;
 }

@@ -10,8 +10,10 @@
 class FontsView;
 class ZAZE_DataSource;
 
-/// Hands files to the fonts manager one at a time and reports each one's progress to the Fonts view, which
-/// waits in the progress dialog meanwhile. It stops on the operator's cancel and when the server goes.
+/// Hands files to the fonts manager one at a time and reports each one's progress, and each file that was not
+/// added, to the Fonts view, which waits in the progress dialog meanwhile. It stops on the operator's cancel and
+/// when the server goes. Its events carry values and the number of the upload, never the dialog: a late event
+/// finds the view's own dialog of that upload, or none.
 class FontsDownloadThread : public ZAZE_SavvyThread
 {
 public:
@@ -30,12 +32,14 @@ private:
 
     Outcome Upload(size_t index);
     bool IsConnected() const;
-    void Post(const wxEventType& type, int value, const wxString& text, bool withDialog);
+    void Post(const wxEventType& type, int value, const wxString& text);
+    /// Tells the view that the file was not added, and why.
+    void PostNotAdded(const wxString& path, const AddFontHandle& handle, long answer);
 
     ZAZE_DataSource* const m_dataSource;
     FontsView* const m_view;
-    CustomProgressDialog* const m_progress; ///< only for the view, which owns it; never touched here
     const CustomProgressDialog::CancelFlag m_cancelled;
+    const long m_upload; ///< the view's number for this upload, sent with every event
     FontsManager* const m_manager;
     const enumFontType m_kind;
     const wxArrayString m_files;

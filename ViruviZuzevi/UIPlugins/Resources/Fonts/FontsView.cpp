@@ -27,6 +27,7 @@
 wxDEFINE_EVENT(wxEVT_REFRESHPAGE, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_CLOSEPROGRESSDLG, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_UPDATEPROGRESSDLG, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_FONTNOTADDED, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_FONTS_COLUMN_SORT, wxCommandEvent);
 
 namespace
@@ -70,6 +71,7 @@ FontsView::FontsView(enumViewState state, Session* session, const wxString&, wxW
     Bind(wxEVT_REFRESHPAGE, &FontsView::OnRefreshPage, this);
     Bind(wxEVT_CLOSEPROGRESSDLG, &FontsView::OnCloseProgress, this);
     Bind(wxEVT_UPDATEPROGRESSDLG, &FontsView::OnUpdateProgress, this);
+    Bind(wxEVT_FONTNOTADDED, &FontsView::OnFontNotAdded, this);
     Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &FontsView::OnItemRightClick, this, ListId);
     Bind(wxEVT_LIST_COL_CLICK, &FontsView::OnColumnClick, this, ListId);
     Bind(wxEVT_FONTS_COLUMN_SORT, &FontsView::OnSort, this);
@@ -363,6 +365,16 @@ int FontsView::StartFontsDownload(const wxArrayString& files)
 {
     CustomProgressDialog progress(_("Add Fonts"), this);
     progress.CentreOnParent();
+    ++m_upload;
+    m_notAdded.clear();
+    // The dialog is the view's only while this upload runs: a late event of the worker finds none.
+    m_progress = &progress;
+    const struct Borrowed
+    {
+        CustomProgressDialog*& progress;
+        ~Borrowed() { progress = nullptr; }
+    } borrowed{m_progress};
+
     WorkerPtr<FontsDownloadThread> worker(
         new FontsDownloadThread(m_session->GetApfDataSource(), this, &progress, KindOfShownPage(), files));
     if (worker->Create() != wxTHREAD_NO_ERROR || worker->Run() != wxTHREAD_NO_ERROR)
@@ -370,23 +382,37 @@ int FontsView::StartFontsDownload(const wxArrayString& files)
         ShowError(this, _("Unable to start Fonts download thread."), wxTheApp->GetAppDisplayName());
         return 0;
     }
-    (void)RunModal(progress);
+    const int answer = RunModal(progress);
     // The worker's last events come after the dialog's end; it is stopped before the dialog goes.
     worker.reset();
+    m_progress = nullptr;
+    if (answer != wxID_ABORT && !m_notAdded.empty())
+        ShowError(this, NotAddedMessage(m_notAdded, files.size()), _("Add Fonts"));
     return 1;
+}
+
+CustomProgressDialog* FontsView::ProgressOf(const wxCommandEvent& event) const
+{
+    return event.GetExtraLong() == m_upload ? m_progress : nullptr;
 }
 
 void FontsView::OnUpdateProgress(wxCommandEvent& event)
 {
-    if (auto* progress = static_cast<CustomProgressDialog*>(event.GetClientData()))
+    if (CustomProgressDialog* progress = ProgressOf(event))
         progress->Update(event.GetInt(), event.GetString());
 }
 
 void FontsView::OnCloseProgress(wxCommandEvent& event)
 {
-    auto* progress = static_cast<CustomProgressDialog*>(event.GetClientData());
+    CustomProgressDialog* progress = ProgressOf(event);
     if (progress && progress->IsModal())
         progress->EndModal(wxID_OK);
+}
+
+void FontsView::OnFontNotAdded(wxCommandEvent& event)
+{
+    if (ProgressOf(event))
+        m_notAdded.push_back(event.GetString());
 }
 
 void FontsView::OnRefreshPage(wxCommandEvent&)

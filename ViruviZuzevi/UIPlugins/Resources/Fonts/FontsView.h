@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 
+class CustomProgressDialog;
 class DCToolBar;
 class DCToolButton;
 class ProfilesListCtrl;
@@ -21,6 +22,7 @@ class wxSimplebook;
 wxDECLARE_EVENT(wxEVT_REFRESHPAGE, wxCommandEvent);
 wxDECLARE_EVENT(wxEVT_CLOSEPROGRESSDLG, wxCommandEvent);
 wxDECLARE_EVENT(wxEVT_UPDATEPROGRESSDLG, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_FONTNOTADDED, wxCommandEvent);
 wxDECLARE_EVENT(wxEVT_FONTS_COLUMN_SORT, wxCommandEvent);
 
 /// The server's PostScript and PCL fonts, a page each: refreshed, added from files, deleted, printed, and
@@ -79,6 +81,8 @@ public:
     FontsManager* GetManager() const { return m_manager; }
     /// Held by the upload for each file.
     std::recursive_mutex& UploadMutex() { return m_uploadMutex; }
+    /// The number of the upload that runs now, or ran last; the worker's events carry it.
+    long UploadNumber() const { return m_upload; }
     /// Null for a page that does not exist.
     CWndFontsTab* GetPage(int pageIndex) const;
     int GetShownPage() const;
@@ -105,6 +109,9 @@ private:
     void OnRefreshPage(wxCommandEvent& event);
     void OnCloseProgress(wxCommandEvent& event);
     void OnUpdateProgress(wxCommandEvent& event);
+    void OnFontNotAdded(wxCommandEvent& event);
+    /// The progress dialog of the upload that an event of the worker belongs to, while it is open.
+    CustomProgressDialog* ProgressOf(const wxCommandEvent& event) const;
     void OnItemRightClick(wxListEvent& event);
     void OnColumnClick(wxListEvent& event);
     void OnSort(wxCommandEvent& event);
@@ -114,6 +121,9 @@ private:
 
     FontsManager* m_manager = nullptr;
     std::recursive_mutex m_uploadMutex;
+    long m_upload = 0;
+    CustomProgressDialog* m_progress = nullptr; ///< borrowed from StartFontsDownload while its upload runs
+    wxArrayString m_notAdded;                   ///< why files of that upload were not added
     wxSimplebook* m_book = nullptr;
     CWndFontsTab* m_singlePage = nullptr;
     wxRadioButton* m_postScriptRadio = nullptr;

@@ -180,8 +180,8 @@ void SubstrateSizeCustomNameDialog::ShowRangeLabels()
 {
     const auto label = [&](wxStaticText* text, const DimensionRange& range) {
         if (text)
-            text->SetLabel("(" + TwoDecimals(PointsToUnit(range.minimum, m_unit)) + "-" +
-                           TwoDecimals(PointsToUnit(range.maximum, m_unit)) + ")");
+            text->SetLabel(TwoDecimals(PointsToUnit(range.minimum, m_unit)) + "-" +
+                           TwoDecimals(PointsToUnit(range.maximum, m_unit)));
     };
     label(m_widthRangeLabel, m_widthRange);
     label(m_heightRangeLabel, m_heightRange);

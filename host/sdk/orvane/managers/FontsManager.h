@@ -56,8 +56,9 @@ public:
     virtual bool IsPCLSupported() const = 0;
     virtual bool IsBackupRestoreSupported() const = 0;
 
-    /// Starts adding the file as a font of that format, in the background; `handle` follows it. A file that
-    /// cannot be read is refused, and the handle then reports it done at once.
+    /// Starts adding the file as a font of that format, in the background; `handle` follows it. The file is
+    /// stored only when it is a font of that format, under the name the font gives itself, so it replaces
+    /// only the same font. A file that cannot be read is refused, and the handle then reports it done.
     [[nodiscard]] virtual long AddFont(enumFontFormatType format, const wxString& path, AddFontHandle& handle) = 0;
     /// `percent` from 0 to 100; `done` non-zero once the font is stored or has failed. For any thread.
     virtual long GetAddFontProgress(const AddFontHandle& handle, float& percent, int& done) const = 0;
@@ -65,4 +66,7 @@ public:
     virtual long ReleaseAddFont(AddFontHandle& handle) = 0;
     /// Whether the operation stored its font; false while it runs and after a failure.
     virtual bool HasAddedFont(const AddFontHandle& handle) const = 0;
+    /// Why an operation that has ended stored no font, in a sentence for the operator that names the file:
+    /// it could not be read, it is no font of that kind, or the server refused it. Empty otherwise.
+    virtual wxString GetAddFontProblem(const AddFontHandle& handle) const = 0;
 };

@@ -17,7 +17,7 @@ public:
 
     virtual long GetServerDefaultsData(ColorPresetData* data) = 0;
     virtual long GetCurrentColorPresetData(ColorPresetData* data) = 0;
-    virtual long UpdateColorPresetData(const ColorPresetData* data, bool) = 0;
+    [[nodiscard]] virtual long UpdateColorPresetData(const ColorPresetData* data, bool) = 0;
     virtual long GetColorContainer(ColorContainer* container) = 0;
     virtual long IsControlOptionConstrained(COLORCONTROLKEYS key, const wxString& value) = 0;
     virtual long CheckColorPresetData(ColorPresetData* data) = 0;

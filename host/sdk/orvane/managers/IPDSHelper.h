@@ -21,21 +21,21 @@ public:
 
     /// Empty when there is none.
     virtual wxString GetDefaultIPDSVirtualPrinter() const = 0;
-    virtual bool SetDefaultIPDSVirtualPrinter(const wxString& name) = 0;
+    [[nodiscard]] virtual bool SetDefaultIPDSVirtualPrinter(const wxString& name) = 0;
 
     virtual bool IsTraceStarted() const = 0;
     /// Stopping a trace keeps what it caught as a capture.
-    virtual bool StartTrace(bool start) = 0;
+    [[nodiscard]] virtual bool StartTrace(bool start) = 0;
     virtual bool IsTraceLogEnabled() const = 0;
-    virtual bool EnableTraceLog(bool enable) = 0;
-    virtual bool RestartIPDSService() = 0;
+    [[nodiscard]] virtual bool EnableTraceLog(bool enable) = 0;
+    [[nodiscard]] virtual bool RestartIPDSService() = 0;
 
     /// Replace the list's content.
     virtual void GetTraceList(std::vector<TraceInfo>& traces) const = 0;
     virtual void GetSampleTraceList(std::vector<TraceInfo>& samples) const = 0;
     /// Saves the capture as a zip file.
-    virtual bool DownloadTrace(int id, const wxString& path) = 0;
-    virtual bool PlaybackTrace(int id) = 0;
-    virtual bool PlaybackSampleTrace(int id) = 0;
-    virtual bool DeleteTrace(int id) = 0;
+    [[nodiscard]] virtual bool DownloadTrace(int id, const wxString& path) = 0;
+    [[nodiscard]] virtual bool PlaybackTrace(int id) = 0;
+    [[nodiscard]] virtual bool PlaybackSampleTrace(int id) = 0;
+    [[nodiscard]] virtual bool DeleteTrace(int id) = 0;
 };

@@ -36,8 +36,8 @@ public:
     virtual bool CanManageWorkflow() const = 0;
     virtual bool CanCreateServerPreset() const = 0;
     /// 0, or an error code; a name that is taken is refused.
-    virtual long CreatePreset(const JobPreset& preset) = 0;
-    virtual long DeletePreset(const wxString& name) = 0;
+    [[nodiscard]] virtual long CreatePreset(const JobPreset& preset) = 0;
+    [[nodiscard]] virtual long DeletePreset(const wxString& name) = 0;
     /// Replaces the properties and locks of the preset of that name.
-    virtual long UpdatePreset(const JobPreset& preset) = 0;
+    [[nodiscard]] virtual long UpdatePreset(const JobPreset& preset) = 0;
 };

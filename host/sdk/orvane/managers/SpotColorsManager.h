@@ -225,9 +225,9 @@ public:
     /// AddColor() of several colours at once, each before `position` in turn, so that they end up in the
     /// reverse of their order. A colour that AddColor() would refuse is left out; `added` tells which went
     /// in.
-    virtual long AddColors(const wxString& outputProfileId, const wxString& groupId, long position,
-                           const std::vector<const stSwatch*>& swatches, bool speciality,
-                           std::vector<bool>& added) = 0;
+    [[nodiscard]] virtual long AddColors(const wxString& outputProfileId, const wxString& groupId,
+                                         long position, const std::vector<const stSwatch*>& swatches,
+                                         bool speciality, std::vector<bool>& added) = 0;
     /// Stores the Lab and colorants of the colour of that name.
     [[nodiscard]] virtual long EditSwatch(const wxString& outputProfileId, const wxString& groupId,
                                           const stSwatch* swatch) = 0;
@@ -236,9 +236,9 @@ public:
                                             const stSwatch* swatch, bool speciality) = 0;
     /// DeleteSwatch() of several colours in one change. A colour that DeleteSwatch() would refuse stays;
     /// `deleted` tells which went. Non-zero, with nothing deleted, when the change as a whole is refused.
-    virtual long DeleteSwatches(const wxString& outputProfileId, const wxString& groupId,
-                                const std::vector<const stSwatch*>& swatches, bool speciality,
-                                std::vector<bool>& deleted) = 0;
+    [[nodiscard]] virtual long DeleteSwatches(const wxString& outputProfileId, const wxString& groupId,
+                                              const std::vector<const stSwatch*>& swatches, bool speciality,
+                                              std::vector<bool>& deleted) = 0;
     virtual bool CanDeleteColorSwatch(const stProfile* group, const stSwatch* swatch) const = 0;
     /// `names` are the new names of `swatches`, in the same order. A name taken twice is refused.
     [[nodiscard]] virtual long RenameSwatches(const wxString& outputProfileId, const wxString& groupId,

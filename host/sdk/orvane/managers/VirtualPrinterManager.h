@@ -43,9 +43,9 @@ public:
     virtual Record GetVirtualPrinter(const wxString& name) const = 0;
     virtual bool IsVPNameDuplicate(const wxString& name) const = 0;
     virtual bool IsVPLimitReached() const = 0;
-    virtual long AddVirtualPrinter(const VirtualPrinterData& printer) = 0;
-    virtual long UpdateVirtualPrinter(const VirtualPrinterData& printer) = 0;
-    virtual long DeleteVirtualPrinter(const wxString& name) = 0;
+    [[nodiscard]] virtual long AddVirtualPrinter(const VirtualPrinterData& printer) = 0;
+    [[nodiscard]] virtual long UpdateVirtualPrinter(const VirtualPrinterData& printer) = 0;
+    [[nodiscard]] virtual long DeleteVirtualPrinter(const wxString& name) = 0;
     virtual IPDSHelper& GetIPDSHelper() = 0;
     virtual wxString GetServerName() const = 0;
 
@@ -53,14 +53,14 @@ public:
 
     /// Nothing before the first initialisation, and for a server without defaults.
     virtual std::optional<VirtualPrinterData> GetDefaultSettingsCopy() const = 0;
-    virtual long UpdateServerDefaultSettings(const VirtualPrinterData& defaults) = 0;
+    [[nodiscard]] virtual long UpdateServerDefaultSettings(const VirtualPrinterData& defaults) = 0;
     /// The first default queue of that kind.
     virtual std::optional<VirtualPrinterData> GetDefaultVP(enumJobQueue kind) const = 0;
     /// Puts the default queues' settings back to the server's defaults.
-    virtual long ResetSetDefaultsQueueSettings() = 0;
+    [[nodiscard]] virtual long ResetSetDefaultsQueueSettings() = 0;
     /// 1 when the default queue is published, 0 when not.
     virtual long GetDefaultQueuePublished(const VirtualPrinterData& queue) const = 0;
-    virtual long SetDefaultQueuePublished(bool publish, const VirtualPrinterData& queue) = 0;
+    [[nodiscard]] virtual long SetDefaultQueuePublished(bool publish, const VirtualPrinterData& queue) = 0;
     /// The server's default of each key, in key order; empty when it has no defaults.
     virtual void GetDefaultValueList(const Texts& keys, Texts& defaults) const = 0;
 

@@ -1,11 +1,13 @@
 #include "server/managers/fonts/SimulatedFonts.h"
 
+#include "server/managers/fonts/FontFiles.h"
+
 #include <orvane/framework/Files.h>
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 #include <algorithm>
-#include <regex>
 
 namespace
 {
@@ -35,16 +37,6 @@ Json::Value EntryOf(const stFontType& font)
 }
 
 } // namespace
-
-wxString FontNameOf(const std::string& bytes, const wxString& path)
-{
-    // A PostScript font names itself near its start: "/FontName /Helvetica-Bold def".
-    static const std::regex fontName(R"(/FontName\s*/([!-~]{1,127}))");
-    const std::string head = bytes.substr(0, 16 << 10);
-    if (std::smatch found; std::regex_search(head, found, fontName))
-        return wxString::FromUTF8(found[1].str());
-    return wxFileName(path).GetName();
-}
 
 SimulatedFonts::SimulatedFonts(HalvoServer& server) : SimulatedManager(server) {}
 
@@ -174,7 +166,7 @@ long SimulatedFonts::AddFont(enumFontFormatType format, const wxString& path, Ad
         const FileRead read = ReadRegularFile(file, LargestFile);
         if (!read.bytes)
         {
-            operation->done = true;
+            Finish(*operation, false, DescribeReadFailure(read, file, LargestFile));
             return;
         }
         operation->percent = ReadShare;
@@ -183,11 +175,35 @@ long SimulatedFonts::AddFont(enumFontFormatType format, const wxString& path, Ad
     return Done;
 }
 
+void SimulatedFonts::Finish(AddFontOperation& operation, bool stored, const wxString& problem)
+{
+    {
+        const std::lock_guard lock(operation.mutex);
+        operation.problem = problem;
+    }
+    // In this order: whoever sees the whole percentage, or the end, also sees the answer.
+    operation.stored = stored;
+    operation.done = true;
+    operation.percent = 100;
+}
+
 void SimulatedFonts::Add(enumFontFormatType format, const std::string& bytes, const wxString& path,
                          AddFontOperation& operation)
 {
     const enumFontType kind = KindOf(format);
-    const stFontType font{FontNameOf(bytes, path), format, 0};
+    const wxString fileName = wxFileName(path).GetFullName();
+    // Only a font names the font it would replace, so a file that is none never stores over one.
+    const std::optional<wxString> name = kind == PCL_FONT ? PclFontName(bytes) : PostScriptFontName(bytes);
+    if (!name)
+    {
+        Finish(operation, false,
+               wxString::Format(kind == PCL_FONT ? _("\"%s\" is not a PCL font.") : _("\"%s\" is not a PostScript font."),
+                                fileName));
+        return;
+    }
+
+    const stFontType font{*name, format, 0};
+    bool locked = false;
     const bool stored = m_server.Change("AddFont", [&](Store& store) {
         Json::Value document = store.Get(Document);
         Json::Value& fonts = document[MemberOf(kind)];
@@ -196,7 +212,11 @@ void SimulatedFonts::Add(enumFontFormatType format, const std::string& bytes, co
             if (TextOf(fonts[i]["Name"]) != font.name)
                 continue;
             if (fonts[i]["Locked"].asBool())
+            {
+                locked = true;
                 return false;
+            }
+            // The same font again: its newer file takes the place of the old.
             fonts[i] = EntryOf(font);
             store.Put(Document, document);
             store.PutBlob(FileKey(kind, font.name), bytes);
@@ -211,9 +231,13 @@ void SimulatedFonts::Add(enumFontFormatType format, const std::string& bytes, co
     });
     if (stored)
         Load();
-    operation.stored = stored;
-    operation.percent = 100;
-    operation.done = true;
+    const wxString problem =
+        stored   ? wxString()
+        : locked ? wxString::Format(_("\"%s\" holds the font \"%s\", which came with the server and cannot be "
+                                      "replaced."),
+                                    fileName, font.name)
+                 : wxString::Format(_("The server did not store the font in \"%s\"."), fileName);
+    Finish(operation, stored, problem);
 }
 
 long SimulatedFonts::GetAddFontProgress(const AddFontHandle& handle, float& percent, int& done) const
@@ -238,4 +262,12 @@ long SimulatedFonts::ReleaseAddFont(AddFontHandle& handle)
 bool SimulatedFonts::HasAddedFont(const AddFontHandle& handle) const
 {
     return handle && handle->stored;
+}
+
+wxString SimulatedFonts::GetAddFontProblem(const AddFontHandle& handle) const
+{
+    if (!handle || !handle->done)
+        return {};
+    const std::lock_guard lock(handle->mutex);
+    return handle->problem;
 }

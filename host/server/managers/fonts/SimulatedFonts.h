@@ -12,6 +12,8 @@ struct AddFontOperation
     std::atomic<float> percent = 0;
     std::atomic<bool> done = false;
     std::atomic<bool> stored = false;
+    std::mutex mutex;
+    wxString problem; ///< under the mutex; why no font was stored
 };
 
 /// The fonts of a server, in its document "fonts"; each font's file is a blob of its own.
@@ -38,6 +40,7 @@ public:
     long GetAddFontProgress(const AddFontHandle& handle, float& percent, int& done) const override;
     long ReleaseAddFont(AddFontHandle& handle) override;
     bool HasAddedFont(const AddFontHandle& handle) const override;
+    wxString GetAddFontProblem(const AddFontHandle& handle) const override;
 
     /// The key of a font's file in the store.
     static std::string FileKey(enumFontType kind, const wxString& name);
@@ -54,11 +57,11 @@ private:
     const List& ListOf(enumFontType kind) const;
     /// Stores the file as a font; on the server's thread.
     void Add(enumFontFormatType format, const std::string& bytes, const wxString& path, AddFontOperation& operation);
+    /// Ends the operation, telling why it stored nothing where it did not.
+    static void Finish(AddFontOperation& operation, bool stored, const wxString& problem);
 
     mutable std::mutex m_mutex;
     List m_postScript;
     List m_pcl;
 };
 
-/// The font's own name, where its file names one; else the file's name without folder and extension.
-wxString FontNameOf(const std::string& bytes, const wxString& path);

@@ -10,11 +10,36 @@
 namespace
 {
 
-constexpr int SampleEntries = 200;
 constexpr long long SampleStart = 1793606400; ///< 2 November 2026, 08:00 UTC
 constexpr long long SampleSpan = 6 * 7 * 24 * 3600; ///< six weeks
 constexpr long long BytesPerPage = 48 * 1024;
-constexpr int MixedMediaEvery = 9;
+
+/// What a server's log of some weeks looks like: how busy it is, and whether it prints colour at all.
+struct SampleLog
+{
+    const char* server;
+    int entries;
+    unsigned int seed;
+    bool colour;
+    int mixedMediaEvery; ///< 0: none
+};
+
+constexpr std::array SampleLogs = {
+    SampleLog{"Aurora", 200, 19, true, 9},
+    SampleLog{"Basalt", 140, 23, false, 0},
+    SampleLog{"Cobalt", 90, 29, true, 15},
+};
+
+const SampleLog& SampleLogOf(const Json::Value& capabilities)
+{
+    const std::string name = capabilities.isObject() ? capabilities.get("Name", "").asString() : "";
+    for (const SampleLog& log : SampleLogs)
+    {
+        if (name == log.server)
+            return log;
+    }
+    return SampleLogs.front();
+}
 
 const std::array Titles = {
     "Quarterly report, final.pdf",   "Menu \"Spring\" 2026.pdf", "Café flyer – Ünïcode.pdf",
@@ -82,25 +107,30 @@ bool PrintJobFromWorkstation(HalvoServer& server, const PrintedJob& job)
 
 void AddSampleJobLog(Store& store)
 {
-    std::mt19937 random(19);
+    const Json::Value capabilities = store.Get("capabilities");
+    const SampleLog& log = SampleLogOf(capabilities);
+    // A black-and-white server never printed a colour page, whatever its name.
+    const bool colour = log.colour && !(capabilities.isObject() && capabilities.get("BlackAndWhite", false).asBool());
+    std::mt19937 random(log.seed);
     const auto pick = [&](const auto& list) { return list[random() % list.size()]; };
     Json::Value document(Json::objectValue);
     document[JobLogDocument::Entries] = Json::arrayValue;
-    for (int i = 0; i < SampleEntries; ++i)
+    for (int i = 0; i < log.entries; ++i)
     {
         PrintedJob job;
         job.title = wxString::FromUTF8(pick(Titles));
         job.user = wxString::FromUTF8(pick(Users));
         job.pages = 1 + static_cast<int>(random() % 40);
         job.copies = 1 + static_cast<int>(random() % 5);
-        job.colorPages = static_cast<int>(random() % (job.pages + 1));
+        const int colourPages = static_cast<int>(random() % (job.pages + 1));
+        job.colorPages = colour ? colourPages : 0;
         job.mediaType = pick(MediaTypes);
         job.mediaSize = pick(MediaSizes);
         job.inputSlot = pick(Slots);
-        job.printedAt = SampleStart + SampleSpan * i / SampleEntries + static_cast<long long>(random() % 3600);
+        job.printedAt = SampleStart + SampleSpan * i / log.entries + static_cast<long long>(random() % 3600);
         Json::Value entry = EntryOfPrintedJob(job);
         entry[JobLogDocument::Values]["print status"] = pick(Statuses);
-        if (i % MixedMediaEvery == 4)
+        if (log.mixedMediaEvery > 0 && i % log.mixedMediaEvery == 4)
         {
             const int count = 2 + i % 2;
             job.pages = std::max(job.pages, count);

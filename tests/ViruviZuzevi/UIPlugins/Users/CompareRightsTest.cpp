@@ -45,9 +45,16 @@ TEST_F(CompareRights, TheGridHasAColumnForEachGroupAndAMarkForEachPrivilege)
     // Administrators, Operators, Guests, Colour Lab, Archive, Sales & Marketing
     EXPECT_THAT(Rows(), testing::ElementsAre("Print in Color and B&W xx-x-x", "Print in B&W xxx---",
                                              "Halvo Mailbox xx---x", "Create Server Presets x--x--",
-                                             "Manage Workflows x-----", "Calibration xx-x--",
-                                             "AUTH_RIGHT_ARCHIVE ---x--"));
+                                             "Manage Workflows x-----", "Calibration xx-x--"));
     test::Screenshot(&Frame(), "compare-rights");
+
+    // A privilege that this program does not know is shown by its key.
+    Server().Edit(SimulatedUsers::Document, [](Json::Value& users) {
+        users["Privileges"].append("AUTH_RIGHT_ARCHIVE");
+        users["Groups"][3]["Privileges"].append("AUTH_RIGHT_ARCHIVE");
+    });
+    Refill();
+    EXPECT_EQ(Rows().back(), "AUTH_RIGHT_ARCHIVE ---x--");
 
     // A privilege granted on the server shows at the next fill, in a grid of its own.
     Server().Edit(SimulatedUsers::Document, [](Json::Value& users) {
@@ -56,6 +63,7 @@ TEST_F(CompareRights, TheGridHasAColumnForEachGroupAndAMarkForEachPrivilege)
     Refill();
     EXPECT_EQ(test::FindAll<GridControl>(&Page()).size(), 1U);
     EXPECT_EQ(Rows()[4], "Manage Workflows x---x-");
+    EXPECT_EQ(Rows().back(), "AUTH_RIGHT_ARCHIVE ---x--");
 }
 
 TEST_F(CompareRights, AServerWithoutLocalGroupsShowsNoGrid)

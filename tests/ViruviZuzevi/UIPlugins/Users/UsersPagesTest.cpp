@@ -114,7 +114,7 @@ TEST_F(UsersPages, EachGroupShowsItsCountDescriptionAndPrivileges)
     EXPECT_EQ(Groups().GetInfoPage()->GetTotalUsersText(), "2");
     EXPECT_EQ(Groups().GetInfoPage()->GetDescriptionText(), "Profiles, calibration and proofs.");
     EXPECT_THAT(Groups().GetInfoPage()->GetPrivilegeTexts(),
-                ElementsAre("Print in Color and B&W", "Create Server Presets", "Calibration", "AUTH_RIGHT_ARCHIVE"));
+                ElementsAre("Print in Color and B&W", "Create Server Presets", "Calibration"));
 
     // A long name is cut at its end and its count stays whole; the title keeps its "&".
     const int row = RowOf(LongName);

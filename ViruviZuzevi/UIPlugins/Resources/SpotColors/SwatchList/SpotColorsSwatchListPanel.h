@@ -1,10 +1,15 @@
 #pragma once
 
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchAddFlow.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchClipboardFlow.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchColumns.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchDeleteFlow.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchDragDropFlow.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchEditFlow.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchMoveFlow.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchRenameFlow.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchRevertFlow.h"
 
 #include <wx/dnd.h>
 #include <wx/panel.h>
@@ -21,8 +26,9 @@ wxDECLARE_EVENT(wxEVT_SPOTCOLORSWATCHDELETE, wxCommandEvent);
 wxDECLARE_EVENT(wxEVT_SPOTCOLORSWATCHPRINT, wxCommandEvent);
 
 /// The colours of one group in a report list: a patch, the name, the colorants and the Lab values, in
-/// columns that the operator arranges. It changes the group through the manager and keeps its rows in the
-/// server's order. The spot-colour page and the speciality-colours page each have one.
+/// columns that the operator arranges. It keeps its rows in the server's order; what changes the group is
+/// done by the flows, which see the list as SwatchRows. The spot-colour page and the speciality-colours page
+/// each have one.
 class SpotColorsSwatchListPanel : public wxPanel, private SwatchRows
 {
 public:
@@ -106,20 +112,18 @@ public:
     wxString CreateNewColorName(const wxString& base);
     int& NewColorNameCounter() { return m_newNameCounter; }
 
-    // Commands
+    // Commands, carried out by the flows
 
-    /// Adds a copy of `swatch` at the selected row, or at the end, and reads the group again.
-    long AddSwatch(const stSwatch* swatch);
+    /// Adds a copy of `swatch` at the selected row, or at the end, and reads the group again; 0 on success.
+    long AddSwatch(const stSwatch* swatch) { return m_add.Add(swatch); }
     void DeleteSwatch(bool confirm) { m_delete.DeleteSwatch(confirm); }
-    long SwapSwatches(long one, long other);
-    long SwatchDuplicate(long source, long target);
     /// Reverts the selected swatch on the server and gives its factory values, which the row shows too.
     /// False, with `out` untouched, when the server refuses.
-    bool GetSpotColorRevertFactory(stSwatch& out);
-    void OnMoveUp(wxCommandEvent& event);
-    void OnMoveDown(wxCommandEvent& event);
+    bool GetSpotColorRevertFactory(stSwatch& out) { return m_revert.RevertForDialog(out); }
+    void OnMoveUp(wxCommandEvent&) { m_move.MoveUp(); }
+    void OnMoveDown(wxCommandEvent&) { m_move.MoveDown(); }
     /// Starts the in-place editor on the selected swatch's name.
-    void StartRename();
+    void StartRename() { m_rename.StartRename(); }
     /// Hands the selected swatches to the suite's optimizer, after the page has let the server go. False,
     /// with nothing done, when the suite has none or nothing is selected.
     bool EditInOptimizer();
@@ -147,16 +151,14 @@ private:
     wxString LabText(const float* lab) const;
     void OnSwatchSelected(stSwatch* swatch);
     void OnSwatchSelection();
-    void ReloadGroup(long selectRow);
     void RefreshCountAndDate() override;
     void RefreshDate() override;
-    int NameColumn() const;
     wxString Caption() const override;
     bool IsReadOnly() const override { return m_owner.IsViewReadOnly(); }
     bool IsFactoryGroup() const override;
     bool IsSuperImpose() const override;
 
-    // SwatchRows, for the work flows (the longer steps in SwatchRows.cpp)
+    // SwatchRows, for the work flows
     wxWindow& Window() override { return *this; }
     ProfilesListCtrl& Rows() const override { return *m_list; }
     std::vector<std::unique_ptr<stSwatch>>& Records() override { return m_swatches; }
@@ -164,7 +166,9 @@ private:
     stProfile* Group() const override { return m_group; }
     const wxString& OutputProfileId() const override { return m_outputProfileId; }
     bool CanDragRows() const override;
-    long DuplicateRow(long source, long target) override { return SwatchDuplicate(source, target); }
+    void ShowRecord(long row) override;
+    void ReloadGroup(long row) override;
+    int NameColumn() const override;
     void ShowMovedRow(long from, long to) override;
     void SelectRow(long row) override { SelectIndexInList(row); }
     bool IsSubstituteGroup() const override { return m_substituteGroup; }
@@ -178,8 +182,11 @@ private:
     void InsertRows(long row, std::vector<std::unique_ptr<stSwatch>> records) override;
     void RebuildRows() override;
     void NoRowsLeft() override;
+    void RowsArrived() override;
+    bool CanEditInDialog() const override { return m_owner.CanEditInDialog(); }
+    int EditInDialog(stSwatch& swatch) override { return m_owner.EditSwatchInDialog(swatch); }
 
-    // SwatchListColumns.cpp
+    // The column menu and widths
     void OnColRightClick(wxListEvent& event);
     void OnColMenuClick(wxCommandEvent& event);
     void OnColEndResize(wxListEvent& event);
@@ -187,21 +194,10 @@ private:
     /// The widths of the list as it is shown, into the memory that a rebuild takes them from.
     void RememberShownWidths();
 
-    // SwatchCommands.cpp
+    // The commands of the rows
     void OnDelete(wxCommandEvent& event);
     void OnSwatchDelete(wxCommandEvent& event);
-    void OnSwatchDuplicate(wxCommandEvent& event);
-    void OnSwatchReverttoOriginal(wxCommandEvent& event);
     void OnSwatchPrint(wxCommandEvent& event);
-    void OnSwatchRename(wxCommandEvent& event);
-    void OnSwatchEdit(wxListEvent& event);
-    void OnSwatchMenuEdit(wxCommandEvent& event);
-    void EditSelected();
-    void OnStartSwatchLableEdit(wxListEvent& event);
-    void OnEndSwatchLableEdit(wxListEvent& event);
-    bool RenameSwatch(long row, stSwatch& swatch, const wxString& name);
-    /// Stores the edited values of the row's swatch; the row shows them, or the old ones after a refusal.
-    void UpdateCMYKInSwatch(long row, stSwatch& swatch, const stSwatch& edited);
     void OnSwatchSelectionChanged(wxListEvent& event);
     void OnSwatchFocusChanged(wxListEvent& event);
 
@@ -214,7 +210,7 @@ private:
     void OnUpdatePaste(wxUpdateUIEvent& event) { event.Enable(m_clipboard.CanPaste()); }
     void OnBeginDragSwatch(wxListEvent&) { m_dragDrop.BeginDrag(); }
 
-    // SwatchMenus.cpp
+    // The menus
     void OnSwatchContextMenu(wxListEvent& event);
     /// Whether the first selected colour is one that offers no menu: a speciality group's built-in colour,
     /// "Clear" in the clear-toner view, or "Custom Red".
@@ -241,9 +237,15 @@ private:
     bool m_substituteGroup = false;
     bool m_customRed = false;
     int m_newNameCounter = 0;
+    // The work flows, which see the list as SwatchRows
     SwatchClipboardFlow m_clipboard{*this};
     SwatchDeleteFlow m_delete{*this};
-    SwatchDragDropFlow m_dragDrop{*this};
+    SwatchAddFlow m_add{*this};
+    SwatchDragDropFlow m_dragDrop{*this, m_add};
+    SwatchRenameFlow m_rename{*this};
+    SwatchEditFlow m_edit{*this, m_rename};
+    SwatchRevertFlow m_revert{*this};
+    SwatchMoveFlow m_move{*this};
     bool m_selectionShowPending = false; ///< the selected swatch is to be shown once the events have come
     std::vector<SwatchColumnKind> m_kinds; ///< of the shown columns, from the last rebuild
     // The rows are completed through these, which stay open for as long as the rows show their colours.

@@ -34,7 +34,7 @@ wxDragResult SwatchDragDropFlow::DropSwatchInSwatchList(long row, long source, w
         return MoveRow(row, source, suggested);
     if (row < 0)
         row = count;
-    if (m_rows.DuplicateRow(source, row) != 0)
+    if (m_add.Duplicate(source, row) != 0)
         return wxDragError;
     m_rows.SelectRow(row);
     m_rows.RefreshDate();

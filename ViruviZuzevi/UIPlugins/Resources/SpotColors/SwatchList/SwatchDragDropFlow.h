@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchRows.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchAddFlow.h"
 
 #include <wx/dnd.h>
 
@@ -11,7 +11,7 @@
 class SwatchDragDropFlow
 {
 public:
-    explicit SwatchDragDropFlow(SwatchRows& rows) : m_rows(rows) {}
+    SwatchDragDropFlow(SwatchRows& rows, SwatchAddFlow& add) : m_rows(rows), m_add(add) {}
 
     /// Drags the first selected row, and returns when it has been dropped.
     void BeginDrag();
@@ -25,5 +25,6 @@ private:
     wxDragResult MoveRow(long row, long source, wxDragResult suggested);
 
     SwatchRows& m_rows;
+    SwatchAddFlow& m_add;
     bool m_dragging = false;
 };

@@ -27,8 +27,12 @@ public:
 
     /// Whether the operator may drag rows: not in a read-only page, a factory group or the clear-toner view.
     virtual bool CanDragRows() const = 0;
-    /// Copies a row's colour to the server and into the list at `target`; 0 when the server took it.
-    virtual long DuplicateRow(long source, long target) = 0;
+    /// The row shows its record's present values again, selected.
+    virtual void ShowRecord(long row) = 0;
+    /// Reads the group's colours again from the server and selects `row`.
+    virtual void ReloadGroup(long row) = 0;
+    /// The column of the names; -1 while it is hidden.
+    virtual int NameColumn() const = 0;
     /// Shows the record that has come to `to` from row `from`, selected.
     virtual void ShowMovedRow(long from, long to) = 0;
     virtual void SelectRow(long row) = 0;
@@ -40,6 +44,8 @@ public:
     virtual void RebuildRows() = 0;
     /// The page's commands that need a row are off.
     virtual void NoRowsLeft() = 0;
+    /// A colour came into an empty list: the page's commands that need a row are on.
+    virtual void RowsArrived() = 0;
     /// Of the list's messages: "Spot Colors" or "Specialty Colors".
     virtual wxString Caption() const = 0;
 
@@ -61,4 +67,19 @@ public:
     virtual int AskPrefixAndSuffix(const wxString& groupId, wxString& prefix, wxString& suffix) = 0;
     /// Shows rows of records that the server has taken, inserted at `row` one after the other.
     virtual void InsertRows(long row, std::vector<std::unique_ptr<stSwatch>> records) = 0;
+
+    // For editing in the page's colour dialog
+
+    virtual bool CanEditInDialog() const = 0;
+    /// Opens the dialog that edits a swatch of the group: wxID_OK when `swatch` holds new values.
+    virtual int EditInDialog(stSwatch& swatch) = 0;
 };
+
+/// The first selected row of the list; -1 when none is selected.
+long SelectedRow(SwatchRows& rows);
+/// The record that a row shows; null past the rows.
+stSwatch* RecordAt(SwatchRows& rows, long row);
+/// The name of the colour of clear toner, which keeps its name and place.
+inline constexpr auto ClearTonerName = "Clear";
+/// Of a swatch name, as the dialogs take it.
+inline constexpr size_t LongestSwatchName = 31;

@@ -16,9 +16,7 @@
 #include "controls/DCToolButton.h"
 #include "controls/LinkTexts.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
-#include "main/FrameEvents.h"
 #include "main/TabIds.h"
-#include "main/ViruviZuzeviView.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/AppsUtils.h>
@@ -34,7 +32,6 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-wxDEFINE_EVENT(wxEVT_SPOTCOLOR_OUTPROFCHANGE, wxCommandEvent);
 
 namespace
 {
@@ -92,7 +89,6 @@ void SpotColorsView::Initialize()
                                        {wxACCEL_NORMAL, WXK_DELETE, wxID_DELETE},
                                        {wxACCEL_CTRL | wxACCEL_SHIFT, 'M', MonitorCompensationId}};
     SetAcceleratorTable(wxAcceleratorTable(std::size(keys), keys));
-    Bind(wxEVT_SPOTCOLOR_OUTPROFCHANGE, &SpotColorsView::OnSpotColorsOutProfChange, this);
     Bind(wxEVT_CHOICE, &SpotColorsView::OnOutputProfileChanged, this, OutputProfileChoiceId);
     Bind(wxEVT_LIST_ITEM_SELECTED, &SpotColorsView::OnColorProfileChanged, this, GroupListId);
     Bind(wxEVT_MENU, &SpotColorsView::OnMonitorCompensation, this, MonitorCompensationId);
@@ -336,7 +332,17 @@ long SpotColorsView::Populate()
     RecreateList();
     m_factoryGroup = true;
     m_toolBarPanel->Show();
-    m_manager->SetEventsCallBack(&GetEvents, this, false);
+    // Only a change of the server's output profiles reaches the page: its own changes it shows already.
+    m_listener.Listen(
+        m_manager, *this, [this](bool outputsChanged) {
+            if (outputsChanged)
+                OnOutputProfilesChanged();
+        },
+        [](void* data) {
+            const int32_t code = static_cast<const SpotColorsNotice*>(data)->code;
+            return code == SpotColorsNotice::OutputAdded || code == SpotColorsNotice::OutputDeleted ||
+                   code == SpotColorsNotice::OutputRenamed || code == SpotColorsNotice::OutputDefaultChanged;
+        });
     m_measuring.SetActive(true);
     if (m_manager->IsPrintSpotColorSupported())
         GetTool(PrintId)->SetText(m_manager->GetPrintDisplayValue(), "", false, true);
@@ -357,16 +363,7 @@ long SpotColorsView::Populate()
     return Filled;
 }
 
-void SpotColorsView::GetEvents(void* context, void* data)
-{
-    const int32_t code = static_cast<const SpotColorsNotice*>(data)->code;
-    if (code == SpotColorsNotice::OutputAdded || code == SpotColorsNotice::OutputDeleted ||
-        code == SpotColorsNotice::OutputRenamed || code == SpotColorsNotice::OutputDefaultChanged)
-        wxQueueEvent(static_cast<SpotColorsView*>(context),
-                     new wxCommandEvent(wxEVT_SPOTCOLOR_OUTPROFCHANGE, 0));
-}
-
-void SpotColorsView::OnSpotColorsOutProfChange(wxCommandEvent&)
+void SpotColorsView::OnOutputProfilesChanged()
 {
     if (!m_manager)
         return;
@@ -397,8 +394,7 @@ void SpotColorsView::UseJobPropertiesOutput(size_t index)
 
 void SpotColorsView::StopListening()
 {
-    if (m_manager)
-        m_manager->WithdrawCallBacks(this);
+    m_listener.Withdraw();
 }
 
 void SpotColorsView::FillOutputProfileData()
@@ -766,21 +762,14 @@ void SpotColorsView::SaveSCColumnInfo()
     m_manager->SetDisplayColumnInfo(columns);
 }
 
-void SpotColorsView::SwitchTo(int subTab)
-{
-    if (ViruviZuzeviView* window = ViruviZuzeviView::Current())
-        QueueFrameEvent(window, wxEVT_DCSWITCHTOCHILD, subTab);
-    SelectFeatureView(subTab);
-}
-
 void SpotColorsView::OnEditColorPreset(wxCommandEvent&)
 {
-    SwitchTo(SubTab::ColorManagement);
+    SwitchToPage(SubTab::ColorManagement);
 }
 
 void SpotColorsView::OnEditProfiles(wxCommandEvent&)
 {
-    SwitchTo(SubTab::Profiles);
+    SwitchToPage(SubTab::Profiles);
 }
 
 void SpotColorsView::OnRestore()
@@ -872,10 +861,15 @@ bool SpotColorsView::FillNewMenu(wxMenu& menu)
 
 void SpotColorsView::OnGroupProfileContextMenu(wxListEvent& event)
 {
-    const long row = event.GetIndex();
+    if (const std::unique_ptr<wxMenu> menu = CreateGroupMenu(event.GetIndex()))
+        RunPopupMenu(*m_groupList, *menu);
+}
+
+std::unique_ptr<wxMenu> SpotColorsView::CreateGroupMenu(long row)
+{
     stProfile* group = row < 0 ? nullptr : GetCurrentSelectedColorProfile();
     if (!group || !m_manager)
-        return;
+        return nullptr;
     const bool readOnly = IsReadOnly();
     const bool factory = group->IsLocked();
     const bool superimpose = m_manager->IsSuperImposeColorGroup(group);
@@ -883,37 +877,38 @@ void SpotColorsView::OnGroupProfileContextMenu(wxListEvent& event)
     const long firstMovable = m_clearTonerMode ? 1 : 0;
     const bool clearGroup = m_clearTonerMode && m_manager->IsClearTonerGroup(group);
 
-    wxMenu menu;
+    auto menu = std::make_unique<wxMenu>();
     if (clearGroup)
     {
-        menu.Append(NewSpotColorId, _("Add Color"))->Enable(m_dialogs.CanAddClearTonerColor());
-        RunPopupMenu(*m_groupList, menu);
-        return;
+        menu->Append(NewSpotColorId, _("Add Color"))->Enable(m_dialogs.CanAddClearTonerColor());
+        return menu;
     }
-    if (m_manager->IsSubstituteColorGroup(group))
-        menu.Append(NewSubstituteColorId, _("Add Color"))->Enable(m_dialogs.CanAddSubstituteColor());
+    // A press-RGB server neither inspects, prints nor reverts its groups.
+    const bool pressRgb = m_manager->IsPressRGBSupport();
+    if (!pressRgb && AppsUtils::GetInstance()->IsKVRSInstalled())
+        menu->Append(InspectId, _("Inspect"))->Enable(!superimpose);
+    if (!pressRgb && m_manager->IsSubstituteColorGroup(group))
+        menu->Append(NewSubstituteColorId, _("Add Color"))->Enable(m_dialogs.CanAddSubstituteColor());
     else
-        menu.Append(NewSpotColorId, _("Add Color"))->Enable(CanAddColor());
-    menu.Append(RenameGroupId, _("Rename"))->Enable(!factory && !readOnly);
-    menu.Append(DuplicateGroupId, _("Duplicate"))->Enable(!readOnly && !superimpose);
-    menu.Append(wxID_DELETE, _("Delete"))->Enable(!readOnly && m_manager->CanDeleteColorGroup(group));
-    menu.Append(ExportId, _("Export"))->Enable(group->isUploadable && !superimpose);
-    if (AppsUtils::GetInstance()->IsKVRSInstalled())
-        menu.Append(InspectId, _("Inspect"))->Enable(!superimpose);
-    if (m_manager->IsPrintSpotColorSupported())
-        menu.Append(PrintId, m_manager->GetPrintDisplayValue());
-    menu.AppendSeparator();
-    menu.Append(wxID_CUT, _("Cut"))->Enable(false);
-    menu.Append(wxID_COPY, _("Copy"))->Enable(!readOnly && !superimpose);
-    menu.AppendSeparator();
-    menu.Append(MoveGroupUpId, _("Move Up"))->Enable(!readOnly && row > firstMovable);
-    menu.Append(MoveGroupDownId, _("Move Down"))->Enable(!readOnly && row < rows - 1);
-    if (factory)
+        menu->Append(NewSpotColorId, _("Add Color"))->Enable(CanAddColor() && (!pressRgb || !factory));
+    menu->Append(RenameGroupId, _("Rename"))->Enable(!factory && !readOnly);
+    menu->Append(DuplicateGroupId, _("Duplicate"))->Enable(!readOnly && (pressRgb || !superimpose));
+    menu->Append(wxID_DELETE, _("Delete"))->Enable(!readOnly && m_manager->CanDeleteColorGroup(group));
+    menu->Append(ExportId, _("Export"))->Enable(group->isUploadable && (pressRgb || !superimpose));
+    if (!pressRgb && m_manager->IsPrintSpotColorSupported())
+        menu->Append(PrintId, m_manager->GetPrintDisplayValue());
+    menu->AppendSeparator();
+    menu->Append(wxID_CUT, _("Cut"))->Enable(false);
+    menu->Append(wxID_COPY, _("Copy"))->Enable(!readOnly && (pressRgb || !superimpose));
+    menu->AppendSeparator();
+    menu->Append(MoveGroupUpId, _("Move Up"))->Enable(!readOnly && row > (pressRgb ? 0 : firstMovable));
+    menu->Append(MoveGroupDownId, _("Move Down"))->Enable(!readOnly && row < rows - 1);
+    if (!pressRgb && factory)
     {
-        menu.AppendSeparator();
-        menu.Append(RevertGroupId, _("Revert to Factory"))->Enable(!readOnly && !superimpose);
+        menu->AppendSeparator();
+        menu->Append(RevertGroupId, _("Revert to Factory"))->Enable(!readOnly && !superimpose);
     }
-    RunPopupMenu(*m_groupList, menu);
+    return menu;
 }
 
 void SpotColorsView::OnListEmptyRightClick(wxListEvent& event)

@@ -15,6 +15,7 @@
 #include "UIPlugins/Resources/SpotColors/View/Flows/SpotGroupRows.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotJobProperties.h"
 #include "main/AbstractFeatureView.h"
+#include "util/ManagerListener.h"
 
 #include <wx/dnd.h>
 
@@ -35,9 +36,6 @@ class wxListEvent;
 class wxPanel;
 class wxStaticText;
 struct SubstituteOriginalColor;
-
-/// Queued by the manager's thread when the server's output profiles have changed.
-wxDECLARE_EVENT(wxEVT_SPOTCOLOR_OUTPROFCHANGE, wxCommandEvent);
 
 /// The Spot Colors page: the server's colour groups on the left, the selected group's colours for the chosen
 /// output profile on the right, and the selected colour's properties beside them. The page keeps the lists,
@@ -167,6 +165,9 @@ public:
         return m_groupCommands.OnProfileOrderChanged(destination, source, newRow);
     }
 
+    /// The group list's menu for a click on `row`: null when no group is selected.
+    std::unique_ptr<wxMenu> CreateGroupMenu(long row);
+
     SpotColorsFindDlg* GetFindDialog() const { return m_find.GetFindDialog(); }
     const InstrumentMeasuringFlow& GetMeasuring() const { return m_measuring; }
     /// Where the last hit of Find is; (-1, -1) when there is none.
@@ -226,8 +227,8 @@ private:
     DCToolButton* Tool(int id) const override { return GetTool(id); }
     void SetSameSwatchListSelected() override;
 
-    static void GetEvents(void* context, void* data);
-    void OnSpotColorsOutProfChange(wxCommandEvent& event);
+    /// The server's output profiles have changed: the choice shows them afresh.
+    void OnOutputProfilesChanged();
 
     wxWindow* CreateToolBar();
     /// The output-profile choice with its captions.
@@ -283,7 +284,6 @@ private:
     void OnRestore();
     void OnKVRSInspect(wxCommandEvent&) { m_inspection.KVRSInspectProfile(); }
     // The links to the pages where the colour presets and the profiles are edited
-    void SwitchTo(int subTab);
     void OnEditColorPreset(wxCommandEvent& event);
     void OnEditProfiles(wxCommandEvent& event);
 
@@ -335,4 +335,5 @@ private:
     ColorDialogOpeners m_dialogs{*this, *this};
     InstrumentMeasuringFlow m_measuring{*this, m_dialogs, *this};
     std::unique_ptr<SwatchPrinter> m_printer;
+    ManagerListener<bool> m_listener; ///< last, so that it withdraws first
 };

@@ -1,8 +1,10 @@
 #include "UIPlugins/Resources/Fonts/DlgDCAddFonts.h"
 #include "UIPlugins/Resources/Fonts/FontRules.h"
 #include "UIPlugins/Resources/Fonts/FontsView.h"
+#include "controls/CustomProgressDialog.h"
 #include "controls/DCToolButton.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
+#include "server/managers/fonts/FontFiles.h"
 #include "server/managers/fonts/SimulatedFonts.h"
 #include "support/FaultTable.h"
 #include "support/Fixtures.h"
@@ -12,6 +14,8 @@
 #include <orvane/framework/Files.h>
 
 #include <wx/button.h>
+
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -42,8 +46,78 @@ TEST(FontRules, NameFormatsAndJudgeWhatMayBeDeleted)
     EXPECT_EQ(OverallPercent(0, 0, 2), 0);
     EXPECT_EQ(OverallPercent(100, 0, 2), 50);
     EXPECT_EQ(OverallPercent(50, 1, 2), 75);
-    EXPECT_EQ(FontNameOf("%!PS-AdobeFont-1.0\n/FontName /Quill-Mono def\n", "x.pfb"), "Quill-Mono");
-    EXPECT_EQ(FontNameOf("no name here", "/fonts/Plain Face.pfb"), "Plain Face");
+
+    wxArrayString problems;
+    for (int i = 0; i < 14; ++i)
+        problems.push_back(wxString::Format("\"%d.afm\" is not a PostScript font.", i));
+    const wxString message = NotAddedMessage(problems, 20);
+    EXPECT_THAT(message.utf8_string(), HasSubstr("14 of the 20 files were not added:"));
+    EXPECT_THAT(message.utf8_string(), HasSubstr("\"11.afm\""));
+    EXPECT_THAT(message.utf8_string(), testing::Not(HasSubstr("\"12.afm\"")));
+    EXPECT_THAT(message.utf8_string(), HasSubstr("And 2 more."));
+}
+
+/// A PFB file: its segments, each "0x80, type, length (4 bytes, low first)", and the end mark.
+std::string Binary(const std::vector<std::pair<int, std::string>>& segments, bool endMark = true)
+{
+    std::string bytes;
+    for (const auto& [type, body] : segments)
+    {
+        bytes += '\x80';
+        bytes += static_cast<char>(type);
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<char>(body.size() >> (8 * i) & 0xff);
+        bytes += body;
+    }
+    return endMark ? bytes + "\x80\x03" : bytes;
+}
+
+/// A PCL soft font: its font number, where given, and a descriptor whose name is the 16 bytes from byte 48.
+std::string SoftFont(const std::string& name, bool withNumber = true, size_t descriptor = 64)
+{
+    std::string header(descriptor, '\0');
+    header[0] = static_cast<char>(descriptor >> 8);
+    header[1] = static_cast<char>(descriptor & 0xff);
+    const std::string padded = (name + std::string(16, ' ')).substr(0, 16);
+    if (descriptor >= 64)
+        header.replace(48, 16, padded);
+    return (withNumber ? "\x1b*c12D" : "") + ("\x1b)s" + std::to_string(descriptor) + "W") + header + "glyphs";
+}
+
+TEST(FontFiles, OnlyAFontOfItsKindNamesAFont)
+{
+    const std::string text = "%!PS-AdobeFont-1.0: Quill-Mono 001.001\n/FontName /Quill-Mono def\ncurrentfile eexec\n";
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        std::optional<wxString> postScript;
+        std::optional<wxString> pcl;
+    } cases[] = {
+        {"PFA text", text, "Quill-Mono", {}},
+        {"PFA of the other start", "%!FontType1-1.1: Marl\n/FontName/Marl-Serif def", "Marl-Serif", {}},
+        {"PFB segments", Binary({{1, text}, {2, "\x01\x02" "eexec"}}), "Quill-Mono", {}},
+        {"PFB without its end mark", Binary({{1, text}}, false), "Quill-Mono", {}},
+        {"PFB cut short", Binary({{1, text}, {2, "binary"}}).substr(0, text.size() + 10), {}, {}},
+        {"PFB beginning with binary", Binary({{2, text}}), {}, {}},
+        {"PostScript naming no font", "%!PS-AdobeFont-1.0\n/FontNameX /Other def\n", {}, {}},
+        {"font metrics", "StartFontMetrics 4.1\nFontName Quill-Mono\n", {}, {}},
+        {"an EPS picture", "%!PS-Adobe-3.0 EPSF-3.0\n/FontName /Quill-Mono def\n", {}, {}},
+        {"OpenType", std::string("OTTO\0\x0b\0\x80", 8), {}, {}},
+        {"nothing", "", {}, {}},
+        {"a soft font", SoftFont("Quill Soft 10pt"), {}, "Quill Soft 10pt"},
+        {"a soft font without its number", SoftFont("Halden Soft", false), {}, "Halden Soft"},
+        {"a descriptor too short", SoftFont("Tiny", true, 40), {}, {}},
+        {"a descriptor longer than the file", SoftFont("Quill").substr(0, 60), {}, {}},
+        {"a soft font without a name", SoftFont(""), {}, {}},
+        {"a soft font named in control codes", SoftFont("Bad\x07Name"), {}, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PostScriptFontName(c.bytes), c.postScript);
+        EXPECT_EQ(PclFontName(c.bytes), c.pcl);
+    }
 }
 
 class FontsPage : public test::AppTest
@@ -104,6 +178,27 @@ protected:
         return file;
     }
 
+    std::filesystem::path Write(const std::string& name, const std::string& bytes)
+    {
+        const std::filesystem::path file = test::Home() / name;
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+
+    void Drop(const std::vector<std::filesystem::path>& paths)
+    {
+        wxArrayString files;
+        for (const auto& path : paths)
+            files.push_back(path.string());
+        ASSERT_TRUE(m_view->OnDropFiles(0, 0, files));
+        WaitForIdle();
+    }
+
+    std::optional<std::string> StoredFile(const wxString& name, enumFontType kind = PS_FONT)
+    {
+        return Server().Data().GetBlob(SimulatedFonts::FileKey(kind, name));
+    }
+
     FontsView* m_view = nullptr;
 };
 
@@ -161,12 +256,12 @@ TEST_F(FontsPage, DroppedFilesAreAddedUnderTheProgressDialogAndStay)
     FontsView& view = Open();
     wxArrayString files;
     files.push_back(FontFile("one.pfb", "Added-One").string());
-    files.push_back(FontFile("Second Face.pfb").string());
-    files.push_back((test::Home() / "missing.pfb").string());
+    files.push_back(FontFile("Second Face.pfb", "Second-Face").string());
     test::ExpectPassingDialog();
     ASSERT_TRUE(view.OnDropFiles(0, 0, files));
     WaitForIdle();
-    EXPECT_THAT(Held(), testing::IsSupersetOf({wxString("Added-One"), wxString("Second Face")}));
+    EXPECT_THAT(Held(), testing::IsSupersetOf({wxString("Added-One"), wxString("Second-Face")}));
+    EXPECT_TRUE(test::Messages().empty());
     EXPECT_EQ(Names(), Held());
     EXPECT_TRUE(Server().Data().GetBlob(SimulatedFonts::FileKey(PS_FONT, "Added-One")));
 
@@ -217,6 +312,77 @@ TEST_F(FontsPage, TheFontListIsPrintedByTheLocalPrintProgram)
     EXPECT_THAT(text, HasSubstr("Zürich Grotesk Ünicode"));
 }
 
+TEST_F(FontsPage, FilesThatAreNoFontReplaceNoneAndAreNamedInOneMessage)
+{
+    Connect();
+    Open();
+    const std::filesystem::path font = FontFile("NimbusLike-Regular.t1", "NimbusLike-Regular");
+    test::ExpectPassingDialog();
+    Drop({font});
+    const std::optional<std::string> stored = StoredFile("NimbusLike-Regular");
+    ASSERT_TRUE(stored);
+
+    // Its metrics, under the same name; a picture; bytes of another format; what is no file or is too large.
+    const std::filesystem::path metrics =
+        Write("NimbusLike-Regular.afm", "StartFontMetrics 4.1\nFontName NimbusLike-Regular\nEndFontMetrics\n");
+    const std::filesystem::path renamed = Write("NimbusLike-Regular.pfb", "%!PS-Adobe-3.0 EPSF-3.0\n");
+    const std::filesystem::path pipe = test::Home() / "pipe.pfb";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path huge = Write("huge.pfb", "");
+    std::filesystem::resize_file(huge, std::uintmax_t(1) << 30);
+    const std::filesystem::path again = FontFile("again.pfb", "NimbusLike-Regular");
+
+    test::ExpectPassingDialog();
+    test::ExpectMessage("6 of the 7 files were not added:");
+    Drop({metrics, renamed, pipe, "/dev/zero", huge, test::Home() / "missing.pfb", FontFile("new.pfb", "New-Face")});
+    ASSERT_EQ(test::Messages().size(), 1U);
+    const std::string told = test::Messages()[0].text.utf8_string();
+    for (const char* name : {"NimbusLike-Regular.afm", "NimbusLike-Regular.pfb", "pipe.pfb", "zero", "huge.pfb",
+                             "missing.pfb"})
+        EXPECT_THAT(told, HasSubstr(name));
+    EXPECT_THAT(told, HasSubstr("is not a PostScript font"));
+    EXPECT_THAT(told, testing::Not(HasSubstr("new.pfb")));
+    EXPECT_EQ(StoredFile("NimbusLike-Regular"), stored);
+    EXPECT_TRUE(StoredFile("New-Face"));
+    EXPECT_EQ(std::ranges::count(Held(), "NimbusLike-Regular"), 1);
+    EXPECT_EQ(Names(), Held());
+
+    // The file of the same font takes its place without a word.
+    std::ofstream(again, std::ios::app) << "% a later release\n";
+    test::ExpectPassingDialog();
+    Drop({again});
+    EXPECT_EQ(test::Messages().size(), 1U);
+    EXPECT_EQ(StoredFile("NimbusLike-Regular"), ReadWholeFile(again));
+
+    // The PCL page takes a soft font by its header only, under the name the header gives.
+    wxCommandEvent toPcl(wxEVT_RADIOBUTTON, FontsView::PclRadioId);
+    m_view->ProcessWindowEvent(toPcl);
+    WaitForIdle();
+    test::ExpectPassingDialog();
+    test::ExpectMessage("1 of the 2 files was not added:");
+    Drop({Write("quill.sfp", SoftFont("Quill Soft 10pt")), font});
+    EXPECT_THAT(test::Messages().back().text.utf8_string(), HasSubstr("\"NimbusLike-Regular.t1\" is not a PCL font."));
+    EXPECT_TRUE(StoredFile("Quill Soft 10pt", PCL_FONT));
+    EXPECT_EQ(Names(1), Held(PCL_FONT));
+}
+
+TEST_F(FontsPage, AServerLostDuringAnUploadEndsItsDialogAndLeavesNoLateEventToIt)
+{
+    Connect();
+    Open();
+    // The server holds the file, so that the worker is still polling when the line goes.
+    Server().GetFaults().Hold(true);
+    test::ExpectDialog<CustomProgressDialog>([&](CustomProgressDialog&) { DropConnection(); });
+    wxArrayString files;
+    files.push_back(FontFile("late.pfb", "Late-Face").string());
+    EXPECT_TRUE(m_view->OnDropFiles(0, 0, files));
+    // The worker's close event comes after the dialog has gone; it must find nothing to close.
+    Server().GetFaults().Hold(false);
+    WaitForIdle();
+    EXPECT_TRUE(test::DialogsAreDone());
+    EXPECT_TRUE(test::Messages().empty());
+}
+
 class FontFaults : public FontsPage, public testing::WithParamInterface<test::Refusal>
 {
 };
@@ -243,6 +409,23 @@ TEST_P(FontFaults, ARefusedSortIsReported)
                                  m_view->ProcessWindowEvent(sort);
                                  WaitForIdle();
                              },
+                         .check = [&](const test::FaultCase&) { EXPECT_EQ(Names(), Held()); }});
+}
+
+TEST_P(FontFaults, ARefusedUploadIsReportedForEachFileItLeftOut)
+{
+    Connect();
+    Open();
+    const std::vector<std::filesystem::path> files = {FontFile("one.pfb", "Fault-One"), FontFile("two.pfb", "Fault-Two")};
+    test::RunFaultTable(Server().GetFaults(), GetParam(),
+                        {.setUp = [&] { test::ExpectPassingDialog(); },
+                         .run = [&] { Drop(files); },
+                         .answers = [](wxDialog& dialog) -> std::optional<int> {
+                             // The progress dialog ends when the upload does.
+                             if (dynamic_cast<CustomProgressDialog*>(&dialog))
+                                 return wxID_NONE;
+                             return std::nullopt;
+                         },
                          .check = [&](const test::FaultCase&) { EXPECT_EQ(Names(), Held()); }});
 }
 

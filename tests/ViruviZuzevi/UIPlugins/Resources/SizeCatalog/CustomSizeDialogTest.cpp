@@ -11,6 +11,9 @@
 #include <wx/textctrl.h>
 
 using Dialog = SubstrateSizeCustomNameDialog;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace
 {
@@ -74,10 +77,12 @@ TEST_F(CustomSizeDialog, MillimetresAndInchesShowOnePointSizeThatOKGivesBackUnch
     const int result = Run(_("Add"), {}, "612 792", [](Dialog& dialog) {
         EXPECT_EQ(TwoDecimals(Spin(dialog, Dialog::WidthId)->GetValue()), "215.90");
         EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog.FindWindow(Dialog::NameId))->GetValue(), "New Custom Size");
+        EXPECT_THAT(test::TextOf(&dialog), AllOf(HasSubstr("\n50.80-330.20\n"), Not(HasSubstr("(50.80"))));
         test::Screenshot(&dialog, "SizeCatalogCustomSize");
         test::Click(*dynamic_cast<wxRadioButton*>(dialog.FindWindow(Dialog::InchesId)));
         EXPECT_EQ(TwoDecimals(Spin(dialog, Dialog::WidthId)->GetValue()), "8.50");
         EXPECT_EQ(TwoDecimals(Spin(dialog, Dialog::HeightId)->GetValue()), "11.00");
+        EXPECT_THAT(test::TextOf(&dialog), HasSubstr("\n2.00-13.00\n")) << "the labels follow the unit";
         test::Click(OK(dialog));
     });
     EXPECT_EQ(result, wxID_OK);

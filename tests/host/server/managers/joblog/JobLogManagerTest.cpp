@@ -34,9 +34,9 @@ JobLogTable Table(wxArrayString titles, std::initializer_list<wxArrayString> row
 class JobLogStore : public test::ServerTest
 {
 protected:
-    AccountDataManager& Manager(int level = UserLevel::Administrator)
+    AccountDataManager& Manager(int level = UserLevel::Administrator, const wxString& name = SampleServer::Color)
     {
-        HalvoServer& server = Connect(SampleServer::Color, level);
+        HalvoServer& server = Connect(name, level);
         m_server = &server;
         auto& manager = server.Get<AccountDataManager>();
         manager.Initialize(nullptr, nullptr);
@@ -80,6 +80,28 @@ protected:
 private:
     HalvoServer* m_server = nullptr;
 };
+
+TEST_F(JobLogStore, EachSampleServerHasALogThatFitsIt)
+{
+    const auto colourPages = [](const std::vector<const JobLogInfo*>& rows) {
+        long pages = 0;
+        for (const JobLogInfo* row : rows)
+        {
+            long count = 0;
+            if (row->GetJobAttribute("total color pages printed")->rawValue.ToLong(&count))
+                pages += count;
+        }
+        return pages;
+    };
+    const auto aurora = Rows(Manager());
+    const auto basalt = Rows(Manager(UserLevel::Administrator, SampleServer::Monochrome));
+    EXPECT_EQ(colourPages(basalt), 0) << "a black-and-white server lists colour pages";
+    EXPECT_NE(basalt.size(), aurora.size());
+    EXPECT_FALSE(std::ranges::any_of(basalt, [](const JobLogInfo* row) { return row->IsMixedMedia(); }));
+    const auto cobalt = Rows(Manager(UserLevel::Administrator, SampleServer::Older));
+    EXPECT_GT(colourPages(cobalt), 0);
+    EXPECT_NE(cobalt.size(), aurora.size());
+}
 
 TEST_F(JobLogStore, SampleLogHoldsWeeksOfJobsNewestFirstWithMixedMedia)
 {

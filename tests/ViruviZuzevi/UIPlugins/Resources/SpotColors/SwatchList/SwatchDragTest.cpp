@@ -1,6 +1,7 @@
 #include "ViruviZuzevi/UIPlugins/Resources/SpotColors/View/SpotColorsPage.h"
 
 #include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
+#include "support/FaultTable.h"
 
 #include <wx/timer.h>
 
@@ -92,4 +93,23 @@ TEST_F(SwatchDrag, ADragMovesTheRowAndACopyDragInsertsADuplicateAtTheDropRow)
     DragRow(0, RowPoint(3));
     EXPECT_EQ(Names(), names);
     EXPECT_EQ(Stored(House), names);
+}
+
+TEST_F(SwatchDrag, ARefusedMoveIsSilentByDesignAndARefusedCopyIsTold)
+{
+    Open();
+    for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+    {
+        SCOPED_TRACE(test::NameOf(refusal));
+        const auto rowsShowServer = [&](const test::FaultCase&) { EXPECT_EQ(Names(), Stored(House)); };
+        test::RunFaultTable(Server().GetFaults(), refusal,
+                            {.setUp = [&] { SelectGroup(House); },
+                             .run = [&] { DragRow(0, RowPoint(3)); },
+                             .silent = true,
+                             .check = rowsShowServer});
+        test::RunFaultTable(Server().GetFaults(), refusal,
+                            {.setUp = [&] { SelectGroup(House); },
+                             .run = [&] { DragRow(1, RowPoint(3), wxMOD_CONTROL); },
+                             .check = rowsShowServer});
+    }
 }

@@ -4,6 +4,9 @@
 #include "UIPlugins/Resources/SpotColors/Dialogs/PrefixSuffixDialog.h"
 #include "controls/DCToolButton.h"
 #include "support/FaultTable.h"
+#include "support/ProfilingSuite.h"
+
+#include <wx/menu.h>
 
 using namespace testing;
 
@@ -12,6 +15,18 @@ namespace
 constexpr auto House = SampleSpotGroup::House;
 constexpr auto Library = SampleSpotGroup::Library;
 constexpr auto Brand = SampleSpotGroup::Brand;
+
+/// The entries of a menu in order, each disabled one in brackets, a separator as "-".
+std::string Entries(const wxMenu& menu)
+{
+    std::string text;
+    for (const wxMenuItem* item : menu.GetMenuItems())
+    {
+        const std::string label = item->IsSeparator() ? "-" : item->GetItemLabelText().utf8_string();
+        text += (item->IsEnabled() || item->IsSeparator() ? label : "[" + label + "]") + '|';
+    }
+    return text;
+}
 
 void ExpectNewGroupName(const wxString& name)
 {
@@ -170,5 +185,67 @@ TEST_F(SpotColorsPage, EachRefusedRevertPasteOrImportTellsTheOperatorAndTheListS
                                                        -1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)]));
                                      }});
         }
+    }
+}
+
+TEST_F(SpotColorsPage, TheGroupMenuHasTheFormOfTheServerAndInspectComesFirst)
+{
+    test::InstallProfilingSuite();
+    Open();
+    const auto menuOf = [&](const wxString& group) {
+        SelectGroup(group);
+        const long row = View().GetGroupList().GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        const std::unique_ptr<wxMenu> menu = View().CreateGroupMenu(row);
+        return menu ? Entries(*menu) : std::string();
+    };
+    const std::string print = Manager().GetPrintDisplayValue().utf8_string();
+    EXPECT_EQ(menuOf(House), "Inspect|Add Color|Rename|Duplicate|Delete|Export|" + print +
+                                 "|-|[Cut]|Copy|-|Move Up|Move Down|");
+    EXPECT_EQ(menuOf(Library), "Inspect|[Add Color]|[Rename]|Duplicate|[Delete]|Export|" + print +
+                                   "|-|[Cut]|Copy|-|[Move Up]|Move Down|-|Revert to Factory|")
+        << "the first row";
+
+    // A press-RGB server inspects, prints and reverts nothing.
+    Server().SetCapability("PressRGB", true);
+    EXPECT_EQ(menuOf(House), "Add Color|Rename|Duplicate|Delete|Export|-|[Cut]|Copy|-|Move Up|Move Down|");
+    EXPECT_EQ(menuOf(Library),
+              "[Add Color]|[Rename]|Duplicate|[Delete]|Export|-|[Cut]|Copy|-|[Move Up]|Move Down|");
+}
+
+TEST_F(SpotColorsPage, RefusedGroupRenamesMovesAndNewSubstituteGroupsLeaveTheListShowingTheServer)
+{
+    Open();
+    int renamed = 0;
+    wxString brand = Brand;
+    const auto listShowsServer = [&](const test::FaultCase&) { EXPECT_EQ(Groups(), StoredGroups()); };
+    for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+    {
+        SCOPED_TRACE(test::NameOf(refusal));
+        test::RunFaultTable(Server().GetFaults(), refusal,
+                            {.setUp = [&] { FocusGroups(); },
+                             .run = [&] { ViewCommand(SpotColorsView::NewSubstituteGroupId); },
+                             .check = listShowsServer});
+        // A refused rename keeps the old label and says nothing, as does a refused move.
+        test::RunFaultTable(Server().GetFaults(), refusal,
+                            {.setUp = [&] { SelectGroup(brand); },
+                             .run =
+                                 [&] {
+                                     const wxString name = wxString::Format("Brand %d", ++renamed);
+                                     RenameGroupInPlace(brand, name);
+                                     if (std::ranges::count(StoredGroups(), name) == 1)
+                                         brand = name;
+                                 },
+                             .silent = true,
+                             .check = listShowsServer});
+        for (const int command : {int(SpotColorsView::MoveGroupUpId), int(SpotColorsView::MoveGroupDownId)})
+            test::RunFaultTable(Server().GetFaults(), refusal,
+                                {.setUp =
+                                     [&] {
+                                         SelectGroup(House);
+                                         FocusGroups();
+                                     },
+                                 .run = [&] { ViewCommand(command); },
+                                 .silent = true,
+                                 .check = listShowsServer});
     }
 }

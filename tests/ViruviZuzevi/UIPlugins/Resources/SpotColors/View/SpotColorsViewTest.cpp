@@ -175,6 +175,43 @@ TEST_F(SpotColorsPage, EachRefusedCommandTellsTheOperatorAndTheListShowsTheServe
     }
 }
 
+TEST_F(SpotColorsPage, EachRefusedRenameEditOrRevertTellsTheOperatorAndTheRowShowsTheServer)
+{
+    Open();
+    int renamed = 0;
+    struct Flow
+    {
+        const char* name;
+        wxString group;
+        std::function<void()> run;
+    };
+    const Flow flows[] = {
+        {"rename", House, [&] { RenameInPlace(1, wxString::Format("Renamed %d", ++renamed)); }},
+        {"edit", House, [&] { Command(SpotColorsSwatchListPanel::EditId); }},
+        {"revert", SampleSpotGroup::Library, [&] { Command(SpotColorsSwatchListPanel::RevertId); }},
+    };
+    for (const Flow& flow : flows)
+    {
+        for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+        {
+            SCOPED_TRACE(flow.name);
+            test::RunFaultTable(Server().GetFaults(), refusal,
+                                {.setUp =
+                                     [&] {
+                                         SelectGroup(flow.group);
+                                         FocusSwatches();
+                                         SelectSwatches({1});
+                                     },
+                                 .run = flow.run,
+                                 .check =
+                                     [&](const test::FaultCase&) {
+                                         EXPECT_EQ(Names(), Stored(flow.group));
+                                         EXPECT_EQ(Swatches().GetSelectedSwatch(), Swatches().Swatches()[1].get());
+                                     }});
+        }
+    }
+}
+
 TEST_F(SpotColorsPage, PastedColoursArriveReversedAndAreRenamedOnlyWhereTheNameIsTaken)
 {
     Open();

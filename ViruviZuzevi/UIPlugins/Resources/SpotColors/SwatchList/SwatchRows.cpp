@@ -1,0 +1,15 @@
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchRows.h"
+
+#include "controls/ReportList/ProfilesListCtrl.h"
+
+long SelectedRow(SwatchRows& rows)
+{
+    return rows.Rows().GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+stSwatch* RecordAt(SwatchRows& rows, long row)
+{
+    if (row < 0 || row >= rows.Rows().GetItemCount())
+        return nullptr;
+    return reinterpret_cast<stSwatch*>(rows.Rows().GetItemData(row));
+}
