@@ -75,6 +75,42 @@ std::optional<std::string> Crypt::Read(const wxString& path)
     return data;
 }
 
+std::optional<std::string> Crypt::Seal(std::string_view bytes)
+{
+    std::string nonce(NonceSize, '\0');
+    std::string data(bytes);
+    std::string tag(TagSize, '\0');
+    if (RAND_bytes(Bytes(nonce), NonceSize) != 1 || !RunCipher(true, nonce, data, tag))
+        return std::nullopt;
+    std::string whole = nonce + data + tag;
+    std::string text(4 * ((whole.size() + 2) / 3), '\0');
+    const int length = EVP_EncodeBlock(Bytes(text), Bytes(whole), static_cast<int>(whole.size()));
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+std::optional<std::string> Crypt::Open(std::string_view sealed)
+{
+    if (sealed.empty() || sealed.size() % 4 != 0)
+        return std::nullopt;
+    std::string text(sealed);
+    std::string whole(3 * (text.size() / 4), '\0');
+    const int length = EVP_DecodeBlock(Bytes(whole), Bytes(text), static_cast<int>(text.size()));
+    if (length < 0)
+        return std::nullopt;
+    // The decoder counts the padding as bytes.
+    const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    whole.resize(static_cast<size_t>(length) - padding);
+    if (whole.size() < NonceSize + TagSize)
+        return std::nullopt;
+    std::string nonce = whole.substr(0, NonceSize);
+    std::string data = whole.substr(NonceSize, whole.size() - NonceSize - TagSize);
+    std::string tag = whole.substr(whole.size() - TagSize);
+    if (!RunCipher(false, nonce, data, tag))
+        return std::nullopt;
+    return data;
+}
+
 std::string Crypt::Scramble(std::string_view bytes)
 {
     std::string scrambled;

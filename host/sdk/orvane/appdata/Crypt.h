@@ -16,6 +16,12 @@ bool Write(const wxString& path, std::string_view bytes);
 /// What Write() was given; nothing when the file is missing, damaged or under another key.
 std::optional<std::string> Read(const wxString& path);
 
+/// The bytes under AES-256-GCM with the key of Write(), as printable text: for a secret that is kept inside a
+/// document. Nothing when that fails.
+std::optional<std::string> Seal(std::string_view bytes);
+/// What Seal() was given; nothing when the text is damaged or was sealed under another key.
+std::optional<std::string> Open(std::string_view sealed);
+
 /// Makes bytes illegible, not secret. The result holds no NUL and is at most twice as long.
 std::string Scramble(std::string_view bytes);
 std::string Unscramble(std::string_view scrambled);

@@ -75,6 +75,7 @@ SimulatedVirtualPrinters::SimulatedVirtualPrinters(HalvoServer& server)
 
 void SimulatedVirtualPrinters::Load()
 {
+    SealStoredSecrets(m_server);
     auto snapshot = std::make_shared<Snapshot>();
     snapshot->texts = JobTexts(m_server.Data().Get(GeneralDocument::JobProperties));
     const Json::Value document = m_server.Data().Get(WorkflowDocument::Printers);

@@ -1,11 +1,90 @@
 #include "server/managers/workflows/WorkflowDocuments.h"
 
+#include <orvane/appdata/Crypt.h>
+#include <orvane/appdata/Logger.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace
+{
+
+/// The job settings that are passwords. Their values are kept sealed; the managers open them for the record
+/// that a caller asks for, and nothing else sees them in clear.
+constexpr std::array SecretKeys{"ZqPersUserPWD", "ZqEngAuthPwd", "ZqDSPassword", "PASSWORD", "PSWD"};
+/// Stands before a sealed value, so that a store of an older server, which kept them in clear, still reads.
+constexpr std::string_view SealedMark = "{sealed}";
+
+bool IsSealed(const std::string& value)
+{
+    return value.starts_with(SealedMark);
+}
+
+/// A stored value of a secret key as the caller receives it.
+wxString OpenedValue(const Json::Value& stored)
+{
+    const std::string value = stored.isString() ? stored.asString() : std::string();
+    if (!IsSealed(value))
+        return TextOf(stored);
+    if (const std::optional<std::string> opened = Crypt::Open(std::string_view(value).substr(SealedMark.size())))
+        return wxString::FromUTF8(*opened);
+    // Sealed under another key, or damaged: the printer keeps no password rather than a wrong one.
+    ORVANE_LOG(Warning) << "A stored password of a job setting could not be opened; it is left empty";
+    return {};
+}
+
+Json::Value SealedValue(const wxString& value)
+{
+    if (value.empty())
+        return JsonOf(value);
+    const std::optional<std::string> sealed = Crypt::Seal(value.utf8_string());
+    if (!sealed)
+        throw StoreError("A password of a job setting could not be sealed");
+    return std::string(SealedMark) + *sealed;
+}
+
+bool IsClearSecret(const Json::Value& pair)
+{
+    return pair.isArray() && pair.size() == 2 && pair[0].isString() && IsSecretKey(TextOf(pair[0])) &&
+           pair[1].isString() && !pair[1].asString().empty() && !IsSealed(pair[1].asString());
+}
+
+/// Whether the pairs hold a password in clear.
+bool HoldsClearSecret(const Json::Value& pairs)
+{
+    return pairs.isArray() && std::ranges::any_of(pairs, IsClearSecret);
+}
+
+/// Seals the passwords of the pairs that are in clear, and leaves every other pair as it is.
+void SealPairs(Json::Value& pairs)
+{
+    if (!pairs.isArray())
+        return;
+    for (Json::Value& pair : pairs)
+    {
+        if (IsClearSecret(pair))
+            pair[1] = SealedValue(TextOf(pair[1]));
+    }
+}
+
+} // namespace
+
+bool IsSecretKey(const wxString& key)
+{
+    return std::ranges::any_of(SecretKeys, [&](const char* secret) { return key.IsSameAs(secret, false); });
+}
+
 VirtualPrinterData::Settings SettingsOf(const Json::Value& pairs)
 {
     VirtualPrinterData::Settings settings;
     settings.reserve(pairs.size());
     for (const Json::Value& pair : pairs)
-        settings.emplace_back(TextOf(pair[0]), TextOf(pair[1]));
+    {
+        const wxString key = TextOf(pair[0]);
+        settings.emplace_back(key, IsSecretKey(key) ? OpenedValue(pair[1]) : TextOf(pair[1]));
+    }
     return settings;
 }
 
@@ -16,10 +95,59 @@ Json::Value JsonOf(const VirtualPrinterData::Settings& settings)
     {
         Json::Value pair(Json::arrayValue);
         pair.append(JsonOf(key));
-        pair.append(JsonOf(value));
+        pair.append(IsSecretKey(key) ? SealedValue(value) : JsonOf(value));
         pairs.append(std::move(pair));
     }
     return pairs;
+}
+
+void SealStoredSecrets(HalvoServer& server)
+{
+    using Places = std::vector<Json::Value*>;
+    const auto member = [](Json::Value& object, const char* name, Places& places) {
+        if (object.isObject() && object.isMember(name))
+            places.push_back(&object[name]);
+    };
+    const auto seal = [&](const char* key, const std::function<Places(Json::Value&)>& pairsIn) {
+        // Read first, so that a store that holds no password in clear is not written.
+        Json::Value document = server.Data().Get(key);
+        const Places found = pairsIn(document);
+        if (std::ranges::none_of(found, [](const Json::Value* pairs) { return HoldsClearSecret(*pairs); }))
+            return;
+        if (!server.Edit(key, [&](Json::Value& stored) {
+                for (Json::Value* pairs : pairsIn(stored))
+                    SealPairs(*pairs);
+            }))
+            ORVANE_LOG(Warning) << "The passwords of the job settings in " << key << " could not be sealed";
+    };
+
+    seal(WorkflowDocument::Printers, [&](Json::Value& document) {
+        Places places;
+        if (document.isObject() && document["printers"].isArray())
+        {
+            for (Json::Value& printer : document["printers"])
+            {
+                member(printer, "properties", places);
+                member(printer, "imposition", places);
+            }
+        }
+        return places;
+    });
+    seal(WorkflowDocument::Defaults, [&](Json::Value& document) {
+        Places places;
+        member(document, "properties", places);
+        member(document, "imposition", places);
+        return places;
+    });
+    seal(WorkflowDocument::JobPresets, [&](Json::Value& document) {
+        Places places;
+        if (document.isArray())
+        {
+            for (Json::Value& preset : document)
+                member(preset, "properties", places);
+        }
+        return places;
+    });
 }
 
 VirtualPrinterData::Texts TextListOf(const Json::Value& texts)

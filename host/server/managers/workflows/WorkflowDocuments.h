@@ -26,8 +26,16 @@ constexpr long NotFound = -3;
 constexpr long LimitReached = -4;
 } // namespace WorkflowError
 
+/// Whether a job setting is a password, which is kept sealed and never in clear.
+bool IsSecretKey(const wxString& key);
+/// The pairs of a document, with the passwords opened for the caller.
 VirtualPrinterData::Settings SettingsOf(const Json::Value& pairs);
+/// The pairs as a document keeps them, with the passwords sealed. Throws StoreError when a password cannot be
+/// sealed, so that the change that stores it is refused.
 Json::Value JsonOf(const VirtualPrinterData::Settings& settings);
+/// Seals the passwords that a store of an older server, or a restored bundle, holds in clear in the documents
+/// of the virtual printers, the job defaults and the job presets.
+void SealStoredSecrets(HalvoServer& server);
 VirtualPrinterData::Texts TextListOf(const Json::Value& texts);
 Json::Value JsonOf(const VirtualPrinterData::Texts& texts);
 

@@ -522,7 +522,13 @@ void VirtualPrinterDialog::UpdateJobPresetData()
         m_jobPresetName.IsSameAs(_("Factory Default"), false) || m_settings.FromJobProperties())
         m_jobPresetName.clear();
     if (chosen.IsSameAs(_("Factory Default"), false))
+    {
+        // The reset compares with the printer the name field names, also when no "Define..." round trip
+        // has named it yet.
+        m_settings.printerName = m_printerNameCtrl->GetValue();
+        m_settings.printerName.Trim(true);
         m_settings.ResetJPToDefault();
+    }
 }
 
 // Options and preflight

@@ -300,6 +300,27 @@ TEST_F(VirtualPrintersPage, AStoredActionOnErrorThatTheListLacksIsShownAndKept)
 namespace
 {
 
+TEST_F(VirtualPrintersPage, FactoryDefaultInThePrintersOwnChoiceResetsEverySettingThatIsNotFixed)
+{
+    Connect(SampleServer::Monochrome);
+    VirtualPrintersView& page = Open();
+    ASSERT_EQ(page.SelectedName(), "Proof");
+    ASSERT_EQ(Stored("Proof")->GetValue("num copies"), "2");
+    ASSERT_EQ(Stored("Proof")->GetValue("ZqDuplex"), "Top-Top");
+
+    EditWithPreset(page, "Factory Default", false);
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+    ASSERT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return Stored("Proof")->GetValue("num copies") == "1";
+    }));
+    const VirtualPrinterData* stored = Stored("Proof");
+    EXPECT_EQ(stored->GetValue("ZqDuplex"), "Off");
+    EXPECT_EQ(stored->GetPresetName(), "");
+    for (const auto& [key, value] : stored->Properties())
+        EXPECT_NE(value, VirtualPrinterData::ResetMarker) << key << ": the server settles every reset";
+}
+
 TEST_F(VirtualPrintersPage, AnEditOfAPrinterDeletedMeanwhileSavesNothingAndSaysSo)
 {
     Connect(SampleServer::Monochrome);

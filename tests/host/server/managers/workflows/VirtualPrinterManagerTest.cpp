@@ -1,13 +1,19 @@
+#include "server/managers/backup/BackupRun.h"
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
 #include "support/Fixtures.h"
 
 #include <orvane/managers/VirtualPrinterManager.h>
 
+#include <orvane/framework/Files.h>
+
 #include <atomic>
+#include <fstream>
 #include <future>
+#include <sstream>
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
@@ -35,6 +41,81 @@ protected:
         return printer;
     }
 };
+
+/// The files under the test's home that hold `text` as it stands.
+std::vector<std::filesystem::path> FilesHolding(const std::string& text)
+{
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test::Home()))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        if (bytes.str().find(text) != std::string::npos)
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+TEST_F(VirtualPrinterStore, ASecurePrintPasswordIsNeverInClearInTheStoreOrABackup)
+{
+    const std::string password = "Vq7-secure-4711";
+    HalvoServer& server = Connect(SampleServer::Monochrome);
+    auto& manager = server.Get<VirtualPrinterManager>();
+    manager.Initialize(nullptr, nullptr);
+    VirtualPrinterData printer = NewPrinter("Secret");
+    printer.SetSettings({"ZqPersUserPWD"}, {password}, {}, false);
+    ASSERT_EQ(manager.AddVirtualPrinter(printer), 0);
+    VirtualPrinterData defaults = *manager.GetDefaultSettingsCopy();
+    defaults.SetSettings({"ZqPersUserPWD"}, {password + "-default"}, {}, false);
+    ASSERT_EQ(manager.UpdateServerDefaultSettings(defaults), 0);
+
+    const std::filesystem::path bundle = test::Home() / "all.hvb";
+    BackupRun::Run(server, {true, (1u << BackupBundle::CategoryCount) - 1, bundle, UserLevel::Administrator}, {},
+                   [](std::chrono::milliseconds) { return true; });
+    // The printer's name is in clear in the store and in the bundle, and its password in neither.
+    EXPECT_GE(FilesHolding("Secret").size(), 2U);
+    EXPECT_THAT(FilesHolding(password), IsEmpty());
+
+    // The record that a caller asks for holds it as it was given, also after a restart.
+    Restart();
+    VirtualPrinterManager& again = Manager();
+    EXPECT_EQ(again.GetVirtualPrinter("Secret")->GetValue("ZqPersUserPWD"), password);
+    EXPECT_EQ(again.GetDefaultSettingsCopy()->GetValue("ZqPersUserPWD"), password + "-default");
+}
+
+TEST_F(VirtualPrinterStore, AStoreThatHoldsAPasswordInClearStillLoadsAndIsThenSealed)
+{
+    HalvoServer& server = Connect(SampleServer::Monochrome);
+    ASSERT_TRUE(server.Edit(WorkflowDocument::Printers, [](Json::Value& document) {
+        Json::Value pair(Json::arrayValue);
+        pair.append("ZqPersUserPWD");
+        pair.append("old-clear-1234");
+        document["printers"][0]["properties"].append(pair);
+    }));
+    const wxString name = TextOf(server.Data().Get(WorkflowDocument::Printers)["printers"][0]["name"]);
+    Restart();
+    HalvoServer& restarted = Connect(SampleServer::Monochrome);
+    auto& manager = restarted.Get<VirtualPrinterManager>();
+    manager.Initialize(nullptr, nullptr);
+    EXPECT_EQ(manager.GetVirtualPrinter(name)->GetValue("ZqPersUserPWD"), "old-clear-1234");
+    const std::string stored = restarted.Data().Get(WorkflowDocument::Printers).toStyledString();
+    EXPECT_THAT(stored, testing::Not(HasSubstr("old-clear-1234")));
+    EXPECT_THAT(stored, HasSubstr("{sealed}"));
+
+    // A sealed value that no longer opens leaves the printer without a password, not with a wrong one.
+    ASSERT_TRUE(restarted.Edit(WorkflowDocument::Printers, [](Json::Value& document) {
+        for (Json::Value& pair : document["printers"][0]["properties"])
+        {
+            if (pair[0].asString() == "ZqPersUserPWD")
+                pair[1] = "{sealed}AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+        }
+    }));
+    manager.RefreshData();
+    EXPECT_EQ(manager.GetVirtualPrinter(name)->GetValue("ZqPersUserPWD"), "");
+}
 
 TEST_F(VirtualPrinterStore, AddedPrinterIsKeptAcrossARestart)
 {
