@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 struct sqlite3;
 
@@ -33,7 +35,13 @@ public:
     explicit Store(const std::filesystem::path& file, Mode mode = Mode::Open);
     ~Store();
 
-    /// Null when there is none.
+    /// Why a document may not be read as it stands, in a sentence; nothing when it may.
+    using DocumentCheck = std::function<std::optional<std::string>(const std::string& key, const Json::Value&)>;
+    /// From now on Get() treats a document that `check` refuses as damaged: it reads as none, and inside a
+    /// transaction it throws StoreError, so that no change builds on it and it stays as it was.
+    void CheckDocumentsBy(DocumentCheck check);
+
+    /// Null when there is none, or when the check refuses it.
     Json::Value Get(const std::string& key) const;
     std::optional<std::string> GetBlob(const std::string& key) const;
     /// Whether the entry is a document rather than a blob; false when there is none.
@@ -65,6 +73,7 @@ private:
     void Execute(const char* sql) const;
     void Insert(const char* sql, const std::string& key, std::string_view bytes);
     void Check();
+    Json::Value Refuse(const std::string& key, const std::string& problem) const;
     std::int64_t LastVersion() const;
     void RecordChange();
 
@@ -72,10 +81,14 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
     mutable std::recursive_mutex m_mutex;
     std::optional<std::set<std::string>> m_written; ///< set during a transaction
-    std::int64_t m_pendingVersion = 0;              ///< during a transaction
-    std::int64_t m_heardVersion = 0;                ///< the last version that ChangedElsewhere() looked at
-    std::int64_t m_dataVersion = -1;                ///< SQLite's, when ChangedElsewhere() last looked
-    std::set<std::int64_t> m_ownVersions;           ///< our commits past m_heardVersion
+    std::atomic<std::thread::id> m_writer;          ///< the thread of that transaction
+    DocumentCheck m_check;
+    mutable std::mutex m_reportedMutex;
+    mutable std::set<std::string> m_reported; ///< refused documents already told of, until they are written
+    std::int64_t m_pendingVersion = 0;        ///< during a transaction
+    std::int64_t m_heardVersion = 0;          ///< the last version that ChangedElsewhere() looked at
+    std::int64_t m_dataVersion = -1;          ///< SQLite's, when ChangedElsewhere() last looked
+    std::set<std::int64_t> m_ownVersions;     ///< our commits past m_heardVersion
 };
 
 /// Nothing when `text` is not JSON.
