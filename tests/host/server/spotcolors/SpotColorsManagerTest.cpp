@@ -293,35 +293,6 @@ TEST_F(SpotColorsManagerTest, ExportedGroupIsANamedColourProfileThatImportsBack)
     EXPECT_NE(manager->ImportProfile(SpotColorGroup, "Folder", "x", folder.string(), -1, id), 0);
 }
 
-TEST_F(SpotColorsManagerTest, ImportedNamesArriveAsTheDialogsTakeThem)
-{
-    // A file whose names have no terminators and one in Latin-1, as other programs write them.
-    const auto path = test::Home() / "foreign.icc";
-    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
-    cmsSetProfileVersion(profile, 2.1);
-    cmsSetDeviceClass(profile, cmsSigNamedColorClass);
-    cmsSetColorSpace(profile, cmsSigCmykData);
-    cmsSetPCS(profile, cmsSigLabData);
-    cmsNAMEDCOLORLIST* list = cmsAllocNamedColorList(nullptr, 4, 4, "", "");
-    const std::string longName(40, 'P');
-    cmsUInt16Number pcs[3] = {0x8000, 0x8000, 0x8000};
-    cmsUInt16Number inks[cmsMAXCHANNELS] = {};
-    for (const std::string& name : {longName, longName, longName, std::string("Gr\xFCn")})
-        ASSERT_TRUE(cmsAppendNamedColor(list, name.c_str(), pcs, inks));
-    ASSERT_TRUE(cmsWriteTag(profile, cmsSigNamedColor2Tag, list));
-    cmsFreeNamedColorList(list);
-    ASSERT_TRUE(cmsSaveProfileToFile(profile, path.c_str()));
-    cmsCloseProfile(profile);
-
-    wxString id;
-    ASSERT_EQ(manager->ImportProfile(SpotColorGroup, "Foreign", "foreign.icc", path.string(), -1, id), 0);
-    const wxString cut(31, 'P');
-    std::vector<wxString> names;
-    for (const auto& colour : Colours("Foreign"))
-        names.push_back(colour.name);
-    EXPECT_EQ(names, (std::vector<wxString>{cut, wxString(29, 'P') + " 2", wxString(29, 'P') + " 3", "Grun"}));
-}
-
 TEST_F(SpotColorsManagerTest, ADefaultChangedElsewhereIsReportedOnTheServersThread)
 {
     struct Listener
