@@ -109,6 +109,24 @@ wxSizer* VirtualPrinterDialog::LabelledRow(const wxString& label, int width, wxW
     return row;
 }
 
+void VirtualPrinterDialog::AddPresetChoicePanel(wxWindow* parent, wxSizer* sizer, wxString& label, int& labelWidth)
+{
+    if (m_jobPresetChoice || !parent || !sizer)
+        return;
+    const int border = FromDIP(Border);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxSize(labelWidth, wxDefaultCoord)), 0,
+             wxALL | wxALIGN_CENTER, border);
+    m_jobPresetChoice = new CustomChoiceBox;
+    m_jobPresetChoice->CreateControl(parent, JobPresetChoice);
+    m_jobPresetChoice->SetName("Job properties");
+    row->Add(m_jobPresetChoice, 0, wxALL | wxALIGN_CENTER, border);
+    // A column of rows has no vertical alignment to give; the toolkit would object to one.
+    const auto* box = dynamic_cast<const wxBoxSizer*>(sizer);
+    const bool column = box && box->GetOrientation() == wxVERTICAL;
+    sizer->Add(row, 0, wxALL | (column ? 0 : wxALIGN_CENTER_VERTICAL), border);
+}
+
 void VirtualPrinterDialog::CreateControls(const bool& preflightEnabled)
 {
     SetBackgroundColour(GetTheme("Dialog").background);
