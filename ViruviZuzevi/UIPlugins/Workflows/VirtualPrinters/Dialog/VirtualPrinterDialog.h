@@ -93,6 +93,8 @@ public:
 private:
     void CreateControls(const bool& preflightEnabled);
     int LabelColumnWidth() const;
+    /// Starts the controls of every row at one left edge: past the widest label of any row.
+    void AlignValueColumn(int labelWidth, bool withPreflight);
     wxSizer* LabelledRow(const wxString& label, int width, wxWindow* control, bool centred = true);
     bool RefreshQueueTypes();
     bool StoreSettingsFromWindow();
@@ -137,4 +139,5 @@ private:
 
     std::unique_ptr<PreflightSection> m_preflight;
     std::unique_ptr<OptionRows> m_options;
+    std::vector<wxStaticText*> m_captions; ///< the labels of the rows that LabelledRow() made
 };

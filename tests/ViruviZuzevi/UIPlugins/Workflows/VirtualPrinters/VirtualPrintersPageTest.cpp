@@ -321,6 +321,24 @@ TEST_F(VirtualPrintersPage, FactoryDefaultInThePrintersOwnChoiceResetsEverySetti
         EXPECT_NE(value, VirtualPrinterData::ResetMarker) << key << ": the server settles every reset";
 }
 
+TEST_F(VirtualPrintersPage, EveryRowOfANewPrinterStartsItsControlAtOneLeftEdge)
+{
+    Connect(SampleServer::Monochrome);
+    VirtualPrintersView& page = Open();
+    test::ExpectDialog<VirtualPrinterDialog>([&](VirtualPrinterDialog& dialog) {
+        const int edge = Named(dialog, "Printer name").GetScreenPosition().x;
+        // Plain rows, rows headed by a check box, and the preflight section's indented rows.
+        for (const char* name : {"Description", "Server name", "Job action", "Job properties", "Quick set",
+                                 "Prelyn rule", "PDF profile", "Preflight preset", "On critical error",
+                                 "Routa workflow"})
+            EXPECT_EQ(Named(dialog, name).GetScreenPosition().x, edge) << name;
+        test::Screenshot(&dialog, "virtual-printer-new-rows");
+        test::Click(&dialog, "Cancel");
+    });
+    test::Click(*page.ToolButton(vpNew));
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+}
+
 TEST_F(VirtualPrintersPage, ThePresetRowBuiltOnItsOwnOffersThePresetsAndServesTheDialog)
 {
     Connect(SampleServer::Monochrome);
