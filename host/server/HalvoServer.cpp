@@ -3,6 +3,7 @@
 #include "server/Features.h"
 #include "server/ServerDataSource.h"
 #include "server/ServerFeatures.h"
+#include "server/managers/DocumentChecks.h"
 
 #include <algorithm>
 #include <iostream>
@@ -45,6 +46,9 @@ HalvoServer::HalvoServer(const std::filesystem::path& file, ZAZE_Session& host)
 {
     if (!m_capabilities.isObject())
         throw StoreError("The server file " + file.string() + " does not describe a server.");
+    // What a manager reads is never trusted to be well formed: a document that its manager would not take
+    // reads as none, and no change builds on it.
+    m_store.CheckDocumentsBy(ProblemWithDocument);
     const std::lock_guard lock(LiveServersMutex());
     LiveServers().insert(this);
 }
@@ -207,6 +211,13 @@ void HalvoServer::Post(std::function<void()> task)
             // A server that cannot read its own state is as good as gone.
             Report(error);
             DropConnection();
+        }
+        catch (const Json::Exception& error)
+        {
+            // The checks of the store keep documents that a manager cannot read away from it; this is for a
+            // reading that the checks did not foresee, which must not end the program.
+            std::cerr << "The server " << Name().utf8_string() << " could not read a document: " << error.what()
+                      << '\n';
         }
     });
 }

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <iostream>
 #include <utility>
 
 namespace
@@ -336,7 +337,29 @@ Json::Value Store::Get(const std::string& key) const
     auto document = ParseJson(*text);
     if (!document)
         Fail(m_file, DamagedEntry(key));
+    if (m_check)
+    {
+        if (const auto problem = m_check(key, *document))
+            return Refuse(key, *problem);
+    }
     return std::move(*document);
+}
+
+void Store::CheckDocumentsBy(DocumentCheck check)
+{
+    m_check = std::move(check);
+}
+
+Json::Value Store::Refuse(const std::string& key, const std::string& problem) const
+{
+    const std::string text =
+        "The server file " + m_file.string() + " cannot be used: " + DamagedEntry(key) + ". " + problem;
+    if (m_writer.load() == std::this_thread::get_id())
+        throw StoreError(text);
+    const std::lock_guard lock(m_reportedMutex);
+    if (m_reported.insert(key).second)
+        std::cerr << text << '\n';
+    return {};
 }
 
 std::optional<std::string> Store::GetBlob(const std::string& key) const
@@ -390,6 +413,8 @@ void Store::Insert(const char* sql, const std::string& key, std::string_view byt
     insert.BindValue(bytes);
     insert.Next();
     m_written->insert(key);
+    const std::lock_guard reported(m_reportedMutex);
+    m_reported.erase(key);
 }
 
 void Store::Remove(const std::string& key)
@@ -408,17 +433,20 @@ std::optional<std::set<std::string>> Store::Transact(const std::function<bool()>
     assert(!m_written);
     const auto rollBack = [this] {
         m_written.reset();
+        m_writer = std::thread::id();
         // A failed statement may have ended the transaction already.
         sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     };
 
     Execute("BEGIN IMMEDIATE");
     m_written.emplace();
+    m_writer = std::this_thread::get_id();
     try
     {
         if (work())
         {
             Execute("COMMIT");
+            m_writer = std::thread::id();
             return std::exchange(m_written, std::nullopt);
         }
     }

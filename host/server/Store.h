@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 struct sqlite3;
 
@@ -32,7 +34,13 @@ public:
     explicit Store(const std::filesystem::path& file, Mode mode = Mode::Open);
     ~Store();
 
-    /// Null when there is none.
+    /// Why a document may not be read as it stands, in a sentence; nothing when it may.
+    using DocumentCheck = std::function<std::optional<std::string>(const std::string& key, const Json::Value&)>;
+    /// From now on Get() treats a document that `check` refuses as damaged: it reads as none, and inside a
+    /// transaction it throws StoreError, so that no change builds on it and it stays as it was.
+    void CheckDocumentsBy(DocumentCheck check);
+
+    /// Null when there is none, or when the check refuses it.
     Json::Value Get(const std::string& key) const;
     std::optional<std::string> GetBlob(const std::string& key) const;
     /// Whether the entry is a document rather than a blob; false when there is none.
@@ -54,11 +62,16 @@ private:
     void Execute(const char* sql) const;
     void Insert(const char* sql, const std::string& key, std::string_view bytes);
     void Check();
+    Json::Value Refuse(const std::string& key, const std::string& problem) const;
 
     const std::filesystem::path m_file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
     mutable std::recursive_mutex m_mutex;
     std::optional<std::set<std::string>> m_written; ///< set during a transaction
+    std::atomic<std::thread::id> m_writer;          ///< the thread of that transaction
+    DocumentCheck m_check;
+    mutable std::mutex m_reportedMutex;
+    mutable std::set<std::string> m_reported; ///< refused documents already told of, until they are written
 };
 
 /// Nothing when `text` is not JSON.

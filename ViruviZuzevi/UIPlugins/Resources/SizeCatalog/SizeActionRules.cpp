@@ -102,3 +102,22 @@ wxString SizeFileError(long result, bool import)
                       : _("The size catalog could not be exported.");
     }
 }
+
+wxString SizeImportError(long result, const SizeImportReport& report)
+{
+    const wxString error = SizeFileError(result, true);
+    return report.refusal.empty() ? error : error + "\n\n" + report.refusal;
+}
+
+wxString KeptFactorySizesNote(const std::vector<wxString>& names)
+{
+    wxString list;
+    for (const wxString& name : names)
+        list << (list.empty() ? "" : ", ") << '"' << name << '"';
+    return wxString::Format(wxPLURAL("The sizes were imported. The factory size %s was kept as it is: a file does "
+                                     "not change the dimensions or the feed edge of a factory size.",
+                                     "The sizes were imported. The factory sizes %s were kept as they are: a file "
+                                     "does not change the dimensions or the feed edge of a factory size.",
+                                     names.size()),
+                            list);
+}

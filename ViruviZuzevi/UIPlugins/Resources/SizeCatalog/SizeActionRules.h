@@ -34,3 +34,7 @@ PublishEntry PublishEntryFor(const std::vector<SubstrateSizeData>& rows, const s
 wxString SizeChangeError(long result, const wxString& name);
 /// For an import or export that was not done.
 wxString SizeFileError(long result, bool import);
+/// For an import that was not done: SizeFileError(), then the size that did not fit and why.
+wxString SizeImportError(long result, const SizeImportReport& report);
+/// After an import that left the dimensions of these factory sizes as the server has them.
+wxString KeptFactorySizesNote(const std::vector<wxString>& names);

@@ -60,14 +60,17 @@ void ImportSizes(SizeRows& rows, const wxString& path)
     // The catalogue reads the file itself, as a regular file of bounded size; a slow disk must not stop the
     // window meanwhile.
     long result = SizeCatalogResult::Done;
+    SizeImportReport report;
     {
         const wxBusyCursor busy;
-        RunOffTheInterfaceThread([&] { result = rows.Sizes().ImportSizeCatalog(path); });
+        RunOffTheInterfaceThread([&] { result = rows.Sizes().ImportSizeCatalog(path, report); });
     }
     if (result != SizeCatalogResult::Done)
     {
-        ShowError(&rows.Window(), SizeFileError(result, true), SizeCatalogCaption());
+        ShowError(&rows.Window(), SizeImportError(result, report), SizeCatalogCaption());
         rows.Reload();
     }
+    else if (!report.keptFactorySizes.empty())
+        ShowInfo(&rows.Window(), KeptFactorySizesNote(report.keptFactorySizes), SizeCatalogCaption());
     rows.FocusList();
 }

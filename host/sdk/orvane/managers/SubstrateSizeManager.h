@@ -19,6 +19,13 @@ struct SubstrateSizeData
     bool operator==(const SubstrateSizeData&) const = default;
 };
 
+/// What an import of sizes tells beyond its answer, in sentences for the operator.
+struct SizeImportReport
+{
+    wxString refusal;                       ///< the first size of the file that does not fit, and why
+    std::vector<wxString> keptFactorySizes; ///< factory sizes whose dimensions in the file were left aside
+};
+
 /// The server's catalogue of named paper sizes: the factory set, the operator's custom sizes, which of them
 /// are published, and whether the unpublished ones are hidden. Operations that give a `long` give 0 for
 /// success or one of SizeCatalogResult.
@@ -55,8 +62,14 @@ public:
     /// By the name of a custom size or the key of any other. The last published size stays published.
     [[nodiscard]] virtual long PublishUnPublishSubstrateSize(const wxString& nameOrKey, int publish) = 0;
     /// Adds or replaces the sizes of a file that ExportSizeCatalog() wrote: all of them, or none when the file
-    /// is damaged.
-    [[nodiscard]] virtual long ImportSizeCatalog(const wxString& path) = 0;
+    /// is damaged. A factory size of this server takes only its published flag from the file.
+    [[nodiscard]] long ImportSizeCatalog(const wxString& path)
+    {
+        SizeImportReport report;
+        return ImportSizeCatalog(path, report);
+    }
+    /// The same, and `report` says why nothing was imported, or which factory sizes were kept as they are.
+    [[nodiscard]] virtual long ImportSizeCatalog(const wxString& path, SizeImportReport& report) = 0;
     /// Writes the sizes of those names or keys, or the whole catalogue for an empty list.
     [[nodiscard]] virtual long ExportSizeCatalog(const wxString& path, const std::vector<wxString>& names) = 0;
     /// Back to the factory set: custom sizes go, every factory size is published as it came.

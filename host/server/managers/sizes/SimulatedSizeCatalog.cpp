@@ -189,19 +189,27 @@ long SimulatedSizeCatalog::PublishUnPublishSubstrateSize(const wxString& nameOrK
     });
 }
 
-long SimulatedSizeCatalog::ImportSizeCatalog(const wxString& path)
+long SimulatedSizeCatalog::ImportSizeCatalog(const wxString& path, SizeImportReport& report)
 {
+    report = {};
     const FileRead file = ReadRegularFile(path.utf8_string(), SizeCatalogFile::LargestFile);
     if (!file.bytes)
         return R::Unreadable;
-    const auto imported = SizeCatalogFile::Read(*file.bytes);
+    std::string problem;
+    const auto imported = SizeCatalogFile::Read(*file.bytes, problem);
     if (!imported)
+    {
+        report.refusal = wxString::FromUTF8(problem);
         return R::Invalid;
+    }
     const PageSizeRange range = Range();
     const bool widthBased = IsWidthBased();
-    return ChangeSizes("ImportSizeCatalog", SizesAdded, [&](Sizes& sizes) {
+    std::vector<wxString> kept;
+    const long result = ChangeSizes("ImportSizeCatalog", SizesAdded, [&](Sizes& sizes) {
+        kept.clear();
         for (const SubstrateSizeData& entry : *imported)
         {
+            const auto points = ParseSizeText(entry.dimensions);
             // A factory size of this server takes only the published flag; any other size comes in as custom.
             if (!entry.custom)
             {
@@ -209,17 +217,31 @@ long SimulatedSizeCatalog::ImportSizeCatalog(const wxString& path)
                 if (own != sizes.end())
                 {
                     own->published = entry.published;
+                    const auto ownPoints = ParseSizeText(own->dimensions);
+                    if (!ownPoints || SizeTextOf(*ownPoints) != SizeTextOf(*points) || own->feedEdge != entry.feedEdge)
+                        kept.push_back(own->name);
                     continue;
                 }
             }
-            const auto points = ParseSizeText(entry.dimensions);
             if (!FitsRange(*points, range, widthBased))
+            {
+                report.refusal = wxString::Format("The size \"%s\" is not within the sizes that this server prints.",
+                                                  entry.name);
                 return R::Invalid;
+            }
             const auto same = std::ranges::find_if(sizes, [&](const auto& s) { return SameName(s, entry.name); });
             if (same != sizes.end() && !same->custom)
+            {
+                report.refusal =
+                    wxString::Format("The size \"%s\" has the name of a factory size of this server.", entry.name);
                 return R::NameTaken;
+            }
             if (same == sizes.end() && IsReservedSizeName(entry.name))
+            {
+                report.refusal = wxString::Format("The name of the size \"%s\" is kept for the server's own use.",
+                                                  entry.name);
                 return R::NameTaken;
+            }
             SubstrateSizeData size{entry.name, {}, SizeTextOf(*points), entry.feedEdge, entry.published, true};
             if (same != sizes.end())
                 *same = std::move(size);
@@ -228,6 +250,9 @@ long SimulatedSizeCatalog::ImportSizeCatalog(const wxString& path)
         }
         return AnyPublished(sizes) ? R::Done : R::LastPublished;
     });
+    if (result == R::Done)
+        report.keptFactorySizes = std::move(kept);
+    return result;
 }
 
 long SimulatedSizeCatalog::ExportSizeCatalog(const wxString& path, const std::vector<wxString>& names)

@@ -21,7 +21,8 @@ public:
                            bool published) override;
     long DeleteSubstrateSize(const wxString& name) override;
     long PublishUnPublishSubstrateSize(const wxString& nameOrKey, int publish) override;
-    long ImportSizeCatalog(const wxString& path) override;
+    using SubstrateSizeManager::ImportSizeCatalog;
+    long ImportSizeCatalog(const wxString& path, SizeImportReport& report) override;
     long ExportSizeCatalog(const wxString& path, const std::vector<wxString>& names) override;
     long FactoryReset() override;
 

@@ -1,6 +1,7 @@
 #include "server/managers/sizes/SizeCatalogFile.h"
 
 #include "server/Store.h"
+#include "server/managers/sizes/SizeCatalogRules.h"
 #include "server/managers/sizes/SizeRecords.h"
 
 #include <json/reader.h>
@@ -11,23 +12,6 @@ namespace
 
 constexpr auto FormatMember = "sizeCatalog";
 constexpr int FormatVersion = 1;
-
-bool IsOptional(const Json::Value& entry, const char* member, bool (Json::Value::*is)() const)
-{
-    return !entry.isMember(member) || (entry[member].*is)();
-}
-
-bool IsWhole(const Json::Value& entry)
-{
-    if (!entry.isObject() || !entry["name"].isString() || !entry["size"].isString())
-        return false;
-    if (!IsOptional(entry, "key", &Json::Value::isString) || !IsOptional(entry, "feedEdge", &Json::Value::isString) ||
-        !IsOptional(entry, "published", &Json::Value::isBool) || !IsOptional(entry, "custom", &Json::Value::isBool))
-        return false;
-    const SubstrateSizeData size = SizeOf(entry);
-    return IsAcceptableSizeName(size.name) && ParseSizeText(size.dimensions) &&
-           (size.feedEdge == "LongEdge" || size.feedEdge == "ShortEdge") && (size.custom || !size.key.empty());
-}
 
 } // namespace
 
@@ -41,7 +25,7 @@ std::string SizeCatalogFile::Write(const std::vector<SubstrateSizeData>& sizes)
     return Json::writeString(builder, document) + '\n';
 }
 
-std::optional<std::vector<SubstrateSizeData>> SizeCatalogFile::Read(std::string_view bytes)
+std::optional<std::vector<SubstrateSizeData>> SizeCatalogFile::Read(std::string_view bytes, std::string& problem)
 {
     std::optional<Json::Value> document;
     try
@@ -50,19 +34,32 @@ std::optional<std::vector<SubstrateSizeData>> SizeCatalogFile::Read(std::string_
     }
     catch (const Json::Exception&) // nested too deeply
     {
-        return std::nullopt;
     }
     if (!document || !document->isObject() || (*document)[FormatMember] != FormatVersion)
-        return std::nullopt;
-    const Json::Value& entries = (*document)["sizes"];
-    if (!entries.isArray() || entries.empty() || entries.size() > MostSizes)
-        return std::nullopt;
-    std::vector<SubstrateSizeData> sizes;
-    for (const Json::Value& entry : entries)
     {
-        if (!IsWhole(entry))
+        problem = "It is not a file of sizes that a server exported.";
+        return std::nullopt;
+    }
+    const Json::Value& entries = (*document)["sizes"];
+    if (!entries.isArray() || entries.empty())
+    {
+        problem = "It holds no sizes.";
+        return std::nullopt;
+    }
+    if (entries.size() > MostSizes)
+    {
+        problem = "It holds more than " + std::to_string(MostSizes) + " sizes.";
+        return std::nullopt;
+    }
+    std::vector<SubstrateSizeData> sizes;
+    for (Json::ArrayIndex i = 0; i < entries.size(); ++i)
+    {
+        if (auto refused = ProblemWithSize(entries[i], i))
+        {
+            problem = std::move(*refused);
             return std::nullopt;
-        sizes.push_back(SizeOf(entry));
+        }
+        sizes.push_back(SizeOf(entries[i]));
     }
     return sizes;
 }

@@ -16,7 +16,7 @@ constexpr std::uintmax_t LargestFile = 4 << 20;
 constexpr size_t MostSizes = 10000;
 
 std::string Write(const std::vector<SubstrateSizeData>& sizes);
-/// Nothing unless every size in the file is whole: a name, a size text that reads as two numbers, a feed edge
-/// that is one of the two, flags that are flags.
-std::optional<std::vector<SubstrateSizeData>> Read(std::string_view bytes);
+/// Nothing unless every size in the file is whole, as the size dialog would make it; then `problem` names the
+/// first size that is not, and why, in a sentence for the operator.
+std::optional<std::vector<SubstrateSizeData>> Read(std::string_view bytes, std::string& problem);
 } // namespace SizeCatalogFile

@@ -4,35 +4,28 @@
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
 #include "controls/DCToolBar.h"
-#include "controls/DCToolButton.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
-#include "controls/ReportList/ProfilesQelListMainWindow.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
 #include <orvane/managers/SpotColorsRegConfig.h>
-#include <orvane/ui/CNOwnerDrawSplitterWindow.h>
 
-#include <wx/app.h>
 #include <wx/imaglist.h>
+#include <wx/splitter.h>
 #include <wx/sizer.h>
-#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 namespace
 {
 
 constexpr int LockIconSize = 12;
-constexpr int SashPosition = 200;
-constexpr int MinimumPane = 100;
 constexpr auto LayoutPrefix = "SpecialToners/";
-constexpr auto DefaultColorMode = "CMYK";
 
 } // namespace
 
 SpecialityTonersView::SpecialityTonersView(enumViewState state, Session* session, wxWindow* parent, int id)
-    : AbstractFeatureView(state, session, parent, id)
+    : SwatchGroupsPage(state, session, parent, id)
 {
 }
 
@@ -49,7 +42,7 @@ void SpecialityTonersView::Initialize()
 {
     if (IsInitialized())
         return;
-    AbstractFeatureView::Initialize();
+    SwatchGroupsPage::Initialize();
     Bind(wxEVT_MENU, &SpecialityTonersView::OnNewSpotColor, this, NewId);
     Bind(wxEVT_MENU, &SpecialityTonersView::OnEditSpotColor, this, EditId);
     Bind(wxEVT_MENU, &SpecialityTonersView::OnDelete, this, wxID_DELETE);
@@ -66,12 +59,10 @@ void SpecialityTonersView::CreateDefaultView()
     SetBackgroundColour(theme.background);
     SetForegroundColour(theme.text);
 
-    auto* splitter = new CNOwnerDrawSplitterWindow(CNCustomSashInfo::Plain(theme.line), this, SplitterId,
-                                                   wxDefaultPosition, wxDefaultSize,
-                                                   wxSP_LIVE_UPDATE | wxSP_THIN_SASH | wxBORDER_NONE);
-    splitter->SetMinimumPaneSize(FromDIP(MinimumPane));
-    splitter->SetBackgroundColour(theme.line);
-    splitter->SplitVertically(CreateGroupNamePanel(splitter), CreateSwatchPanel(splitter), FromDIP(SashPosition));
+    auto* icons = new wxImageList(LockIconSize, LockIconSize);
+    const wxBitmap lock = GetBitmapResource("lock_12.png");
+    icons->Add(lock.IsOk() ? lock : wxBitmap(LockIconSize, LockIconSize));
+    wxWindow* splitter = CreateSplitter(SplitterId, GroupListId, 0, icons);
 
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->Add(CreateToolBar(), wxSizerFlags().Expand().Border(wxBOTTOM, 1));
@@ -99,77 +90,15 @@ wxWindow* SpecialityTonersView::CreateToolBar()
     return m_toolBar;
 }
 
-DCToolButton* SpecialityTonersView::GetTool(int id) const
-{
-    return dynamic_cast<DCToolButton*>(m_toolBar->FindWindow(id));
-}
-
-void SpecialityTonersView::EnableTool(int id, bool enable)
-{
-    if (DCToolButton* tool = GetTool(id))
-        tool->Enable(enable);
-}
-
-wxWindow* SpecialityTonersView::CreateGroupNamePanel(wxWindow* parent)
-{
-    const Theme& theme = GetTheme();
-    auto* panel = new wxPanel(parent);
-    panel->SetBackgroundColour(theme.background);
-    panel->SetForegroundColour(theme.text);
-    const auto header = ProfilesCZqListCtrlHeaderInfo::Standard();
-    m_groupList = new ProfilesListCtrl(panel, GroupListId, &header, nullptr, wxDefaultPosition, wxDefaultSize,
-                                       wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxBORDER_NONE | wxCLIP_CHILDREN);
-    m_groupList->SetBackgroundColour(theme.background);
-    m_groupList->SetForegroundColour(theme.text);
-    m_groupList->SetHighlightOutofFocusColor(theme.unfocusedSelection, theme.unfocusedSelectedText);
-    m_groupList->InsertColumn(0, _("Group Name"), wxLIST_FORMAT_LEFT, FromDIP(SashPosition));
-    auto* icons = new wxImageList(LockIconSize, LockIconSize);
-    const wxBitmap lock = GetBitmapResource("lock_12.png");
-    icons->Add(lock.IsOk() ? lock : wxBitmap(LockIconSize, LockIconSize));
-    m_groupList->AssignImageList(icons, wxIMAGE_LIST_SMALL);
-
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_groupList, wxSizerFlags(1).Expand());
-    panel->SetSizer(sizer);
-    return panel;
-}
-
-wxWindow* SpecialityTonersView::CreateSwatchPanel(wxWindow* parent)
-{
-    auto* panel = new wxPanel(parent);
-    panel->SetBackgroundColour(GetTheme().line);
-    m_info = new SpotColorsProfileInfoPanel(panel);
-    m_swatchList = new SpotColorsSwatchListPanel(panel, *this, true);
-
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(m_info, wxSizerFlags().Expand());
-    column->Add(m_swatchList, wxSizerFlags(1).Expand());
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(column, wxSizerFlags(1).Expand());
-    panel->SetSizer(row);
-    return panel;
-}
-
 long SpecialityTonersView::Populate()
 {
     const wxBusyCursor busy;
     // The session may be another server's by now.
-    if (!m_manager)
-        m_manager = dynamic_cast<SpotColorsManager*>(m_session->GetFeatureManager(SpotColorsManager::SpecialityId));
-    if (!m_manager)
+    auto* manager =
+        m_manager ? m_manager
+                  : dynamic_cast<SpotColorsManager*>(m_session->GetFeatureManager(SpotColorsManager::SpecialityId));
+    if (!TakeManager(manager))
         return NotFilled;
-    if (m_manager->GetState() != FeatureManagerAbstract::Ready)
-    {
-        wxString holder;
-        m_manager->GetCurrentUserDesc(holder);
-        ShowError(this,
-                  wxString::Format(_("The Spot Color/Specialty Color feature is currently in use by %s."), holder),
-                  wxTheApp->GetAppDisplayName());
-        if (!ServerHasGone())
-            m_manager = nullptr;
-        return NotFilled;
-    }
-    m_serverKey = m_manager->GetSessionName();
     m_outputProfileId.clear();
     m_manager->GetDefaultProfile(enumProfileType::Output, m_outputProfileId);
 
@@ -177,12 +106,7 @@ long SpecialityTonersView::Populate()
     m_swatchList->ClearData();
     m_info->ClearAllValues();
     RecreateList();
-    if (m_groupList->GetItemCount() > 0)
-    {
-        m_groupList->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        m_groupList->SetFocus();
-    }
+    SelectFirstGroup();
     Layout();
     return Filled;
 }
@@ -206,19 +130,6 @@ void SpecialityTonersView::RecreateList()
         for (const int id : {int(NewId), int(EditId), int(wxID_DELETE)})
             EnableTool(id, false);
     }
-}
-
-stProfile* SpecialityTonersView::GetCurrentSelectedColorProfile()
-{
-    const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (row < 0)
-    {
-        m_swatchList->ClearData();
-        m_info->ClearAllValues();
-        EnableTool(wxID_DELETE, false);
-        return nullptr;
-    }
-    return reinterpret_cast<stProfile*>(m_groupList->GetItemData(row));
 }
 
 void SpecialityTonersView::OnColorProfileChanged(wxListEvent&)
@@ -254,12 +165,6 @@ void SpecialityTonersView::OnProfileChanged()
     EnableTool(wxID_DELETE, false);
 }
 
-wxString SpecialityTonersView::GetCurrentSelectedOutputProfileColorMode()
-{
-    stProfile* output = m_manager ? m_manager->GetOutputProfileFromID(m_outputProfileId) : nullptr;
-    return output ? output->NColorMode() : wxString(DefaultColorMode);
-}
-
 void SpecialityTonersView::OnSwatchSelected(stSwatch* swatch)
 {
     if (!swatch || IsReadOnly() || !m_manager)
@@ -293,23 +198,6 @@ void SpecialityTonersView::EnableEditBtn(bool enable)
 {
     if (!enable || (!IsReadOnly() && m_selectionOwner == SelectionOwner::SwatchList))
         EnableTool(EditId, enable);
-}
-
-void SpecialityTonersView::UpdateNoOfColors(long count)
-{
-    m_info->SetNoOfColors(count);
-}
-
-void SpecialityTonersView::UpdateModificationDate()
-{
-    const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (row >= 0)
-        m_info->SetModificationDate(reinterpret_cast<stProfile*>(m_groupList->GetItemData(row))->modified);
-}
-
-bool SpecialityTonersView::IsUniqueColorName(const wxString& name) const
-{
-    return m_swatchList->IsUniqueColorName(name, false);
 }
 
 void SpecialityTonersView::OnNewSpotColor(wxCommandEvent&)
@@ -365,37 +253,7 @@ void SpecialityTonersView::OnSplitterRepositioned(wxCommandEvent& event)
     event.Skip();
 }
 
-bool SpecialityTonersView::OnLeaving()
-{
-    if (!m_manager)
-        return true;
-    // An open in-place editor would otherwise write into tables that are closed.
-    for (wxWindow* child : m_groupList->GetMainWnd()->GetChildren())
-    {
-        if (auto* editor = dynamic_cast<wxTextCtrl*>(child))
-        {
-            editor->Disable();
-            editor->Hide();
-            break;
-        }
-    }
-    m_manager->CloseSpotTables();
-    SaveSCColumnInfo();
-    m_manager->CloseSession();
-    ResetControls();
-    return true;
-}
-
-void SpecialityTonersView::SaveSCColumnInfo()
-{
-    if (!m_manager || m_manager->GetState() != FeatureManagerAbstract::Ready)
-        return;
-    std::vector<SCColumnInfo> columns;
-    m_swatchList->GetNonClearTonerColumnInfo(columns);
-    m_manager->SetDisplayColumnInfo(columns);
-}
-
-void SpecialityTonersView::ResetControls()
+void SpecialityTonersView::Leave()
 {
     m_groupList->DeleteAllItems();
     m_swatchList->ClearData();

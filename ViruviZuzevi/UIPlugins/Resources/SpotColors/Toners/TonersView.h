@@ -1,19 +1,13 @@
 #pragma once
 
-#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
-#include "main/AbstractFeatureView.h"
+#include "UIPlugins/Resources/SpotColors/SwatchGroupsPage.h"
 
-class DCToolBar;
-class DCToolButton;
-class ProfilesListCtrl;
-class SpotColorsProfileInfoPanel;
-class SpotColorsSwatchListPanel;
 class wxListEvent;
 
 /// The Specialty Colors page: the server's speciality groups, which are fixed, and the colours of the
 /// selected one, which the operator adds, renames and deletes by name. Colours are shown for the server's
 /// default output profile.
-class SpecialityTonersView : public AbstractFeatureView, public SwatchListOwner
+class SpecialityTonersView : public SwatchGroupsPage
 {
 public:
     enum CommandId
@@ -29,32 +23,14 @@ public:
 
     void Initialize() override;
     long Populate() override;
-    bool OnLeaving() override;
     void CreateDefaultView() override;
 
-    // The page's parts, for the tests
-    ProfilesListCtrl& GetGroupList() const { return *m_groupList; }
-    SpotColorsSwatchListPanel& GetSwatchList() const { return *m_swatchList; }
-    SpotColorsProfileInfoPanel& GetInfoPanel() const { return *m_info; }
-    DCToolButton* GetTool(int id) const;
-
-    /// True when no colour of the shown group has exactly that name.
-    bool IsUniqueColorName(const wxString& name) const;
-    /// The selected group; null, with the colours cleared, when there is none.
-    stProfile* GetCurrentSelectedColorProfile();
-
     // SwatchListOwner
-    SpotColorsManager* GetSpotColorsManager() const override { return m_manager; }
-    bool IsViewReadOnly() const override { return IsReadOnly(); }
-    wxString GetCurrentSelectedOutputProfileColorMode() override;
     wxString GetCurrentSelectedOutputProfileID() const override { return m_outputProfileId; }
     void OnSwatchSelected(stSwatch* swatch) override;
     void SetSwatchListSelected() override;
-    void setSwatchesSelected(long count) override { m_selectedSwatchCount = count; }
     void EnableDeleteBtn(bool enable) override;
     void EnableEditBtn(bool enable);
-    void UpdateNoOfColors(long count) override;
-    void UpdateModificationDate() override;
     int EditSwatchInDialog(stSwatch& swatch) override;
     bool CanEditInDialog() const override { return !IsReadOnly(); }
 
@@ -66,14 +42,11 @@ private:
         SwatchList = 2
     };
 
+    bool IsSpecialityPage() const override { return true; }
     wxWindow* CreateToolBar();
-    wxWindow* CreateGroupNamePanel(wxWindow* parent);
-    wxWindow* CreateSwatchPanel(wxWindow* parent);
     void RecreateList();
     void OnProfileChanged();
-    void EnableTool(int id, bool enable);
-    void SaveSCColumnInfo();
-    void ResetControls();
+    void Leave() override;
 
     void OnColorProfileChanged(wxListEvent& event);
     void OnNewSpotColor(wxCommandEvent& event);
@@ -81,13 +54,6 @@ private:
     void OnDelete(wxCommandEvent& event);
     void OnSplitterRepositioned(wxCommandEvent& event);
 
-    SpotColorsManager* m_manager = nullptr;
-    DCToolBar* m_toolBar = nullptr;
-    SpotColorsProfileInfoPanel* m_info = nullptr;
-    SpotColorsSwatchListPanel* m_swatchList = nullptr;
-    ProfilesListCtrl* m_groupList = nullptr;
-    wxString m_serverKey;       ///< the manager's session name, for the stored column layout
     wxString m_outputProfileId; ///< the server's default output profile
-    long m_selectedSwatchCount = 0;
     SelectionOwner m_selectionOwner = SelectionOwner::GroupList;
 };

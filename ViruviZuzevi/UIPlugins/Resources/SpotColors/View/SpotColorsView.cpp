@@ -23,7 +23,6 @@
 #include <orvane/appdata/PreferencesManager.h>
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
-#include <orvane/ui/CNOwnerDrawSplitterWindow.h>
 
 #include <wx/accel.h>
 #include <wx/imaglist.h>
@@ -37,15 +36,12 @@ namespace
 {
 
 constexpr int GroupIconSize = 12;
-constexpr int SashPosition = 200;
-constexpr int MinimumPane = 100;
 constexpr int ChoiceWidth = 240;
 // The profiles panel: room before its captions, between them and the choice, after it, and above and below.
 constexpr int ProfilesLead = 20;
 constexpr int CaptionGap = 5;
 constexpr int ProfilesTrail = 10;
 constexpr int ProfilesMargin = 8;
-constexpr auto DefaultColorMode = "CMYK";
 constexpr auto DefaultColorants = "Cyan_Magenta_Yellow_Black";
 constexpr size_t LongestProcessMode = 4;
 
@@ -64,7 +60,7 @@ wxImageList* CreateGroupIcons()
 } // namespace
 
 SpotColorsView::SpotColorsView(enumViewState state, Session* session, wxWindow* parent, int id)
-    : AbstractFeatureView(state, session, parent, id)
+    : SwatchGroupsPage(state, session, parent, id)
 {
     m_dialogs.SetNewColorDialogClosed([this] { m_measuring.ForgetMeasurement(); });
 }
@@ -82,7 +78,7 @@ void SpotColorsView::Initialize()
     if (IsInitialized())
         return;
     const wxBusyCursor busy;
-    AbstractFeatureView::Initialize();
+    SwatchGroupsPage::Initialize();
     const wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'C', wxID_COPY},
                                        {wxACCEL_CTRL, 'V', wxID_PASTE},
                                        {wxACCEL_CTRL, 'X', wxID_CUT},
@@ -151,13 +147,7 @@ void SpotColorsView::CreateDefaultView()
     SetBackgroundColour(theme.background);
     SetForegroundColour(theme.text);
 
-    auto* splitter = new CNOwnerDrawSplitterWindow(CNCustomSashInfo::Plain(theme.line), this, wxID_ANY,
-                                                   wxDefaultPosition, wxDefaultSize,
-                                                   wxSP_LIVE_UPDATE | wxSP_THIN_SASH | wxBORDER_NONE);
-    splitter->SetMinimumPaneSize(FromDIP(MinimumPane));
-    splitter->SetBackgroundColour(theme.line);
-    splitter->SplitVertically(CreateGroupNamePanel(splitter), CreateSpotColorsSwatchPanel(splitter),
-                              FromDIP(SashPosition));
+    wxWindow* splitter = CreateSplitter(wxID_ANY, GroupListId, wxLC_NO_HEADER | wxLC_EDIT_LABELS, CreateGroupIcons());
 
     auto* page = new wxBoxSizer(wxVERTICAL);
     m_toolBarPanel = CreateToolBar();
@@ -247,48 +237,11 @@ DCToolBar* SpotColorsView::CreateButtonPanel(wxWindow* parent)
     return m_toolBar;
 }
 
-DCToolButton* SpotColorsView::GetTool(int id) const
+void SpotColorsView::AddBesideSwatches(wxWindow& panel, wxSizer& row)
 {
-    return dynamic_cast<DCToolButton*>(m_toolBar->FindWindow(id));
-}
-
-wxWindow* SpotColorsView::CreateGroupNamePanel(wxWindow* parent)
-{
-    const Theme& theme = GetTheme();
-    auto* panel = new wxPanel(parent);
-    const auto header = ProfilesCZqListCtrlHeaderInfo::Standard();
-    m_groupList = new ProfilesListCtrl(panel, GroupListId, &header, nullptr, wxDefaultPosition, wxDefaultSize,
-                                       wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_NO_HEADER | wxLC_EDIT_LABELS |
-                                           wxLC_HRULES | wxBORDER_NONE | wxCLIP_CHILDREN);
-    m_groupList->SetBackgroundColour(theme.background);
-    m_groupList->SetForegroundColour(theme.text);
-    m_groupList->SetHighlightOutofFocusColor(theme.unfocusedSelection, theme.unfocusedSelectedText);
-    m_groupList->InsertColumn(0, _("Group Name"), wxLIST_FORMAT_LEFT, FromDIP(SashPosition));
-    m_groupList->AssignImageList(CreateGroupIcons(), wxIMAGE_LIST_SMALL);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_groupList, wxSizerFlags(1).Expand());
-    panel->SetSizer(sizer);
-    return panel;
-}
-
-wxWindow* SpotColorsView::CreateSpotColorsSwatchPanel(wxWindow* parent)
-{
-    const Theme& theme = GetTheme();
-    auto* panel = new wxPanel(parent);
-    panel->SetBackgroundColour(theme.line);
-    m_info = new SpotColorsProfileInfoPanel(panel);
-    m_swatchList = new SpotColorsSwatchListPanel(panel, *this, false);
-    m_properties = new SpotColorsSwatchPropertiesPanel(panel, *this);
-
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(m_info, wxSizerFlags().Expand());
-    column->Add(m_swatchList, wxSizerFlags(1).Expand());
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(column, wxSizerFlags(1).Expand());
-    row->AddSpacer(1);
-    row->Add(m_properties, wxSizerFlags().Expand());
-    panel->SetSizer(row);
-    return panel;
+    m_properties = new SpotColorsSwatchPropertiesPanel(&panel, *this);
+    row.AddSpacer(1);
+    row.Add(m_properties, wxSizerFlags().Expand());
 }
 
 long SpotColorsView::Populate()
@@ -305,20 +258,8 @@ long SpotColorsView::Populate()
         return NotFilled;
     if (manager != m_manager)
         StopListening();
-    m_manager = manager;
-    if (m_manager->GetState() != FeatureManagerAbstract::Ready)
-    {
-        wxString holder;
-        m_manager->GetCurrentUserDesc(holder);
-        ShowError(
-            this,
-            wxString::Format(_("The Spot Color/Specialty Color feature is currently in use by %s."), holder),
-            wxTheApp->GetAppDisplayName());
-        if (!ServerHasGone())
-            m_manager = nullptr;
+    if (!TakeManager(manager))
         return NotFilled;
-    }
-    m_serverKey = m_manager->GetSessionName();
     m_clearTonerMode = m_manager->IsClearTonerSupported() && !m_manager->IsSpecialityColorsSupported();
 
     m_swatchList->SetSpotColorMgrPtr(m_manager);
@@ -354,12 +295,7 @@ long SpotColorsView::Populate()
         m_bottom->HideControls();
     m_toolBar->Layout();
     Layout();
-    if (m_groupList->GetItemCount() > 0)
-    {
-        m_groupList->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        m_groupList->SetFocus();
-    }
+    SelectFirstGroup();
     return Filled;
 }
 
@@ -472,22 +408,9 @@ void SpotColorsView::SelectIndexInList(long row)
     m_groupList->SetItemState(row, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
 }
 
-stProfile* SpotColorsView::GetCurrentSelectedColorProfile()
-{
-    const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (row < 0)
-    {
-        ClearGroup();
-        return nullptr;
-    }
-    return reinterpret_cast<stProfile*>(m_groupList->GetItemData(row));
-}
-
 void SpotColorsView::ClearGroup()
 {
-    m_swatchList->ClearData();
-    m_info->ClearAllValues();
-    EnableDeleteBtn(false);
+    SwatchGroupsPage::ClearGroup();
     m_factoryGroup = true;
 }
 
@@ -508,13 +431,6 @@ wxString SpotColorsView::GetCurrentSelectedOutputProfileID() const
     const int selection = m_outputChoice->GetSelection();
     return selection >= 0 && selection < static_cast<int>(m_outputIds.size()) ? m_outputIds[selection]
                                                                               : wxString();
-}
-
-wxString SpotColorsView::GetCurrentSelectedOutputProfileColorMode()
-{
-    stProfile* output =
-        m_manager ? m_manager->GetOutputProfileFromID(GetCurrentSelectedOutputProfileID()) : nullptr;
-    return output ? output->NColorMode() : wxString(DefaultColorMode);
 }
 
 wxString SpotColorsView::GetCurrentSelectedOutputProfileColorants()
@@ -637,19 +553,13 @@ void SpotColorsView::UpdateClearTonerTools()
         print->Enable(!m_clearTonerGroup);
 }
 
-bool SpotColorsView::OnLeaving()
+void SpotColorsView::Leave()
 {
-    if (!m_manager)
-        return true;
-    m_manager->CloseSpotTables();
-    SaveSCColumnInfo();
-    m_manager->CloseSession();
     m_measuring.Leave();
     ResetControls();
     // The next visit starts again from the server's defaults.
     m_jobProperties.Clear();
     m_jobPropertiesOutputId.clear();
-    return true;
 }
 
 void SpotColorsView::PrefChanged()
@@ -750,16 +660,6 @@ void SpotColorsView::ResetControls()
     m_lastGroupRow = -1;
     m_conversions.Forget();
     m_inspection.EmptySpotColorsDirectory();
-}
-
-void SpotColorsView::SaveSCColumnInfo()
-{
-    if (!m_manager || m_manager->GetState() != FeatureManagerAbstract::Ready)
-        return;
-    // The normal layout is kept, also while a clear-toner group shows its reduced one.
-    std::vector<SCColumnInfo> columns;
-    m_swatchList->GetNonClearTonerColumnInfo(columns);
-    m_manager->SetDisplayColumnInfo(columns);
 }
 
 void SpotColorsView::OnEditColorPreset(wxCommandEvent&)
@@ -984,21 +884,6 @@ void SpotColorsView::EnablePrintBtn(bool enable)
         print->Enable(enable);
 }
 
-void SpotColorsView::UpdateNoOfColors(long count)
-{
-    m_info->SetNoOfColors(count);
-}
-
-void SpotColorsView::UpdateModificationDate()
-{
-    const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (row < 0)
-        return;
-    // The manager's record has the date of the change just made.
-    if (const auto* group = reinterpret_cast<const stProfile*>(m_groupList->GetItemData(row)))
-        m_info->SetModificationDate(group->modified);
-}
-
 wxString SpotColorsView::GetExportedOutputProfilePath(const wxString& outputProfileId)
 {
     return m_manager ? m_conversions.ExportedPath(*m_manager, outputProfileId) : wxString();
@@ -1103,11 +988,6 @@ void SpotColorsView::LeaveForOtherApplication()
 void SpotColorsView::GetSubstituteOriginalColor(const wxString& name, SubstituteOriginalColor& out) const
 {
     ReadSubstituteName(name, out);
-}
-
-bool SpotColorsView::IsUniqueColorName(const wxString& name) const
-{
-    return m_swatchList->IsUniqueColorName(name, false);
 }
 
 wxString SpotColorsView::GetUniqueColorName(const wxString& name) const

@@ -3,7 +3,7 @@
 #include "UIPlugins/Resources/SpotColors/Dialogs/ColorDialogServices.h"
 #include "UIPlugins/Resources/SpotColors/Print/SwatchPrintSource.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SwatchPropertiesOwner.h"
-#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
+#include "UIPlugins/Resources/SpotColors/SwatchGroupsPage.h"
 #include "UIPlugins/Resources/SpotColors/View/ColorConversions.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/ColorDialogOpeners.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/ColorFindFlow.h"
@@ -14,7 +14,6 @@
 #include "UIPlugins/Resources/SpotColors/View/Flows/InstrumentMeasuringFlow.h"
 #include "UIPlugins/Resources/SpotColors/View/Flows/SpotGroupRows.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotJobProperties.h"
-#include "main/AbstractFeatureView.h"
 #include "util/ManagerListener.h"
 
 #include <wx/dnd.h>
@@ -40,8 +39,7 @@ struct SubstituteOriginalColor;
 /// The Spot Colors page: the server's colour groups on the left, the selected group's colours for the chosen
 /// output profile on the right, and the selected colour's properties beside them. The page keeps the lists,
 /// the layout and the host's events, and hands each command to the work flow that it belongs to.
-class SpotColorsView : public AbstractFeatureView,
-                       public SwatchListOwner,
+class SpotColorsView : public SwatchGroupsPage,
                        public SwatchPropertiesOwner,
                        public ColorDialogServices,
                        public SwatchPrintSource,
@@ -90,20 +88,15 @@ public:
 
     void Initialize() override;
     long Populate() override;
-    bool OnLeaving() override;
     void CreateDefaultView() override;
     void PrefChanged() override;
 
     // The page's parts, for the tests
-    ProfilesListCtrl& GetGroupList() const { return *m_groupList; }
-    SpotColorsSwatchListPanel& GetSwatchList() const { return *m_swatchList; }
     SpotColorsSwatchPropertiesPanel& GetPropertiesPanel() const { return *m_properties; }
-    SpotColorsProfileInfoPanel& GetInfoPanel() const { return *m_info; }
     CustomChoiceBox& GetOutputProfileChoice() const { return *m_outputChoice; }
     JobPropertiesBar& GetJobPropertiesBar() const { return *m_propertyBar; }
     DCToolBar& GetToolBar() const { return *m_toolBar; }
     SpotColorsBottomPanel& GetBottomPanel() const { return *m_bottom; }
-    DCToolButton* GetTool(int id) const;
 
     // Output profile and group
 
@@ -112,11 +105,12 @@ public:
     bool IsJobPropertiesMode() const;
     const JobPropertyTable& GetJobProperties() const { return m_jobProperties.Table(); }
     wxString GetCurrentSelectedOutputProfileID() const override;
-    wxString GetCurrentSelectedOutputProfileColorMode() override;
+    wxString GetCurrentSelectedOutputProfileColorMode() override
+    {
+        return SwatchGroupsPage::GetCurrentSelectedOutputProfileColorMode();
+    }
     wxString GetCurrentSelectedOutputProfileColorants() override;
-    /// The selected group; null, with the colours cleared, when there is none.
-    stProfile* GetCurrentSelectedColorProfile();
-    void SelectIndexInList(long row);
+    void SelectIndexInList(long row) override;
     bool IsMonitorCompensation() const override { return m_monitorCompensation; }
     void ApplyMonitorCompensation(bool on);
 
@@ -125,12 +119,9 @@ public:
     bool IsViewReadOnly() const override { return IsReadOnly(); }
     void OnSwatchSelected(stSwatch* swatch) override;
     void SetSwatchListSelected() override;
-    void setSwatchesSelected(long count) override { m_selectedSwatchCount = count; }
     long GetSwatchesSelected() const { return m_selectedSwatchCount; }
     void EnableDeleteBtn(bool enable) override;
     void EnablePrintBtn(bool enable) override;
-    void UpdateNoOfColors(long count) override;
-    void UpdateModificationDate() override;
     wxString GetExportedOutputProfilePath(const wxString& outputProfileId) override;
     bool GetNColorLABConvertedValue(LmICCInstance* output, const NClr& colorants, float* lab) override;
     wxColour GetLabOriginalColor(const float* lab) override;
@@ -181,7 +172,10 @@ public:
     /// The colorants of a Lab colour in the chosen output profile; false without one.
     bool GetNColorFromLab(const float* lab, NClr& colorants) override;
     void GetSubstituteOriginalColor(const wxString& name, SubstituteOriginalColor& out) const;
-    bool IsUniqueColorName(const wxString& name) const override;
+    bool IsUniqueColorName(const wxString& name) const override
+    {
+        return SwatchGroupsPage::IsUniqueColorName(name);
+    }
     wxString GetUniqueColorName(const wxString& name) const;
     wxString CreateNewColorName(const wxString& base) override;
     wxColour GetScreenColor(const NClr& colorants, bool compensated) override;
@@ -225,6 +219,10 @@ private:
     SpotColorsSwatchListPanel& Swatches() override { return *m_swatchList; }
     SpotColorsProfileInfoPanel& Info() override { return *m_info; }
     DCToolButton* Tool(int id) const override { return GetTool(id); }
+    bool IsSpecialityPage() const override { return false; }
+    void AddBesideSwatches(wxWindow& panel, wxSizer& row) override;
+    void ClearGroup() override;
+    void Leave() override;
     void SetSameSwatchListSelected() override;
 
     /// The server's output profiles have changed: the choice shows them afresh.
@@ -235,8 +233,6 @@ private:
     wxPanel* CreateProfilesPanel(wxWindow* parent);
     /// The tools.
     DCToolBar* CreateButtonPanel(wxWindow* parent);
-    wxWindow* CreateGroupNamePanel(wxWindow* parent);
-    wxWindow* CreateSpotColorsSwatchPanel(wxWindow* parent);
     void BindCommands();
 
     void FillOutputProfileData();
@@ -255,9 +251,7 @@ private:
     void OnProfileChanged();
     void LoadGroup(long row, stProfile& group, bool groupChanged);
     void UpdateClearTonerTools();
-    void ClearGroup();
     void ResetControls();
-    void SaveSCColumnInfo();
     void StopListening();
 
     // Menus of the group list and the New tool
@@ -287,18 +281,13 @@ private:
     void OnEditColorPreset(wxCommandEvent& event);
     void OnEditProfiles(wxCommandEvent& event);
 
-    SpotColorsManager* m_manager = nullptr;
     wxWindow* m_toolBarPanel = nullptr;
-    DCToolBar* m_toolBar = nullptr;
     CustomChoiceBox* m_outputChoice = nullptr;
     wxWindow* m_profilesPanel = nullptr;
     JobPropertiesBar* m_propertyBar = nullptr;
     wxArrayString m_outputIds;
     wxArrayString m_outputNames;
     wxString m_jobPropertiesOutputId; ///< the output profile in use in job-properties mode
-    ProfilesListCtrl* m_groupList = nullptr;
-    SpotColorsProfileInfoPanel* m_info = nullptr;
-    SpotColorsSwatchListPanel* m_swatchList = nullptr;
     SpotColorsSwatchPropertiesPanel* m_properties = nullptr;
     ColorConversions m_conversions;
     SpotColorsBottomPanel* m_bottom = nullptr;
@@ -312,8 +301,6 @@ private:
     wxString m_lastGroupId;
     wxString m_lastOutputProfile;
     long m_lastGroupRow = -1;
-    long m_selectedSwatchCount = 0;
-    wxString m_serverKey;
     enum class ActiveList
     {
         Groups = 1,

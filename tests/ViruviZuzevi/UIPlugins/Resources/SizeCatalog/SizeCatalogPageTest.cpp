@@ -294,6 +294,44 @@ TEST_F(SizeCatalogPage, ExportedSizesComeBackByADropAfterAFactoryReset)
     ExpectPageShowsServer();
 }
 
+TEST_F(SizeCatalogPage, AnImportNamesTheSizeThatDoesNotFitAndTheFactorySizesThatItKept)
+{
+    Connect();
+    Open();
+    const std::vector<wxString> before = Names();
+    const std::string fine = R"({"name": "Fine", "size": "612 792", "custom": true})";
+    const std::pair<std::string, const char*> refused[] = {
+        {R"({"name": "Big", "size": "9000 792", "custom": true})",
+         "The size \"Big\" is not within the sizes that this server prints."},
+        {R"({"name": "Wide", "size": "612", "custom": true})", "The size \"Wide\" has no width and height in points."},
+        {R"({"name": "letter", "size": "612 792", "custom": true})",
+         "The size \"letter\" has the name of a factory size of this server."},
+        {R"({"size": "612 792", "custom": true})", "Entry 2 of the sizes has no \"name\"."},
+    };
+    for (const auto& [entry, reason] : refused)
+    {
+        test::ExpectMessage("The file holds no size catalog that this server can take. Nothing was imported.\n\n" +
+                            wxString::FromUTF8(reason));
+        const std::string file = R"({"sizeCatalog": 1, "sizes": [)" + fine + ", " + entry + "]}";
+        EXPECT_TRUE(m_view->OnDropFiles(Paths({WriteFile("refused.json", file)})));
+        ASSERT_TRUE(test::WaitUntil(test::DialogsAreDone)) << reason;
+    }
+    EXPECT_EQ(Names(), before);
+
+    // The file has Letter longer and Legal fed by its short edge: both stay as they are, but for the flag.
+    test::ExpectMessage("The factory sizes \"Letter\", \"Legal\" were kept as they are");
+    EXPECT_TRUE(m_view->OnDropFiles(Paths({WriteFile("factory.json", R"({"sizeCatalog": 1, "sizes": [
+        {"name": "Letter", "key": "na_letter", "size": "612 800", "published": true},
+        {"name": "Legal", "key": "na_legal", "size": "612 1008", "feedEdge": "ShortEdge", "published": false},
+        {"name": "A4", "key": "iso_a4", "size": "842 595"}, )" + fine + "]}")})));
+    ASSERT_TRUE(test::WaitUntil([&] { return std::ranges::count(Names(), "Fine") == 1; }));
+    ASSERT_TRUE(test::WaitUntil(test::DialogsAreDone));
+    EXPECT_EQ(Held("Letter")->dimensions, "612 792");
+    EXPECT_EQ(Held("Legal")->feedEdge, "LongEdge");
+    EXPECT_FALSE(Held("Legal")->published);
+    ExpectPageShowsServer();
+}
+
 TEST_F(SizeCatalogPage, ReadOnlyServerOffersNoChange)
 {
     Connect().SetCapability("SizeCatalogReadOnly", true);

@@ -5,6 +5,7 @@
 #include "controls/DCToolButton.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
+#include "support/FaultTable.h"
 #include "support/Fixtures.h"
 
 #include <orvane/managers/SpotColorsRegConfig.h>
@@ -139,6 +140,49 @@ TEST_F(SpecialityColorsPage, ALimitedLoginCanChangeNothing)
     }
     WaitForIdle();
     EXPECT_THAT(ServerColours(page), ElementsAre("Gold", "Pale Gold"));
+}
+
+TEST_F(SpecialityColorsPage, EachRefusedNewRenameOrDeleteTellsTheOperatorAndTheListShowsTheServer)
+{
+    SpecialityTonersView& page = Open();
+    int named = 0;
+    // The name dialog takes the next free name, as the operator would type it.
+    const auto typeName = [&](wxDialog& dialog) -> std::optional<int> {
+        if (!dynamic_cast<NewClearTonerDialog*>(&dialog))
+            return std::nullopt;
+        test::Find<wxTextCtrl>(&dialog).SetValue(wxString::Format("Shimmer %d", ++named));
+        return wxID_OK;
+    };
+    const auto command = [&](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        page.GetEventHandler()->ProcessEvent(event);
+        WaitForIdle();
+    };
+    Name(page, SpecialityTonersView::NewId, "Copper Glow");
+    for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+    {
+        for (const int tool : {int(SpecialityTonersView::NewId), int(SpecialityTonersView::EditId), int(wxID_DELETE)})
+        {
+            SCOPED_TRACE(tool);
+            test::RunFaultTable(Server().GetFaults(), refusal,
+                                {.setUp =
+                                     [&] {
+                                         // A colour of the operator's own, which may be renamed and deleted.
+                                         if (Colours(page).size() < 3)
+                                             Name(page, SpecialityTonersView::NewId, "Copper Glow");
+                                         SelectColour(page, Colours(page).back());
+                                         page.SetSwatchListSelected();
+                                     },
+                                 .run = [&] { command(tool); },
+                                 .answers = typeName,
+                                 .check =
+                                     [&](const test::FaultCase&) {
+                                         // The page puts the group's built-in colour first.
+                                         EXPECT_THAT(Colours(page),
+                                                     testing::UnorderedElementsAreArray(ServerColours(page)));
+                                     }});
+        }
+    }
 }
 
 TEST_F(SpecialityColorsPage, TheColumnWidthsSurviveARestart)

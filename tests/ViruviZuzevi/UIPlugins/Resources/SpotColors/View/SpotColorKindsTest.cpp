@@ -39,8 +39,10 @@ protected:
             clear["uploadable"] = false;
             clear["count"] = 1;
             groups.append(clear);
+            // Opened a second time, the server holds the group already; a group id is there once.
             for (const Json::Value& group : document["groups"])
-                groups.append(group);
+                if (group["id"] != clear["id"])
+                    groups.append(group);
             document["groups"] = groups;
             store.Put(SpotDocuments::GroupsKey(false), document);
             store.Put(SpotDocuments::ColoursKey(false, "group-clear"),

@@ -1,0 +1,192 @@
+#include "UIPlugins/Resources/SpotColors/SwatchGroupsPage.h"
+
+#include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
+#include "controls/DCToolBar.h"
+#include "controls/DCToolButton.h"
+#include "controls/ReportList/ProfilesListCtrl.h"
+#include "controls/ReportList/ProfilesQelListMainWindow.h"
+#include "util/Modal.h"
+
+#include <orvane/appdata/Themer.h>
+#include <orvane/ui/CNOwnerDrawSplitterWindow.h>
+
+#include <wx/app.h>
+#include <wx/imaglist.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+
+constexpr int SashPosition = 200;
+constexpr int MinimumPane = 100;
+constexpr auto DefaultColorMode = "CMYK";
+
+} // namespace
+
+SwatchGroupsPage::SwatchGroupsPage(enumViewState state, Session* session, wxWindow* parent, int id)
+    : AbstractFeatureView(state, session, parent, id)
+{
+}
+
+wxWindow* SwatchGroupsPage::CreateSplitter(int splitterId, int groupListId, long listStyle, wxImageList* icons)
+{
+    const Theme& theme = GetTheme();
+    auto* splitter = new CNOwnerDrawSplitterWindow(CNCustomSashInfo::Plain(theme.line), this, splitterId,
+                                                   wxDefaultPosition, wxDefaultSize,
+                                                   wxSP_LIVE_UPDATE | wxSP_THIN_SASH | wxBORDER_NONE);
+    splitter->SetMinimumPaneSize(FromDIP(MinimumPane));
+    splitter->SetBackgroundColour(theme.line);
+
+    auto* groups = new wxPanel(splitter);
+    groups->SetBackgroundColour(theme.background);
+    groups->SetForegroundColour(theme.text);
+    const auto header = ProfilesCZqListCtrlHeaderInfo::Standard();
+    m_groupList = new ProfilesListCtrl(groups, groupListId, &header, nullptr, wxDefaultPosition, wxDefaultSize,
+                                       listStyle | wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxBORDER_NONE |
+                                           wxCLIP_CHILDREN);
+    m_groupList->SetBackgroundColour(theme.background);
+    m_groupList->SetForegroundColour(theme.text);
+    m_groupList->SetHighlightOutofFocusColor(theme.unfocusedSelection, theme.unfocusedSelectedText);
+    m_groupList->InsertColumn(0, _("Group Name"), wxLIST_FORMAT_LEFT, FromDIP(SashPosition));
+    m_groupList->AssignImageList(icons, wxIMAGE_LIST_SMALL);
+    auto* groupSizer = new wxBoxSizer(wxVERTICAL);
+    groupSizer->Add(m_groupList, wxSizerFlags(1).Expand());
+    groups->SetSizer(groupSizer);
+
+    auto* colours = new wxPanel(splitter);
+    colours->SetBackgroundColour(theme.line);
+    m_info = new SpotColorsProfileInfoPanel(colours);
+    m_swatchList = new SpotColorsSwatchListPanel(colours, *this, IsSpecialityPage());
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_info, wxSizerFlags().Expand());
+    column->Add(m_swatchList, wxSizerFlags(1).Expand());
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(column, wxSizerFlags(1).Expand());
+    AddBesideSwatches(*colours, *row);
+    colours->SetSizer(row);
+
+    splitter->SplitVertically(groups, colours, FromDIP(SashPosition));
+    return splitter;
+}
+
+DCToolButton* SwatchGroupsPage::GetTool(int id) const
+{
+    return dynamic_cast<DCToolButton*>(m_toolBar->FindWindow(id));
+}
+
+void SwatchGroupsPage::EnableTool(int id, bool enable)
+{
+    if (DCToolButton* tool = GetTool(id))
+        tool->Enable(enable);
+}
+
+bool SwatchGroupsPage::TakeManager(SpotColorsManager* manager)
+{
+    m_manager = manager;
+    if (!m_manager)
+        return false;
+    if (m_manager->GetState() != FeatureManagerAbstract::Ready)
+    {
+        wxString holder;
+        m_manager->GetCurrentUserDesc(holder);
+        ShowError(this,
+                  wxString::Format(_("The Spot Color/Specialty Color feature is currently in use by %s."), holder),
+                  wxTheApp->GetAppDisplayName());
+        if (!ServerHasGone())
+            m_manager = nullptr;
+        return false;
+    }
+    m_serverKey = m_manager->GetSessionName();
+    return true;
+}
+
+void SwatchGroupsPage::SelectFirstGroup()
+{
+    if (m_groupList->GetItemCount() == 0)
+        return;
+    m_groupList->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_groupList->SetFocus();
+}
+
+stProfile* SwatchGroupsPage::GetCurrentSelectedColorProfile()
+{
+    const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row < 0)
+    {
+        ClearGroup();
+        return nullptr;
+    }
+    return reinterpret_cast<stProfile*>(m_groupList->GetItemData(row));
+}
+
+void SwatchGroupsPage::ClearGroup()
+{
+    m_swatchList->ClearData();
+    m_info->ClearAllValues();
+    EnableDeleteBtn(false);
+}
+
+bool SwatchGroupsPage::IsUniqueColorName(const wxString& name) const
+{
+    return m_swatchList->IsUniqueColorName(name, false);
+}
+
+wxString SwatchGroupsPage::GetCurrentSelectedOutputProfileColorMode()
+{
+    stProfile* output =
+        m_manager ? m_manager->GetOutputProfileFromID(GetCurrentSelectedOutputProfileID()) : nullptr;
+    return output ? output->NColorMode() : wxString(DefaultColorMode);
+}
+
+void SwatchGroupsPage::UpdateNoOfColors(long count)
+{
+    m_info->SetNoOfColors(count);
+}
+
+void SwatchGroupsPage::UpdateModificationDate()
+{
+    const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row < 0)
+        return;
+    // The manager's record has the date of the change just made.
+    if (const auto* group = reinterpret_cast<const stProfile*>(m_groupList->GetItemData(row)))
+        m_info->SetModificationDate(group->modified);
+}
+
+void SwatchGroupsPage::SaveSCColumnInfo()
+{
+    if (!m_manager || m_manager->GetState() != FeatureManagerAbstract::Ready)
+        return;
+    // The normal layout is kept, also while a clear-toner group shows its reduced one.
+    std::vector<SCColumnInfo> columns;
+    m_swatchList->GetNonClearTonerColumnInfo(columns);
+    m_manager->SetDisplayColumnInfo(columns);
+}
+
+void SwatchGroupsPage::CloseGroupEditor()
+{
+    for (wxWindow* child : m_groupList->GetMainWnd()->GetChildren())
+    {
+        if (auto* editor = dynamic_cast<wxTextCtrl*>(child))
+        {
+            editor->Disable();
+            editor->Hide();
+            break;
+        }
+    }
+}
+
+bool SwatchGroupsPage::OnLeaving()
+{
+    if (!m_manager)
+        return true;
+    CloseGroupEditor();
+    m_manager->CloseSpotTables();
+    SaveSCColumnInfo();
+    m_manager->CloseSession();
+    Leave();
+    return true;
+}

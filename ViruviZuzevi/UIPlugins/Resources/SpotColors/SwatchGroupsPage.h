@@ -1,0 +1,73 @@
+#pragma once
+
+#include "UIPlugins/Resources/SpotColors/SwatchList/SwatchListOwner.h"
+#include "main/AbstractFeatureView.h"
+
+class DCToolBar;
+class DCToolButton;
+class ProfilesListCtrl;
+class SpotColorsProfileInfoPanel;
+class SpotColorsSwatchListPanel;
+class wxImageList;
+class wxSizer;
+
+/// What the Spot Colors and the Specialty Colors pages share: the groups on the left and the selected
+/// group's colours on the right, the opening of a visit, the stored columns and the leaving. Each page
+/// builds its tools and fills its lists its own way.
+class SwatchGroupsPage : public AbstractFeatureView, public SwatchListOwner
+{
+public:
+    // The page's parts, for the tests
+    ProfilesListCtrl& GetGroupList() const { return *m_groupList; }
+    SpotColorsSwatchListPanel& GetSwatchList() const { return *m_swatchList; }
+    SpotColorsProfileInfoPanel& GetInfoPanel() const { return *m_info; }
+    DCToolButton* GetTool(int id) const;
+
+    bool OnLeaving() override;
+
+    /// The selected group; null, with the colours cleared, when there is none.
+    stProfile* GetCurrentSelectedColorProfile();
+    /// True when no colour of the shown group has exactly that name.
+    bool IsUniqueColorName(const wxString& name) const;
+
+    // SwatchListOwner
+    SpotColorsManager* GetSpotColorsManager() const override { return m_manager; }
+    bool IsViewReadOnly() const override { return IsReadOnly(); }
+    wxString GetCurrentSelectedOutputProfileColorMode() override;
+    void setSwatchesSelected(long count) override { m_selectedSwatchCount = count; }
+    void UpdateNoOfColors(long count) override;
+    void UpdateModificationDate() override;
+
+protected:
+    SwatchGroupsPage(enumViewState state, Session* session, wxWindow* parent, int id);
+
+    /// The groups and the colours side by side, the list of groups made with `listStyle` and `icons`.
+    wxWindow* CreateSplitter(int splitterId, int groupListId, long listStyle, wxImageList* icons);
+    /// Adds what the page shows beside its colours, in the colours' `panel`.
+    virtual void AddBesideSwatches(wxWindow& panel, wxSizer& row) { (void)panel, (void)row; }
+    /// For the list's messages, and the manager's own.
+    virtual bool IsSpecialityPage() const = 0;
+
+    /// The opening of a visit: takes `manager` when it is ready for this page. Otherwise the operator is told
+    /// who holds the feature, and the page stays unfilled: false.
+    bool TakeManager(SpotColorsManager* manager);
+    /// Selects the first group, with the keyboard in the list.
+    void SelectFirstGroup();
+    /// No group is selected: no colours, and no Delete.
+    virtual void ClearGroup();
+    /// Keeps the normal column layout for the next visit.
+    void SaveSCColumnInfo();
+    void EnableTool(int id, bool enable);
+    /// Ends the in-place editor of a group's name, which would otherwise write into closed tables.
+    void CloseGroupEditor();
+    /// After the session has closed: what else the page lets go of, and its controls.
+    virtual void Leave() = 0;
+
+    SpotColorsManager* m_manager = nullptr;
+    DCToolBar* m_toolBar = nullptr;
+    ProfilesListCtrl* m_groupList = nullptr;
+    SpotColorsProfileInfoPanel* m_info = nullptr;
+    SpotColorsSwatchListPanel* m_swatchList = nullptr;
+    wxString m_serverKey; ///< the manager's session name, for the stored column layout
+    long m_selectedSwatchCount = 0;
+};

@@ -1,0 +1,157 @@
+#include "server/managers/DocumentShape.h"
+
+#include <cctype>
+
+namespace
+{
+
+/// Long enough to recognise, short enough for a message box.
+constexpr size_t LongestNameShown = 64;
+
+std::string MemberOf(const std::string& member, const std::string& where)
+{
+    return '"' + member + "\" of " + where;
+}
+
+} // namespace
+
+Shape Shape::Any()
+{
+    return Shape(Kind::Any);
+}
+
+Shape Shape::Text()
+{
+    return Shape(Kind::Text);
+}
+
+Shape Shape::Scalar()
+{
+    return Shape(Kind::Scalar);
+}
+
+Shape Shape::Flag()
+{
+    return Shape(Kind::Flag);
+}
+
+Shape Shape::Number()
+{
+    return Shape(Kind::Number);
+}
+
+Shape Shape::Integer(long long least, long long most)
+{
+    Shape shape(Kind::Integer);
+    shape.m_least = least;
+    shape.m_most = most;
+    return shape;
+}
+
+Shape Shape::Record(std::vector<Member> members)
+{
+    Shape shape(Kind::Record);
+    shape.m_members = std::make_shared<const std::vector<Member>>(std::move(members));
+    return shape;
+}
+
+Shape Shape::List(const Shape& element)
+{
+    Shape shape(Kind::List);
+    shape.m_element = std::make_shared<const Shape>(element);
+    return shape;
+}
+
+Shape Shape::Map(const Shape& element)
+{
+    Shape shape(Kind::Map);
+    shape.m_element = std::make_shared<const Shape>(element);
+    return shape;
+}
+
+std::optional<std::string> Shape::ProblemWith(const Json::Value& value, const std::string& where) const
+{
+    const auto isNot = [&](const char* kind) { return Sentence(where + " is not " + kind); };
+    switch (m_kind)
+    {
+    case Kind::Any:
+        return std::nullopt;
+    case Kind::Text:
+        return value.isString() ? std::nullopt : std::optional(isNot("a text"));
+    case Kind::Scalar:
+        return value.isString() || value.isNumeric() || value.isBool() ? std::nullopt
+                                                                         : std::optional(isNot("a text"));
+    case Kind::Flag:
+        return value.isBool() || value.isNumeric() ? std::nullopt : std::optional(isNot("yes or no"));
+    case Kind::Number:
+        return value.isNumeric() ? std::nullopt : std::optional(isNot("a number"));
+    case Kind::Integer:
+        if (!value.isIntegral())
+            return isNot("a whole number");
+        if (!value.isInt64() || value.asInt64() < m_least || value.asInt64() > m_most)
+            return Sentence(where + " is not from " + std::to_string(m_least) + " to " + std::to_string(m_most));
+        return std::nullopt;
+    case Kind::Record:
+        if (!value.isObject())
+            return isNot("a record");
+        for (const Member& member : *m_members)
+        {
+            const Json::Value& part = value[member.name];
+            if (part.isNull())
+            {
+                if (member.required)
+                    return Sentence(where + " has no \"" + member.name + '"');
+                continue;
+            }
+            if (auto problem = member.shape.ProblemWith(part, MemberOf(member.name, where)))
+                return problem;
+        }
+        return std::nullopt;
+    case Kind::List:
+        if (!value.isArray())
+            return isNot("a list");
+        for (Json::ArrayIndex i = 0; i < value.size(); ++i)
+            if (auto problem = m_element->ProblemWith(value[i], EntryOf(i, where)))
+                return problem;
+        return std::nullopt;
+    case Kind::Map:
+        if (!value.isObject())
+            return isNot("a record");
+        for (auto part = value.begin(); part != value.end(); ++part)
+            if (auto problem = m_element->ProblemWith(*part, MemberOf(part.name(), where)))
+                return problem;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string EntryOf(Json::ArrayIndex index, const std::string& where)
+{
+    return "entry " + std::to_string(index + 1) + " of " + where;
+}
+
+std::string NamedOr(const std::string& thing, const Json::Value& name, const std::string& where)
+{
+    if (!name.isString() || name.asString().empty())
+        return where;
+    std::string text = name.asString();
+    if (text.size() > LongestNameShown)
+    {
+        // Cut between characters, never inside one.
+        size_t cut = LongestNameShown;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;
+        text.resize(cut);
+        text.append("…");
+    }
+    std::string named = thing;
+    named.append(" \"").append(text).append("\"");
+    return named;
+}
+
+std::string Sentence(std::string text)
+{
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text + '.';
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What a manager reads of a stored document: the kind of each part, the members that it needs and the
+/// bounds of its numbers. A rule that a shape cannot say (a name that the dialogs refuse, two entries of
+/// one name) is a function beside the manager's reading.
+class Shape
+{
+public:
+    struct Member;
+
+    static Shape Any();
+    static Shape Text();
+    /// Read as text, so a number or a flag also does.
+    static Shape Scalar();
+    /// Read with asBool(), which also takes a number.
+    static Shape Flag();
+    static Shape Number();
+    static Shape Integer(long long least, long long most);
+    static Shape Record(std::vector<Member> members);
+    static Shape List(const Shape& element);
+    /// An object whose every member has that shape.
+    static Shape Map(const Shape& element);
+
+    /// Why `value` does not have this shape, in a sentence that names the part by `where` ("the size
+    /// catalog"); nothing when it has.
+    std::optional<std::string> ProblemWith(const Json::Value& value, const std::string& where) const;
+
+private:
+    enum class Kind
+    {
+        Any,
+        Text,
+        Scalar,
+        Flag,
+        Number,
+        Integer,
+        Record,
+        List,
+        Map
+    };
+
+    explicit Shape(Kind kind) : m_kind(kind) {}
+
+    Kind m_kind;
+    long long m_least = 0;
+    long long m_most = 0;
+    std::shared_ptr<const std::vector<Member>> m_members;
+    std::shared_ptr<const Shape> m_element;
+};
+
+/// A member of a record; absent or null, an optional member leaves the manager to its default.
+struct Shape::Member
+{
+    std::string name;
+    Shape shape;
+    bool required = false;
+};
+
+/// A member that the manager cannot do without.
+inline Shape::Member Needed(std::string name, Shape shape)
+{
+    return {std::move(name), std::move(shape), true};
+}
+
+/// "the 3rd entry of …" reads oddly in generated text; "entry 3 of …" does not.
+std::string EntryOf(Json::ArrayIndex index, const std::string& where);
+/// The part's name when it has a readable one ("the size \"A4\""), else `where`.
+std::string NamedOr(const std::string& thing, const Json::Value& name, const std::string& where);
+/// The first letter made a capital and a full stop added.
+std::string Sentence(std::string text);

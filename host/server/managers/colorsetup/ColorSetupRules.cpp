@@ -1,0 +1,121 @@
+#include "server/managers/colorsetup/ColorSetupRules.h"
+
+#include "server/managers/DocumentShape.h"
+
+#include <climits>
+
+namespace
+{
+
+constexpr Json::ArrayIndex Screens = 3;
+constexpr Json::ArrayIndex Colorants = 4;
+constexpr Json::ArrayIndex Sheets = 4;
+constexpr Json::ArrayIndex SheetFlags = 5;
+/// Screen angles and frequencies that any printer could be asked for.
+constexpr long long MostDegrees = 360;
+constexpr long long MostLinesPerInch = 1200;
+
+std::optional<std::string> TooLong(const Json::Value& list, Json::ArrayIndex most, const std::string& what)
+{
+    if (list.size() <= most)
+        return std::nullopt;
+    return Sentence(what + " has more than " + std::to_string(most) + " entries");
+}
+
+} // namespace
+
+std::optional<std::string> ProblemWithColorSetup(const Json::Value& document)
+{
+    static const Shape pairs = Shape::List(Shape::List(Shape::Scalar()));
+    static const Shape shape = Shape::Record(
+        {{"defaults", pairs},
+         {"current", pairs},
+         {"choices", Shape::Map(Shape::List(Shape::Scalar()))},
+         {"rgbProfiles", pairs},
+         {"cmykProfiles", pairs},
+         {"outputProfiles", Shape::List(Shape::Record({{"key", Shape::Scalar()},
+                                                       {"description", Shape::Scalar()},
+                                                       {"calibration", Shape::Scalar()},
+                                                       {"calibrated", Shape::Scalar()}}))},
+         {"deviceLinks", Shape::List(Shape::Record({{"key", Shape::Scalar()},
+                                                    {"description", Shape::Scalar()},
+                                                    {"source", Shape::Scalar()},
+                                                    {"output", Shape::Scalar()}}))}});
+    return shape.ProblemWith(document, "the color setup");
+}
+
+std::optional<std::string> ProblemWithHalftone(const Json::Value& document)
+{
+    static const Shape screen = Shape::Record({{"angles", Shape::List(Shape::Integer(-MostDegrees, MostDegrees))},
+                                               {"frequencies", Shape::List(Shape::Integer(0, MostLinesPerInch))},
+                                               {"dotShape", Shape::Scalar()},
+                                               {"link", Shape::Scalar()},
+                                               {"function", Shape::Scalar()}});
+    static const Shape shape = Shape::Record({{"screens", Shape::List(screen)}});
+    constexpr auto where = "the halftone screens";
+    if (auto problem = shape.ProblemWith(document, where))
+        return problem;
+    const Json::Value& screens = document["screens"];
+    if (auto problem = TooLong(screens, Screens, where))
+        return problem;
+    for (Json::ArrayIndex i = 0; i < screens.size(); ++i)
+        for (const char* list : {"angles", "frequencies"})
+            if (auto problem = TooLong(screens[i][list], Colorants, '"' + std::string(list) + "\" of " + EntryOf(i, where)))
+                return problem;
+    return std::nullopt;
+}
+
+std::optional<std::string> ProblemWithTrapping(const Json::Value& document)
+{
+    static const Shape shape = Shape::Record({{"cyanReduction", Shape::Scalar()},
+                                              {"magentaReduction", Shape::Scalar()},
+                                              {"yellowReduction", Shape::Scalar()},
+                                              {"blackReduction", Shape::Scalar()},
+                                              {"width", Shape::Scalar()},
+                                              {"height", Shape::Scalar()},
+                                              {"autoTrap", Shape::Flag()},
+                                              {"reductionsUniform", Shape::Flag()},
+                                              {"widthsUniform", Shape::Flag()},
+                                              {"objectsToImages", Shape::Flag()},
+                                              {"imagesInternally", Shape::Flag()},
+                                              {"shape", Shape::Scalar()}});
+    return shape.ProblemWith(document, "the trapping settings");
+}
+
+std::optional<std::string> ProblemWithProgressives(const Json::Value& document)
+{
+    static const Shape shape = Shape::Record({{"sheets", Shape::List(Shape::List(Shape::Flag()))}});
+    constexpr auto where = "the progressives";
+    if (auto problem = shape.ProblemWith(document, where))
+        return problem;
+    const Json::Value& sheets = document["sheets"];
+    if (auto problem = TooLong(sheets, Sheets, where))
+        return problem;
+    for (Json::ArrayIndex i = 0; i < sheets.size(); ++i)
+        if (auto problem = TooLong(sheets[i], SheetFlags, EntryOf(i, where)))
+            return problem;
+    return std::nullopt;
+}
+
+std::optional<std::string> ProblemWithCalibration(const Json::Value& document)
+{
+    static const Shape record = Shape::Record({{"Time", Shape::Integer(0, LLONG_MAX)},
+                                               {"Method", Shape::Scalar()},
+                                               {"Job", Shape::Any()},
+                                               {"User", Shape::Scalar()}});
+    static const Shape shape = Shape::Record(
+        {{"Methods", Shape::List(Shape::Scalar())},
+         {"Preferences", Shape::Record({{"Method", Shape::Scalar()}, {"ValidDays", Shape::Integer(0, INT_MAX)}})},
+         {"Records", Shape::Map(record)}});
+    return shape.ProblemWith(document, "the calibration");
+}
+
+std::optional<std::string> ProblemWithPigmo(const Json::Value& document)
+{
+    static const Shape shape = Shape::Record(
+        {{"UpdateRequired", Shape::Flag()},
+         {"InternetConnected", Shape::Flag()},
+         {"Launches", Shape::Integer(0, INT_MAX - 1)},
+         {"LastLaunch", Shape::Record({{"Time", Shape::Integer(0, LLONG_MAX)}, {"User", Shape::Scalar()}})}});
+    return shape.ProblemWith(document, "the Pigmo settings");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <optional>
+#include <string>
+
+// What the colour setup managers take as their documents; each answers why a document does not fit, or nothing.
+
+/// "colorSetup": the current and default settings, their choices and the profile lists.
+std::optional<std::string> ProblemWithColorSetup(const Json::Value& document);
+/// "halftone" and "halftoneFactory": three screens of four colorants.
+std::optional<std::string> ProblemWithHalftone(const Json::Value& document);
+/// "trapping" and "trappingFactory".
+std::optional<std::string> ProblemWithTrapping(const Json::Value& document);
+/// "progressives" and "progressivesFactory": the sheets, each a row of five flags.
+std::optional<std::string> ProblemWithProgressives(const Json::Value& document);
+/// "calibration": the methods, the preferences and the records by set.
+std::optional<std::string> ProblemWithCalibration(const Json::Value& document);
+/// "pigmo": its switches and its last launch.
+std::optional<std::string> ProblemWithPigmo(const Json::Value& document);

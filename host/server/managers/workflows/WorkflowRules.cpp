@@ -1,0 +1,164 @@
+#include "server/managers/workflows/WorkflowRules.h"
+
+#include "server/managers/DocumentShape.h"
+
+#include <climits>
+#include <set>
+
+namespace
+{
+
+/// As long as the printer dialog lets a name be.
+constexpr size_t LongestPrinterName = 64;
+
+/// Settings are pairs of key and value.
+Shape Settings()
+{
+    return Shape::List(Shape::List(Shape::Scalar()));
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool IsPrinterName(const std::string& name)
+{
+    if (name.empty() || name.size() > LongestPrinterName)
+        return false;
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-')
+            return false;
+    return true;
+}
+
+/// The first entry of `list` without a name, or with one that another entry has too.
+std::optional<std::string> Unnamed(const Json::Value& list, const char* member, const std::string& thing,
+                                   const std::string& where)
+{
+    std::set<std::string> names;
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i)
+    {
+        const Json::Value& name = list[i][member];
+        if (!name.isString() || name.asString().empty())
+            return Sentence(EntryOf(i, where) + " has no name");
+        if (!names.insert(Lower(name.asString())).second)
+            return Sentence(NamedOr(thing, name, EntryOf(i, where)) + " is there twice");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> ProblemWithPrinters(const Json::Value& document)
+{
+    static const Shape printer = Shape::Record({Needed("name", Shape::Text()),
+                                                {"kind", Shape::Integer(0, INT_MAX)},
+                                                {"ipds", Shape::Flag()},
+                                                {"locked", Shape::Flag()},
+                                                {"queueEditable", Shape::Flag()},
+                                                {"markedForDelete", Shape::Flag()},
+                                                {"published", Shape::Flag()},
+                                                {"allowOverride", Shape::Flag()},
+                                                {"action", Shape::Scalar()},
+                                                {"comments", Shape::Scalar()},
+                                                {"properties", Settings()},
+                                                {"lockedKeys", Shape::List(Shape::Scalar())},
+                                                {"imposition", Settings()},
+                                                {"rules", Shape::Text()}});
+    static const Shape shape = Shape::Record({{"printers", Shape::List(printer)}});
+    constexpr auto where = "the virtual printers";
+    if (auto problem = shape.ProblemWith(document, where))
+        return problem;
+    const Json::Value& printers = document["printers"];
+    if (auto problem = Unnamed(printers, "name", "the printer", where))
+        return problem;
+    for (Json::ArrayIndex i = 0; i < printers.size(); ++i)
+    {
+        // The server's own queues keep the names that it gives them.
+        const Json::Value& name = printers[i]["name"];
+        if (!printers[i]["locked"].asBool() && !IsPrinterName(name.asString()))
+            return Sentence(NamedOr("the printer", name, EntryOf(i, where)) +
+                            " has a name that the printer dialog does not take");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ProblemWithJobDefaults(const Json::Value& document)
+{
+    static const Shape shape = Shape::Record({{"properties", Settings()},
+                                              {"locked", Shape::List(Shape::Scalar())},
+                                              {"imposition", Settings()},
+                                              {"action", Shape::Scalar()},
+                                              {"comments", Shape::Scalar()},
+                                              {"allowOverride", Shape::Flag()},
+                                              {"outputProfiles", Settings()},
+                                              {"factoryColors", Shape::Any()}});
+    return shape.ProblemWith(document, "the default job settings");
+}
+
+std::optional<std::string> ProblemWithJobPresets(const Json::Value& document)
+{
+    static const Shape shape = Shape::List(Shape::Record({Needed("name", Shape::Text()),
+                                                          {"properties", Settings()},
+                                                          {"locked", Shape::List(Shape::Scalar())}}));
+    constexpr auto where = "the job presets";
+    if (auto problem = shape.ProblemWith(document, where))
+        return problem;
+    return Unnamed(document, "name", "the preset", where);
+}
+
+std::optional<std::string> ProblemWithPreflight(const Json::Value& document)
+{
+    static const Shape preset = Shape::Record({Needed("name", Shape::Text()), {"rules", Settings()}});
+    static const Shape shape = Shape::Record({{"default", Shape::Text()},
+                                              {"presets", Shape::List(preset)},
+                                              {"pdfProfiles", Settings()}});
+    constexpr auto where = "the preflight presets";
+    if (auto problem = shape.ProblemWith(document, where))
+        return problem;
+    return Unnamed(document["presets"], "name", "the preset", where);
+}
+
+std::optional<std::string> ProblemWithWorkflows(const Json::Value& document)
+{
+    static const Shape shape = Shape::Record(
+        {{"quickSets", Shape::List(Shape::Scalar())},
+         {"prelynRules", Settings()},
+         {"routa", Shape::List(Shape::Record({{"id", Shape::Scalar()}, {"name", Shape::Scalar()}}))}});
+    return shape.ProblemWith(document, "the workflows");
+}
+
+std::optional<std::string> ProblemWithIpdsDefault(const Json::Value& document)
+{
+    static const Shape shape = Shape::Record({{"name", Shape::Scalar()}});
+    return shape.ProblemWith(document, "the default IPDS printer");
+}
+
+std::optional<std::string> ProblemWithIpdsTrace(const Json::Value& document)
+{
+    static const Shape capture = Shape::Record({Needed("id", Shape::Integer(INT_MIN, INT_MAX)),
+                                                {"name", Shape::Scalar()},
+                                                {"date", Shape::Scalar()},
+                                                {"content", Shape::Scalar()}});
+    static const Shape shape = Shape::Record({{"trace", Shape::Flag()},
+                                              {"log", Shape::Flag()},
+                                              {"nextId", Shape::Integer(0, INT_MAX - 1)},
+                                              {"restarts", Shape::Integer(0, INT_MAX - 1)},
+                                              {"started", Shape::Scalar()},
+                                              {"traces", Shape::List(capture)},
+                                              {"samples", Shape::List(capture)}});
+    return shape.ProblemWith(document, "the IPDS traces");
+}
+
+std::optional<std::string> ProblemWithJobProperties(const Json::Value& document)
+{
+    static const Shape shape = Shape::List(Shape::Record({Needed("Key", Shape::Scalar()),
+                                                          {"Label", Shape::Scalar()},
+                                                          {"Default", Shape::Scalar()},
+                                                          {"Choices", Shape::List(Shape::Scalar())},
+                                                          {"Display", Shape::Map(Shape::Scalar())}}));
+    return shape.ProblemWith(document, "the job settings that the server offers");
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <optional>
+#include <string>
+
+// What the workflow managers take as their documents; each answers why a document does not fit, or nothing.
+
+/// "virtualPrinters": the printers and the server's own queues, each name once, as the printer dialog names.
+std::optional<std::string> ProblemWithPrinters(const Json::Value& document);
+/// "jobDefaults": the settings of every new job.
+std::optional<std::string> ProblemWithJobDefaults(const Json::Value& document);
+/// "jobPresets": a list of named presets, each name once.
+std::optional<std::string> ProblemWithJobPresets(const Json::Value& document);
+/// "preflight": the presets, the default and the PDF profiles.
+std::optional<std::string> ProblemWithPreflight(const Json::Value& document);
+/// "workflows": quick sets, Prelyn rules and Routa workflows.
+std::optional<std::string> ProblemWithWorkflows(const Json::Value& document);
+/// "ipds.default".
+std::optional<std::string> ProblemWithIpdsDefault(const Json::Value& document);
+/// "ipds.trace": its switches, captures and samples.
+std::optional<std::string> ProblemWithIpdsTrace(const Json::Value& document);
+/// "job-properties": the job settings that the server offers.
+std::optional<std::string> ProblemWithJobProperties(const Json::Value& document);

@@ -1,0 +1,164 @@
+#include "server/managers/DocumentChecks.h"
+#include "support/Fixtures.h"
+
+#include <orvane/managers/FontsManager.h>
+#include <orvane/managers/SubstrateSizeManager.h>
+#include <orvane/managers/UsersManager.h>
+
+#include <numeric>
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace
+{
+
+using DocumentChecks = test::ServerTest;
+
+Json::Value JsonOf(const char* text)
+{
+    return *ParseJson(text);
+}
+
+/// What a bad document is refused for; `reason` is part of the sentence.
+struct BadDocument
+{
+    const char* key;
+    const char* document;
+    const char* reason;
+};
+
+const BadDocument BadDocuments[] = {
+    {"sizeCatalog", "5", "The size catalog is not a record."},
+    {"sizeCatalog", R"({"sizes": {"name": "A4"}})", "\"sizes\" of the size catalog is not a list"},
+    {"sizeCatalog", R"({"sizes": [{"name": "A4"}]})", "has no \"size\""},
+    {"sizeCatalog", R"({"sizes": [{"name": "A4", "size": "wide", "key": "a4"}]})", "The size \"A4\" has no width"},
+    {"sizeCatalog", R"({"sizes": [{"name": "A/4", "size": "1 2", "key": "a4"}]})", "the size dialog does not take"},
+    {"sizeCatalog", R"({"sizes": [{"name": "A4", "size": "1 2", "key": "a"}, {"name": "a4", "size": "1 2", "key": "b"}]})",
+     "is there twice"},
+    {"sizeCatalog", R"({"sizes": [{"name": "A4", "size": "1 2", "published": "yes"}]})", "is not yes or no"},
+    {"sizeCatalog.factory", R"({"sizes": [{"name": "A4", "size": "1 2"}]})", "a factory size without a key"},
+    {"fonts", "5", "The font list is not a record."},
+    {"fonts", R"({"PostScript": [{"Format": 1}]})", "has no \"Name\""},
+    {"fonts", R"({"PostScript": [{"Name": "Sans", "Format": 3}]})", "no format that the server knows"},
+    {"fonts", R"({"PCL": [{"Name": "Sans", "Format": 99999999999}]})", "is not from 1 to 16"},
+    {"fonts", R"({"PCL": [{"Name": "Sans"}, {"Name": "Sans"}]})", "The font \"Sans\" is there twice."},
+    {"fonts", R"({"Sort": {"PCL": []}})", "is not a record"},
+    {"users", R"({"Accounts": [5]})", "Entry 1 of \"Accounts\" of the users and groups is not a record."},
+    {"users", R"({"Accounts": [{"Account": "ann"}, {"Account": "Ann"}]})", "The account \"Ann\" is there twice."},
+    {"users", R"({"Groups": [{"Name": ["x"]}]})", "is not a text"},
+    {"users", R"({"Accounts": [{"Account": "ann", "LastLogin": "today"}]})", "is not a whole number"},
+    {"virtualPrinters", R"({"printers": [{"name": "Proof", "properties": {"copies": 2}}]})", "is not a list"},
+    {"virtualPrinters", R"({"printers": [{"name": "../Proof"}]})", "the printer dialog does not take"},
+    {"virtualPrinters", R"({"printers": [{"name": "Proof"}, {"name": "PROOF"}]})", "is there twice"},
+    {"jobDefaults", R"({"properties": [{"num copies": "1"}]})", "is not a list"},
+    {"jobPresets", R"({"name": "Office"})", "The job presets is not a list."},
+    {"jobPresets", R"([{"properties": []}])", "has no \"name\""},
+    {"preflight", R"({"presets": [{"name": "A", "rules": [[["x"]]]}]})", "is not a text"},
+    {"profiles", R"({"profiles": [{"id": "1", "descriptions": "English"}]})", "is not a record"},
+    {"profiles", R"({"profiles": [{"id": "1"}, {"id": "1"}]})", "has the id of another profile"},
+    {"profiles", R"({"lastNumber": -1})", "is not from 0"},
+    {"halftone", R"({"screens": ["round"]})", "Entry 1 of \"screens\" of the halftone screens is not a record."},
+    {"halftone", R"({"screens": [{"angles": [1, 2, 3, 4, 5]}]})", "more than 4 entries"},
+    {"halftoneFactory", R"({"screens": [{"frequencies": [1e40]}]})", "is not a whole number"},
+    {"trapping", R"({"autoTrap": "on"})", "is not yes or no"},
+    {"progressives", R"({"sheets": [true]})", "is not a list"},
+    {"colorSetup", R"({"choices": {"RGBSource": "sRGB"}})", "is not a list"},
+    {"calibration", R"({"Records": []})", "is not a record"},
+    {"pigmo", R"({"Launches": "many"})", "is not a whole number"},
+    {"spotColors", R"({"groups": [{"name": "Brand"}]})", "has no \"id\""},
+    {"spotColors/colours/g1", R"([{"name": "Red", "lab": ["L", 0, 0]}])", "is not a whole number"},
+    {"specialityColors/colours/g1", R"([{"name": "A very long colour name of forty characters", "lab": [1, 2, 3]}])",
+     "the colour dialog does not take"},
+    {"controlBars.normal", R"({"bars": [{"name": "Strip", "jobItems": ["date"]}]})", "is not a record"},
+    {"controlBars.normal/bar/Strip", R"({"name": "Strip", "rawData": {"values": 1}})", "is not a list"},
+    {"trayAlignment", R"({"Trays": [{"Key": "T1"}], "Aligned": {"T1": {"Values": 3}}})", "is not a list"},
+    {"paper", R"({"trays": [{"key": "T1", "customSize": ["A4"]}]})", "is not a whole number"},
+    {"vdpResources", R"({"rows": ["Letterhead"]})", "is not a list"},
+    {"paperCatalog", "[]", "The table is not a record."},
+};
+
+TEST_F(DocumentChecks, EveryDocumentOfTheSampleServersIsTaken)
+{
+    for (const char* name : {SampleServer::Color, SampleServer::Monochrome, SampleServer::Older})
+    {
+        const Store& store = Connect(name).Data();
+        for (const std::string& key : store.Keys(""))
+        {
+            if (!store.IsDocument(key))
+                continue;
+            EXPECT_EQ(ProblemWithDocument(key, *ParseJson(*store.GetBlob(key))), std::nullopt) << name << ' ' << key;
+        }
+    }
+}
+
+TEST_F(DocumentChecks, ADocumentThatItsManagerCannotTakeIsRefusedInASentence)
+{
+    for (const BadDocument& bad : BadDocuments)
+    {
+        const auto problem = ProblemWithDocument(bad.key, JsonOf(bad.document));
+        ASSERT_TRUE(problem) << bad.key << ' ' << bad.document;
+        EXPECT_THAT(*problem, HasSubstr(bad.reason)) << bad.key << ' ' << bad.document;
+        EXPECT_THAT(*problem, EndsWith(".")) << *problem;
+    }
+    EXPECT_EQ(ProblemWithDocument("jobs", JsonOf("5")), std::nullopt) << "the server's own";
+}
+
+TEST_F(DocumentChecks, ARefusedDocumentReadsAsNoneAndNoChangeIsBuiltOnIt)
+{
+    HalvoServer& server = Connect();
+    const Json::Value bad = JsonOf(R"({"PostScript": [{"Name": "Sans"}, 5]})");
+    ASSERT_TRUE(server.ChangeElsewhere([&](Store& store) {
+        store.Put("fonts", bad);
+        return true;
+    }));
+    const std::string stored = *server.Data().GetBlob("fonts");
+
+    auto& fonts = server.Get<FontsManager>();
+    fonts.Initialize(nullptr, nullptr);
+    EXPECT_TRUE(server.Data().Get("fonts").isNull());
+    EXPECT_THAT(fonts.GetFonts(PS_FONT), IsEmpty());
+    EXPECT_NE(fonts.SortFontList(PS_FONT, true), 0);
+    EXPECT_EQ(*server.Data().GetBlob("fonts"), stored) << "a damaged document waits for a restore to mend it";
+
+    // What is written whole replaces it, and reads again.
+    ASSERT_TRUE(server.ChangeElsewhere([&](Store& store) {
+        store.Put("fonts", JsonOf(R"({"PostScript": [{"Name": "Sans"}]})"));
+        return true;
+    }));
+    fonts.Initialize(nullptr, nullptr);
+    ASSERT_EQ(fonts.GetFonts(PS_FONT).size(), 1U);
+    EXPECT_EQ(fonts.GetFonts(PS_FONT)[0].name, "Sans");
+}
+
+TEST_F(DocumentChecks, EveryManagerOpensOnDocumentsOfTheWrongKind)
+{
+    // The number 5 in place of each document, then each document with members of the wrong kind.
+    for (const char* replacement : {"5", R"({"sizes": 5, "PostScript": 5, "Accounts": 5, "printers": 5})"})
+    {
+        HalvoServer& server = Connect();
+        ASSERT_TRUE(server.ChangeElsewhere([&](Store& store) {
+            for (const std::string& key : store.Keys(""))
+                if (store.IsDocument(key) && key != "capabilities" && ProblemWithDocument(key, JsonOf(replacement)))
+                    store.Put(key, JsonOf(replacement));
+            return true;
+        }));
+        std::vector<long> ids(ManagerId::Branding - ManagerId::GeneralInfo + 1);
+        std::iota(ids.begin(), ids.end(), long{ManagerId::GeneralInfo});
+        ids.push_back(UsersManager::Id);
+        for (const long id : ids)
+            if (FeatureManagerAbstract* manager = server.GetManager(id))
+                manager->Initialize(nullptr, nullptr);
+        server.Flush();
+        EXPECT_TRUE(server.IsConnected()) << replacement;
+        auto& sizes = server.Get<SubstrateSizeManager>();
+        std::vector<SubstrateSizeData> held;
+        sizes.GetSubstrateSizes(held);
+        EXPECT_THAT(held, IsEmpty());
+        EXPECT_FALSE(sizes.IsWidthBased());
+        Restart();
+    }
+}
+
+} // namespace
