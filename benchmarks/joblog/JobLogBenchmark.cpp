@@ -14,6 +14,10 @@
 
 #include <json/writer.h>
 
+#include <wx/timer.h>
+
+#include <chrono>
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -43,25 +47,29 @@ const char* const Titles[] = {"Quarterly report, final.pdf", "Menu \"Spring\" 20
                               "Łódź brochure.pdf",           "Invoice 10432.ps",         "Training, part 2.docx",
                               "Annual report 2025.pdf",      "Poster A2.pdf"};
 
+/// A log of `count` jobs over six weeks.
+Json::Value LogDocument(long count)
+{
+    Json::Value document(Json::objectValue);
+    for (long i = 0; i < count; ++i)
+    {
+        PrintedJob job;
+        job.title = wxString::Format("%s %ld", wxString::FromUTF8(Titles[i % std::size(Titles)]), i);
+        job.pages = 1 + static_cast<int>(i * 7919 % 97);
+        job.printedAt = 1793606400 + i * (6 * 7 * 24 * 3600LL) / count;
+        AppendEntry(document, EntryOfPrintedJob(job));
+    }
+    return document;
+}
+
 class JobLog : public test::ServerTest
 {
 protected:
-    /// A log of `count` jobs over six weeks.
     AccountDataManager& Log(long count)
     {
         HalvoServer& server = Connect();
         m_server = &server;
-        server.Edit(JobLogDocument::Key, [&](Json::Value& document) {
-            document = Json::objectValue;
-            for (long i = 0; i < count; ++i)
-            {
-                PrintedJob job;
-                job.title = wxString::Format("%s %ld", wxString::FromUTF8(Titles[i % std::size(Titles)]), i);
-                job.pages = 1 + static_cast<int>(i * 7919 % 97);
-                job.printedAt = 1793606400 + i * (6 * 7 * 24 * 3600LL) / count;
-                AppendEntry(document, EntryOfPrintedJob(job));
-            }
-        });
+        server.Edit(JobLogDocument::Key, [&](Json::Value& document) { document = LogDocument(count); });
         auto& manager = server.Get<AccountDataManager>();
         manager.ClearJobLogInfo();
         manager.Initialize(nullptr, nullptr);
@@ -188,21 +196,74 @@ TEST_F(JobLog, TextFilterCostsLittleMoreThanFindingTheText)
     bench::Report("A text filter over 100,000 titles, against std::string::find over them", ours, reference, 3);
 }
 
-TEST_F(JobLog, TextExportCostsLittleMoreThanWritingItsBytes)
+/// Notes the longest time between two of its ticks while it runs: how long the window stops answering.
+class PauseWatch : public wxTimer
 {
-    AccountDataManager& manager = Log(Large);
-    auto table = Table(manager);
-    table->ListSort("timestamp done printing", false);
+public:
+    void Begin()
+    {
+        m_last = Clock::now();
+        Start(TickMilliseconds);
+    }
+
+    void Notify() override
+    {
+        const auto now = Clock::now();
+        m_longest = std::max(m_longest, std::chrono::duration<double, std::milli>(now - m_last).count());
+        m_last = now;
+    }
+
+    /// Counts the time since the last tick too.
+    double End()
+    {
+        Notify();
+        Stop();
+        return m_longest;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr int TickMilliseconds = 2;
+    Clock::time_point m_last;
+    double m_longest = 0;
+};
+
+/// The export as the operator runs it from the page: on a worker, under the progress dialog.
+class JobLogExport : public test::AppTest
+{
+};
+
+TEST_F(JobLogExport, TextExportCostsLittleMoreThanWritingItsBytesAndTheWindowKeepsAnswering)
+{
+    HalvoServer& server = Connect();
+    server.Edit(JobLogDocument::Key, [&](Json::Value& document) { document = LogDocument(Large); });
+    auto& manager = server.Get<AccountDataManager>();
+    manager.ClearJobLogInfo();
+    manager.Initialize(nullptr, nullptr);
+    NoList list;
+    NoOwner owner;
+    LogsDataTable table(&owner, &manager, &list, nullptr, DefaultJobLogColumns(), UserLevel::Administrator);
+    long count = 0;
+    table.HeaderGetInfo(count);
+    table.ListSort("timestamp done printing", false);
+    ASSERT_EQ(table.GetCount(), Large);
+
     const auto file = test::Home() / "export.txt";
     const wxString path = wxString::FromUTF8(file.string());
+    PauseWatch watch;
+    double longestPause = 0;
     const double ours = bench::BestOf(Runs, [&] {
-        EXPECT_EQ(ExportJobLog(manager, *table, static_cast<int>(JobLogFileType::Tab), true, path), 0);
+        watch.Begin();
+        EXPECT_EQ(ExportJobLog(manager, table, static_cast<int>(JobLogFileType::Tab), true, path, &Frame()), 0);
+        longestPause = watch.End();
     });
     const std::string bytes = ReadWholeFile(file).value_or("");
+    EXPECT_GT(bytes.size(), static_cast<size_t>(Large * 100));
     const auto copy = test::Home() / "copy.txt";
     const double reference = bench::BestOf(Runs, [&] { WriteOnce(copy, bytes); });
     bench::Report("Exporting a view of 100,000 entries as tab text, against one fwrite of its bytes", ours,
-                  reference, 3);
+                  reference, 8);
+    bench::Report("The window's longest pause during that export, against 100 ms", longestPause, 100, 1);
 }
 
 TEST_F(JobLog, PrintDataCostsLittleMoreThanJsonCppWritingIt)

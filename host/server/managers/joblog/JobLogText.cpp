@@ -1,28 +1,9 @@
 #include "server/managers/joblog/JobLogFiles.h"
 
-#include <orvane/framework/Utf8.h>
-
-#include <algorithm>
+#include <orvane/framework/DelimitedText.h>
 
 namespace
 {
-
-void AppendField(std::string& out, const wxString& field, wchar_t separator)
-{
-    const std::wstring_view text(field.wc_str(), field.length());
-    const bool quoted = std::ranges::any_of(
-        text, [&](wchar_t c) { return c == separator || c == L'"' || c == L'\n' || c == L'\r'; });
-    if (quoted)
-        out += '"';
-    for (const wchar_t c : text)
-    {
-        if (c == L'"')
-            out += '"';
-        AppendUtf8(out, static_cast<char32_t>(c));
-    }
-    if (quoted)
-        out += '"';
-}
 
 void AppendLine(std::string& out, const wxArrayString& fields, wchar_t separator)
 {
@@ -30,7 +11,7 @@ void AppendLine(std::string& out, const wxArrayString& fields, wchar_t separator
     {
         if (i)
             AppendUtf8(out, static_cast<char32_t>(separator));
-        AppendField(out, fields[i], separator);
+        AppendDelimitedField(out, std::wstring_view(fields[i].wc_str(), fields[i].length()), separator);
     }
     out += '\n';
 }

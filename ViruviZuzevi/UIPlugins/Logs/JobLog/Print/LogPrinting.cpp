@@ -5,6 +5,7 @@
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/framework/Session.h>
+#include <orvane/framework/Utf8.h>
 #include <orvane/managers/AccountDataManager.h>
 
 #include <wx/app.h>
@@ -17,17 +18,20 @@ constexpr auto FeatureWord = "Joblog";
 constexpr auto EntryWord = "true"; ///< tells the print program that it prints one entry's details
 constexpr int ServerKindWithDeviceGroups = 0;
 
-/// A row of texts as the print program reads it, in UTF-8; the same as WriteData() gives, in one pass.
-Json::Value TextsValue(const wxArrayString& texts)
+/// A row of texts as the print program reads it, in UTF-8; the same as WriteData() gives, in one pass and
+/// with one copy of each text.
+void SetTexts(Json::Value& array, const wxArrayString& texts)
 {
-    Json::Value array(Json::arrayValue);
-    array.resize(static_cast<Json::ArrayIndex>(texts.size()));
-    for (Json::ArrayIndex i = 0; i < texts.size(); ++i)
+    array = Json::Value(Json::arrayValue);
+    std::string utf8;
+    for (const wxString& text : texts)
     {
-        const wxScopedCharBuffer utf8 = texts[i].utf8_str();
-        array[i] = Json::Value(utf8.data(), utf8.data() + utf8.length());
+        utf8.clear();
+        const wchar_t* const characters = text.wc_str();
+        for (size_t i = 0, length = text.length(); i < length; ++i)
+            AppendUtf8(utf8, static_cast<char32_t>(characters[i]));
+        array.append(Json::Value(utf8.data(), utf8.data() + utf8.size()));
     }
-    return array;
 }
 
 } // namespace
@@ -99,8 +103,14 @@ Json::Value JobLogPrintData(const ViewTexts& table, const PrintHeader& header)
     WriteData(document, "DeviceName", header.deviceName);
     WriteData(document, "TitleName", header.title);
     WriteData(document, "ColumnTitles", table.titles);
+    std::string key = "JoblogText";
+    const size_t prefix = key.size();
     for (size_t row = 0; row < table.rows.size(); ++row)
-        document["JoblogText" + std::to_string(row)] = TextsValue(table.rows[row]);
+    {
+        key.resize(prefix);
+        key += std::to_string(row);
+        SetTexts(document[key], table.rows[row]);
+    }
     return document;
 }
 

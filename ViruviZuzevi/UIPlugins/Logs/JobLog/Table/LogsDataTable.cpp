@@ -11,6 +11,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <variant>
 
@@ -27,11 +28,55 @@ bool IsValid()
 /// The leading digits of a text, as a number; 0 when it has none.
 long long LeadingNumber(const wxString& text)
 {
-    return std::wcstoll(text.wc_str(), nullptr, 10);
+    // Stored numbers are mostly plain digits, read here without the C library's care for signs, spaces and
+    // overflow.
+    constexpr size_t SafeDigits = 18;
+    const wchar_t* const characters = text.wc_str();
+    const size_t length = text.length();
+    if (length > 0 && length <= SafeDigits)
+    {
+        long long value = 0;
+        size_t i = 0;
+        for (; i < length && characters[i] >= L'0' && characters[i] <= L'9'; ++i)
+            value = value * 10 + (characters[i] - L'0');
+        if (i == length)
+            return value;
+    }
+    return std::wcstoll(characters, nullptr, 10);
 }
 
 /// Local days change at most on the quarter hour, in every time zone and at every change of the clocks.
 constexpr long long DayChangeStep = 15 * 60;
+
+/// Reads one attribute of every row in turn, `read(i, attribute)` with null for none. A large log lies far
+/// beyond the caches, and each value is three steps away from its row (the entry, its values, the text), so
+/// the walk asks the memory for each step of the rows a little ahead of the one it reads.
+template <class Read>
+void ReadAttributes(ColumnReader& reader, const std::vector<const JobLogInfo*>& rows, const Read& read)
+{
+    constexpr size_t Entry = 24, Value = 16, Text = 8;
+    const size_t count = rows.size();
+    // The attributes of the rows from `i` to `i + Value`, by row modulo Value + 1.
+    std::array<const JobAttribute*, Value + 1> ahead{};
+    for (size_t i = 0; i < std::min(count, Value); ++i)
+        ahead[i] = reader.Attribute(*rows[i]);
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (i + Entry < count)
+            __builtin_prefetch(rows[i + Entry]);
+        if (i + Value < count)
+        {
+            const JobAttribute* attribute = reader.Attribute(*rows[i + Value]);
+            ahead[(i + Value) % ahead.size()] = attribute;
+            if (attribute)
+                __builtin_prefetch(attribute);
+        }
+        if (i + Text < count)
+            if (const JobAttribute* attribute = ahead[(i + Text) % ahead.size()])
+                __builtin_prefetch(attribute->rawValue.wc_str());
+        read(i, ahead[i % ahead.size()]);
+    }
+}
 
 /// One filter, ready to test many rows by their place.
 class CompiledFilter
@@ -63,7 +108,7 @@ private:
 LogsDataTable::LogsDataTable(LogsTableOwner* owner, AccountDataManager* manager, LogsList* list,
                              wxImageList* rowImages, const std::vector<LogsColumnInfo>& givenColumns,
                              int userLevel)
-    : m_owner(owner), m_manager(manager), m_list(list), m_rowImages(rowImages), m_userLevel(userLevel),
+    : LogsColumnTable(list, rowImages), m_owner(owner), m_manager(manager), m_userLevel(userLevel),
       m_givenColumns(givenColumns), m_nextPosition(static_cast<int>(givenColumns.size()) - 1)
 {
     std::vector<const JobLogInfo*> rows;
@@ -77,7 +122,10 @@ LogsDataTable::~LogsDataTable() = default;
 ColumnReader::ColumnReader(const wxString& name) : m_name(name), m_kind(Kind::Plain)
 {
     if (name == "media type" || name == "input slot")
+    {
         m_kind = Kind::MediaOfRange;
+        m_mixed = _("Mixed");
+    }
     else if (name == "size")
         m_kind = Kind::Size;
 }
@@ -94,13 +142,21 @@ const JobAttribute* ColumnReader::Attribute(const JobLogInfo& row)
 
 wxString ColumnReader::Text(const JobLogInfo& row)
 {
+    wxString scratch;
+    return Shown(row, scratch);
+}
+
+const wxString& ColumnReader::Shown(const JobLogInfo& row, wxString& scratch)
+{
+    static const wxString none;
     if (m_kind == Kind::MediaOfRange && row.IsMixedMedia())
-        return _("Mixed");
+        return m_mixed;
     const JobAttribute* attribute = Attribute(row);
     if (m_kind != Kind::Size)
-        return attribute ? attribute->displayValue : wxString();
+        return attribute ? attribute->displayValue : none;
     double bytes = 0;
-    return FormatMBSize(attribute && attribute->displayValue.ToCDouble(&bytes) ? bytes : 0);
+    scratch = FormatMBSize(attribute && attribute->displayValue.ToCDouble(&bytes) ? bytes : 0);
+    return scratch;
 }
 
 void ColumnReader::AppendText(const JobLogInfo& row, wxArrayString& texts)
@@ -125,6 +181,17 @@ const JobLogInfo* LogsDataTable::RowAt(long row) const
         return nullptr;
     const int index = m_display[row];
     return index >= 0 && index < std::ssize(m_filtered) ? m_allRows[m_filtered[index]] : nullptr;
+}
+
+JobLogRows LogsDataTable::ShownEntries(std::vector<const JobLogInfo*>& entries) const
+{
+    const std::lock_guard lock(m_mutex);
+    entries.clear();
+    entries.reserve(m_display.size());
+    for (long row = 0; row < std::ssize(m_display); ++row)
+        if (const JobLogInfo* entry = RowAt(row))
+            entries.push_back(entry);
+    return m_held;
 }
 
 void LogsDataTable::RowGetTexts(long row, std::vector<ColumnReader>& readers, wxArrayString& texts) const
@@ -177,15 +244,16 @@ void LogsDataTable::SortAllRows(const wxString& column, bool ascending)
     {
         ColumnReader reader(column);
         std::vector<std::pair<long long, int>> keys(count);
-        for (size_t i = 0; i < count; ++i)
-        {
-            const JobAttribute* attribute = reader.Attribute(*m_allRows[i]);
+        ReadAttributes(reader, m_allRows, [&](size_t i, const JobAttribute* attribute) {
             keys[i] = {attribute ? LeadingNumber(attribute->rawValue) : 0, static_cast<int>(i)};
-        }
-        // Rows of equal keys keep the log's order, so a re-sort does not shuffle them.
-        std::ranges::stable_sort(keys, [&](const auto& a, const auto& b) {
-            return ascending ? a.first < b.first : a.first > b.first;
         });
+        // Rows of equal keys keep the log's order, so a re-sort does not shuffle them. The log comes in the
+        // order of its times, which then need no sorting.
+        const auto before = [&](const auto& a, const auto& b) {
+            return ascending ? a.first < b.first : a.first > b.first;
+        };
+        if (!std::ranges::is_sorted(keys, before))
+            std::ranges::stable_sort(keys, before);
         for (size_t i = 0; i < count; ++i)
             order[i] = keys[i].second;
     }
@@ -201,10 +269,12 @@ void LogsDataTable::SortAllRows(const wxString& column, bool ascending)
         }
         for (size_t i = 0; i < count; ++i)
             order[i] = static_cast<int>(i);
-        std::ranges::stable_sort(order, [&](int a, int b) {
+        const auto before = [&](int a, int b) {
             const int compared = keys[a].compare(keys[b]);
             return ascending ? compared < 0 : compared > 0;
-        });
+        };
+        if (!std::ranges::is_sorted(order, before))
+            std::ranges::stable_sort(order, before);
     }
     m_sorted.column = column;
     m_sorted.ascending = ascending;
@@ -242,13 +312,6 @@ long LogsDataTable::RowGetInfo(long row, const wxString&, wxColour&, wxColour& b
     edit = ZqListEdit_None;
     if (row % 2 == 1)
         back = GetTheme("ListControl").band;
-    return 0;
-}
-
-long LogsDataTable::RowEditGetInfo(long, const wxString&, enumZqListCtrlEditType& kind, long&)
-{
-    const std::lock_guard lock(m_mutex);
-    kind = ZqListEdit_None;
     return 0;
 }
 
@@ -322,34 +385,6 @@ long LogsDataTable::HeaderGetInfo(long& count)
     return 0;
 }
 
-long LogsDataTable::HeaderGetColumnText(long column, wxString& key, wxString& title)
-{
-    const std::lock_guard lock(m_mutex);
-    key.clear();
-    title.clear();
-    if (HasColumn(column))
-    {
-        key = m_columns[column].name;
-        title = m_columns[column].title;
-    }
-    return 0;
-}
-
-long LogsDataTable::HeaderGetColumnInfo(long column, long& width, long& flags, long& position, long& extra)
-{
-    const std::lock_guard lock(m_mutex);
-    extra = -1;
-    if (!HasColumn(column))
-    {
-        flags = position = -1;
-        return 0;
-    }
-    width = m_columns[column].width;
-    flags = m_columns[column].format;
-    position = m_columns[column].position;
-    return 0;
-}
-
 long LogsDataTable::HeaderGetColumnInfo(long column, long& width, long& flags, long& position,
                                         enumZqListCtrlFilterTypes& filterType, wxString& filterText, long& extra,
                                         bool& exact)
@@ -365,17 +400,6 @@ long LogsDataTable::HeaderGetColumnInfo(long column, long& width, long& flags, l
     filterType = static_cast<enumZqListCtrlFilterTypes>(m_columns[column].filterType);
     filterText = m_columns[column].filterText;
     exact = m_columns[column].exact;
-    return 0;
-}
-
-long LogsDataTable::HeaderSetColumnInfo(long column, long width, long flags, long position, long)
-{
-    const std::lock_guard lock(m_mutex);
-    if (!HasColumn(column))
-        return 0;
-    m_columns[column].width = static_cast<int>(width);
-    m_columns[column].format = static_cast<int>(flags & ZqListColumn::FormatMask);
-    m_columns[column].position = static_cast<int>(position);
     return 0;
 }
 
@@ -395,13 +419,6 @@ long LogsDataTable::HeaderSetColumnInfo(long column, long width, long flags, lon
         info.exact = exact;
         FilterByKeyValue(info.name, filterText, exact);
     }
-    return 0;
-}
-
-long LogsDataTable::getColumnDragWindow(wxWindow** window)
-{
-    if (window && m_list)
-        *window = m_list->Window();
     return 0;
 }
 
@@ -505,9 +522,11 @@ const std::vector<std::wstring>& LogsDataTable::LowerTexts(const wxString& colum
 
 const std::vector<long>& LogsDataTable::Days(const wxString& column, long long offset)
 {
-    auto& days = m_days[column];
-    if (days.size() != m_allRows.size())
+    RowDays& cached = m_days[column];
+    std::vector<long>& days = cached.days;
+    if (days.size() != m_allRows.size() || cached.offset != offset)
     {
+        cached.offset = offset;
         ColumnReader reader(column);
         days.resize(m_allRows.size());
         long long lastStep = -1;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "UIPlugins/Logs/JobLog/Table/LogsColumnTable.h"
 #include "UIPlugins/Logs/JobLog/Table/LogsFilterRules.h"
 #include "UIPlugins/Logs/JobLog/Table/LogsList.h"
 #include "UIPlugins/Logs/JobLog/Table/MixedMediaDataTable.h"
 
+#include <orvane/framework/ServerFeatureList.h>
+
 #include <map>
 #include <memory>
-#include <mutex>
 
 /// Reads one attribute's texts, as the list shows them, from many rows: the attribute's place is looked up
 /// once for each reading of the log.
@@ -15,6 +17,9 @@ class ColumnReader
 public:
     explicit ColumnReader(const wxString& name);
     wxString Text(const JobLogInfo& row);
+    /// The same without a copy where the row holds the text; `scratch` holds it otherwise. Safe on any thread
+    /// for a reader of its own.
+    const wxString& Shown(const JobLogInfo& row, wxString& scratch);
     /// Appends the text to `texts`, copying it once.
     void AppendText(const JobLogInfo& row, wxArrayString& texts);
     /// The stored value; null when the row has none.
@@ -31,6 +36,7 @@ private:
 
     wxString m_name;
     Kind m_kind;
+    wxString m_mixed; ///< what a mixed-media job shows
     const JobLogNames* m_names = nullptr;
     int m_index = -1;
 };
@@ -38,7 +44,7 @@ private:
 /// The rows behind the job log's list: the manager's entries, filtered by the columns' filter fields and
 /// sorted by one column; a mixed-media entry opens into its media ranges. The entries stay the manager's;
 /// the table holds them alive until it takes a later reading.
-class LogsDataTable : public IDataZqListCtrl
+class LogsDataTable : public LogsColumnTable
 {
 public:
     /// `givenColumns` is the layout that the page loaded, or the default one.
@@ -53,20 +59,17 @@ public:
     long RowGetText(long row, const wxString& key, wxString& text) override;
     long RowGetInfo(long row, const wxString& key, wxColour& text, wxColour& back, wxFont*& font, long& image,
                     enumZqListCtrlEditType& edit, wxString& extra) override;
-    long RowEditGetInfo(long row, const wxString& key, enumZqListCtrlEditType& kind, long& choiceCount) override;
     long RowGetSubTable(long row, IDataZqListCtrl*& table) override;
 
     long HeaderGetInfo(long& count) override;
-    long HeaderGetColumnText(long column, wxString& key, wxString& title) override;
-    long HeaderGetColumnInfo(long column, long& width, long& flags, long& position, long& extra) override;
-    long HeaderSetColumnInfo(long column, long width, long flags, long position, long extra) override;
+    using LogsColumnTable::HeaderGetColumnInfo;
+    using LogsColumnTable::HeaderSetColumnInfo;
     long HeaderGetColumnInfo(long column, long& width, long& flags, long& position,
                              enumZqListCtrlFilterTypes& filterType, wxString& filterText, long& extra,
                              bool& exact) override;
     long HeaderSetColumnInfo(long column, long width, long flags, long position,
                              enumZqListCtrlFilterTypes filterType, const wxString& filterText, long extra,
                              bool exact) override;
-    long getColumnDragWindow(wxWindow** window) override;
     long initColSortParm(wxString& key, bool& ascending, void* param) override;
     long GetFilterChoices(const wxString& key, wxArrayString& choices) override;
 
@@ -96,6 +99,12 @@ public:
     /// As RowGetSubTable(), with the sub-table's columns built at once.
     long RowGetMixedMediaTable(long row, MixedMediaDataTable*& table);
 
+    /// The entries of the rows shown, in their order, and what keeps them alive: for work on another thread
+    /// that must not see later changes of the table.
+    JobLogRows ShownEntries(std::vector<const JobLogInfo*>& entries) const;
+    /// Whether a mixed-media row opens into its ranges for this login.
+    bool OpensMixedMedia() const { return m_userLevel != UserLevel::Guest; }
+
     /// The texts of a shown row, one for each reader; empty ones outside the rows.
     void RowGetTexts(long row, std::vector<ColumnReader>& readers, wxArrayString& texts) const;
 
@@ -121,22 +130,19 @@ private:
     void SortAllRows(const wxString& column, bool ascending);
     /// Every row's text of a column, lower-cased; made at the first filter on it.
     const std::vector<std::wstring>& LowerTexts(const wxString& column);
-    /// Every row's local day of a time column, as yyyymmdd; 0 for none.
+    /// Every row's local day of a time column, `offset` seconds later, as yyyymmdd; 0 for none. Made again
+    /// when the rows or the server's time offset change.
     const std::vector<long>& Days(const wxString& column, long long offset);
     /// The filtered row of a display row; null outside them.
     const JobLogInfo* RowAt(long row) const;
-    bool HasColumn(long column) const { return column >= 0 && column < std::ssize(m_columns); }
 
     LogsTableOwner* m_owner;
     AccountDataManager* m_manager;
-    LogsList* m_list;
-    wxImageList* m_rowImages;
     int m_userLevel;
 
     std::vector<int> m_display; ///< for each row shown, its place among the filtered rows
     wxString m_sortColumn = "timestamp done printing";
     bool m_ascending = false;
-    std::vector<LogsColumnInfo> m_columns;
     std::vector<LogsColumnInfo> m_givenColumns;
     int m_nextPosition;
 
@@ -146,8 +152,12 @@ private:
     std::vector<int> m_filteredAt;  ///< for each row, its place among the filtered rows, or -1
     SortedRows m_sorted;
     std::map<wxString, std::vector<std::wstring>> m_lowerTexts;
-    std::map<wxString, std::vector<long>> m_days;
+    struct RowDays
+    {
+        long long offset = 0;
+        std::vector<long> days;
+    };
+    std::map<wxString, RowDays> m_days;
     std::map<wxString, FilterStringAndMatch> m_filters;
     std::map<long, std::unique_ptr<MixedMediaDataTable>> m_subTables;
-    mutable std::recursive_mutex m_mutex;
 };

@@ -20,7 +20,7 @@ bool IsValid()
 
 MixedMediaDataTable::MixedMediaDataTable(AccountDataManager* manager, LogsList* list, wxImageList* rowImages,
                                          const std::vector<MediaRangeAttributes>& ranges)
-    : m_manager(manager), m_list(list), m_rowImages(rowImages), m_ranges(ranges)
+    : LogsColumnTable(list, rowImages), m_manager(manager), m_ranges(ranges)
 {
 }
 
@@ -57,13 +57,6 @@ long MixedMediaDataTable::RowGetInfo(long, const wxString&, wxColour&, wxColour&
     return 0;
 }
 
-long MixedMediaDataTable::RowEditGetInfo(long, const wxString&, enumZqListCtrlEditType& kind, long&)
-{
-    const std::lock_guard lock(m_mutex);
-    kind = ZqListEdit_None;
-    return 0;
-}
-
 long MixedMediaDataTable::HeaderGetInfo(long& count)
 {
     const std::lock_guard lock(m_mutex);
@@ -71,42 +64,6 @@ long MixedMediaDataTable::HeaderGetInfo(long& count)
         return 0;
     CreateColumnInfo();
     count = static_cast<long>(m_columns.size());
-    return 0;
-}
-
-long MixedMediaDataTable::HeaderGetColumnText(long column, wxString& key, wxString& title)
-{
-    const std::lock_guard lock(m_mutex);
-    key.clear();
-    title.clear();
-    if (HasColumn(column))
-    {
-        key = m_columns[column].name;
-        title = m_columns[column].title;
-    }
-    return 0;
-}
-
-long MixedMediaDataTable::HeaderGetColumnInfo(long column, long& width, long& flags, long& position, long& extra)
-{
-    const std::lock_guard lock(m_mutex);
-    if (!HasColumn(column))
-        return 0;
-    width = m_columns[column].width;
-    flags = m_columns[column].format;
-    position = m_columns[column].position;
-    extra = -1;
-    return 0;
-}
-
-long MixedMediaDataTable::HeaderSetColumnInfo(long column, long width, long flags, long position, long)
-{
-    const std::lock_guard lock(m_mutex);
-    if (!HasColumn(column))
-        return 0;
-    m_columns[column].width = static_cast<int>(width);
-    m_columns[column].format = static_cast<int>(flags);
-    m_columns[column].position = static_cast<int>(position);
     return 0;
 }
 
@@ -133,13 +90,6 @@ long MixedMediaDataTable::HeaderSetColumnInfo(long column, long width, long flag
         return 0;
     HeaderSetColumnInfo(column, width, flags, position, 0);
     m_columns[column].filterType = filterType;
-    return 0;
-}
-
-long MixedMediaDataTable::getColumnDragWindow(wxWindow** window)
-{
-    if (window && m_list)
-        *window = m_list->Window();
     return 0;
 }
 

@@ -355,8 +355,10 @@ void JobLogView::OnExportClicked(wxNotifyEvent& event)
     if (!m_manager || !m_table)
         return event.Veto();
     const bool currentView = event.GetExtraLong() == static_cast<long>(ExportScope::CurrentView);
-    if (ExportJobLog(*m_manager, *m_table, event.GetInt(), currentView, event.GetString()) !=
-        AccountDataManager::Done)
+    const long result = ExportJobLog(*m_manager, *m_table, event.GetInt(), currentView, event.GetString(), this);
+    if (result == ExportCancelled)
+        return event.Veto();
+    if (result != AccountDataManager::Done)
     {
         ShowError(this, wxString::Format(_("The job log could not be exported to %s."), event.GetString()),
                   _("Export"));

@@ -1,12 +1,15 @@
 #include "UIPlugins/Logs/JobLog/Export/CurrentView.h"
 #include "UIPlugins/Logs/JobLog/Export/JobLogExport.h"
 #include "UIPlugins/Logs/JobLog/Export/JobLogLayout.h"
+#include "UIPlugins/Logs/JobLog/Export/ViewText.h"
 #include "UIPlugins/Logs/JobLog/Table/LogsDataTable.h"
 #include "server/managers/joblog/JobLogDocument.h"
+#include "server/managers/joblog/JobLogFiles.h"
 #include "server/managers/joblog/SampleJobLog.h"
 #include "support/Environment.h"
 #include "support/Fixtures.h"
 #include "util/DCData.h"
+#include "util/ProgressWork.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/ui/Text.h>
@@ -275,6 +278,20 @@ TEST_F(JobLogTable, DateFilterCountsLocalDaysWithBothBoundsInclusive)
     }
 }
 
+TEST_F(JobLogTable, DateFilterFollowsANewServerTimeOffsetOverTheSameRows)
+{
+    LogsDataTable& table = Table();
+    table.ListSort("time", true);
+    Filter(table, "timestamp done printing", "2026-11-02#2026-11-02");
+    EXPECT_THAT(Shown(table), ElementsAre("Alpha report"));
+
+    // The server's clock now runs an hour behind: the job printed a second after midnight on the 3rd
+    // falls on the 2nd.
+    Server().SetCapability("TimeAdjustment", -3600);
+    Filter(table, "timestamp done printing", "2026-11-01#2026-11-02");
+    EXPECT_THAT(Shown(table), ElementsAre("Alpha report", "alphabet soup"));
+}
+
 TEST_F(JobLogTable, MixedMediaRowOpensIntoItsRangesUntilTheNextSort)
 {
     LogsDataTable& table = Table();
@@ -425,6 +442,37 @@ TEST_F(JobLogTable, CurrentViewExportHoldsTheShownRowsInOrderWithTheirRanges)
                            wxString::FromUTF8((test::Home() / "no" / "such" / "folder.txt").string())),
               0);
     EXPECT_EQ(ExportJobLog(manager, table, 6, true, path), AccountDataManager::BadArgument);
+}
+
+TEST_F(JobLogTable, ViewTextIsWhatTheTextsOfTheViewMakeByteForByte)
+{
+    for (const int level : {UserLevel::Administrator, UserLevel::Guest})
+    {
+        SCOPED_TRACE(level);
+        LogsDataTable& table = Table(DefaultJobLogColumns(), level);
+        AccountDataManager& manager = Server().Get<AccountDataManager>();
+        table.ListSort("title", true);
+        for (const char* filter : {"", "a"})
+        {
+            Filter(table, "title", filter);
+            for (const bool mixed : {false, true})
+                for (const wchar_t separator : {L'\t', L',', L'ó'})
+                {
+                    SCOPED_TRACE(testing::Message() << filter << " " << mixed << " " << int(separator));
+                    const ViewTexts view = GetColumnInfoCurrentView(table, mixed);
+                    EXPECT_EQ(ViewText(table, manager, mixed).Text(separator),
+                              JobLogText(view.titles, view.rows, separator));
+                }
+        }
+    }
+}
+
+TEST_F(JobLogTable, ACancelledViewTextGivesNothing)
+{
+    LogsDataTable& table = Table();
+    table.ListSort("title", true);
+    WorkProgress cancelled(std::make_shared<std::atomic<bool>>(true));
+    EXPECT_EQ(ViewText(table, Server().Get<AccountDataManager>(), true).Text(L'\t', &cancelled), std::nullopt);
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+#include "util/ProgressWork.h"
+
+#include "controls/CustomProgressDialog.h"
+#include "util/Modal.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/utils.h>
+
+#include <exception>
+#include <thread>
+
+bool WorkProgress::Reached(std::size_t done, std::size_t total)
+{
+    const int percent = total ? static_cast<int>(std::min(done, total) * 100 / total) : 100;
+    // The interface thread shows each new percent as it wakes for it.
+    if (m_percent.exchange(percent) != percent)
+        wxWakeUpIdle();
+    return !Cancelled();
+}
+
+bool RunWithProgress(wxWindow* parent, const wxString& title, const wxString& message,
+                     const std::function<void(WorkProgress&)>& work)
+{
+    // The page under the dialog stays, as under any dialog, even if the server goes meanwhile.
+    const ModalScope modal;
+    const wxEventLoopGuarantor loop;
+    CustomProgressDialog dialog(title, parent);
+    dialog.Update(0, message);
+    dialog.CentreOnParent();
+    dialog.Show();
+    const wxWindowDisabler noInput(&dialog);
+
+    WorkProgress progress(dialog.GetCancelFlag());
+    std::atomic<bool> done = false;
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try
+        {
+            work(progress);
+        }
+        catch (...)
+        {
+            failure = std::current_exception();
+        }
+        done = true;
+        wxWakeUpIdle();
+    });
+    int shown = 0;
+    while (!done)
+    {
+        wxEventLoopBase::GetActive()->Dispatch();
+        if (const int percent = progress.Percent(); percent != shown)
+            dialog.Update(shown = percent, message);
+    }
+    worker.join();
+    dialog.Hide();
+    if (failure)
+        std::rethrow_exception(failure);
+    return !progress.Cancelled();
+}
