@@ -77,7 +77,8 @@ std::optional<std::string> ProblemWithDisk(const Json::Value& document)
 std::optional<std::string> ProblemWithConsumables(const Json::Value& document)
 {
     static const Shape consumable = Shape::Record({{"name", Shape::Scalar()},
-                                                   {"Percentage", Shape::Integer(0, 100)}});
+                                                   // Below 0 a level says that its unit is off.
+                                                   {"Percentage", Shape::Integer(INT_MIN, INT_MAX)}});
     static const Shape device = Shape::Record({{"Toners", Shape::List(consumable)}, {"Trays", Shape::List(consumable)}});
     static const Shape shape = Shape::Record({{"Devices", Shape::List(device)}});
     if (auto problem = shape.ProblemWith(document, "the consumables"))

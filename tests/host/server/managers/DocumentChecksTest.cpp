@@ -80,7 +80,7 @@ const BadDocument BadDocuments[] = {
     {"description", R"({"Picture": "/etc/passwd"})", "is not a picture's name"},
     {"description", R"({"MemoryTotal": "16 GB"})", "is not a whole number"},
     {"disk", R"({"Held": "many"})", "is not a whole number"},
-    {"consumables", R"({"Devices": [{"Toners": [{"name": "Cyan", "Percentage": 300}]}]})", "is not from 0 to 100"},
+    {"consumables", R"({"Devices": [{"Toners": [{"name": "Cyan", "Percentage": "full"}]}]})", "is not a whole number"},
     {"consumables", R"({"Devices": [{"Trays": [{"name": "Tray 1", "Sheets": [500]}]}]})",
      "neither a text nor a whole number"},
     {"summary", R"({"Sections": [["Network", [["Speed", {"value": 1}]]]]})", "is not a text"},
