@@ -52,6 +52,13 @@ void bench::Report(const std::string& what, double ours, double reference, doubl
     std::fflush(g_report);
 }
 
+void bench::Inform(const std::string& what, double ours, double reference, const std::string& unit)
+{
+    std::fprintf(g_report, "%s: %.4g %s, reference %.4g %s, ratio %.3g (for information)\n", what.c_str(), ours,
+                 unit.c_str(), reference, unit.c_str(), ours / reference);
+    std::fflush(g_report);
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);

@@ -16,4 +16,7 @@ double BestOf(int runs, const std::function<void()>& work, const std::function<v
 void Report(const std::string& what, double ours, double reference, double limit,
             const std::string& unit = "ms");
 
+/// Prints a line for information only: its ratio has no limit.
+void Inform(const std::string& what, double ours, double reference, const std::string& unit = "ms");
+
 } // namespace bench

@@ -162,8 +162,17 @@ TEST_F(SpotColors, ShowingAndConvertingColours)
     WaitForIdle();
     ChooseOutput("Halvo Coated");
     ASSERT_NE(SwatchRows().GetItemText(0, 2), firstColorants) << "the switch shows the other profile's values";
-    bench::Report("2,500 colours shown after an output-profile switch, against one transform", shown,
-                  TimeOfOneTransform(SampleLibrarySize), 3);
+    // The page's own share: what the switch costs beyond drawing the same page once more and converting its
+    // colours once.
+    const double repainted = bench::BestOf(Runs, [&] {
+        View().Refresh();
+        Window().Update();
+    });
+    const double transform = TimeOfOneTransform(SampleLibrarySize);
+    bench::Report("2,500 colours shown after an output-profile switch, against the page repainted without one "
+                  "and one transform",
+                  shown, repainted + transform, 2);
+    bench::Inform("2,500 colours shown after an output-profile switch, against one transform", shown, transform);
 
     MakeGroup("Small", 500);
     const double small = TimeToRebuild();

@@ -5,8 +5,8 @@
 #include <functional>
 #include <thread>
 
-/// Stands in for the network between the servers and the programs that this process starts: a socket in the
-/// private temporary folder, which they find through the environment. A call is one JSON document each way.
+/// Stands in for the network between the servers and the programs that this process starts: the servers' end
+/// of the socket through which those programs call them (<orvane/framework/ServerPort.h>).
 class ClientPort
 {
 public:
@@ -15,9 +15,6 @@ public:
     /// `handler` runs on the port's own thread. When no socket can be made, calls simply fail.
     explicit ClientPort(Handler handler);
     ~ClientPort();
-
-    /// For such a program. Null when the servers cannot be reached.
-    static Json::Value Call(const Json::Value& request);
 
 private:
     void Serve() const;

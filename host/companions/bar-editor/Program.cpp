@@ -3,12 +3,12 @@
 
 #include "EditorDialog.h"
 
-#include "server/ClientPort.h"
 #include "server/Store.h"
 #include "shell/Desktop.h"
 
 #include <orvane/appdata/Crypt.h>
 #include <orvane/appdata/Settings.h>
+#include <orvane/framework/ServerPort.h>
 
 #include <wx/app.h>
 
@@ -45,7 +45,7 @@ public:
                                 request["Address"] = m_settings["URL"];
                                 request["User"] = m_settings["User"];
                                 request["Password"] = m_settings["Password"];
-                                return ClientPort::Call(request);
+                                return ServerPort::Call(request);
                             });
         if (!dialog.IsReady())
         {

@@ -3,10 +3,10 @@
 
 #include "CalibratorDialogs.h"
 
-#include "server/ClientPort.h"
 #include "shell/Desktop.h"
 
 #include <orvane/appdata/Crypt.h>
+#include <orvane/framework/ServerPort.h>
 
 #include <wx/app.h>
 
@@ -53,7 +53,7 @@ private:
         request["Address"] = m_options["-ip"];
         request["User"] = m_options["-username"];
         request["Password"] = m_password;
-        return ClientPort::Call(request);
+        return ServerPort::Call(request);
     }
 
     Options m_options;

@@ -1,12 +1,12 @@
 // Pigmo, the spot-colour tool. It logs in to the server with the password from an encrypted file, records
 // its start there, and shows whom it serves until the operator closes it.
 
-#include "server/ClientPort.h"
-#include "server/managers/pigmo/SimulatedPigmo.h"
 #include "shell/Desktop.h"
 
 #include <orvane/appdata/Crypt.h>
 #include <orvane/appdata/Themer.h>
+#include <orvane/framework/ServerPort.h>
+#include <orvane/managers/PigmoManager.h>
 
 #include <wx/wx.h>
 
@@ -44,7 +44,7 @@ public:
         request["Address"] = m_options["-ip"];
         request["User"] = m_options["-username"];
         request["Password"] = m_password;
-        const bool loggedIn = !ClientPort::Call(request).isNull();
+        const bool loggedIn = !ServerPort::Call(request).isNull();
 
         const wxString server = wxString::FromUTF8(m_options["-name"]);
         const wxString text =

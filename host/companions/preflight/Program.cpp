@@ -5,11 +5,11 @@
 #include "HandOff.h"
 #include "RulesDialog.h"
 
-#include "server/ClientPort.h"
 #include "shell/Desktop.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
+#include <orvane/framework/ServerPort.h>
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
@@ -54,7 +54,7 @@ public:
         request["Address"] = m_handOff.address;
         request["User"] = m_handOff.user;
         request["Password"] = m_handOff.password;
-        const Json::Value answer = ClientPort::Call(request);
+        const Json::Value answer = ServerPort::Call(request);
         if (answer.isNull())
             return Fail(_("The server did not accept the login that was handed over."), title);
 

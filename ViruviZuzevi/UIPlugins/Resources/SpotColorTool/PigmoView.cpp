@@ -13,14 +13,18 @@
 #include <orvane/managers/PigmoManager.h>
 #include <orvane/ui/VyrPlainButton.h>
 
-#include <wx/app.h>
 #include <wx/animate.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/generic/animate.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
+#include <wx/timer.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
+
+#include <chrono>
 
 namespace
 {
@@ -35,12 +39,25 @@ constexpr int OfflineGap = 20;
 /// The offline message keeps this far from the page's edges.
 constexpr int OfflineMargin = 80;
 /// How long a lost server's last words may take before the application closes.
-constexpr int SecondsBeforeClosing = 1;
+constexpr std::chrono::milliseconds PauseBeforeClosing(1000);
 
 void CloseApplication(bool force)
 {
     if (wxWindow* top = wxTheApp->GetTopWindow())
         top->Close(force);
+}
+
+/// Waits in an event loop of its own: the windows go on drawing themselves and the host's events are
+/// handled, while the operator's input is held back. The page stays until the wait is over.
+void PauseResponsively(std::chrono::milliseconds pause)
+{
+    const ModalScope modal;
+    const wxWindowDisabler noInput;
+    wxEventLoop loop;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
+    timer.StartOnce(static_cast<int>(pause.count()));
+    loop.Run();
 }
 
 } // namespace
@@ -248,7 +265,7 @@ void PigmoView::OnLaunchPigmo(wxCommandEvent&)
 
     if (!DCData::Instance().IsValidDataSource())
     {
-        wxSleep(SecondsBeforeClosing);
+        PauseResponsively(PauseBeforeClosing);
         CloseApplication(true);
     }
     else if (result != PigmoManager::Launched && self)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <orvane/framework/FeatureManager.h>
+#include <orvane/framework/Files.h>
 
 #include <wx/arrstr.h>
 #include <wx/gdicmn.h>
@@ -74,6 +75,16 @@ struct stCBInfo
     std::vector<stCBRawData> m_rawData;
 };
 
+/// The largest EPS file that a bar takes, and the largest bar file, which holds one.
+constexpr std::uintmax_t LargestEpsFile = std::uintmax_t(64) << 20;
+constexpr std::uintmax_t LargestBarFile = LargestEpsFile + (std::uintmax_t(1) << 20) + 64;
+
+/// What the calls that read a bar file or an EPS file give when the file could not be read at all, rather than
+/// read and found wanting: the reason is in the status, for DescribeReadFailure().
+long UnreadableFileStatus(ReadFailure failure, int error);
+/// The reason behind an UnreadableFileStatus(); nothing for any other status.
+std::optional<FileRead> UnreadableFileOf(long status);
+
 /// A server's control bars. Changes stay pending until SaveSession(); ResetSession() drops them.
 /// For the interface thread; the events callback runs on the server's thread, with a payload that is
 /// never null, after each change of the bars on the server, whoever made it.
@@ -109,16 +120,16 @@ public:
     virtual long GetBarInfo(const wxString& name, BarDetails& details) const = 0;
     virtual long GetFactoryBarInfo(BarDetails& details) const = 0;
     /// These three are pending; 0 when taken.
-    virtual long SetBarInfo(const BarDetails& details) = 0;
+    [[nodiscard]] virtual long SetBarInfo(const BarDetails& details) = 0;
     /// Replaces a bar of the same name.
-    virtual long CreateNewControlBar(const BarDetails& details) = 0;
-    virtual long DeleteControlBar(const wxString& name) = 0;
+    [[nodiscard]] virtual long CreateNewControlBar(const BarDetails& details) = 0;
+    [[nodiscard]] virtual long DeleteControlBar(const wxString& name) = 0;
 
     /// The largest system page, in points.
     virtual wxSize GetMaxPageSize() const = 0;
     /// A local copy of the bar's custom EPS file; 0 when it was made.
     virtual long DownLoadEPSFile(const wxString& name, wxString& path) = 0;
-    /// Whether the file is a regular EPS file; 0 when it could be read.
+    /// Whether the file is a regular EPS file; 0 when it could be read, an UnreadableFileStatus() otherwise.
     virtual long HasEPSFileFormat(const wxString& path, bool& valid) const = 0;
     virtual bool IsBarAlreadyExists(const wxString& name) const = 0;
     virtual bool CanExportControlBar(const wxString& name) const = 0;
@@ -126,18 +137,19 @@ public:
     /// Bar names[i] into the file paths[i]; 0 when all were written.
     virtual long ExportControlBar(const wxArrayString& names, const wxArrayString& paths) const = 0;
     virtual long ExportRESMANControlBar(const wxArrayString& names, const wxArrayString& paths) const = 0;
-    /// 0 when the file is a bar file of this server's type; `name` is then its bar's.
+    /// 0 when the file is a bar file of this server's type; `name` is then its bar's. A file that cannot be
+    /// read gives an UnreadableFileStatus(), as do the imports and an EPS file of a new bar.
     virtual long GetBarNameFromFileName(const wxString& path, wxString& name) const = 0;
     /// One of ImportStatus, or another value when nothing was imported. Pending.
-    virtual long ImportControlBar(const wxString& path) = 0;
+    [[nodiscard]] virtual long ImportControlBar(const wxString& path) = 0;
     virtual long GetControlBarDataFromFile(const wxString& path, wxString& name, stCBInfo& info) const = 0;
     /// Stores the bar on the server at once; 0 when it was stored.
-    virtual long ImportControlBar_CBB(const wxString& path, stCBInfo& info, bool overwrite) = 0;
+    [[nodiscard]] virtual long ImportControlBar_CBB(const wxString& path, stCBInfo& info, bool overwrite) = 0;
 
     virtual wxString GetControlBarExecutablePath() const = 0;
 
     /// 0 when the pending changes are on the server; they stay pending otherwise.
-    virtual long SaveSession() = 0;
+    [[nodiscard]] virtual long SaveSession() = 0;
     virtual void ResetSession() = 0;
 
     /// Never deleted; edited as the system default.

@@ -2,6 +2,13 @@
 
 #include <orvane/framework/FeatureManager.h>
 
+/// The actions of the tool's requests through the server port (<orvane/framework/ServerPort.h>). They are also
+/// the names of the changes that the servers make for them.
+namespace PigmoAction
+{
+constexpr auto Launched = "PigmoLaunched";
+} // namespace PigmoAction
+
 /// The spot-colour tool of the current server: whether the server's API is new enough for it, and the
 /// start of the tool itself.
 class PigmoManager : public FeatureManagerAbstract

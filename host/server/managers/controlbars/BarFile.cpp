@@ -6,15 +6,13 @@
 
 #include <json/writer.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
 
 constexpr std::string_view Magic = "ORVANE-CBAR 1\n";
 constexpr size_t LongestHeader = 1 << 20;
+static_assert(LargestEps + LongestHeader + Magic.size() <= LargestBarFile);
 constexpr std::string_view BinaryEpsMagic = "\xC5\xD0\xD3\xC6";
 constexpr std::string_view TextEpsStart = "%!PS-Adobe-";
 
@@ -44,31 +42,6 @@ bool IsEps(std::string_view bytes)
     return firstLine.find(" EPSF-") != std::string_view::npos;
 }
 
-std::optional<std::string> ReadOutsideFile(const std::filesystem::path& path, size_t limit)
-{
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    if (descriptor < 0)
-        return std::nullopt;
-    struct stat status{};
-    std::optional<std::string> bytes;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && static_cast<size_t>(status.st_size) <= limit)
-    {
-        std::string content(static_cast<size_t>(status.st_size), '\0');
-        size_t done = 0;
-        while (done < content.size())
-        {
-            const ssize_t got = TEMP_FAILURE_RETRY(read(descriptor, content.data() + done, content.size() - done));
-            if (got <= 0)
-                break;
-            done += static_cast<size_t>(got);
-        }
-        if (done == content.size())
-            bytes = std::move(content);
-    }
-    close(descriptor);
-    return bytes;
-}
-
 bool WriteBarFile(const std::filesystem::path& path, const BarFile& file)
 {
     Json::Value header;
@@ -84,26 +57,29 @@ bool WriteBarFile(const std::filesystem::path& path, const BarFile& file)
     return WriteWholeFile(path, bytes, 0644);
 }
 
-std::optional<BarFile> ReadBarFile(const std::filesystem::path& path)
+BarFileRead ReadBarFile(const std::filesystem::path& path)
 {
-    auto bytes = ReadOutsideFile(path, LargestEps + LongestHeader + Magic.size());
-    if (!bytes || !bytes->starts_with(Magic))
-        return std::nullopt;
-    const size_t end = bytes->find('\n', Magic.size());
+    FileRead read = ReadRegularFile(path, LargestEps + LongestHeader + Magic.size());
+    if (!read)
+        return {.file = std::nullopt, .failure = read.failure, .error = read.error};
+    std::string& bytes = *read.bytes;
+    if (!bytes.starts_with(Magic))
+        return {};
+    const size_t end = bytes.find('\n', Magic.size());
     if (end == std::string::npos || end - Magic.size() > LongestHeader)
-        return std::nullopt;
-    const auto header = ParseJson(std::string_view(*bytes).substr(Magic.size(), end - Magic.size()));
+        return {};
+    const auto header = ParseJson(std::string_view(bytes).substr(Magic.size(), end - Magic.size()));
     if (!header || !header->isObject() || !(*header)["bar"].isObject() || !(*header)["epsSize"].isUInt64())
-        return std::nullopt;
+        return {};
     const auto kind = KindOf((*header)["kind"]);
     const size_t epsSize = (*header)["epsSize"].asUInt64();
-    if (!kind || bytes->size() - end - 1 != epsSize)
-        return std::nullopt;
+    if (!kind || bytes.size() - end - 1 != epsSize)
+        return {};
 
     BarFile file{*kind, BarOfJson((*header)["bar"]), {}};
-    bytes->erase(0, end + 1);
-    file.eps = std::move(*bytes);
+    bytes.erase(0, end + 1);
+    file.eps = std::move(bytes);
     if (file.bar.details.m_name.empty())
-        return std::nullopt;
-    return file;
+        return {};
+    return {.file = std::move(file)};
 }

@@ -5,6 +5,8 @@
 
 #include "server/managers/controlbars/BarJson.h"
 
+#include <orvane/managers/ControlBarManager.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,12 +28,24 @@ struct BarFile
 /// Whether the bytes begin as an EPS file does, in text or in the binary form.
 bool IsEps(std::string_view bytes);
 
-/// Reads a regular file of at most `limit` bytes; nothing when it is none.
-std::optional<std::string> ReadOutsideFile(const std::filesystem::path& path, size_t limit);
-
 /// The largest EPS file that the server takes.
-constexpr size_t LargestEps = 64 << 20;
+constexpr size_t LargestEps = LargestEpsFile;
+
+/// A bar file as it was read: the bar, or why there is none.
+struct BarFileRead
+{
+    std::optional<BarFile> file;
+    /// None when the file was read, and then found to be no bar file, or a damaged one.
+    ReadFailure failure = ReadFailure::None;
+    int error = 0; ///< the system's error number behind the failure, when there is one
+
+    /// What a manager's call answers for a file that brought no bar: `invalid`, or why it could not be read.
+    long Status(long invalid) const
+    {
+        return failure == ReadFailure::None ? invalid : UnreadableFileStatus(failure, error);
+    }
+};
 
 bool WriteBarFile(const std::filesystem::path& path, const BarFile& file);
-/// Nothing when the file is not a bar file, is damaged or is too large.
-std::optional<BarFile> ReadBarFile(const std::filesystem::path& path);
+/// A bar file is read as a regular file of bounded size.
+BarFileRead ReadBarFile(const std::filesystem::path& path);

@@ -186,8 +186,11 @@ long SimulatedControlBars::Stage(const BarDetails& details)
     stEPSInfo& eps = bar.details.m_epsInfo;
     if (eps.m_type == CustomEps && eps.m_isNewFile)
     {
-        auto bytes = ReadOutsideFile(eps.m_filePath.utf8_string(), LargestEps);
-        if (!bytes || !IsEps(*bytes))
+        FileRead read = ReadRegularFile(eps.m_filePath.utf8_string(), LargestEps);
+        if (!read)
+            return UnreadableFileStatus(read.failure, read.error);
+        auto& bytes = read.bytes;
+        if (!IsEps(*bytes))
             return Refused;
         if (eps.m_fileName.empty())
             eps.m_fileName = SafeFileName(wxFileName(eps.m_filePath).GetFullName());
@@ -293,9 +296,9 @@ long SimulatedControlBars::DownLoadEPSFile(const wxString& name, wxString& path)
 
 long SimulatedControlBars::HasEPSFileFormat(const wxString& path, bool& valid) const
 {
-    const auto bytes = ReadOutsideFile(path.utf8_string(), LargestEps);
-    valid = bytes && IsEps(*bytes);
-    return bytes ? 0 : Refused;
+    const FileRead read = ReadRegularFile(path.utf8_string(), LargestEps);
+    valid = read && IsEps(*read.bytes);
+    return read ? 0 : UnreadableFileStatus(read.failure, read.error);
 }
 
 bool SimulatedControlBars::IsBarAlreadyExists(const wxString& name) const
@@ -344,7 +347,7 @@ long SimulatedControlBars::ExportRESMANControlBar(const wxArrayString& names, co
     return Export(BarKind::Editor, names, paths);
 }
 
-std::optional<BarFile> SimulatedControlBars::LoadBarFile(const wxString& path) const
+BarFileRead SimulatedControlBars::LoadBarFile(const wxString& path) const
 {
     const std::string narrow = path.utf8_string();
     std::error_code error;
@@ -356,7 +359,7 @@ std::optional<BarFile> SimulatedControlBars::LoadBarFile(const wxString& path) c
         last.swap(m_lastFile);
     }
     if (!error && last && last->path == narrow && last->size == size && last->time == time)
-        return std::move(last->file);
+        return {.file = std::move(last->file)};
     return ReadBarFile(narrow);
 }
 
@@ -372,10 +375,11 @@ bool SimulatedControlBars::IsImportable(const BarFile& file) const
 
 long SimulatedControlBars::GetBarNameFromFileName(const wxString& path, wxString& name) const
 {
-    auto file = LoadBarFile(path);
+    BarFileRead read = LoadBarFile(path);
+    auto& file = read.file;
     const std::lock_guard lock(m_mutex);
     if (!file || !IsImportable(*file))
-        return Refused;
+        return read.Status(Refused);
     name = file->bar.details.m_name;
     const std::string narrow = path.utf8_string();
     std::error_code error;
@@ -388,10 +392,11 @@ long SimulatedControlBars::GetBarNameFromFileName(const wxString& path, wxString
 
 long SimulatedControlBars::ImportControlBar(const wxString& path)
 {
-    auto file = LoadBarFile(path);
+    BarFileRead read = LoadBarFile(path);
+    auto& file = read.file;
     const std::lock_guard lock(m_mutex);
     if (!file || !IsImportable(*file))
-        return InvalidFile;
+        return read.Status(InvalidFile);
 
     const wxString name = file->bar.details.m_name;
     long status = Imported;
@@ -418,9 +423,10 @@ long SimulatedControlBars::ImportControlBar(const wxString& path)
 
 long SimulatedControlBars::GetControlBarDataFromFile(const wxString& path, wxString& name, stCBInfo& info) const
 {
-    const auto file = ReadBarFile(path.utf8_string());
+    const BarFileRead read = ReadBarFile(path.utf8_string());
+    const auto& file = read.file;
     if (!file || file->kind != BarKind::Editor || IsCBTypeGA())
-        return Refused;
+        return read.Status(Refused);
     name = file->bar.details.m_name;
     info = InfoOf(file->bar);
     return 0;

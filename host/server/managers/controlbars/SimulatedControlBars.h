@@ -34,9 +34,9 @@ public:
 
     long GetBarInfo(const wxString& name, BarDetails& details) const override;
     long GetFactoryBarInfo(BarDetails& details) const override;
-    long SetBarInfo(const BarDetails& details) override;
-    long CreateNewControlBar(const BarDetails& details) override;
-    long DeleteControlBar(const wxString& name) override;
+    [[nodiscard]] long SetBarInfo(const BarDetails& details) override;
+    [[nodiscard]] long CreateNewControlBar(const BarDetails& details) override;
+    [[nodiscard]] long DeleteControlBar(const wxString& name) override;
 
     wxSize GetMaxPageSize() const override;
     long DownLoadEPSFile(const wxString& name, wxString& path) override;
@@ -47,13 +47,13 @@ public:
     long ExportControlBar(const wxArrayString& names, const wxArrayString& paths) const override;
     long ExportRESMANControlBar(const wxArrayString& names, const wxArrayString& paths) const override;
     long GetBarNameFromFileName(const wxString& path, wxString& name) const override;
-    long ImportControlBar(const wxString& path) override;
+    [[nodiscard]] long ImportControlBar(const wxString& path) override;
     long GetControlBarDataFromFile(const wxString& path, wxString& name, stCBInfo& info) const override;
-    long ImportControlBar_CBB(const wxString& path, stCBInfo& info, bool overwrite) override;
+    [[nodiscard]] long ImportControlBar_CBB(const wxString& path, stCBInfo& info, bool overwrite) override;
 
     wxString GetControlBarExecutablePath() const override;
 
-    long SaveSession() override;
+    [[nodiscard]] long SaveSession() override;
     void ResetSession() override;
 
 protected:
@@ -70,7 +70,7 @@ private:
     bool MayChange() const;
     void OnStoreChanged();
     /// Reads a bar file, or takes the one that was read last if it has not changed since.
-    std::optional<BarFile> LoadBarFile(const wxString& path) const;
+    BarFileRead LoadBarFile(const wxString& path) const;
     /// Whether a file brings a bar of our own dialogs that this server can keep.
     bool IsImportable(const BarFile& file) const;
 

@@ -12,12 +12,6 @@ class ServerPool;
 /// ("Time", "User").
 constexpr auto PigmoDocument = "pigmo";
 
-/// The actions of the tool's and the updater's requests. They are also the names of the changes.
-namespace PigmoAction
-{
-constexpr auto Launched = "PigmoLaunched";
-} // namespace PigmoAction
-
 class SimulatedPigmo : public SimulatedManager<PigmoManager>
 {
 public:

@@ -8,6 +8,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 using testing::ElementsAre;
 
 namespace fs = std::filesystem;
@@ -136,6 +138,42 @@ TEST_F(ControlBars, RefusesWhatCannotBeStored)
     EXPECT_FALSE(valid);
 }
 
+TEST_F(ControlBars, AFileThatCannotBeReadIsAnsweredWithTheReasonNotAsInvalid)
+{
+    const fs::path pipe = folder.Path() / "pipe.cbar";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path huge = folder.Path() / "huge.cbar";
+    ASSERT_TRUE(WriteWholeFile(huge, "ORVANE-CBAR 1\n"));
+    fs::resize_file(huge, LargestBarFile + 1);
+    const std::pair<fs::path, ReadFailure> cases[] = {{folder.Path() / "gone.cbar", ReadFailure::Missing},
+                                                      {folder.Path(), ReadFailure::NotRegular},
+                                                      {pipe, ReadFailure::NotRegular},
+                                                      {huge, ReadFailure::TooLarge}};
+    const auto reason = [](long status) {
+        const auto read = UnreadableFileOf(status);
+        return read ? read->failure : ReadFailure::None;
+    };
+    for (const auto& [file, failure] : cases)
+    {
+        const wxString path = wxString::FromUTF8(file.string());
+        wxString name;
+        stCBInfo info;
+        bool valid = true;
+        EXPECT_EQ(reason(manager->GetBarNameFromFileName(path, name)), failure) << file;
+        EXPECT_EQ(reason(manager->ImportControlBar(path)), failure) << file;
+        EXPECT_EQ(reason(manager->GetControlBarDataFromFile(path, name, info)), failure) << file;
+        EXPECT_EQ(reason(manager->HasEPSFileFormat(path, valid)), failure) << file;
+        EXPECT_FALSE(valid) << file;
+        BarDetails bar = CustomBar("From afar", "");
+        bar.m_epsInfo.m_filePath = path;
+        EXPECT_EQ(reason(manager->CreateNewControlBar(bar)), failure) << file;
+    }
+    EXPECT_FALSE(manager->IsBarAlreadyExists("From afar"));
+    // A status of the file's content is never taken for a reason.
+    for (const long status : {0L, 1L, 2L, -1L})
+        EXPECT_FALSE(UnreadableFileOf(status)) << status;
+}
+
 TEST_F(ControlBars, AnEditKeepsTheFileThatTheBarHad)
 {
     const std::string old = DownloadedEps("Proof");
@@ -186,7 +224,7 @@ TEST_F(ControlBars, ImportTellsABadFileFromBadEpsData)
     const fs::path editorKind = folder.Path() / "editor.cbar";
     ASSERT_TRUE(WriteBarFile(editorKind, {BarKind::Editor, bar, {}}));
 
-    for (const fs::path& file : {corrupt, editorKind, folder.Path()})
+    for (const fs::path& file : {corrupt, editorKind})
         EXPECT_EQ(manager->ImportControlBar(wxString::FromUTF8(file.string())), ::ControlBarManager::InvalidFile)
             << file;
     EXPECT_EQ(manager->ImportControlBar(wxString::FromUTF8(badEps.string())),

@@ -2,8 +2,10 @@
 
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/LegacyControlBarDefinitionDialog.h"
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/NormalControlBarDefinitionDialog.h"
-#include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "util/Modal.h"
+#include "util/OutsideFile.h"
+
+#include <functional>
 
 namespace
 {
@@ -20,11 +22,27 @@ void DestroyDialog(ControlBarDefinitionDialog* dialog)
     dialog->Destroy();
 }
 
-/// After a refused save the page shows again what the server holds.
-void SaveOrReset(ControlBarView& view, const wxString& name)
+/// Hands the bar to the manager off the interface thread, as it reads a new EPS file, and tells the operator
+/// when it was not taken. True when it was.
+bool Stage(BarRows& rows, const wxString& epsPath, const std::function<long()>& call)
 {
-    if (!view.ApplyChanges(wxString::Format(_("The control bar '%s' could not be saved."), name)))
-        view.ResetSession();
+    long status = 0;
+    RunOffTheInterfaceThread([&] { status = call(); });
+    if (status == 0)
+        return true;
+    const auto unreadable = UnreadableFileOf(status);
+    ShowError(&rows.Window(),
+              unreadable ? DescribeReadFailure(*unreadable, epsPath.utf8_string(), LargestEpsFile)
+                         : _("The control bar could not be saved."),
+              Caption());
+    return false;
+}
+
+/// After a refused save the page shows again what the server holds.
+void SaveOrReset(BarRows& rows, const wxString& name)
+{
+    if (!rows.Save(wxString::Format(_("The control bar '%s' could not be saved."), name)))
+        rows.Reload();
 }
 
 } // namespace
@@ -34,25 +52,25 @@ BarDefinitionCommands::CreateBarDefDialog(const BarDetails& details)
 {
     const wxString title = _("Control Bar Definition");
     ControlBarDefinitionDialog* dialog = nullptr;
-    if (m_view.IsLegacyServer())
-        dialog = new LegacyControlBarDefinitionDialog(&m_view, DialogId, title);
+    if (m_rows.IsLegacyServer())
+        dialog = new LegacyControlBarDefinitionDialog(&m_rows.Window(), DialogId, title);
     else
-        dialog = new NormalControlBarDefinitionDialog(&m_view, DialogId, title);
+        dialog = new NormalControlBarDefinitionDialog(&m_rows.Window(), DialogId, title);
     dialog->SetSize(DialogPlace.x, DialogPlace.y, -1, -1, wxSIZE_AUTO);
-    dialog->SetManager(m_view.Manager());
+    dialog->SetManager(&m_rows.Manager());
     dialog->SetBarDetails(details);
     return {dialog, DestroyDialog};
 }
 
 bool BarDefinitionCommands::ReadSelected(wxString& name, BarDetails& details)
 {
-    const wxArrayString names = m_view.GetSelectedControlBars();
+    const wxArrayString names = m_rows.SelectedBars();
     if (names.size() != 1)
         return false;
     name = names[0];
-    if (m_view.Manager()->GetBarInfo(name, details) != 0 || details.m_name.empty())
+    if (m_rows.Manager().GetBarInfo(name, details) != 0 || details.m_name.empty())
     {
-        ShowError(&m_view, _("The control bar could not be read."), Caption());
+        ShowError(&m_rows.Window(), _("The control bar could not be read."), Caption());
         return false;
     }
     return true;
@@ -60,7 +78,7 @@ bool BarDefinitionCommands::ReadSelected(wxString& name, BarDetails& details)
 
 void BarDefinitionCommands::CreateNew()
 {
-    ControlBarManager& manager = *m_view.Manager();
+    ControlBarManager& manager = m_rows.Manager();
     BarDetails details;
     manager.GetFactoryBarInfo(details);
     details.m_pageHeight.clear();
@@ -74,13 +92,10 @@ void BarDefinitionCommands::CreateNew()
     if (RunModal(*dialog) != wxID_OK)
         return;
     dialog->GetBarDetails(details);
-    if (manager.CreateNewControlBar(details) != 0)
-    {
-        ShowError(&m_view, _("The control bar could not be saved."), Caption());
+    if (!Stage(m_rows, details.m_epsInfo.m_filePath, [&] { return manager.CreateNewControlBar(details); }))
         return;
-    }
-    m_view.FillControlBarList(-1);
-    SaveOrReset(m_view, details.m_name);
+    m_rows.FillList(-1);
+    SaveOrReset(m_rows, details.m_name);
 }
 
 void BarDefinitionCommands::Edit()
@@ -89,20 +104,16 @@ void BarDefinitionCommands::Edit()
     BarDetails details;
     if (!ReadSelected(name, details))
         return;
-    ControlBarManager& manager = *m_view.Manager();
+    ControlBarManager& manager = m_rows.Manager();
     auto dialog = CreateBarDefDialog(details);
     dialog->SetMode(BAR_DIALOG_MODE_EDIT, name == manager.m_systemDefaultBarName);
     if (RunModal(*dialog) != wxID_OK)
         return;
     dialog->GetBarDetails(details);
-    if (manager.SetBarInfo(details) != 0)
-    {
-        ShowError(&m_view, _("The control bar could not be saved."), Caption());
+    if (!Stage(m_rows, details.m_epsInfo.m_filePath, [&] { return manager.SetBarInfo(details); }))
         return;
-    }
-    m_view.ShowDetails(name);
-    m_view.ResetButtonStatusOnSelect(m_view.GetSelectedControlBars());
-    SaveOrReset(m_view, name);
+    m_rows.ShowSelection();
+    SaveOrReset(m_rows, name);
 }
 
 void BarDefinitionCommands::Duplicate()
@@ -111,13 +122,13 @@ void BarDefinitionCommands::Duplicate()
     BarDetails details;
     if (!ReadSelected(name, details))
         return;
-    ControlBarManager& manager = *m_view.Manager();
+    ControlBarManager& manager = m_rows.Manager();
     if (details.m_epsInfo.m_type == BarKey::Custom)
     {
         wxString path;
         if (manager.DownLoadEPSFile(name, path) != 0 || path.empty())
         {
-            ShowError(&m_view, _("The control bar could not be read."), Caption());
+            ShowError(&m_rows.Window(), _("The control bar could not be read."), Caption());
             return;
         }
         details.m_epsInfo.m_filePath = path;
@@ -135,11 +146,8 @@ void BarDefinitionCommands::Duplicate()
     dialog->GetBarDetails(details);
     if (details.m_epsInfo.m_type == BarKey::Custom)
         details.m_epsInfo.m_isNewFile = true;
-    if (manager.CreateNewControlBar(details) != 0)
-    {
-        ShowError(&m_view, _("The control bar could not be saved."), Caption());
+    if (!Stage(m_rows, details.m_epsInfo.m_filePath, [&] { return manager.CreateNewControlBar(details); }))
         return;
-    }
-    m_view.FillControlBarList(-1);
-    SaveOrReset(m_view, details.m_name);
+    m_rows.FillList(-1);
+    SaveOrReset(m_rows, details.m_name);
 }

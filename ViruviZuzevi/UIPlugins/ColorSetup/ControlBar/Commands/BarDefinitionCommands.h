@@ -1,11 +1,10 @@
 #pragma once
 
-#include <orvane/managers/ControlBarManager.h>
+#include "UIPlugins/ColorSetup/ControlBar/BarRows.h"
 
 #include <memory>
 
 class ControlBarDefinitionDialog;
-class ControlBarView;
 
 /// New, Edit and Duplicate of the bars of our own dialogs: the record goes into the definition dialog, and
 /// after OK to the manager, and the page saves.
@@ -14,7 +13,7 @@ class BarDefinitionCommands
 public:
     static constexpr int DialogId = 4038;
 
-    explicit BarDefinitionCommands(ControlBarView& view) : m_view(view) {}
+    explicit BarDefinitionCommands(BarRows& rows) : m_rows(rows) {}
 
     void CreateNew();
     void Edit();
@@ -27,5 +26,5 @@ private:
     /// The record of the one selected bar; nothing, after telling the operator, when it cannot be read.
     bool ReadSelected(wxString& name, BarDetails& details);
 
-    ControlBarView& m_view;
+    BarRows& m_rows;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-class ControlBarView;
+class BarRows;
 
 /// Asks once, then deletes the selected bars one by one, each saved at once. The system default bar stays.
-void DeleteSelectedBars(ControlBarView& view);
+void DeleteSelectedBars(BarRows& rows);

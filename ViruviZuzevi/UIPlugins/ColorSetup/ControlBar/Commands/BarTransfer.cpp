@@ -1,14 +1,16 @@
 #include "UIPlugins/ColorSetup/ControlBar/Commands/BarTransfer.h"
 
 #include "UIPlugins/ColorSetup/ControlBar/Rules/BarRules.h"
-#include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "UIPlugins/ColorSetup/ControlBar/BarRows.h"
 #include "util/Modal.h"
+#include "util/OutsideFile.h"
 
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <functional>
 #include <optional>
 
 namespace
@@ -20,9 +22,9 @@ wxString Caption()
 }
 
 /// The files that the operator picks; nothing when the dialog is cancelled or the server has gone.
-std::optional<wxArrayString> ChooseBarFiles(ControlBarView& view)
+std::optional<wxArrayString> ChooseBarFiles(BarRows& rows)
 {
-    wxFileDialog dialog(&view, _("Import"), {}, {}, _("Control bar files") + "(*.cbar)|*.cbar",
+    wxFileDialog dialog(&rows.Window(), _("Import"), {}, {}, _("Control bar files") + "(*.cbar)|*.cbar",
                         wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
     if (RunModal(dialog) != wxID_OK)
         return std::nullopt;
@@ -31,11 +33,24 @@ std::optional<wxArrayString> ChooseBarFiles(ControlBarView& view)
     return paths;
 }
 
-/// Tells the operator of a file that brings no bar; false when the server has gone meanwhile.
-bool ReportInvalid(ControlBarView& view, const wxString& file)
+/// Tells the operator of a file that brings no bar: why it could not be read, or that it is no bar file.
+/// False when the server has gone meanwhile.
+bool ReportInvalid(BarRows& rows, const wxString& path, long status)
 {
-    return ShowMessage(&view, wxString::Format(_("The control bar file '%s' is invalid."), file), Caption(),
-                       wxOK | wxICON_ERROR) != wxID_ABORT;
+    const auto unreadable = UnreadableFileOf(status);
+    const wxString text =
+        unreadable ? DescribeReadFailure(*unreadable, path.utf8_string(), LargestBarFile)
+                   : wxString::Format(_("The control bar file '%s' is invalid."), wxFileName(path).GetFullName());
+    return ShowMessage(&rows.Window(), text, Caption(), wxOK | wxICON_ERROR) != wxID_ABORT;
+}
+
+/// Runs a manager call that reads the file, off the interface thread: a large file or a slow disk leaves the
+/// window drawing itself.
+long ReadingTheFile(const std::function<long()>& call)
+{
+    long status = 0;
+    RunOffTheInterfaceThread([&] { status = call(); });
+    return status;
 }
 
 enum class Overwrite
@@ -46,12 +61,12 @@ enum class Overwrite
     Aborted
 };
 
-Overwrite AskOverwrite(ControlBarView& view, const wxString& barName)
+Overwrite AskOverwrite(BarRows& rows, const wxString& barName)
 {
-    if (!view.Manager()->IsBarAlreadyExists(barName))
+    if (!rows.Manager().IsBarAlreadyExists(barName))
         return Overwrite::New;
     const int answer = ShowMessage(
-        &view,
+        &rows.Window(),
         wxString::Format(_("A control bar with name '%s' already exists. \nThe original control bar will be "
                            "overwritten."),
                          barName),
@@ -62,49 +77,49 @@ Overwrite AskOverwrite(ControlBarView& view, const wxString& barName)
 }
 
 /// False when the server has gone.
-bool ImportDialogBar(ControlBarView& view, const wxString& path, bool& imported)
+bool ImportDialogBar(BarRows& rows, const wxString& path, bool& imported)
 {
-    ControlBarManager& manager = *view.Manager();
+    ControlBarManager& manager = rows.Manager();
     const wxString file = wxFileName(path).GetFullName();
     wxString barName;
-    if (manager.GetBarNameFromFileName(path, barName) != 0)
-        return ReportInvalid(view, file);
-    const Overwrite overwrite = AskOverwrite(view, barName);
+    if (const long status = ReadingTheFile([&] { return manager.GetBarNameFromFileName(path, barName); }))
+        return ReportInvalid(rows, path, status);
+    const Overwrite overwrite = AskOverwrite(rows, barName);
     if (overwrite == Overwrite::Aborted)
         return false;
     if (overwrite == Overwrite::Declined)
         return true;
 
     const wxBusyCursor busy;
-    switch (manager.ImportControlBar(path))
+    switch (const long status = ReadingTheFile([&] { return manager.ImportControlBar(path); }))
     {
     case ControlBarManager::Imported:
         imported = true;
         return true;
     case ControlBarManager::InvalidFile:
-        return ReportInvalid(view, file);
+        return ReportInvalid(rows, path, status);
     case ControlBarManager::ImportedWithStandardEps:
         imported = true;
-        return ShowMessage(&view,
+        return ShowMessage(&rows.Window(),
                            wxString::Format(_("The control bar file '%s' contains invalid EPS info. \nSetting the "
                                               "standard EPS file."),
                                             file),
                            Caption(), wxOK | wxICON_WARNING) != wxID_ABORT;
     default:
-        return true;
+        return !UnreadableFileOf(status) || ReportInvalid(rows, path, status);
     }
 }
 
 /// False when the server has gone.
-bool ImportEditorBar(ControlBarView& view, const wxString& path)
+bool ImportEditorBar(BarRows& rows, const wxString& path)
 {
-    ControlBarManager& manager = *view.Manager();
+    ControlBarManager& manager = rows.Manager();
     const wxString file = wxFileName(path).GetFullName();
     wxString barName;
     stCBInfo info;
-    if (manager.GetControlBarDataFromFile(path, barName, info) != 0)
-        return ReportInvalid(view, file);
-    const Overwrite overwrite = AskOverwrite(view, barName);
+    if (const long status = ReadingTheFile([&] { return manager.GetControlBarDataFromFile(path, barName, info); }))
+        return ReportInvalid(rows, path, status);
+    const Overwrite overwrite = AskOverwrite(rows, barName);
     if (overwrite == Overwrite::Aborted)
         return false;
     if (overwrite == Overwrite::Declined)
@@ -117,16 +132,16 @@ bool ImportEditorBar(ControlBarView& view, const wxString& path)
     }
     if (status == 0)
         return true;
-    return ShowMessage(&view, wxString::Format(_("The control bar file '%s' could not be imported."), file),
+    return ShowMessage(&rows.Window(), wxString::Format(_("The control bar file '%s' could not be imported."), file),
                        Caption(), wxOK | wxICON_ERROR) != wxID_ABORT;
 }
 
 } // namespace
 
-void ExportControlBars(ControlBarView& view)
+void ExportControlBars(BarRows& rows)
 {
-    wxArrayString names = view.GetSelectedControlBars();
-    wxDirDialog dialog(&view, {});
+    wxArrayString names = rows.SelectedBars();
+    wxDirDialog dialog(&rows.Window(), {});
     if (RunModal(dialog) != wxID_OK)
         return;
 
@@ -140,7 +155,7 @@ void ExportControlBars(ControlBarView& view)
     }
     if (!existing.empty())
     {
-        const int answer = ShowMessage(&view, ReplaceQuestion(existing), Caption(), wxYES_NO | wxICON_WARNING);
+        const int answer = ShowMessage(&rows.Window(), ReplaceQuestion(existing), Caption(), wxYES_NO | wxICON_WARNING);
         if (answer == wxID_ABORT)
             return;
         if (answer != wxID_YES)
@@ -155,30 +170,30 @@ void ExportControlBars(ControlBarView& view)
             }
         }
     }
-    ControlBarManager& manager = *view.Manager();
+    ControlBarManager& manager = rows.Manager();
     const long status = manager.IsCBTypeGA() ? manager.ExportControlBar(names, paths)
                                              : manager.ExportRESMANControlBar(names, paths);
     if (status != 0)
-        ShowError(&view, _("The control bars could not be exported."), Caption());
+        ShowError(&rows.Window(), _("The control bars could not be exported."), Caption());
 }
 
-void ImportControlBars(ControlBarView& view)
+void ImportControlBars(BarRows& rows)
 {
-    const auto paths = ChooseBarFiles(view);
+    const auto paths = ChooseBarFiles(rows);
     if (!paths || paths->empty())
         return;
 
-    const bool isDialogKind = view.Manager()->IsCBTypeGA();
+    const bool isDialogKind = rows.Manager().IsCBTypeGA();
     bool imported = false;
     for (const wxString& path : *paths)
     {
-        const bool goOn = isDialogKind ? ImportDialogBar(view, path, imported) : ImportEditorBar(view, path);
+        const bool goOn = isDialogKind ? ImportDialogBar(rows, path, imported) : ImportEditorBar(rows, path);
         if (!goOn)
             return;
     }
     if (!imported)
         return;
-    view.FillControlBarList(-1);
-    if (!view.ApplyChanges(_("The imported control bars could not be saved.")))
-        view.ResetSession();
+    rows.FillList(-1);
+    if (!rows.Save(_("The imported control bars could not be saved.")))
+        rows.Reload();
 }

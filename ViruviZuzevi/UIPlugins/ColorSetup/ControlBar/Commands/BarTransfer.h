@@ -1,8 +1,8 @@
 #pragma once
 
-class ControlBarView;
+class BarRows;
 
 /// Writes the selected bars into "cbar" files in a folder that the operator picks.
-void ExportControlBars(ControlBarView& view);
+void ExportControlBars(BarRows& rows);
 /// Brings the bars of the "cbar" files that the operator picks to the server.
-void ImportControlBars(ControlBarView& view);
+void ImportControlBars(BarRows& rows);

@@ -2,6 +2,7 @@
 
 #include "UIPlugins/ColorSetup/ControlBar/Rules/BarRules.h"
 #include "util/Modal.h"
+#include "util/OutsideFile.h"
 #include "util/VyrHelper.h"
 
 #include <orvane/appdata/Themer.h>
@@ -46,8 +47,10 @@ bool ControlBarDefinitionDialog::ShowEPSFileDialog()
             return false;
         const wxString path = dialog.GetPath();
         bool valid = false;
+        long status = 0;
+        // An EPS file may be large, and is read off the interface thread.
         if (m_manager)
-            m_manager->HasEPSFileFormat(path, valid);
+            RunOffTheInterfaceThread([&] { status = m_manager->HasEPSFileFormat(path, valid); });
         if (valid)
         {
             m_epsFilePath = path;
@@ -55,8 +58,10 @@ bool ControlBarDefinitionDialog::ShowEPSFileDialog()
             m_chosenEpsPath = path;
             return true;
         }
-        if (ShowMessage(this, _("This file does not appear to be a valid EPS file."),
-                        _("Control Bar Definition"), wxOK | wxICON_ERROR) == wxID_ABORT)
+        const auto unreadable = UnreadableFileOf(status);
+        const wxString problem = unreadable ? DescribeReadFailure(*unreadable, path.utf8_string(), LargestEpsFile)
+                                            : _("This file does not appear to be a valid EPS file.");
+        if (ShowMessage(this, problem, _("Control Bar Definition"), wxOK | wxICON_ERROR) == wxID_ABORT)
             return false;
     }
 }

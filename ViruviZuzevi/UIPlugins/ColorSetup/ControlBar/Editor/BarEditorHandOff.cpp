@@ -1,7 +1,7 @@
 #include "UIPlugins/ColorSetup/ControlBar/Editor/BarEditorHandOff.h"
 
 #include "UIPlugins/ColorSetup/ControlBar/Rules/BarRules.h"
-#include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "UIPlugins/ColorSetup/ControlBar/BarRows.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/Crypt.h>
@@ -68,13 +68,13 @@ std::optional<wxString> BarEditorHandOff::GetServerDetailsJSONStream(const wxStr
                                                                       const wxString& barName,
                                                                       const wxString& duplicateName) const
 {
-    const FeatureManagerAbstract* manager = m_view.Manager();
-    const ZAZE_DataSource* source = manager ? manager->GetAPFDataSource() : nullptr;
+    const FeatureManagerAbstract& manager = m_rows.Manager();
+    const ZAZE_DataSource* source = manager.GetAPFDataSource();
     if (!source)
         return std::nullopt;
 
     const wxLocale* locale = wxGetLocale();
-    const wxPoint centre = WindowCentre(m_view);
+    const wxPoint centre = WindowCentre(m_rows.Window());
     wxString working = workingFolder;
     working.Replace("\\", "/");
     std::vector<std::pair<wxString, wxString>> pairs = {
@@ -82,7 +82,7 @@ std::optional<wxString> BarEditorHandOff::GetServerDetailsJSONStream(const wxStr
         {"Password", source->getLoginPassword()},
         {"URL", source->getIPstr()},
         {"ClientLanguage", ClientLanguageCode(locale ? locale->GetCanonicalName() : wxString())},
-        {"ServerLanguage", ServerLanguageCode(manager->GetHalvoValue("Locale"))},
+        {"ServerLanguage", ServerLanguageCode(manager.GetHalvoValue("Locale"))},
         {"WindowWidth", WindowWidth},
         {"WindowHeight", WindowHeight},
         {"CenterX", wxString::Format("%d", centre.x)},
@@ -119,11 +119,11 @@ void BarEditorHandOff::InvokeControBarExecutable(const wxString& path) const
     {
         const ModalScope modal;
         // How the editor ended is its own business; it tells the server, and the server tells us.
-        started = RunProgram(m_view.Manager()->GetControlBarExecutablePath(),
+        started = RunProgram(m_rows.Manager().GetControlBarExecutablePath(),
                              {{"--cbbwx", WindowWidth}, {"--cbbwy", WindowHeight}, {"--fileargs", path}});
     }
     if (!started)
-        ShowError(&m_view, _("The control bar editor could not be started."), _("Control Bar"));
+        ShowError(&m_rows.Window(), _("The control bar editor could not be started."), _("Control Bar"));
 }
 
 void BarEditorHandOff::Run(BarEditorAction action)
@@ -132,19 +132,19 @@ void BarEditorHandOff::Run(BarEditorAction action)
     wxString duplicateName;
     if (action != BarEditorAction::New)
     {
-        const wxArrayString names = m_view.GetSelectedControlBars();
+        const wxArrayString names = m_rows.SelectedBars();
         if (names.size() != 1)
         {
-            m_view.RefreshToolBar();
+            m_rows.RefreshToolBar();
             return;
         }
         barName = names[0];
-        m_view.SetSelectedBarName(barName);
+        m_rows.SelectAfterRefill(barName);
         if (action == BarEditorAction::Duplicate)
         {
-            duplicateName = UniqueBarName(barName, m_view.BarNames());
+            duplicateName = UniqueBarName(barName, m_rows.BarNames());
             // The refill after the editor's change then selects the copy.
-            m_view.SetSelectedBarName(duplicateName);
+            m_rows.SelectAfterRefill(duplicateName);
         }
     }
     wxString path;
@@ -153,5 +153,5 @@ void BarEditorHandOff::Run(BarEditorAction action)
     // The file holds the password: it goes as soon as the editor has read it and gone.
     if (!path.empty() && wxFileName::Exists(path))
         wxRemoveFile(path);
-    m_view.RefreshToolBar();
+    m_rows.RefreshToolBar();
 }

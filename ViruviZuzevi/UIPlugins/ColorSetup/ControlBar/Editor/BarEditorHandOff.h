@@ -4,7 +4,7 @@
 
 #include <optional>
 
-class ControlBarView;
+class BarRows;
 
 /// Hands the bars of the external editor's kind to the editor: writes its settings file, starts it and
 /// waits until it has exited. The editor stores its work on the server itself; the page hears of it
@@ -12,7 +12,7 @@ class ControlBarView;
 class BarEditorHandOff
 {
 public:
-    explicit BarEditorHandOff(ControlBarView& view) : m_view(view) {}
+    explicit BarEditorHandOff(BarRows& rows) : m_rows(rows) {}
 
     /// Edit and Duplicate act on the one selected bar only.
     void Run(BarEditorAction action);
@@ -29,5 +29,5 @@ private:
                                      const wxString& duplicateName) const;
     void InvokeControBarExecutable(const wxString& path) const;
 
-    ControlBarView& m_view;
+    BarRows& m_rows;
 };

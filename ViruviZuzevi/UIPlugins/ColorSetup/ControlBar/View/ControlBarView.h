@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UIPlugins/ColorSetup/ControlBar/BarRows.h"
 #include "main/AbstractFeatureView.h"
 #include "util/ManagerListener.h"
 
@@ -20,8 +21,8 @@ class wxVListBoxExtended;
 
 /// The "Control Bar" page: the server's bars, the details of the selected one, and the commands on them.
 /// The commands themselves live beside it (BarDefinitionCommands, BarDeleteCommand, BarTransfer,
-/// BarEditorHandOff) and reach the page through its public part.
-class ControlBarView : public AbstractFeatureView
+/// BarEditorHandOff) and see the page as BarRows.
+class ControlBarView : public AbstractFeatureView, private BarRows
 {
 public:
     enum Ids : int
@@ -50,34 +51,37 @@ public:
     bool OnLeaving() override;
     void CreateDefaultView() override;
 
-    // For the commands
-
-    ControlBarManager* Manager() const { return m_manager; }
-    bool IsEditable() const { return !IsReadOnly(); }
-    bool IsLegacyServer() const { return m_isLegacy; }
-    const wxArrayString& BarNames() const { return m_barNames; }
+    const wxArrayString& BarNames() const override { return m_barNames; }
     /// The server names of the selected rows, in row order.
     wxArrayString GetSelectedControlBars() const;
     /// Refills the list; `index` is the row to select when the bar that was selected alone is gone, -1 for
     /// the last.
     void FillControlBarList(int index);
-    /// Shows a bar in the information panel; an empty name clears it.
-    void ShowDetails(const wxString& name);
-    void ResetButtonStatusOnSelect(const wxArrayString& names);
-    /// Saves the manager's pending changes. A refusal is told to the operator, in `failure` when it is given,
-    /// and the page stays modified.
-    bool ApplyChanges(const wxString& failure = {});
-    void SetSelectedBarName(const wxString& name) { m_selectedBarName = name; }
-    bool IsModified() const { return m_isModified; }
-    void SetModified(bool modified) { m_isModified = modified; }
-    bool CanExportControlBars(const wxArrayString& names) const;
-    DCToolButton* DeleteButton() const { return m_deleteButton; }
-    void FocusList();
     /// Drops what the manager holds pending and shows the server's bars again.
     void ResetSession();
-    void RefreshToolBar();
 
 private:
+    // BarRows, for the commands
+    wxWindow& Window() override { return *this; }
+    ControlBarManager& Manager() override { return *m_manager; }
+    bool IsLegacyServer() const override { return m_isLegacy; }
+    wxArrayString SelectedBars() const override { return GetSelectedControlBars(); }
+    void FillList(int row) override { FillControlBarList(row); }
+    void SelectAfterRefill(const wxString& name) override { m_selectedBarName = name; }
+    void ShowSelection() override { ShowSelection(GetSelectedControlBars()); }
+    void FocusList() override;
+    void RefreshToolBar() override;
+    [[nodiscard]] bool Save(const wxString& failure) override { return ApplyChanges(failure); }
+    void Reload() override { ResetSession(); }
+
+    /// Saves the manager's pending changes. A refusal is told to the operator, in `failure` when it is given,
+    /// and the page stays modified.
+    [[nodiscard]] bool ApplyChanges(const wxString& failure = {});
+    bool CanExportControlBars(const wxArrayString& names) const;
+    void ResetButtonStatusOnSelect(const wxArrayString& names);
+    /// Shows a bar in the information panel; an empty name clears it.
+    void ShowDetails(const wxString& name);
+    bool IsEditable() const { return !IsReadOnly(); }
     void CreateHeaderPanel();
     DCToolButton* AddCommandButton(int id, const wxString& label, const wxString& name, int picture, bool enabled);
     void SetHeader(size_t count);

@@ -17,6 +17,8 @@
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
+#include <sys/stat.h>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -227,6 +229,29 @@ TEST_F(ControlBarPage, ExportedBarsComeBackWithEqualRecords)
         EXPECT_EQ(JsonOfBar(*after.Find(name)), JsonOfBar(*before.Find(name))) << name;
     }
     EXPECT_EQ(Rows(page).size(), 6u);
+}
+
+TEST_F(ControlBarPage, AFileThatCannotBeReadIsToldWithItsReasonAndTheOthersAreImported)
+{
+    ControlBarView& page = Open();
+    SelectRows(page, {2});
+    test::ExpectFileDialog({folder.Path()});
+    Command(page, ControlBarView::ExportId);
+    ASSERT_TRUE(fs::exists(folder.Path() / "Press sheet.cbar"));
+    SelectRows(page, {2});
+    test::ExpectMessage(_("Do you want to delete the selected control bar?"), wxID_YES);
+    Command(page, ControlBarView::DeleteId);
+    ASSERT_FALSE(Stored().Find("Press sheet"));
+
+    // A named pipe is refused at once, without waiting for a writer.
+    const fs::path pipe = folder.Path() / "pipe.cbar";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    test::ExpectFileDialog({folder.Path() / "gone.cbar", pipe, folder.Path() / "Press sheet.cbar"});
+    test::ExpectMessage("\"gone.cbar\" cannot be found.");
+    test::ExpectMessage("\"pipe.cbar\" is not a file, so it cannot be read.");
+    Command(page, ControlBarView::ImportId);
+    EXPECT_TRUE(test::DialogsAreDone());
+    EXPECT_TRUE(Stored().Find("Press sheet"));
 }
 
 TEST_F(ControlBarPage, TheEditorDuplicatesABarAndThePageSelectsTheCopy)

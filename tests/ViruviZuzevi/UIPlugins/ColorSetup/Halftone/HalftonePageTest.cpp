@@ -2,6 +2,7 @@
 #include "UIPlugins/ColorSetup/Halftone/DotShapePreviewPanel.h"
 #include "UIPlugins/ColorSetup/Halftone/HalftoneScreensView.h"
 #include "controls/CustomCNTextCtrl.h"
+#include "support/FaultTable.h"
 #include "support/Fixtures.h"
 
 #include <orvane/ui/CNBitmapButton.h>
@@ -214,6 +215,47 @@ TEST_F(HalftonePage, AFailedSaveKeepsTheEditsAndLeavingAsks)
     EXPECT_TRUE(Page().OnLeaving());
     EXPECT_EQ(Held(3), "60 45 45 45 / 85 85 85 85 / LINE / NO");
     EXPECT_TRUE(Page().OnLeaving()) << "nothing is left to ask about";
+}
+
+TEST_F(HalftonePage, EachRefusedSaveIsToldAndKeepsTheEdits)
+{
+    // Apply saves, and so does leaving the page with Yes to "Save changes?". Each begins from the samples.
+    const Json::Value original = Server(SampleServer::Color).Data().Get("halftone");
+    for (const bool byLeaving : {false, true})
+    {
+        for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+        {
+            Server(SampleServer::Color).Edit("halftone", [&](Json::Value& document) { document = original; });
+            Open();
+            bool left = false;
+            test::RunFaultTable(
+                Server().GetFaults(), refusal,
+                {.setUp = [&] { test::Type(Angle(3, 1), "60"); },
+                 .run =
+                     [&] {
+                         if (byLeaving)
+                             left = Page().OnLeaving();
+                         else
+                             Apply();
+                     },
+                 .answers = {},
+                 .check = [&](const test::FaultCase& run) {
+                     EXPECT_EQ(Angle(3, 1).GetValue(), "60");
+                     EXPECT_EQ(Page().IsModified(), run.Refused());
+                     EXPECT_EQ(Held(3), run.Refused() ? "45 45 45 45 / 85 85 85 85 / LINE / NO"
+                                                      : "60 45 45 45 / 85 85 85 85 / LINE / NO");
+                     if (byLeaving)
+                     {
+                         EXPECT_EQ(left, !run.Refused()) << "the operator stays on the page after a refusal";
+                     }
+                     if (run.Refused())
+                     {
+                         EXPECT_EQ(run.user->Complaints().at(0), SaveFailed);
+                     }
+                 }});
+            Restart();
+        }
+    }
 }
 
 TEST_F(HalftonePage, AChangeOnTheServerIsShownAndAReadOnlyPageStaysDisabled)

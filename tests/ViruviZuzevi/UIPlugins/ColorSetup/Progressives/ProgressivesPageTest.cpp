@@ -1,6 +1,7 @@
 #include "UIPlugins/ColorSetup/Progressives/CYMKPanel.h"
 #include "UIPlugins/ColorSetup/Progressives/ProgressivesView.h"
 #include "controls/GAHeaderPanel.h"
+#include "support/FaultTable.h"
 #include "support/Fixtures.h"
 
 #include <orvane/managers/ProgressivesManager.h>
@@ -134,6 +135,51 @@ TEST_F(ProgressivesPage, FactoryDefaultsResetAndAFailedSave)
     test::ExpectMessage("Save changes?", wxID_YES);
     EXPECT_TRUE(page.OnLeaving());
     EXPECT_TRUE(Server().Data().Get("progressives")["sheets"][2][4].asBool());
+}
+
+TEST_F(ProgressivesPage, EachRefusedSaveIsToldAndKeepsTheEdits)
+{
+    // Apply saves, and so does leaving the page with Yes to "Save changes?". Each begins from the samples.
+    const Json::Value original = Server(SampleServer::Color).Data().Get("progressives");
+    for (const bool byLeaving : {false, true})
+    {
+        for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+        {
+            Server(SampleServer::Color).Edit("progressives", [&](Json::Value& document) { document = original; });
+            ProgressivesView& page = Make();
+            bool left = false;
+            test::RunFaultTable(
+                Server().GetFaults(), refusal,
+                {.setUp =
+                     [&] {
+                         if (!Box("Sheet 3 Black").GetValue())
+                             test::Click(Box("Sheet 3 Black"));
+                     },
+                 .run =
+                     [&] {
+                         if (byLeaving)
+                             left = page.OnLeaving();
+                         else
+                             test::Click(&page, "Apply");
+                     },
+                 .answers = {},
+                 .check = [&](const test::FaultCase& run) {
+                     EXPECT_EQ(Shown(), "+C +CM +CMYK -CMYK");
+                     EXPECT_EQ(page.IsModified(), run.Refused());
+                     EXPECT_EQ(Server().Data().Get("progressives")["sheets"][2][4].asBool(), !run.Refused());
+                     if (byLeaving)
+                     {
+                         EXPECT_EQ(left, !run.Refused()) << "the operator stays on the page after a refusal";
+                     }
+                     if (run.Refused())
+                     {
+                         EXPECT_EQ(run.user->Complaints().at(0), "The settings could not be saved.");
+                     }
+                 }});
+            Destroy();
+            Restart();
+        }
+    }
 }
 
 TEST_F(ProgressivesPage, AReadOnlyPageStaysDisabledWhenTheServerChanges)

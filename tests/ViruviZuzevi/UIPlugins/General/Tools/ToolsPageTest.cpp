@@ -5,6 +5,7 @@
 #include "support/OtherProgram.h"
 
 #include <orvane/framework/Files.h>
+#include <orvane/framework/ServerPort.h>
 #include <orvane/managers/CalibratorManager.h>
 #include <orvane/managers/ToolsnUtilitiesManager.h>
 
@@ -131,7 +132,7 @@ TEST_F(ToolsPage, TheCalibratorProgramLogsInWithThePasswordFromTheFile)
 
     const Json::Value request = *ParseJson(R"({"Action": "ReadCalibration", "Address": "192.0.2.10",
                                          "User": "operator", "Password": "a guess"})");
-    EXPECT_TRUE(ClientPort::Call(request).isNull());
+    EXPECT_TRUE(ServerPort::Call(request).isNull());
 }
 
 TEST_F(ToolsPage, TheCalibratorProgramIsNotStartedWithoutItsPasswordFile)

@@ -14,6 +14,7 @@
 #include <wx/animate.h>
 #include <wx/generic/animate.h>
 #include <wx/scopeguard.h>
+#include <wx/timer.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -23,6 +24,8 @@ namespace fs = std::filesystem;
 
 namespace
 {
+
+constexpr int LookEvery = 10; ///< milliseconds
 
 fs::path DropFolder()
 {
@@ -164,6 +167,31 @@ TEST_F(PigmoPage, TheToolIsStartedForTheCurrentServer)
     }
     EXPECT_FALSE(fs::exists(PrivateTemporaryDir() / "pigmo-password"));
     EXPECT_THAT(ReadWholeFile(Analytics::JournalFile()).value_or(""), HasSubstr("ButtonAction\tPigmo\t"));
+}
+
+TEST_F(PigmoPage, AServerLostWhileTheToolRanClosesTheShellAfterAPauseInWhichItStillAnswers)
+{
+    PigmoView& page = Open(SampleServer::Color);
+    const wxWeakRef<wxFrame> shell(&Window());
+    // Looks again and again whether the shell answers once the tool has returned and before it closes.
+    bool answeredAfterTheTool = false;
+    bool closing = false;
+    shell->Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& event) {
+        closing = true;
+        event.Skip();
+    });
+    wxTimer look;
+    look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!closing && !AppsUtils::GetInstance()->IsModalAppRunning())
+            answeredAfterTheTool = true;
+    });
+    RunTool(page, [&](const test::OtherProgram& program) {
+        DropConnection();
+        look.Start(LookEvery);
+        program.PressReturn();
+    });
+    ASSERT_TRUE(ShellHasClosed(shell));
+    EXPECT_TRUE(answeredAfterTheTool);
 }
 
 TEST_F(PigmoPage, AConfirmedUpdateGoesToTheUpdaterWhichInstallsIt)
