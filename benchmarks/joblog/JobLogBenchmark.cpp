@@ -5,6 +5,7 @@
 #include "UIPlugins/Logs/JobLog/Table/LogsDataTable.h"
 #include "server/managers/joblog/JobLogDocument.h"
 #include "server/managers/joblog/SampleJobLog.h"
+#include "support/Display.h"
 #include "support/Environment.h"
 #include "support/Fixtures.h"
 #include "util/DCData.h"
@@ -14,6 +15,7 @@
 
 #include <json/writer.h>
 
+#include <wx/frame.h>
 #include <wx/timer.h>
 
 #include <chrono>
@@ -228,25 +230,17 @@ private:
     double m_longest = 0;
 };
 
-/// The export as the operator runs it from the page: on a worker, under the progress dialog.
-class JobLogExport : public test::AppTest
+TEST_F(JobLog, TextExportCostsLittleMoreThanWritingItsBytesAndTheWindowKeepsAnswering)
 {
-};
-
-TEST_F(JobLogExport, TextExportCostsLittleMoreThanWritingItsBytesAndTheWindowKeepsAnswering)
-{
-    HalvoServer& server = Connect();
-    server.Edit(JobLogDocument::Key, [&](Json::Value& document) { document = LogDocument(Large); });
-    auto& manager = server.Get<AccountDataManager>();
-    manager.ClearJobLogInfo();
-    manager.Initialize(nullptr, nullptr);
-    NoList list;
-    NoOwner owner;
-    LogsDataTable table(&owner, &manager, &list, nullptr, DefaultJobLogColumns(), UserLevel::Administrator);
-    long count = 0;
-    table.HeaderGetInfo(count);
-    table.ListSort("timestamp done printing", false);
-    ASSERT_EQ(table.GetCount(), Large);
+    AccountDataManager& manager = Log(Large);
+    auto table = Table(manager);
+    table->ListSort("timestamp done printing", false);
+    ASSERT_EQ(table->GetCount(), Large);
+    // As the operator runs it from the page: on a worker, under the progress dialog of a window.
+    test::StartToolkit();
+    auto* window = new wxFrame(nullptr, wxID_ANY, "Job Log", {60, 60}, {640, 450});
+    window->Show();
+    test::WaitUntilDrawn(window);
 
     const auto file = test::Home() / "export.txt";
     const wxString path = wxString::FromUTF8(file.string());
@@ -254,7 +248,7 @@ TEST_F(JobLogExport, TextExportCostsLittleMoreThanWritingItsBytesAndTheWindowKee
     double longestPause = 0;
     const double ours = bench::BestOf(Runs, [&] {
         watch.Begin();
-        EXPECT_EQ(ExportJobLog(manager, table, static_cast<int>(JobLogFileType::Tab), true, path, &Frame()), 0);
+        EXPECT_EQ(ExportJobLog(manager, *table, static_cast<int>(JobLogFileType::Tab), true, path, window), 0);
         longestPause = watch.End();
     });
     const std::string bytes = ReadWholeFile(file).value_or("");
@@ -263,6 +257,7 @@ TEST_F(JobLogExport, TextExportCostsLittleMoreThanWritingItsBytesAndTheWindowKee
     const double reference = bench::BestOf(Runs, [&] { WriteOnce(copy, bytes); });
     bench::Report("Exporting a view of 100,000 entries as tab text, against one fwrite of its bytes", ours,
                   reference, 8);
+    window->Destroy();
     bench::Report("The window's longest pause during that export, against 100 ms", longestPause, 100, 1);
 }
 

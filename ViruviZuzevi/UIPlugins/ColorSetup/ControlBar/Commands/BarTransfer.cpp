@@ -1,7 +1,7 @@
 #include "UIPlugins/ColorSetup/ControlBar/Commands/BarTransfer.h"
 
-#include "UIPlugins/ColorSetup/ControlBar/Rules/BarRules.h"
 #include "UIPlugins/ColorSetup/ControlBar/BarRows.h"
+#include "UIPlugins/ColorSetup/ControlBar/Rules/BarRules.h"
 #include "util/Modal.h"
 #include "util/OutsideFile.h"
 

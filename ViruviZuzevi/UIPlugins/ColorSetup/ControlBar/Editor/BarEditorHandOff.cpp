@@ -1,7 +1,7 @@
 #include "UIPlugins/ColorSetup/ControlBar/Editor/BarEditorHandOff.h"
 
-#include "UIPlugins/ColorSetup/ControlBar/Rules/BarRules.h"
 #include "UIPlugins/ColorSetup/ControlBar/BarRows.h"
+#include "UIPlugins/ColorSetup/ControlBar/Rules/BarRules.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/Crypt.h>
