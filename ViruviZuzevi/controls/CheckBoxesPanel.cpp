@@ -51,6 +51,23 @@ wxWindow* CheckBoxesPanel::CreateNote()
     return note;
 }
 
+int CheckBoxesPanel::HeightWithin(int room) const
+{
+    const int frame = GetWindowBorderSize().y;
+    int height = 0;
+    int fitting = 0;
+    for (const wxSizerItem* item : GetSizer()->GetChildren())
+    {
+        height += item->GetMinSizeWithBorder().y;
+        // A row ends with the spacer after its box and note.
+        if (item->IsSpacer() && height + frame <= room)
+            fitting = height;
+    }
+    if (height + frame <= room)
+        return height + frame;
+    return (fitting > 0 ? fitting : std::min(height, room)) + frame;
+}
+
 void CheckBoxesPanel::UpdateUI()
 {
     const int contentHeight = GetSizer()->GetMinSize().y;

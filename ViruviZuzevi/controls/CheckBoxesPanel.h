@@ -34,6 +34,8 @@ public:
     const std::vector<AUTLCheckBox*>& GetCheckBoxes() const { return m_checkBoxes; }
     /// The note under the box of AnnotatedCategory; null without that box.
     wxWindow* GetNote() const { return m_note; }
+    /// The height that shows every row whole, or as many whole rows as `room` holds when it holds fewer.
+    int HeightWithin(int room) const;
     /// Switches scrolling on while the panel is lower than its content, and off again.
     void UpdateUI();
 

@@ -37,6 +37,9 @@ public:
     virtual void SwitchToPage(int subTab) = 0;
     /// Opens the server's configuration tool.
     virtual void LaunchConfigure() = 0;
+    /// Opens the editor of the job defaults; with `refresh`, a change has the virtual printers read again.
+    /// False when the editor is not available.
+    virtual bool DefineJobDefaults(wxWindow* parent, long selectColorTab, bool refresh) = 0;
 
     /// The host of the window that holds `window`; null for a window outside one.
     static FeatureHost* Of(wxWindow* window)

@@ -98,9 +98,7 @@ public:
     void LaunchDvt() const { m_serverTools.LaunchDvt(); }
     /// False when it failed, or the server went meanwhile.
     bool LaunchBackupAndRestore(int mode, int item);
-    /// Opens the editor of the job defaults; with `refresh`, a change has the virtual printers read again.
-    /// False when the editor is not available.
-    bool DefineJobDefaults(wxWindow* parent, long selectColorTab, bool refresh)
+    bool DefineJobDefaults(wxWindow* parent, long selectColorTab, bool refresh) override
     {
         return m_launchers.DefineJobDefaults(parent, selectColorTab, refresh);
     }

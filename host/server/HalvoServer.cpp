@@ -6,6 +6,7 @@
 #include "server/managers/DocumentChecks.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <iostream>
 #include <set>
 
@@ -14,6 +15,9 @@ namespace
 
 constexpr auto CapabilitiesKey = "capabilities";
 constexpr auto JobsKey = "jobs";
+/// How often the server looks for another connection's commits: well within the second in which a client
+/// expects to see them.
+constexpr std::chrono::milliseconds ListeningPeriod{100};
 
 void Report(const StoreError& error)
 {
@@ -49,8 +53,11 @@ HalvoServer::HalvoServer(const std::filesystem::path& file, ZAZE_Session& host)
     // What a manager reads is never trusted to be well formed: a document that its manager would not take
     // reads as none, and no change builds on it.
     m_store.CheckDocumentsBy(ProblemWithDocument);
-    const std::lock_guard lock(LiveServersMutex());
-    LiveServers().insert(this);
+    {
+        const std::lock_guard lock(LiveServersMutex());
+        LiveServers().insert(this);
+    }
+    m_listener = std::jthread([this](const std::stop_token& stop) { HearOthers(stop); });
 }
 
 HalvoServer::~HalvoServer()
@@ -59,6 +66,9 @@ HalvoServer::~HalvoServer()
         const std::lock_guard lock(LiveServersMutex());
         LiveServers().erase(this);
     }
+    m_listener.request_stop();
+    if (m_listener.joinable())
+        m_listener.join();
     m_faults.Clear();
     m_thread.Stop();
     m_managers.clear();
@@ -137,6 +147,16 @@ bool HalvoServer::Change(const std::string& name, const Work& work)
     return m_faults.Allows(name) && IsConnected() && ChangeElsewhere(work);
 }
 
+bool HalvoServer::ChangeTogether(const std::vector<std::string>& names, const Work& work)
+{
+    for (const std::string& name : names)
+    {
+        if (!m_faults.Allows(name))
+            return false;
+    }
+    return !names.empty() && IsConnected() && ChangeElsewhere(work);
+}
+
 bool HalvoServer::ChangeElsewhere(const Work& work)
 {
     std::optional<std::set<std::string>> written;
@@ -150,15 +170,46 @@ bool HalvoServer::ChangeElsewhere(const Work& work)
     }
     if (!written)
         return false;
+    Announce(*written);
+    return true;
+}
 
+void HalvoServer::Announce(const std::set<std::string>& written)
+{
     const std::lock_guard lock(m_watchersMutex);
     for (const auto& [prefix, watcher] : m_watchers)
     {
-        const auto first = written->lower_bound(prefix);
-        if (first != written->end() && first->starts_with(prefix))
+        const auto first = written.lower_bound(prefix);
+        if (first != written.end() && first->starts_with(prefix))
             Post(watcher);
     }
-    return true;
+}
+
+void HalvoServer::HearOthers(const std::stop_token& stop)
+{
+    std::mutex mutex;
+    std::condition_variable_any wakeUp;
+    std::unique_lock lock(mutex);
+    std::string lastError;
+    for (;;)
+    {
+        wakeUp.wait_for(lock, stop, ListeningPeriod, [] { return false; });
+        if (stop.stop_requested())
+            return;
+        try
+        {
+            if (const std::set<std::string> written = m_store.ChangedElsewhere(); !written.empty())
+                Announce(written);
+            lastError.clear();
+        }
+        catch (const StoreError& error)
+        {
+            // Said once, not at every look.
+            if (error.what() != lastError)
+                Report(error);
+            lastError = error.what();
+        }
+    }
 }
 
 bool HalvoServer::Edit(const std::string& key, const std::function<void(Json::Value&)>& edit)

@@ -8,6 +8,9 @@
 #include <orvane/framework/SerialQueue.h>
 #include <orvane/framework/Session.h>
 
+#include <set>
+#include <thread>
+
 class ServerDataSource;
 class ServerFeatures;
 
@@ -62,11 +65,15 @@ public:
     /// A change that our client asks for: one transaction, kept if `work` answers true. False, with nothing
     /// changed, also when the connection is down, the faults refuse `name` or the file cannot be written.
     [[nodiscard]] bool Change(const std::string& name, const Work& work);
+    /// Several changes that stand or fall together, in one transaction: the faults are asked of each name
+    /// in turn, and one refusal refuses them all.
+    [[nodiscard]] bool ChangeTogether(const std::vector<std::string>& names, const Work& work);
     /// A change made by the server itself or by another client: it needs no connection and is never refused.
     bool ChangeElsewhere(const Work& work);
     /// ChangeElsewhere() of a single document.
     bool Edit(const std::string& key, const std::function<void(Json::Value&)>& edit);
-    /// Calls `watcher` on the server's thread after each change that wrote a key beginning with `prefix`.
+    /// Calls `watcher` on the server's thread after each change that wrote a key beginning with `prefix`: our
+    /// own, and those that another connection to the same file commits, as soon as the server notices them.
     void Watch(const std::string& prefix, std::function<void()> watcher);
 
     /// Records a job, as the Change() named "Print".
@@ -97,6 +104,11 @@ public:
     ZAZE_DataSourceMgr* connector = nullptr;
 
 private:
+    /// Calls the watchers of what a change wrote.
+    void Announce(const std::set<std::string>& written);
+    /// Looks for other connections' commits until the server ends.
+    void HearOthers(const std::stop_token& stop);
+
     const std::filesystem::path m_file;
     ZAZE_Session& m_host;
     Store m_store;
@@ -117,6 +129,7 @@ private:
     std::recursive_mutex m_managersMutex;
     std::map<long, std::unique_ptr<FeatureManagerAbstract>> m_managers;
     SerialQueue m_thread;
+    std::jthread m_listener; ///< last, so that it ends first
 };
 
 /// Texts in documents are UTF-8.

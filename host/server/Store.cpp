@@ -5,6 +5,7 @@
 #include <json/writer.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cassert>
 #include <iostream>
 #include <utility>
@@ -240,6 +241,7 @@ public:
         Expect(sqlite3_prepare_v2(store.m_database.get(), sql, -1, &m_statement, nullptr), SQLITE_OK);
     }
     ~Statement() { sqlite3_finalize(m_statement); }
+    sqlite3_stmt* Handle() const { return m_statement; }
     Statement(const Statement&) = delete;
 
     void BindKey(const std::string& key)
@@ -252,6 +254,11 @@ public:
     {
         const char* data = bytes.empty() ? "" : bytes.data();
         Expect(sqlite3_bind_blob64(m_statement, 2, data, bytes.size(), SQLITE_STATIC), SQLITE_OK);
+    }
+
+    void BindNumber(int index, std::int64_t number)
+    {
+        Expect(sqlite3_bind_int64(m_statement, index, number), SQLITE_OK);
     }
 
     /// The first column of the next row.
@@ -271,6 +278,9 @@ public:
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
         return text ? std::string_view(text, sqlite3_column_bytes(m_statement, column)) : std::string_view();
     }
+
+    /// A number column of the current row.
+    std::int64_t Number(int column) const { return sqlite3_column_int64(m_statement, column); }
 
 private:
     void Expect(int result, int wanted) const
@@ -300,6 +310,13 @@ Store::Store(const std::filesystem::path& file, Mode mode) : m_file(file), m_dat
     }
     Check();
     Execute("PRAGMA synchronous = FULL");
+    // Which commit wrote each key last, so that a connection can tell what the others changed.
+    Execute("CREATE TABLE IF NOT EXISTS changes (key TEXT PRIMARY KEY, version INTEGER NOT NULL)");
+    Execute("CREATE INDEX IF NOT EXISTS changesByVersion ON changes (version)");
+    Statement dataVersion(*this, "PRAGMA data_version");
+    dataVersion.Next();
+    m_dataVersion = dataVersion.Number(0);
+    m_heardVersion = LastVersion();
 }
 
 Store::~Store() = default;
@@ -443,10 +460,16 @@ std::optional<std::set<std::string>> Store::Transact(const std::function<bool()>
     m_writer = std::this_thread::get_id();
     try
     {
+        // The transaction holds the file's write lock, so no other connection can take this version.
+        m_pendingVersion = LastVersion() + 1;
         if (work())
         {
+            if (!m_written->empty())
+                RecordChange();
             Execute("COMMIT");
             m_writer = std::thread::id();
+            if (!m_written->empty())
+                m_ownVersions.insert(m_pendingVersion);
             return std::exchange(m_written, std::nullopt);
         }
     }
@@ -457,6 +480,67 @@ std::optional<std::set<std::string>> Store::Transact(const std::function<bool()>
     }
     rollBack();
     return {};
+}
+
+std::int64_t Store::LastVersion() const
+{
+    Statement last(*this, "SELECT coalesce(max(version), 0) FROM changes");
+    last.Next();
+    return last.Number(0);
+}
+
+void Store::RecordChange()
+{
+    Statement record(*this, "INSERT OR REPLACE INTO changes VALUES (?1, ?2)");
+    for (const std::string& key : *m_written)
+    {
+        sqlite3_reset(record.Handle());
+        record.BindKey(key);
+        record.BindNumber(2, m_pendingVersion);
+        record.Next();
+    }
+}
+
+std::int64_t Store::Version() const
+{
+    const std::lock_guard lock(m_mutex);
+    return LastVersion();
+}
+
+std::int64_t Store::VersionOfThisChange() const
+{
+    const std::lock_guard lock(m_mutex);
+    assert(m_written);
+    return m_pendingVersion;
+}
+
+std::set<std::string> Store::ChangedElsewhere()
+{
+    const std::lock_guard lock(m_mutex);
+    Statement dataVersion(*this, "PRAGMA data_version");
+    dataVersion.Next();
+    const std::int64_t current = dataVersion.Number(0);
+    std::set<std::string> keys;
+    if (current != m_dataVersion)
+    {
+        m_dataVersion = current;
+        Statement changes(*this, "SELECT key, version FROM changes WHERE version > ?1");
+        changes.BindNumber(1, m_heardVersion);
+        std::int64_t newest = m_heardVersion;
+        while (auto key = changes.Next())
+        {
+            const std::int64_t version = changes.Number(1);
+            newest = std::max(newest, version);
+            if (!m_ownVersions.contains(version))
+                keys.insert(std::move(*key));
+        }
+        m_heardVersion = newest;
+    }
+    // Without another connection's commit since the last look, every later version is our own.
+    if (!m_ownVersions.empty())
+        m_heardVersion = std::max(m_heardVersion, *m_ownVersions.rbegin());
+    m_ownVersions.clear();
+    return keys;
 }
 
 std::optional<Json::Value> ParseJson(std::string_view text)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -57,12 +58,24 @@ public:
     /// it answers false or throws. Transactions do not nest.
     std::optional<std::set<std::string>> Transact(const std::function<bool()>& work);
 
+    // Several connections, in this process or others, may share the file. Each commit that writes
+    // something gets the next version of the file, whichever connection makes it.
+
+    /// The version of the last commit, by any connection.
+    std::int64_t Version() const;
+    /// Inside a transaction: the version that it gets if it is kept.
+    std::int64_t VersionOfThisChange() const;
+    /// The keys that other connections have written since the last call (or since the store opened).
+    std::set<std::string> ChangedElsewhere();
+
 private:
     class Statement;
     void Execute(const char* sql) const;
     void Insert(const char* sql, const std::string& key, std::string_view bytes);
     void Check();
     Json::Value Refuse(const std::string& key, const std::string& problem) const;
+    std::int64_t LastVersion() const;
+    void RecordChange();
 
     const std::filesystem::path m_file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
@@ -72,6 +85,10 @@ private:
     DocumentCheck m_check;
     mutable std::mutex m_reportedMutex;
     mutable std::set<std::string> m_reported; ///< refused documents already told of, until they are written
+    std::int64_t m_pendingVersion = 0;        ///< during a transaction
+    std::int64_t m_heardVersion = 0;          ///< the last version that ChangedElsewhere() looked at
+    std::int64_t m_dataVersion = -1;          ///< SQLite's, when ChangedElsewhere() last looked
+    std::set<std::int64_t> m_ownVersions;     ///< our commits past m_heardVersion
 };
 
 /// Nothing when `text` is not JSON.

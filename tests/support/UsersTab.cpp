@@ -31,6 +31,10 @@ public:
     int GetDeviceIndex(ZAZE_DataSource* source) override { return Host().GetDeviceIndex(source); }
     void SwitchToPage(int subTab) override { Host().SwitchToPage(subTab); }
     void LaunchConfigure() override { Host().LaunchConfigure(); }
+    bool DefineJobDefaults(wxWindow* parent, long selectColorTab, bool refresh) override
+    {
+        return Host().DefineJobDefaults(parent, selectColorTab, refresh);
+    }
 
 private:
     static ViruviZuzeviView& Host()

@@ -90,6 +90,7 @@ extern "C" BR_getRecentBackupInfo_t BR_getRecentBackupInfo;
 extern "C" BR_Backup_t BR_Backup;
 extern "C" BR_Restore_t BR_Restore;
 extern "C" BR_AbortActualBackupRestoreOperation_t BR_AbortActualBackupRestoreOperation;
+extern "C" BR_getRunProblems_t BR_getRunProblems;
 
 int BR_Init(const char* address, const char* user, const char* password, bool*, wxArrayString* names)
 {
@@ -174,5 +175,16 @@ int BR_AbortActualBackupRestoreOperation(int)
     const std::lock_guard lock(g_mutex);
     if (g_run)
         g_run->Abort();
+    return 0;
+}
+
+int BR_getRunProblems(wxArrayString& problems)
+{
+    problems.clear();
+    const std::lock_guard lock(g_mutex);
+    if (!g_run || !g_run->HasEnded())
+        return Refused;
+    for (const std::string& problem : g_run->Problems())
+        problems.Add(wxString::FromUTF8(problem));
     return 0;
 }

@@ -19,8 +19,8 @@ public:
     wxString GetTemporaryDirectory() const override;
     bool GetBackedupItems(const wxString& path, std::vector<enumBackupItemId>& items) const override;
     bool CheckForVDPDuplicateTreeNode(const wxString& path) const override;
-    bool DeleteVDPDuplicateObject(const wxString& path) override;
-    bool Restore(const std::vector<enumBackupItemId>& items, const wxString& path, bool replace) override;
+    [[nodiscard]] bool DeleteVDPDuplicateObject(const wxString& path) override;
+    [[nodiscard]] bool Restore(const std::vector<enumBackupItemId>& items, const wxString& path, bool replace) override;
 
 private:
     /// The names of the variable-data resources in the file that the server has too.

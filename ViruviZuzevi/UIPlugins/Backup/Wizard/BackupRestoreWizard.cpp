@@ -453,6 +453,9 @@ void BackupRestoreWizard::ShowNextPage()
     ++m_currentStep;
     ShowPage(page->GetNext(), true);
     m_stepList->UpdateSummary(m_previousStep, m_currentStep);
+    // A run that the operator cancelled did not do its work, so its step is not shown as done.
+    if (page == PageOf(Page::Progress) && m_state.cancelConfirmed)
+        m_stepList->MarkNotDone(m_previousStep);
 }
 
 void BackupRestoreWizard::ShowPrevPage()

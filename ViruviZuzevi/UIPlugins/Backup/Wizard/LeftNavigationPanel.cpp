@@ -97,6 +97,15 @@ void LeftNavigationPanel::UpdateSummary(size_t previous, size_t current)
     Refresh();
 }
 
+void LeftNavigationPanel::MarkNotDone(size_t step)
+{
+    if (step >= m_steps.size() || step == m_currentStep)
+        return;
+    m_steps[step].state = SummaryInfo::State::Pending;
+    m_steps[step].bitmap = BitmapOf(SummaryInfo::State::Pending);
+    Refresh();
+}
+
 wxFont LeftNavigationPanel::GetFont(int pointSize, int weight) const
 {
     if (pointSize == -1 || weight == -1)

@@ -35,6 +35,8 @@ public:
     void SetLeftSummaryBackgroundImage(const wxBitmap& background);
     /// Marks the step that was left and the one that is entered; an index past the steps changes nothing.
     void UpdateSummary(size_t previous, size_t current);
+    /// Shows a step that was left without its work done as pending again; it stays bold, as it has been seen.
+    void MarkNotDone(size_t step);
 
     /// The system's sans font; -1 for either argument gives the usual 12 points, normal weight.
     wxFont GetFont(int pointSize, int weight) const;

@@ -36,6 +36,8 @@ struct WizardState
     // Written by the bundle's thread, read on the interface thread once its last report has arrived.
     std::atomic<unsigned> failedMask = 0;
     std::atomic<int> lastStatus = NoStatus;
+    /// Why categories were not restored, a sentence for each, as the bundle told once the run had ended.
+    wxArrayString problems;
 
     /// The path of the backup file.
     wxString BackupPath() const;

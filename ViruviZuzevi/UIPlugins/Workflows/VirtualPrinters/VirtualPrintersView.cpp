@@ -160,7 +160,7 @@ void VirtualPrintersView::CreateDefaultView()
         CreateFooter(column);
     SetSizer(column);
 
-    m_commands = std::make_unique<VirtualPrinterCommands>(*this, m_session, m_commandMutex);
+    m_commands = std::make_unique<VirtualPrinterCommands>(static_cast<VirtualPrinterRows&>(*this));
     Bind(wxEVT_SIZE, &VirtualPrintersView::OnSize, this);
     Bind(wxEVT_LISTBOX, &VirtualPrintersView::OnListItemSelected, this, VirtualPrinterId::List);
     Bind(wxEVT_CUSTOM_LISTBOX_RCLICKED, &VirtualPrintersView::OnRButtonClicked, this);
@@ -538,6 +538,30 @@ void VirtualPrintersView::OnRButtonClicked(wxCommandEvent& event)
     }
     if (menu.GetMenuItemCount() > 0)
         RunPopupMenu(*m_pVPList, menu);
+}
+
+wxString VirtualPrintersView::SelectedRowName() const
+{
+    const wxVListBoxExtendedItem* row = m_pVPList ? m_pVPList->GetSelectedItem() : nullptr;
+    return row ? row->GetColumnValue(1) : wxString();
+}
+
+bool VirtualPrintersView::IsToolEnabled(vpButtons tool) const
+{
+    const DCToolButton* button = ToolButton(tool);
+    return button && button->IsEnabled();
+}
+
+void VirtualPrintersView::FocusList()
+{
+    if (m_pVPList)
+        m_pVPList->SetFocus();
+}
+
+void VirtualPrintersView::ShowPrinterSettings(const VirtualPrinterData& printer)
+{
+    if (m_pPropertiesPanel)
+        m_pPropertiesPanel->RefreshData(printer);
 }
 
 void VirtualPrintersView::OnListItemSelected(wxCommandEvent&)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UIPlugins/Workflows/VirtualPrinters/Commands/VirtualPrinterRows.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterButtons.h"
 #include "main/AbstractFeatureView.h"
 #include "util/ManagerListener.h"
@@ -27,7 +28,7 @@ class wxVListBoxExtended;
 /// The Virtual Printers page: the server's virtual printers beside the settings of the selected one, with
 /// the commands that make, change, publish and delete them. It follows the server's changes through a
 /// worker of its own, which refreshes only the manager while the page is not on screen.
-class VirtualPrintersView : public AbstractFeatureView
+class VirtualPrintersView : public AbstractFeatureView, private VirtualPrinterRows
 {
 public:
     VirtualPrintersView(enumViewState state, Session* session, wxWindow* parent, int id);
@@ -40,8 +41,8 @@ public:
 
     void FillSettingsData();
     void ConfigureVirtualPrinterList();
-    void RefreshSettingsUI();
-    void UpdateButtons();
+    void RefreshSettingsUI() override;
+    void UpdateButtons() override;
     void SetVirtualPrinterCount(int count);
     /// Fills the menu of a drop-down button (New on IPDS servers, IPDS Settings); false for other ids.
     bool GetMenu(int const& id, wxMenu& menu);
@@ -54,18 +55,28 @@ public:
     bool IsVPEventAvailable();
     /// One pass. For the worker.
     void ProcessVPEvent();
-    void RefreshAll();
+    void RefreshAll() override;
     void UpdateNotifications();
 
-    const wxString& SelectedName() const { return m_selectedVPName; }
-    VirtualPrinterManager* Manager() const { return m_pVPManager; }
-    JobPresetsManager* JobPresets() const { return m_pJobPresetsManager; }
-    void SetDefaultIpdsName(const wxString& name) { m_defaultIPDSVPName = name; }
+    const wxString& SelectedName() const override { return m_selectedVPName; }
+    VirtualPrinterManager* Manager() const override { return m_pVPManager; }
+    JobPresetsManager* JobPresets() const override { return m_pJobPresetsManager; }
+    void SetDefaultIpdsName(const wxString& name) override { m_defaultIPDSVPName = name; }
     DCToolButton* ToolButton(vpButtons key) const;
     VirtualPrinterPropertiesPanel* PropertiesPanel() const { return m_pPropertiesPanel; }
     wxVListBoxExtended* List() const { return m_pVPList; }
 
 private:
+    // What the commands see of the page.
+    wxWindow& Window() override { return *this; }
+    Session* PrinterSession() const override { return m_session; }
+    std::recursive_mutex& CommandMutex() override { return m_commandMutex; }
+    wxString SelectedRowName() const override;
+    bool IsToolEnabled(vpButtons tool) const override;
+    wxWindow* DefaultsButton() const override { return m_pSetDefaultsButton; }
+    void FocusList() override;
+    void ShowPrinterSettings(const VirtualPrinterData& printer) override;
+
     /// What a change of the server means for this page.
     enum class Change
     {

@@ -75,6 +75,9 @@ constexpr unsigned int Restricted = 1 | 2 | 4 | 64 | 128 | 256 | 1024;
 /// copies at most this many bytes into it.
 constexpr std::size_t CallbackBufferSize = 4096;
 
+/// "BR_getRunProblems": once the last run has ended, why categories of it were not restored, a sentence for
+/// each that names it ("Fonts: ..."). Older bundles lack it; then there is nothing to add to the failed names.
+using BR_getRunProblems_t = int(wxArrayString& problems);
 /// "BR_AbortActualBackupRestoreOperation": how the run was ended.
 constexpr int AbortConfirmed = -1; ///< the operator confirmed a cancel
 constexpr int AbortOther = -2;     ///< any other cancel, or the wizard's teardown
@@ -116,6 +119,9 @@ using BR_Backup_t = int(int mask, const wxString& path, BR_ProgressCallback prog
 /// "BR_getRestoreCategories" and returns at once.
 using BR_Restore_t = int(int mask, BR_ProgressCallback progress, BR_PreferencesCallback preferences,
                          BR_ImpositionCallback imposition, void* user);
+/// "BR_getRunProblems": once the last run has ended, why categories of it were not restored, a sentence for
+/// each that names it ("Fonts: ..."). Older bundles lack it; then there is nothing to add to the failed names.
+using BR_getRunProblems_t = int(wxArrayString& problems);
 /// "BR_AbortActualBackupRestoreOperation": ends the run at the next file. When it returns, no callback of
 /// that run is called any more; the run's last report (of 100 %) has been made.
 using BR_AbortActualBackupRestoreOperation_t = int(int how);

@@ -3,8 +3,10 @@
 #include <wx/filename.h>
 #include <wx/translation.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -237,6 +239,34 @@ fs::path DraftPathBeside(const fs::path& path)
         draft = path.parent_path() / (".draft-" + std::to_string(getpid()) + '-' + std::to_string(++drafts));
     while (access(draft.c_str(), F_OK) == 0);
     return draft;
+}
+
+int RemoveAbandonedDrafts(const fs::path& folder)
+{
+    constexpr std::string_view prefix = ".draft-";
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error))
+    {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        // ".draft-<pid>-<n>", as DraftPathBeside() names them; any other name is not ours to judge.
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size() ||
+            !std::ranges::all_of(rest.substr(0, dash), ::isdigit) ||
+            !std::ranges::all_of(rest.substr(dash + 1), ::isdigit) || dash > 9)
+            continue;
+        const pid_t owner = static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+        if (owner <= 0 || owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code ignored;
+        if (!entry->is_symlink(ignored) && fs::remove_all(entry->path(), ignored) > 0)
+            ++removed;
+    }
+    return removed;
 }
 
 namespace

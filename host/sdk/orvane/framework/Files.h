@@ -50,6 +50,9 @@ wxString DescribeReadFailure(const FileRead& read, const std::filesystem::path& 
 
 /// A name in the folder of `path` that no other process or call uses.
 std::filesystem::path DraftPathBeside(const std::filesystem::path& path);
+/// Removes the drafts in `folder` that a process left when it ended before renaming them: only those of
+/// processes that no longer run, so a draft that another live process is writing stays. Gives how many.
+int RemoveAbandonedDrafts(const std::filesystem::path& folder);
 
 /// A new folder that only this user can enter. It is removed, with its content, at the end of the scope.
 /// While it lives, it holds a lock on the folder that tells a later start that its owner still runs.

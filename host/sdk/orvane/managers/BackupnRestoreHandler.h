@@ -39,8 +39,8 @@ public:
     virtual bool CheckForVDPDuplicateTreeNode(const wxString& path) const = 0;
     /// Removes those of the server's variable-data resources that the file would bring back under the
     /// same names; false when the server refused.
-    virtual bool DeleteVDPDuplicateObject(const wxString& path) = 0;
+    [[nodiscard]] virtual bool DeleteVDPDuplicateObject(const wxString& path) = 0;
     /// Restores the items from the file and returns when done; without `replace`, variable-data resources
     /// of names that the server has are left out. False when anything could not be restored.
-    virtual bool Restore(const std::vector<enumBackupItemId>& items, const wxString& path, bool replace) = 0;
+    [[nodiscard]] virtual bool Restore(const std::vector<enumBackupItemId>& items, const wxString& path, bool replace) = 0;
 };

@@ -399,7 +399,7 @@ bool BackupReader::Index(std::uint64_t fileSize)
         const auto size = Take<std::uint64_t>(head.data() + 12);
         offset += EntryHeaderSize;
         if (kind > static_cast<unsigned char>(BackupEntryKind::ClientFile) || pathSize == 0 ||
-            pathSize > BackupFormat::LongestPath || size > BackupFormat::LargestEntry ||
+            pathSize > BackupFormat::LongestPath ||
             end - offset < pathSize || end - offset - pathSize < size || (category & m_header.mask) == 0)
             return false;
         // The entries of one category lie together.
@@ -426,8 +426,43 @@ bool BackupReader::Index(std::uint64_t fileSize)
 
 std::optional<std::string> BackupReader::Read(const BackupEntry& entry) const
 {
+    if (entry.size > BackupFormat::LargestEntry)
+        return std::nullopt;
     std::string bytes(static_cast<std::size_t>(entry.size), '\0');
     if (m_fd < 0 || !ReadAt(m_fd, bytes.data(), bytes.size(), entry.offset) || Crc(bytes) != entry.crc)
         return std::nullopt;
     return bytes;
+}
+
+std::optional<std::string_view> BackupReader::ReadInto(const BackupEntry& entry, std::string& buffer) const
+{
+    if (entry.size > BackupFormat::LargestEntry)
+        return std::nullopt;
+    const auto size = static_cast<std::size_t>(entry.size);
+    if (buffer.size() < size)
+        buffer.resize(size);
+    const std::string_view bytes(buffer.data(), size);
+    if (m_fd < 0 || !ReadAt(m_fd, buffer.data(), size, entry.offset) || Crc(bytes) != entry.crc)
+        return std::nullopt;
+    return bytes;
+}
+
+bool BackupReader::Stream(const BackupEntry& entry, const std::function<bool(std::string_view)>& sink) const
+{
+    if (m_fd < 0)
+        return false;
+    std::string part(static_cast<std::size_t>(std::min<std::uint64_t>(entry.size, BufferSize)), '\0');
+    std::uint32_t crc = 0;
+    for (std::uint64_t done = 0; done < entry.size;)
+    {
+        const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(entry.size - done, BufferSize));
+        if (!ReadAt(m_fd, part.data(), size, entry.offset + done))
+            return false;
+        const std::string_view bytes(part.data(), size);
+        crc = Crc(bytes, crc);
+        if (!sink(bytes))
+            return false;
+        done += size;
+    }
+    return crc == entry.crc;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,10 @@ constexpr std::uint32_t Version = 1;
 constexpr std::size_t HeaderSize = 4096;
 constexpr std::size_t TextSize = 256;           ///< of each text of the header, its NUL included
 constexpr std::size_t LongestPath = 4096;       ///< of an entry
-constexpr std::uint64_t LargestEntry = 1ull << 30;
+/// Of a blob or a client file. A restore refuses an entry past it; a backup cannot hold one.
+constexpr std::uint64_t LargestEntry = 256ull << 20;
+/// Of a store document, which is parsed whole.
+constexpr std::uint64_t LargestDocument = 64ull << 20;
 } // namespace BackupFormat
 
 /// What an entry holds.
@@ -110,8 +114,14 @@ public:
     BackupProblem Problem() const { return m_problem; }
     const BackupHeader& Header() const { return m_header; }
     const std::vector<BackupEntry>& Entries() const { return m_entries; }
-    /// The entry's bytes; nothing when they cannot be read or their CRC is wrong.
+    /// The entry's bytes; nothing when they cannot be read or their CRC is wrong. Only for an entry of at
+    /// most BackupFormat::LargestEntry bytes: the index takes larger ones, which a restore refuses by name.
     std::optional<std::string> Read(const BackupEntry& entry) const;
+    /// The same into `buffer`, which keeps its room from one entry to the next; the view lives as long as it.
+    std::optional<std::string_view> ReadInto(const BackupEntry& entry, std::string& buffer) const;
+    /// Hands the entry's bytes to `sink` in parts of a bounded size. False when they cannot be read, when
+    /// `sink` answers false, or when the CRC is wrong, which is known only after the last part.
+    bool Stream(const BackupEntry& entry, const std::function<bool(std::string_view)>& sink) const;
 
 private:
     bool Index(std::uint64_t fileSize);

@@ -1,10 +1,13 @@
 #include "server/managers/backup/BackupCategories.h"
 
+#include "server/Store.h"
+
 #include <orvane/backup/BackupBundle.h>
 #include <orvane/framework/FeatureManager.h>
 #include <orvane/managers/UsersManager.h>
 
 #include <algorithm>
+#include <set>
 
 const std::vector<BackupCategory>& BackupCategories()
 {
@@ -41,6 +44,17 @@ const BackupCategory* BackupCategoryOf(unsigned int flag)
 bool BelongsTo(const BackupCategory& category, const std::string& key)
 {
     return std::ranges::any_of(category.prefixes, [&](const std::string& prefix) { return key.starts_with(prefix); });
+}
+
+std::vector<std::string> StoreKeysOf(const Store& store, const BackupCategory& category)
+{
+    std::set<std::string> keys;
+    for (const std::string& prefix : category.prefixes)
+    {
+        for (std::string& key : store.Keys(prefix))
+            keys.insert(std::move(key));
+    }
+    return {keys.begin(), keys.end()};
 }
 
 unsigned int AllBackupCategories()

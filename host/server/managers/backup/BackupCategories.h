@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class Store;
+
 /// One kind of thing that a backup can hold: a set of the server's store entries, or the client's own
 /// folders. Category i has the flag 1 << i.
 struct BackupCategory
@@ -20,5 +22,7 @@ const std::vector<BackupCategory>& BackupCategories();
 const BackupCategory* BackupCategoryOf(unsigned int flag);
 /// Whether the store key belongs to the category.
 bool BelongsTo(const BackupCategory& category, const std::string& key);
+/// The keys of the store that belong to the category, in ascending order.
+std::vector<std::string> StoreKeysOf(const Store& store, const BackupCategory& category);
 /// Every category's flag.
 unsigned int AllBackupCategories();

@@ -4,6 +4,9 @@
 #include "server/managers/backup/BackupArchive.h"
 #include "server/managers/backup/BackupCategories.h"
 #include "server/managers/backup/ClientFolders.h"
+#include "server/managers/backup/RestorePlan.h"
+
+#include <orvane/framework/Files.h>
 
 #include <orvane/framework/ServerFeatureList.h>
 
@@ -115,17 +118,6 @@ std::vector<ClientFolder> FoldersForBackup(const BackupCallbacks& callbacks)
     return folders;
 }
 
-std::vector<std::string> KeysOf(const Store& store, const BackupCategory& category)
-{
-    std::set<std::string> keys;
-    for (const std::string& prefix : category.prefixes)
-    {
-        for (std::string& key : store.Keys(prefix))
-            keys.insert(std::move(key));
-    }
-    return {keys.begin(), keys.end()};
-}
-
 _BR_STATUS WriteFailure(int error)
 {
     return error == ENOSPC || error == EDQUOT ? BR_STATUS_DISK_FULL : BR_STATUS_WRITE_FAILED;
@@ -150,10 +142,12 @@ void Backup(HalvoServer& server, const BackupOrder& order, const BackupCallbacks
     for (const BackupCategory& category : BackupCategories())
     {
         if ((wanted & category.flag) != 0 && category.flag != BackupBundle::ClientSettings)
-            total += keys.emplace_back(&category, KeysOf(server.Data(), category)).second.size();
+            total += keys.emplace_back(&category, StoreKeysOf(server.Data(), category)).second.size();
     }
 
     Reporter reporter(callbacks, total);
+    // What a backup that was killed left in the folder goes before this one writes there.
+    RemoveAbandonedDrafts(order.file.parent_path());
     BackupWriter writer(order.file);
     const bool diskFull = server.Has(BackupSwitch::DiskFull);
     const auto delay = DelayOf(server);
@@ -258,80 +252,53 @@ _BR_STATUS StatusOf(BackupProblem problem)
     return BR_STATUS_INCOMPATIBLE;
 }
 
-bool RestoreStore(HalvoServer& server, const BackupReader& reader, const BackupCategory& category,
-                  const std::vector<const BackupEntry*>& entries, Reporter& reporter, const Go& go, bool& aborted)
+/// Streams the client files of the file to drafts beside their targets; they are put in place only once the
+/// server has taken its part of the restore.
+PrepareResult PrepareClient(const BackupReader& reader, const std::vector<ClientFolder>& folders,
+                            const std::function<bool()>& step, std::vector<std::unique_ptr<ClientDraft>>& drafts,
+                            std::string& problem)
 {
-    const auto delay = DelayOf(server);
-    return server.Change(std::string("Restore ") + category.name, [&](Store& store) {
-        // What the server holds as it was is left alone; only what differs is written.
-        std::set<std::string> kept;
-        for (const BackupEntry* entry : entries)
-            kept.insert(entry->path);
-        for (const std::string& key : KeysOf(store, category))
+    std::set<fs::path> swept;
+    for (const BackupEntry& entry : reader.Entries())
+    {
+        if (entry.category != BackupBundle::ClientSettings)
+            continue;
+        if (!step())
+            return PrepareResult::Aborted;
+        const std::string name = "\"" + entry.path + "\"";
+        if (entry.size > BackupFormat::LargestEntry)
         {
-            if (!kept.contains(key))
-                store.Remove(key);
+            problem = name + " is larger than a client file can be.";
+            return PrepareResult::Refused;
         }
-        for (const BackupEntry* entry : entries)
+        const auto target = ClientTarget(folders, entry.path);
+        if (!target)
         {
-            if (!go(delay))
-            {
-                aborted = true;
-                return false;
-            }
-            const auto bytes = reader.Read(*entry);
-            if (!bytes)
-                return false;
-            const bool isDocument = entry->kind == BackupEntryKind::Document;
-            if (store.IsDocument(entry->path) == isDocument && store.GetBlob(entry->path) == bytes)
-            {
-                reporter.Step();
-                continue;
-            }
-            if (isDocument)
-            {
-                const auto document = ParseJson(*bytes);
-                if (!document)
-                    return false;
-                store.Put(entry->path, *document);
-            }
-            else
-            {
-                store.PutBlob(entry->path, *bytes);
-            }
-            reporter.Step();
+            problem = name + " has no place on this client.";
+            return PrepareResult::Refused;
         }
-        return true;
-    });
+        if (swept.insert(target->parent_path()).second)
+            RemoveAbandonedDrafts(target->parent_path());
+        auto draft = std::make_unique<ClientDraft>(*target);
+        bool written = true;
+        const bool read = reader.Stream(entry, [&](std::string_view bytes) { return written = draft->Write(bytes); });
+        if (!written || (read && !draft->Finish()))
+        {
+            problem = name + " cannot be written on this client.";
+            return PrepareResult::Refused;
+        }
+        if (!read)
+        {
+            problem = "The backup file is damaged: " + name + " cannot be read whole.";
+            return PrepareResult::Refused;
+        }
+        drafts.push_back(std::move(draft));
+    }
+    return PrepareResult::Ready;
 }
 
-bool RestoreClient(HalvoServer& server, const BackupReader& reader, const std::vector<ClientFolder>& folders,
-                   const std::vector<const BackupEntry*>& entries, Reporter& reporter, const Go& go, bool& aborted)
-{
-    // Every file is read and checked before the first is written.
-    std::vector<ClientFile> files;
-    for (const BackupEntry* entry : entries)
-    {
-        auto bytes = reader.Read(*entry);
-        if (!bytes)
-            return false;
-        files.push_back({entry->path, std::move(*bytes)});
-    }
-    const auto delay = DelayOf(server);
-    bool allWritten = true;
-    for (const ClientFile& file : files)
-    {
-        if (!go(delay))
-        {
-            aborted = true;
-            return false;
-        }
-        allWritten &= WriteClientFile(folders, file.path, file.bytes);
-        reporter.Step();
-    }
-    return allWritten;
-}
-
+// A restore is one unit: every category is read and checked before anything is written, and the server's
+// categories are then written in one transaction, which a refusal, an abort or a killed process drops whole.
 void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallbacks& callbacks, const Go& go)
 {
     const unsigned int requested = order.mask & AllBackupCategories();
@@ -358,35 +325,99 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
         folders = CurrentClientFolders(server.Name().utf8_string(), TextOf(imposition));
     }
 
+    // Each entry of the store is read once to be checked and once more as it is written.
     std::size_t total = 0;
     for (const BackupEntry& entry : reader.Entries())
-        total += (wanted & entry.category) != 0 ? 1 : 0;
-    Reporter reporter(callbacks, total);
-    bool aborted = false;
-    for (const BackupCategory& category : BackupCategories())
     {
-        if ((wanted & category.flag) == 0)
-            continue;
-        if (aborted || !go(std::chrono::milliseconds::zero()))
+        if ((wanted & entry.category) != 0)
+            total += entry.category == BackupBundle::ClientSettings ? 1 : 2;
+    }
+    Reporter reporter(callbacks, total);
+    const auto delay = DelayOf(server);
+    bool aborted = false;
+    const auto step = [&] {
+        if (aborted || !go(delay))
         {
             aborted = true;
-            failed |= category.flag;
+            return false;
+        }
+        reporter.Step();
+        return true;
+    };
+    std::vector<std::string> problems;
+
+    std::vector<PreparedCategory> prepared;
+    std::vector<std::unique_ptr<ClientDraft>> drafts;
+    const auto refuse = [&](const BackupCategory& category, const std::string& problem) {
+        failed |= category.flag;
+        problems.push_back(std::string(category.name) + ": " + problem);
+    };
+    for (const BackupCategory& category : BackupCategories())
+    {
+        if ((wanted & category.flag) == 0 || aborted)
             continue;
-        }
-        std::vector<const BackupEntry*> entries;
-        for (const BackupEntry& entry : reader.Entries())
+        std::string problem;
+        PrepareResult result = PrepareResult::Ready;
+        if (category.flag == BackupBundle::ClientSettings)
         {
-            if (entry.category == category.flag)
-                entries.push_back(&entry);
+            result = PrepareClient(reader, folders, step, drafts, problem);
         }
-        const bool restored = category.flag == BackupBundle::ClientSettings
-                                  ? RestoreClient(server, reader, folders, entries, reporter, go, aborted)
-                                  : RestoreStore(server, reader, category, entries, reporter, go, aborted);
-        if (!restored)
-            failed |= category.flag;
         else
-            Reload(server, category, go);
+        {
+            PreparedCategory one;
+            result = PrepareCategory(reader, category, step, one, problem);
+            if (result == PrepareResult::Ready)
+                prepared.push_back(std::move(one));
+        }
+        if (result == PrepareResult::Aborted)
+            failed |= category.flag;
+        if (result == PrepareResult::Refused)
+        {
+            refuse(category, problem);
+            if (category.flag == BackupBundle::ClientSettings)
+                drafts.clear();
+        }
     }
+
+    // A blob is read as it is written: one that is damaged drops the transaction, and the others are written
+    // again without its category.
+    bool committed = !aborted;
+    while (committed && !prepared.empty())
+    {
+        std::vector<std::string> names;
+        for (const PreparedCategory& category : prepared)
+            names.push_back(std::string("Restore ") + category.category->name);
+        DamagedCategory damaged;
+        committed = server.ChangeTogether(
+            names, [&](Store& store) { return WriteCategories(store, reader, prepared, step, damaged); });
+        if (committed || aborted || !damaged.category)
+            break;
+        refuse(*damaged.category, damaged.problem);
+        std::erase_if(prepared, [&](const PreparedCategory& one) { return one.category == damaged.category; });
+        committed = true;
+    }
+    if (!committed)
+    {
+        // Nothing of the restore was kept, and the client's files stay as they were with it.
+        failed |= wanted;
+    }
+    else
+    {
+        for (const auto& draft : drafts)
+        {
+            if (!draft->Place())
+            {
+                failed |= BackupBundle::ClientSettings;
+                problems.push_back(std::string(BackupCategoryOf(BackupBundle::ClientSettings)->name) + ": \"" +
+                                   draft->Target().string() + "\" could not be put in place.");
+            }
+        }
+        for (const PreparedCategory& category : prepared)
+            Reload(server, *category.category, go);
+    }
+    drafts.clear();
+    if (callbacks.problems)
+        callbacks.problems(std::move(problems));
     reporter.End(aborted ? BR_STATUS_ENDED : BR_STATUS_DONE, failed);
 }
 
@@ -397,6 +428,10 @@ BackupRun::BackupRun(HalvoServer& server, BackupOrder order, BackupCallbacks cal
           BackupCallbacks ours = m_callbacks;
           ours.progress = Progress;
           ours.progressUser = this;
+          ours.problems = [this](std::vector<std::string> problems) {
+              const std::lock_guard lock(m_mutex);
+              m_problems = std::move(problems);
+          };
           Run(server, order, ours, [this](std::chrono::milliseconds pause) { return Go(pause); });
           m_ended = true;
       })
@@ -410,6 +445,12 @@ void BackupRun::Progress(_BR_STATUS status, float percent, unsigned int failed, 
         self.m_ended = true;
     if (self.m_callbacks.progress)
         self.m_callbacks.progress(status, percent, failed, self.m_callbacks.user);
+}
+
+std::vector<std::string> BackupRun::Problems() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_problems;
 }
 
 BackupRun::~BackupRun()

@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 class HalvoServer;
 
@@ -30,6 +32,8 @@ struct BackupCallbacks
     BR_ImpositionCallback imposition = nullptr;
     void* user = nullptr;
     void* progressUser = nullptr; ///< for the progress callback when it is not `user`
+    /// Hears, before the last report, why categories were not restored: a sentence for each, naming it.
+    std::function<void(std::vector<std::string>)> problems = {};
 };
 
 /// What a run asks for.
@@ -52,10 +56,12 @@ public:
     BackupRun& operator=(const BackupRun&) = delete;
 
     /// Ends the run at the next entry and waits for its last report: a backup leaves no file (an older one
-    /// stays as it was), a restore keeps the categories that it has finished. The unfinished ones fail.
+    /// stays as it was), and a restore changes nothing unless the server had already taken it whole.
     void Abort();
     /// Whether the run has made its last report, or is making it.
     bool HasEnded() const { return m_ended; }
+    /// Why categories of the run were not restored, once it has ended.
+    std::vector<std::string> Problems() const;
 
     /// The same work, on the caller's thread; false from `stop` aborts it.
     static void Run(HalvoServer& server, const BackupOrder& order, const BackupCallbacks& callbacks,
@@ -68,8 +74,9 @@ private:
 
     const BackupCallbacks m_callbacks;
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::vector<std::string> m_problems;
     bool m_aborted = false;
     std::atomic<bool> m_ended = false;
     std::thread m_thread;

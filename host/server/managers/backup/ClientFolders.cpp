@@ -6,6 +6,9 @@
 #include <orvane/framework/Files.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -137,32 +140,75 @@ bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<Clien
     return true;
 }
 
-bool WriteClientFile(const std::vector<ClientFolder>& folders, const std::string& path, const std::string& bytes)
+std::optional<fs::path> ClientTarget(const std::vector<ClientFolder>& folders, const std::string& path)
 {
     if (!IsContainedPath(path) || path == HostSettingsPath)
-        return false;
+        return std::nullopt;
     const std::size_t slash = path.find('/');
     const std::string label = path.substr(0, slash);
     const auto place = std::ranges::find(folders, label, &ClientFolder::label);
     if (place == folders.end() || place->path.empty())
-        return false;
+        return std::nullopt;
 
     fs::path target = place->path;
     if (slash == std::string::npos)
     {
         if (!place->isFile || !MakeFolders(target.parent_path(), {}))
-            return false;
+            return std::nullopt;
     }
     else
     {
         const fs::path relative = path.substr(slash + 1);
         if (place->isFile || !MakeFolders(target, relative.parent_path()))
-            return false;
+            return std::nullopt;
         target /= relative;
     }
     std::error_code error;
     if (fs::is_directory(fs::symlink_status(target, error)))
+        return std::nullopt;
+    return target;
+}
+
+ClientDraft::ClientDraft(fs::path target) : m_target(std::move(target)), m_draft(DraftPathBeside(m_target))
+{
+    m_fd = open(m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+ClientDraft::~ClientDraft()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+    if (!m_placed)
+        unlink(m_draft.c_str());
+}
+
+bool ClientDraft::Write(std::string_view bytes)
+{
+    while (m_fd >= 0 && !bytes.empty())
+    {
+        const ssize_t written = write(m_fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return m_fd >= 0;
+}
+
+bool ClientDraft::Finish()
+{
+    if (m_fd < 0)
         return false;
-    // Written beside the file and renamed over it: a link in its place is replaced, never followed.
-    return WriteWholeFile(target, bytes, 0600);
+    const bool synced = fsync(m_fd) == 0;
+    const bool closed = close(m_fd) == 0;
+    m_fd = -1;
+    return synced && closed;
+}
+
+bool ClientDraft::Place()
+{
+    // A link in the target's place is replaced, never followed.
+    m_placed = m_fd < 0 && rename(m_draft.c_str(), m_target.c_str()) == 0;
+    return m_placed;
 }

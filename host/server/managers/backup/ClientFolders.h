@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,30 @@ struct ClientFile
 /// once, as its own place. False when a regular file cannot be read.
 bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<ClientFile>& files);
 
-/// Writes a client file of a backup to where it belongs on this client. False for a path that names no
-/// place or leaves it, and when the file cannot be written; links on the way are not followed.
-bool WriteClientFile(const std::vector<ClientFolder>& folders, const std::string& path, const std::string& bytes);
+/// Where a client file of a backup belongs on this client, with the folders up to it made. Nothing for a path
+/// that names no place or leaves it, or for a target that is a folder; links on the way are not followed.
+std::optional<std::filesystem::path> ClientTarget(const std::vector<ClientFolder>& folders, const std::string& path);
+
+/// A client file written beside its target, put in its place only by Place(): until then the target stays as
+/// it was, and a draft that is never placed is removed.
+class ClientDraft
+{
+public:
+    explicit ClientDraft(std::filesystem::path target);
+    ~ClientDraft();
+    ClientDraft(const ClientDraft&) = delete;
+    ClientDraft& operator=(const ClientDraft&) = delete;
+
+    [[nodiscard]] bool Write(std::string_view bytes);
+    /// Closes the draft once it is on the disk.
+    [[nodiscard]] bool Finish();
+    /// Renames the finished draft over its target.
+    [[nodiscard]] bool Place();
+    const std::filesystem::path& Target() const { return m_target; }
+
+private:
+    const std::filesystem::path m_target;
+    const std::filesystem::path m_draft;
+    int m_fd = -1;
+    bool m_placed = false;
+};

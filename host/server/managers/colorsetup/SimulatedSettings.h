@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/SimulatedManager.h"
+#include "server/managers/colorsetup/SettingsChanges.h"
 
 #include <mutex>
 #include <string>
@@ -66,10 +67,16 @@ protected:
         const Json::Value staged = Staged();
         const Json::Value before = Current();
         const bool saved = m_server.Change(m_change, [&](Store& store) {
-            store.Put(m_key, staged);
+            // Only what the operator changed: another client may have saved other values since we read them.
+            Json::Value document = store.Get(m_key);
+            if (!document.isObject())
+                document = staged;
+            ApplyChanges(before, staged, document);
+            store.Put(m_key, document);
             // Before the change is reported, so that our own save is not taken for someone else's.
             const std::lock_guard lock(m_mutex);
-            m_current = staged;
+            m_current = document;
+            m_staged = document;
             return true;
         });
         if (!saved)

@@ -473,12 +473,15 @@ long SimulatedControlBars::SaveSession()
     if (!MayChange())
         return Refused;
 
-    const long revision = std::max(m_saved.revision, m_pending.revision) + 1;
+    // Another client may have saved bars since we read them: our changes are made to what the store holds,
+    // and the revision follows the store's.
+    BarSet saved;
     const bool done = m_server.Change(SaveChange, [&](Store& store) {
-        m_ownRevision = revision;
-        const long before = std::exchange(m_pending.revision, revision);
-        WriteBarChanges(store, m_kind, m_pending, m_changedBars, m_removedBars);
-        m_pending.revision = before;
+        saved = ReadBarSet(store, m_kind);
+        ApplyChanges(saved);
+        ++saved.revision;
+        m_ownRevision = saved.revision;
+        WriteBarChanges(store, m_kind, saved, m_changedBars, m_removedBars);
         for (const wxString& name : m_droppedEps)
             store.Remove(EpsKey(m_kind, name));
         for (const auto& [name, bytes] : m_newEps)
@@ -492,10 +495,28 @@ long SimulatedControlBars::SaveSession()
     });
     if (!done)
         return Refused;
-    m_pending.revision = revision;
-    m_saved = m_pending;
+    m_saved = std::move(saved);
+    m_pending = m_saved;
     ForgetChanges();
     return 0;
+}
+
+void SimulatedControlBars::ApplyChanges(BarSet& stored) const
+{
+    for (const wxString& name : m_removedBars)
+        std::erase_if(stored.bars, [&](const StoredBar& bar) { return bar.details.m_name == name; });
+    for (const wxString& name : m_changedBars)
+    {
+        if (const StoredBar* bar = m_pending.Find(name))
+            stored.Put(*bar);
+    }
+    // The set's own values, where this session changed them.
+    if (m_pending.defaultBar != m_saved.defaultBar)
+        stored.defaultBar = stored.Find(m_pending.defaultBar) ? m_pending.defaultBar : stored.systemDefault;
+    if (m_pending.printByDefault != m_saved.printByDefault)
+        stored.printByDefault = m_pending.printByDefault;
+    if (m_pending.printByDefaultBar != m_saved.printByDefaultBar)
+        stored.printByDefaultBar = m_pending.printByDefaultBar;
 }
 
 void SimulatedControlBars::ResetSession()

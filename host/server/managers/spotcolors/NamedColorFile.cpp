@@ -1,5 +1,7 @@
 #include "server/managers/spotcolors/NamedColorFile.h"
 
+#include "server/managers/spotcolors/ImportedNames.h"
+
 #include <lcms2.h>
 
 namespace NamedColorFile
@@ -101,14 +103,20 @@ std::optional<SpotDocuments::Colours> Read(std::string_view bytes)
     SpotDocuments::Colours colours;
     const cmsUInt32Number count = cmsNamedColorCount(list);
     colours.reserve(count);
+    std::vector<wxString> names;
     for (cmsUInt32Number i = 0; i < count; ++i)
     {
         char name[cmsMAX_PATH]{};
         cmsUInt16Number pcs[3]{};
         if (!cmsNamedColorInfo(list, i, name, nullptr, nullptr, pcs, nullptr))
             return std::nullopt;
-        colours.push_back({wxString::FromUTF8(name), {pcs[0], pcs[1], pcs[2]}, {}, std::nullopt});
+        names.push_back(ImportedNames::Mend(name, i));
+        colours.push_back({{}, {pcs[0], pcs[1], pcs[2]}, {}, std::nullopt});
     }
+    // The file's names come as the colour dialogs would take them.
+    ImportedNames::MakeUnique(names);
+    for (size_t i = 0; i < colours.size(); ++i)
+        colours[i].name = names[i];
     return colours;
 }
 

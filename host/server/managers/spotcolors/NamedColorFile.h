@@ -14,7 +14,8 @@ namespace NamedColorFile
 std::optional<std::string> Write(const wxString& description, const SpotDocuments::Colours& colours,
                                  const std::vector<SpotDocuments::Inks>& inks, int channels);
 
-/// The colours of a named-colour profile; nothing when the bytes are not one.
+/// The colours of a named-colour profile, under names that the colour dialogs take; nothing when the bytes
+/// are not one.
 std::optional<SpotDocuments::Colours> Read(std::string_view bytes);
 
 } // namespace NamedColorFile

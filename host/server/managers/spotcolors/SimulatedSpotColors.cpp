@@ -553,18 +553,21 @@ stProfile* SimulatedSpotColors::GroupAt(long row) const
 const SpotDocuments::Colours& SimulatedSpotColors::ColoursOf(const wxString& groupId) const
 {
     const std::lock_guard lock(m_mutex);
+    // Another client may have written the colours since: a cache is good only for the store's version it saw.
+    const std::int64_t version = m_server.Data().Version();
     const auto cached = m_colours.find(groupId);
-    if (cached != m_colours.end() && !cached->second.verify)
+    if (cached != m_colours.end() && !cached->second.verify && cached->second.version == version)
         return cached->second.colours;
     const std::string key = ColoursKey(m_speciality, groupId);
     std::optional<std::string> text = m_server.Data().GetBlob(key);
     if (cached != m_colours.end() && cached->second.text && cached->second.text == text)
     {
         cached->second.verify = false;
+        cached->second.version = version;
         return cached->second.colours;
     }
     CachedColours& entry = m_colours[groupId];
-    entry = {ReadColours(m_server.Data().Get(key)), std::move(text), false, {}};
+    entry = {ReadColours(m_server.Data().Get(key)), std::move(text), false, {}, version};
     return entry.colours;
 }
 
@@ -657,29 +660,31 @@ bool SimulatedSpotColors::ChangeGroups(const std::string& name,
 
 bool SimulatedSpotColors::ChangeGroup(const std::string& name, const wxString& groupId, const GroupEdit& work)
 {
-    std::optional<Colours> changed;
+    std::optional<CachedColours> changed;
     return ChangeGroups(name,
                         [&](Store& store, Json::Value& document) {
                             Json::Value* group = FindGroup(document["groups"], groupId);
                             if (!group)
                                 return false;
-                            // Only this manager writes the group's colours, so what it read last is what the
-                            // store holds.
-                            Colours colours = ColoursOf(groupId);
+                            // Another client may have changed the colours since this manager read them: the
+                            // change is made to what the store holds now.
+                            const std::string key = ColoursKey(m_speciality, groupId);
+                            Colours colours = ReadColours(store.Get(key));
                             if (!work(store, document, *group, colours))
                                 return false;
                             (*group)["count"] = Json::Int64(colours.size());
                             (*group)["modified"] = JsonOf(Now());
-                            store.Put(ColoursKey(m_speciality, groupId), WriteColours(colours));
-                            changed = std::move(colours);
+                            store.Put(key, WriteColours(colours));
+                            changed = CachedColours{std::move(colours), store.GetBlob(key), false, {},
+                                                    store.VersionOfThisChange()};
                             return true;
                         }) &&
            Keep(groupId, std::move(*changed));
 }
 
-bool SimulatedSpotColors::Keep(const wxString& groupId, Colours colours)
+bool SimulatedSpotColors::Keep(const wxString& groupId, CachedColours colours)
 {
     const std::lock_guard lock(m_mutex);
-    m_colours[groupId] = {std::move(colours), std::nullopt, false, {}};
+    m_colours[groupId] = std::move(colours);
     return true;
 }

@@ -209,10 +209,14 @@ private:
     /// the result back. Changes of a read-only user are refused.
     bool ChangeGroups(const std::string& name, const std::function<bool(Store&, Json::Value& groups)>& work);
     bool ChangeGroup(const std::string& name, const wxString& groupId, const GroupEdit& work);
+    struct CachedColours;
     /// The colours of a change that was kept. True.
-    bool Keep(const wxString& groupId, Colours colours);
-    /// Adds a group before `row` with `colours`; its id goes into `newId`.
-    bool AddGroup(const std::string& name, long row, Json::Value group, const Colours& colours,
+    bool Keep(const wxString& groupId, CachedColours colours);
+    /// The colours of a new group, read inside its change.
+    using NewColours = std::function<Colours(const Store&)>;
+    /// Adds a group before the one in `row` (the end for any other row) with `colours`; its id goes into
+    /// `newId`.
+    bool AddGroup(const std::string& name, long row, Json::Value group, const NewColours& colours,
                   wxString* newId = nullptr);
     std::string NewGroupId(Json::Value& document) const;
     /// A group as a named-colour profile, with the colorants of an output profile.
@@ -237,9 +241,10 @@ private:
     struct CachedColours
     {
         Colours colours;
-        std::optional<std::string> text; ///< none after a write of our own
-        bool verify = false;             ///< to be compared with the store before the next use
+        std::optional<std::string> text;
+        bool verify = false; ///< to be compared with the store before the next use
         std::map<wxString, std::vector<SpotDocuments::Inks>> converted; ///< by output profile
+        std::int64_t version = 0; ///< the store's version when `text` was known to be what it holds
     };
     mutable std::map<wxString, CachedColours> m_colours;
     mutable std::map<wxString, std::unique_ptr<InkConversion>> m_conversions;

@@ -12,7 +12,18 @@ long Result(bool done)
     return done ? 0 : Refused;
 }
 
-/// Moves `count` elements of a JSON array so that the one at `from` ends before the one that was at `before`.
+/// The position of the group of that id in a groups document; -1 when there is none.
+long PositionOf(const Json::Value& groups, const wxString& id)
+{
+    for (Json::ArrayIndex i = 0; i < groups.size(); ++i)
+    {
+        if (TextOf(groups[i]["id"]) == id)
+            return static_cast<long>(i);
+    }
+    return -1;
+}
+
+/// Moves the element at `from` so that it ends before the one that was at `before`.
 void MoveEntry(Json::Value& array, Json::ArrayIndex from, Json::ArrayIndex before)
 {
     std::vector<Json::Value> entries(array.begin(), array.end());
@@ -56,20 +67,25 @@ std::string SimulatedSpotColors::NewGroupId(Json::Value& document) const
 }
 
 bool SimulatedSpotColors::AddGroup(const std::string& name, long row, Json::Value group,
-                                   const Colours& colours, wxString* newId)
+                                   const NewColours& newColours, wxString* newId)
 {
     const wxString groupName = TextOf(group["name"]);
     if (groupName.empty() || groupName.length() > 63)
         return false;
+    // The row is one of the list as this manager last gave it; another client may have changed the order
+    // since.
+    const stProfile* next = GroupAt(row);
+    const wxString nextId = next ? next->id : wxString();
     return ChangeGroups(name, [&](Store& store, Json::Value& document) {
         Json::Value& groups = document["groups"];
         if (NameTaken(groups, groupName))
             return false;
+        const Colours colours = newColours ? newColours(store) : Colours();
         const std::string id = NewGroupId(document);
         group["id"] = id;
         group["count"] = Json::Int64(colours.size());
         group["modified"] = JsonOf(Now());
-        InsertEntry(groups, row, group);
+        InsertEntry(groups, nextId.empty() ? -1 : PositionOf(groups, nextId), group);
         store.Put(ColoursKey(m_speciality, wxString::FromUTF8(id)), WriteColours(colours));
         if (newId)
             *newId = wxString::FromUTF8(id);
@@ -151,14 +167,19 @@ long SimulatedSpotColors::CopyProfile(const wxString&, long source, long destina
     if (kind == Kind::ClearToner || kind == Kind::CustomRed)
         return Refused;
 
-    Colours colours = ColoursOf(record->id);
     const bool rename = !prefix.empty() && !suffix.empty();
-    for (Colour& colour : colours)
-    {
-        if (rename)
-            colour.name = prefix + colour.name + suffix;
-        colour.factory.reset();
-    }
+    const wxString sourceId = record->id;
+    // The colours are those that the store holds when the copy is made.
+    const auto copied = [&](const Store& store) {
+        Colours colours = ReadColours(store.Get(ColoursKey(m_speciality, sourceId)));
+        for (Colour& colour : colours)
+        {
+            if (rename)
+                colour.name = prefix + colour.name + suffix;
+            colour.factory.reset();
+        }
+        return colours;
+    };
     wxString name;
     GetUniqueProfileName(record->description + " " + _("Copy"), name);
     group["name"] = JsonOf(name);
@@ -166,22 +187,34 @@ long SimulatedSpotColors::CopyProfile(const wxString&, long source, long destina
     if (kind == Kind::Factory || kind == Kind::SuperImpose)
         group["kind"] = Kind::Custom;
     group.removeMember("id");
-    return Result(AddGroup("CopyProfile", destination, group, colours));
+    return Result(AddGroup("CopyProfile", destination, group, copied));
 }
 
 long SimulatedSpotColors::SetSTPriorityList(long destination, long source)
 {
-    const long count = [this] {
+    // The rows are those of the list as this manager last gave it. Another client may have added, removed or
+    // moved groups since, so the move names the groups and finds them in what the store holds.
+    wxString movingId, beforeId;
+    {
         const std::lock_guard lock(m_mutex);
-        return static_cast<long>(m_groups.size());
-    }();
-    if (source < 0 || source >= count || destination < 0 || destination > count)
-        return Refused;
-    if (destination == source || destination == source + 1)
-        return 0;
+        const long count = static_cast<long>(m_groups.size());
+        if (source < 0 || source >= count || destination < 0 || destination > count)
+            return Refused;
+        if (destination == source || destination == source + 1)
+            return 0;
+        movingId = m_groups[source]->id;
+        if (destination < count)
+            beforeId = m_groups[destination]->id;
+    }
     return Result(ChangeGroups("SetSTPriorityList", [&](Store&, Json::Value& document) {
-        MoveEntry(document["groups"], static_cast<Json::ArrayIndex>(source),
-                  static_cast<Json::ArrayIndex>(destination));
+        Json::Value& groups = document["groups"];
+        const long from = PositionOf(groups, movingId);
+        const long before = beforeId.empty() ? static_cast<long>(groups.size()) : PositionOf(groups, beforeId);
+        if (from < 0 || before < 0)
+            return false;
+        if (before == from || before == from + 1)
+            return true;
+        MoveEntry(groups, static_cast<Json::ArrayIndex>(from), static_cast<Json::ArrayIndex>(before));
         return true;
     }));
 }

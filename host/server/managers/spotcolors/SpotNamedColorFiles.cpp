@@ -96,5 +96,5 @@ long SimulatedSpotColors::ImportProfile(enumProfileType type, const wxString& na
     Json::Value group;
     group["name"] = JsonOf(name);
     group["kind"] = SpotDocuments::Kind::Custom;
-    return AddGroup("ImportProfile", row, group, *colours, &text) ? 0 : Refused;
+    return AddGroup("ImportProfile", row, group, [&](const Store&) { return *colours; }, &text) ? 0 : Refused;
 }

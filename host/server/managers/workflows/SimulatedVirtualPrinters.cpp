@@ -127,13 +127,24 @@ VirtualPrinterManager::Record SimulatedVirtualPrinters::GetVirtualPrinter(const 
     return nullptr;
 }
 
+namespace
+{
+
+constexpr auto LimitCapability = "VirtualPrinterMaximumNumberOfPrinters";
+
+/// The default queues do not count towards the limit.
+bool Counts(const VirtualPrinterData& printer)
+{
+    return printer.GetQueueType() != int(enumJobQueue::DefaultQueue);
+}
+
+} // namespace
+
 bool SimulatedVirtualPrinters::IsVPLimitReached() const
 {
-    const long limit = m_server.Number("VirtualPrinterMaximumNumberOfPrinters");
+    const long limit = m_server.Number(LimitCapability);
     const auto printers = Current()->printers;
-    const auto count = std::ranges::count_if(printers, [](const Record& printer) {
-        return printer->GetQueueType() != int(enumJobQueue::DefaultQueue);
-    });
+    const auto count = std::ranges::count_if(printers, [](const Record& printer) { return Counts(*printer); });
     return limit > 0 && count >= limit;
 }
 
@@ -224,11 +235,15 @@ long SimulatedVirtualPrinters::AddVirtualPrinter(const VirtualPrinterData& print
         return WorkflowError::Refused;
     const VirtualPrinterData settled = Settled(printer, false);
     const std::optional<std::string> rules = RulesToStore(printer);
-    const bool limitReached = IsVPLimitReached();
+    const long limit = m_server.Number(LimitCapability);
     return ChangePrinters("AddVirtualPrinter", [&](Json::Value& printers) {
         if (FindPrinter(printers, settled.GetName()))
             return WorkflowError::DuplicateName;
-        if (limitReached)
+        // Counted in the store, inside the change: another client may have added printers since our list.
+        const auto count = std::ranges::count_if(printers, [](const Json::Value& stored) {
+            return Counts(PrinterOf(stored));
+        });
+        if (limit > 0 && count >= limit)
             return WorkflowError::LimitReached;
         Json::Value entry;
         StorePrinter(settled, entry);

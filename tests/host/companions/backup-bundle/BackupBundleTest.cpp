@@ -1,6 +1,7 @@
 #include "support/BackupBundle.h"
 
 #include "server/managers/backup/BackupArchive.h"
+#include "server/managers/backup/BackupCategories.h"
 #include "server/managers/backup/BackupRun.h"
 
 #include <orvane/appdata/Settings.h>
@@ -10,6 +11,8 @@
 #include <orvane/managers/SubstrateSizeManager.h>
 
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -254,6 +257,109 @@ TEST_F(BackupBundle_, ForeignDamagedAndHostileFilesAreRefused)
     }
     EXPECT_FALSE(fs::exists(test::Home().parent_path() / "escaped"));
     EXPECT_FALSE(fs::exists("/tmp/escaped"));
+}
+
+/// Bundles that are whole but hold what the server must not take: each refuses its own category with a sentence
+/// that names it, leaves that category's store as it was, and the other category is restored.
+TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthersGoOn)
+{
+    HalvoServer& server = LogIn();
+    const Json::Value fonts = server.Data().Get("fonts");
+    const Json::Value sizes = server.Data().Get("sizeCatalog");
+    ASSERT_TRUE(fonts["PostScript"].size() > 1 && sizes["sizes"].size() > 1);
+    struct Held
+    {
+        unsigned int flag;
+        std::string key;
+        BackupEntryKind kind;
+        std::string bytes;
+    };
+    std::vector<Held> held;
+    for (const unsigned int flag : {Sizes, BackupBundle::Fonts})
+        for (const std::string& key : StoreKeysOf(server.Data(), *BackupCategoryOf(flag)))
+            held.push_back({flag, key, server.Data().IsDocument(key) ? BackupEntryKind::Document : BackupEntryKind::Blob,
+                            *server.Data().GetBlob(key)});
+
+    struct Case
+    {
+        const char* name;
+        std::string key;
+        std::string bytes; ///< what the bundle holds under `key`, which a font file adds to the server's
+        unsigned int refused;
+        bool damage = false; ///< a byte of the entry is changed after its CRC was written
+    };
+    const Case cases[] = {
+        {"a size catalog that is a number", "sizeCatalog", "5", Sizes},
+        {"a size catalog whose size has no name", "sizeCatalog", R"({"sizes": [{"width": 100, "height": 100}]})", Sizes},
+        {"a size catalog that is no JSON", "sizeCatalog", R"({"sizes": [)", Sizes},
+        {"a font list that is a text", "fonts", R"("Halden Sans")", BackupBundle::Fonts},
+        {"a size catalog past the bound of a document", "sizeCatalog",
+         std::string(BackupFormat::LargestDocument + 1, ' '), Sizes},
+        {"a font file that was damaged", "font/1/Crafted", "%!PS-AdobeFont-1.0: Crafted", BackupBundle::Fonts, true},
+    };
+    wxArrayString problems;
+    for (const Case& c : cases)
+    {
+        const fs::path file = BackupFile("crafted.hvb");
+        fs::remove(file);
+        {
+            BackupWriter writer(file);
+            for (const Held& entry : held)
+                ASSERT_TRUE(writer.Add(entry.kind, entry.flag, entry.key, entry.key == c.key ? c.bytes : entry.bytes));
+            if (c.key.starts_with("font/"))
+            {
+                ASSERT_TRUE(writer.Add(BackupEntryKind::Blob, BackupBundle::Fonts, c.key, c.bytes));
+            }
+            BackupHeader header;
+            header.mask = Sizes | BackupBundle::Fonts;
+            header.itemCount = 2;
+            ASSERT_TRUE(writer.Commit(header));
+        }
+        if (c.damage)
+        {
+            const BackupReader reader(file);
+            const auto entry = std::ranges::find(reader.Entries(), c.key, &BackupEntry::path);
+            ASSERT_NE(entry, reader.Entries().end());
+            std::string bytes = Read(file);
+            bytes[entry->offset] ^= 1;
+            ASSERT_TRUE(WriteWholeFile(file, bytes));
+        }
+        // The server has changed since: one font and one size fewer.
+        ASSERT_TRUE(server.Edit("fonts", [](Json::Value& document) { document["PostScript"].resize(1); }));
+        ASSERT_TRUE(server.Edit("sizeCatalog", [](Json::Value& document) { document["sizes"].resize(1); }));
+        const Json::Value changedFonts = server.Data().Get("fonts");
+        const Json::Value changedSizes = server.Data().Get("sizeCatalog");
+
+        const test::RunResult run = Restore(Everything, file);
+        EXPECT_EQ(run.status, BR_STATUS_DONE) << c.name;
+        EXPECT_EQ(run.failed, c.refused) << c.name;
+        EXPECT_EQ(server.Data().Get("fonts"), c.refused == BackupBundle::Fonts ? changedFonts : fonts) << c.name;
+        EXPECT_EQ(server.Data().Get("sizeCatalog"), c.refused == Sizes ? changedSizes : sizes) << c.name;
+        ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
+        ASSERT_EQ(problems.size(), 1u) << c.name;
+        EXPECT_TRUE(problems[0].StartsWith(BackupCategoryOf(c.refused)->name + std::string(": "))) << problems[0];
+    }
+}
+
+/// A backup killed in the middle leaves its draft in the folder; the next backup there removes it, and keeps
+/// what a process that still runs is writing.
+TEST_F(BackupBundle_, ABackupRemovesTheDraftsOfKilledRunsAndNoOneElses)
+{
+    LogIn();
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(EXIT_SUCCESS);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const fs::path folder = BackupFile().parent_path();
+    const std::string abandoned = ".draft-" + std::to_string(gone) + "-1";
+    const std::string live = ".draft-" + std::to_string(getppid()) + "-1";
+    for (const std::string& name : {abandoned, live, std::string(".draft-notes")})
+        Write(folder / name, "part of a backup");
+
+    ASSERT_EQ(Backup(BackupBundle::Fonts, BackupFile()).status, BR_STATUS_DONE);
+    EXPECT_FALSE(fs::exists(folder / abandoned));
+    EXPECT_TRUE(fs::exists(folder / live));
+    EXPECT_TRUE(fs::exists(folder / ".draft-notes"));
 }
 
 TEST_F(BackupBundle_, AnOperatorNeitherBacksUpNorRestoresTheRestrictedCategories)

@@ -11,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dirdlg.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -26,6 +27,11 @@ constexpr int ButtonWidth = 95;
 /// The longest path that the field's name and the folder may make together.
 constexpr long LongestPath = 255;
 constexpr long LongestName = 256;
+/// Of the folder and name fields: a usual path and a name with its date fit.
+constexpr int FieldWidth = 380;
+/// What the step list, the labels, the button and the margins take of the screen's width beside the fields.
+constexpr int BesideFields = 520;
+constexpr int LeastFieldWidth = 200;
 
 } // namespace
 
@@ -64,6 +70,11 @@ void BackupLocationPage::CreateControls()
     nameRow->Add(m_fileName, wxSizerFlags(1).Border(wxALL, FromDIP(Border)));
     nameRow->Add(FromDIP(ButtonWidth), 0, 0, wxLEFT, FromDIP(Border));
     grid->Add(nameRow, wxSizerFlags().Expand());
+    // As wide as their text, within what the screen leaves; the wizard takes its size from its pages.
+    const int screen = wxDisplay(this).GetClientArea().width;
+    const int width = std::max(FromDIP(LeastFieldWidth), std::min(FromDIP(FieldWidth), screen - FromDIP(BesideFields)));
+    for (wxTextCtrl* field : {m_folder, m_fileName})
+        field->SetMinSize(wxSize(width, -1));
 
     grid->Add(FromDIP(10), FromDIP(10));
     m_addDate = new AUTLCheckBox(this, AddDateId, _("Add Date to the file name"));
@@ -111,6 +122,10 @@ void BackupLocationPage::OnBrowse(wxCommandEvent&)
         return;
     const wxString folder = dialog.GetPath();
     m_folder->ChangeValue(folder);
+    // A path longer than the field shows its end, where the folder's own name is.
+    m_folder->SetInsertionPointEnd();
+    m_folder->ShowPosition(m_folder->GetLastPosition());
+    m_folder->SetToolTip(folder);
     m_wizard.SetBackupPath(folder);
     // At least one character, however long the folder's path.
     m_fileName->SetMaxLength(std::max(1L, LongestPath - static_cast<long>(folder.length())));

@@ -5,18 +5,24 @@
 #include "UIPlugins/Backup/Wizard/BackupRestoreWizard.h"
 #include "controls/CheckBoxesPanel.h"
 #include "util/Modal.h"
+#include "util/OutsideFile.h"
 #include "util/VyrHelper.h"
 
 #include <orvane/appdata/Themer.h>
 #include <orvane/framework/Session.h>
 
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 namespace
 {
 
 constexpr int BoxBorder = 5;
+/// What the window's frame, the footer, the title and the select-all box take of the screen's height.
+constexpr int BesideList = 220;
 
 /// The results of "BR_getRestoreCategories" for a file that cannot be restored here.
 constexpr int FirstIncompatible = -4;
@@ -47,7 +53,10 @@ void BackupRestoreItemsPage::CreateControls()
     const WizardState& state = m_wizard.State();
     m_checkBoxes = new CheckBoxesPanel(this, state.categoryNames, state.preselectedItem, wxID_ANY,
                                        wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxBORDER_SIMPLE);
-    m_sizer->Add(m_checkBoxes, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(BoxBorder)));
+    // Tall enough to show every category when the screen allows it; it scrolls otherwise, with no row cut.
+    const int room = wxDisplay(this).GetClientArea().height - FromDIP(BesideList);
+    m_checkBoxes->SetMinSize(wxSize(m_checkBoxes->GetMinSize().x, m_checkBoxes->HeightWithin(room)));
+    m_sizer->Add(m_checkBoxes, wxSizerFlags().Expand().Border(wxALL, FromDIP(BoxBorder)));
     outer->Add(m_sizer, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(PageLayout::Margin)));
     SetSizer(outer);
     outer->SetSizeHints(this);
@@ -124,8 +133,9 @@ bool BackupRestoreItemsPage::PopulateForRestore(bool limited)
     SetText(*m_title, _("Select the items to Restore"), PageLayout::WideTextWidth);
     unsigned mask = 0;
     int result = 0;
+    // The bundle reads the file's header and its whole index, which a slow disk makes long.
     if (auto* categories = BackupLibrary::Find<BR_getRestoreCategories_t>("BR_getRestoreCategories"))
-        result = categories(mask, state.restoreFile);
+        RunOffTheInterfaceThread([&, file = state.restoreFile] { result = categories(mask, file); });
     state.restoreMask = mask;
     if (result >= FirstIncompatible && result <= LastIncompatible)
     {

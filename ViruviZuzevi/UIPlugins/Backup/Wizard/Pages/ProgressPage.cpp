@@ -189,7 +189,11 @@ void BackupRestoreProgressPage::UpdateProgressBar(wxCommandEvent& event)
         return;
     m_finished = true;
     m_progressBar->Update();
-    RemovePreferencesFile(m_wizard.State());
+    WizardState& state = m_wizard.State();
+    state.problems.clear();
+    if (auto* problems = BackupLibrary::Find<BR_getRunProblems_t>("BR_getRunProblems"))
+        (void)problems(state.problems); // nothing to add when it has none
+    RemovePreferencesFile(state);
     m_wizard.ShowNextPage();
 }
 

@@ -53,7 +53,10 @@ void RestoreCompletePage::Populate()
 
     const RunOutcome outcome = Outcome();
     if (outcome.succeeded.empty())
+    {
         AddHeadline(state.cancelConfirmed ? _("Restore Cancelled") : _("Restore failed"));
+        AddProblems(state.problems);
+    }
     else
     {
         AddText(_("Successfully restored:"));
@@ -68,6 +71,7 @@ void RestoreCompletePage::Populate()
             AddWarning(" " + (state.cancelConfirmed ? _("Restore cancelled and the following items were not restored.")
                                                     : _("The following items were not restored.")),
                        outcome.failed);
+            AddProblems(state.problems);
             ContentSizer()->AddSpacer(FromDIP(10));
         }
         AddRebootNote();

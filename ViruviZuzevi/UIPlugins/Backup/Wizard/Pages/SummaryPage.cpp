@@ -104,6 +104,16 @@ void SummaryPage::AddWarning(const wxString& text, const std::vector<wxString>& 
         AddText(" - " + name);
 }
 
+void SummaryPage::AddProblems(const wxArrayString& problems)
+{
+    for (const wxString& problem : problems)
+    {
+        m_contentSizer->AddSpacer(FromDIP(5));
+        m_contentSizer->Add(CreateWrappedText(m_content, problem, WarningWidth),
+                            wxSizerFlags().Border(wxLEFT, FromDIP(TextBorder)));
+    }
+}
+
 void SummaryPage::UpdateChildren()
 {
     m_content->Layout();

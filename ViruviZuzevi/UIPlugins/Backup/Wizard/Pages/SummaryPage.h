@@ -39,6 +39,8 @@ protected:
     void AddBulletList(const std::vector<wxString>& entries);
     /// "Warning:" in red beside `text`, then one line for each name.
     void AddWarning(const wxString& text, const std::vector<wxString>& names);
+    /// Why the run did not do what it was asked, a wrapped paragraph for each.
+    void AddProblems(const wxArrayString& problems);
 
 private:
     BackupRestoreWizard& m_wizard;

@@ -155,6 +155,30 @@ void BarInfoPanel::CreateJobInfoPanel(wxBoxSizer* parent)
     parent->Add(column, 1, wxEXPAND);
 }
 
+wxPanel* BarInfoPanel::CreateMiddlePanel()
+{
+    if (m_creationPanel)
+        return m_creationPanel;
+    const Theme& theme = GetTheme("Default");
+    m_creationPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    m_creationPanel->SetForegroundColour(theme.text);
+    auto* grid = new wxFlexGridSizer(2, 0, 0);
+    const int border = FromDIP(10);
+    const auto addRow = [&](const wxString& title, wxStaticText*& value, bool last) {
+        grid->Add(Label(m_creationPanel, title, theme.labelFont), 0,
+                  wxALIGN_RIGHT | wxTOP | wxLEFT | (last ? wxBOTTOM : 0), border);
+        value = Label(m_creationPanel, {});
+        grid->Add(value, 0, wxTOP | wxLEFT, border);
+    };
+    addRow(_("Date Created:"), m_dateCreatedValue, false);
+    addRow(_("Date Modified:"), m_dateModifiedValue, false);
+    addRow(_("Created by:"), m_createdByValue, true);
+    m_creationPanel->SetSizer(grid);
+    m_mainSizer->Add(m_creationPanel, 0, wxEXPAND);
+    m_mainSizer->Layout();
+    return m_creationPanel;
+}
+
 void BarInfoPanel::Initialize(bool isLegacy)
 {
     m_isLegacy = isLegacy;

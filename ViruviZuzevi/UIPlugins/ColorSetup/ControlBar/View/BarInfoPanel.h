@@ -3,6 +3,7 @@
 #include <orvane/managers/ControlBarManager.h>
 
 #include <wx/button.h>
+#include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -27,6 +28,10 @@ public:
     /// An empty name clears the pane.
     void SetControlBarDetails(const wxString& barName, ControlBarManager* manager);
     const wxString& GetBarName() const { return m_barName; }
+    /// Adds the creation section below the rest: "Date Created:", "Date Modified:" and "Created by:", each with
+    /// an empty value. The pane's own layout leaves it out, so it is shown only where a caller builds it, and
+    /// nothing fills its values yet. A second call gives the section already built.
+    wxPanel* CreateMiddlePanel();
 
 private:
     void CreateTopPanel();
@@ -47,6 +52,10 @@ private:
     wxStaticText* m_verticalValue = nullptr;
     wxButton* m_makeDefaultButton = nullptr;
     wxButton* m_editButton = nullptr;
+    wxPanel* m_creationPanel = nullptr;
+    wxStaticText* m_dateCreatedValue = nullptr;
+    wxStaticText* m_dateModifiedValue = nullptr;
+    wxStaticText* m_createdByValue = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_topSizer = nullptr;
     wxBoxSizer* m_barInfoSizer = nullptr;

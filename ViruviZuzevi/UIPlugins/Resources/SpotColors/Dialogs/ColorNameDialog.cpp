@@ -149,3 +149,16 @@ void NewClearTonerDialog::OnOK(wxCommandEvent& event)
                       _("Please enter a different clear toner name."),
                   _("Spot Colors"));
 }
+
+int AskColorName(wxWindow* parent, const wxString& title, bool specialityMode, ColorNameFree isFree,
+                 stSwatch& swatch)
+{
+    NewClearTonerDialog dialog(parent, DialogId::Level1, title, true, specialityMode);
+    dialog.SetNameCheck(std::move(isFree));
+    dialog.SetClearTonerName(swatch.name);
+    dialog.CentreOnParent();
+    const int result = RunModal(dialog);
+    if (result == wxID_OK)
+        swatch.name = dialog.GetColorName();
+    return result;
+}

@@ -59,3 +59,7 @@ private:
     const bool m_specialityMode;
     ColorNameFree m_isFree;
 };
+
+/// Asks for a new name of `swatch` over `parent`, which `isFree` checks: wxID_OK when `swatch` holds it.
+int AskColorName(wxWindow* parent, const wxString& title, bool specialityMode, ColorNameFree isFree,
+                 stSwatch& swatch);

@@ -219,14 +219,9 @@ int SpecialityTonersView::EditSwatchInDialog(stSwatch& swatch)
     if (IsReadOnly() || !group || !m_manager->CanDeleteColorSwatch(group, &swatch))
         return wxID_CANCEL;
 
-    NewClearTonerDialog dialog(m_swatchList, DialogId::Level1, _("Edit Specialty Color"), true, true);
-    dialog.SetNameCheck([this](const wxString& name) { return m_swatchList->IsUniqueColorName(name, true); });
-    dialog.SetClearTonerName(swatch.name);
-    dialog.CentreOnParent();
-    const int result = RunModal(dialog);
-    if (result == wxID_OK)
-        swatch.name = dialog.GetColorName();
-    return result;
+    return AskColorName(
+        m_swatchList, _("Edit Specialty Color"), true,
+        [this](const wxString& name) { return m_swatchList->IsUniqueColorName(name, true); }, swatch);
 }
 
 void SpecialityTonersView::OnEditSpotColor(wxCommandEvent&)

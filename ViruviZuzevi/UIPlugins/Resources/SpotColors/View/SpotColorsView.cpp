@@ -917,14 +917,7 @@ wxColour SpotColorsView::GetLabOriginalColor(const float* lab)
 
 wxColour SpotColorsView::GetNColorLABConvertedColor(const NClr& colorants)
 {
-    if (m_monitorCompensation)
-    {
-        float lab[3];
-        if (GetNColorLABConvertedValue(colorants, lab))
-            return GetLabOriginalColor(lab);
-    }
-    return CMYKClr{colorants.bytes[0], colorants.bytes[1], colorants.bytes[2], colorants.bytes[3]}
-        .GetRGBClr();
+    return GetScreenColor(colorants, m_monitorCompensation);
 }
 
 wxColour SpotColorsView::GetICCConvertedColorForMC(const NClr& colorants, LmICCInstance* monitor,

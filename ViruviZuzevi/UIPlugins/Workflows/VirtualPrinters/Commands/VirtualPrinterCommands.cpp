@@ -2,16 +2,12 @@
 
 #include "UIPlugins/Workflows/VirtualPrinters/Commands/IpdsPage.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Commands/PrinterDialogFill.h"
+#include "UIPlugins/Workflows/VirtualPrinters/Commands/VirtualPrinterRows.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/NameRules.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/VirtualPrinterDialog.h"
 #include "UIPlugins/Workflows/VirtualPrinters/IPDSTraceDlg.h"
-#include "UIPlugins/Workflows/VirtualPrinters/Properties/VirtualPrinterPropertiesPanel.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
-#include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
-#include "controls/DCToolButton.h"
-#include "main/DCManager.h"
-#include "main/ViruviZuzeviView.h"
-#include "main/ViruviZuzeviViewMgr.h"
+#include "main/FeatureHost.h"
 #include "util/DCData.h"
 #include "util/Modal.h"
 
@@ -21,7 +17,6 @@
 #include <orvane/managers/APF_JOB_Wrap.h>
 #include <orvane/managers/JobPresetsManager.h>
 #include <orvane/managers/VirtualPrinterManager.h>
-#include <orvane/ui/wxVListBoxExtended.h>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -45,16 +40,12 @@ using CommandDialog = std::unique_ptr<VirtualPrinterDialog, DialogEnd>;
 
 } // namespace
 
-VirtualPrinterCommands::VirtualPrinterCommands(VirtualPrintersView& view, Session* session,
-                                               std::recursive_mutex& commandMutex)
-    : m_view(view), m_session(session), m_commandMutex(commandMutex)
-{
-}
+VirtualPrinterCommands::VirtualPrinterCommands(VirtualPrinterRows& rows) : m_rows(rows) {}
 
 void VirtualPrinterCommands::BindCommands()
 {
     const auto on = [this](int id, void (VirtualPrinterCommands::*handler)(wxCommandEvent&)) {
-        m_view.Bind(wxEVT_MENU, handler, this, id);
+        m_rows.Window().Bind(wxEVT_MENU, handler, this, id);
     };
     on(VirtualPrinterId::New, &VirtualPrinterCommands::OnNewVirtualPrinter);
     on(VirtualPrinterId::NewIpds, &VirtualPrinterCommands::OnNewVirtualPrinter);
@@ -66,19 +57,32 @@ void VirtualPrinterCommands::BindCommands()
     on(VirtualPrinterId::Unpublish, &VirtualPrinterCommands::OnUnPublishVirtualPrinter);
     on(VirtualPrinterId::SetIpdsDefault, &VirtualPrinterCommands::OnIpdsVpSetAsDefault);
     on(VirtualPrinterId::ManageTrace, &VirtualPrinterCommands::OnManageTrace);
-    m_view.Bind(wxEVT_BUTTON, &VirtualPrinterCommands::OnDefineJobDefaults, this,
-                VirtualPrinterId::SetDefaults);
+    m_rows.Window().Bind(wxEVT_BUTTON, &VirtualPrinterCommands::OnDefineJobDefaults, this,
+                         VirtualPrinterId::SetDefaults);
+}
+
+std::optional<VirtualPrinterCommands::Selected> VirtualPrinterCommands::OpenSelected()
+{
+    VirtualPrinterManager* manager = m_rows.Manager();
+    const wxString name = m_rows.SelectedName();
+    if (name.empty() || !manager)
+        return std::nullopt;
+    std::unique_lock lock(m_rows.CommandMutex());
+    VirtualPrinterManager::Record record = manager->GetVirtualPrinter(name);
+    if (!record)
+        return std::nullopt;
+    return Selected{*manager, name, std::move(record), std::move(lock)};
 }
 
 bool VirtualPrinterCommands::IsDefaultQueue(const VirtualPrinterData& printer) const
 {
-    return m_view.Manager()->IsServerKeyEnabled("JOB_PRESET") && printer.IsLocked() &&
+    return m_rows.Manager()->IsServerKeyEnabled("JOB_PRESET") && printer.IsLocked() &&
            printer.IsQueueEditable();
 }
 
 bool VirtualPrinterCommands::DoUpdate(const VirtualPrinterData& printer, const wxString& refusal)
 {
-    if (const long code = m_view.Manager()->UpdateVirtualPrinter(printer); code != 0)
+    if (const long code = m_rows.Manager()->UpdateVirtualPrinter(printer); code != 0)
     {
         ORVANE_LOG(Error) << "VirtualPrinterManager->UpdateVirtualPrinter failed with error code - " << code;
         TellRefusal(refusal);
@@ -89,7 +93,7 @@ bool VirtualPrinterCommands::DoUpdate(const VirtualPrinterData& printer, const w
 
 bool VirtualPrinterCommands::DoAdd(const VirtualPrinterData& printer)
 {
-    if (const long code = m_view.Manager()->AddVirtualPrinter(printer); code != 0)
+    if (const long code = m_rows.Manager()->AddVirtualPrinter(printer); code != 0)
     {
         ORVANE_LOG(Error) << "VirtualPrinterManager->AddVirtualPrinter failed with error code - " << code;
         TellRefusal(
@@ -101,15 +105,15 @@ bool VirtualPrinterCommands::DoAdd(const VirtualPrinterData& printer)
 
 void VirtualPrinterCommands::TellRefusal(const wxString& text)
 {
-    ShowError(&m_view, text, wxTheApp->GetAppDisplayName());
+    ShowError(&m_rows.Window(), text, wxTheApp->GetAppDisplayName());
     // The page shows again what the server holds.
     if (!ServerHasGone())
-        m_view.RefreshAll();
+        m_rows.RefreshAll();
 }
 
 void VirtualPrinterCommands::OnNewVirtualPrinter(wxCommandEvent& event)
 {
-    VirtualPrinterManager* manager = m_view.Manager();
+    VirtualPrinterManager* manager = m_rows.Manager();
     if (!manager)
         return;
     const bool ipds = event.GetId() == VirtualPrinterId::NewIpds;
@@ -118,9 +122,10 @@ void VirtualPrinterCommands::OnNewVirtualPrinter(wxCommandEvent& event)
     if (!defaults)
         return;
     defaults->RemoveDefaultQueueSettings();
+    Session* session = m_rows.PrinterSession();
     CommandDialog dialog(new VirtualPrinterDialog(
-        &m_view, VirtualPrinterId::Dialog, ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"),
-        manager, m_view.JobPresets(), true, m_session, preflight, ipds));
+        &m_rows.Window(), VirtualPrinterId::Dialog, ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"),
+        manager, m_rows.JobPresets(), true, session, preflight, ipds));
     JobSettingsExchange::Texts keys, values, locked, imposeKeys, imposeValues;
     defaults->GetProperties(keys, values, false, false);
     defaults->GetLockedAttrs(locked);
@@ -131,49 +136,48 @@ void VirtualPrinterCommands::OnNewVirtualPrinter(wxCommandEvent& event)
     if (RunModal(*dialog) != wxID_OK)
         return;
 
-    VirtualPrinterData printer = NewPrinterFrom(*dialog, m_session, ipds, preflight);
+    VirtualPrinterData printer = NewPrinterFrom(*dialog, session, ipds, preflight);
     printer.SetPublished(!ipds);
     AllowOverrideIfSet(printer, *dialog);
     if (!DoAdd(printer))
         return;
     if (ipds)
-        LaunchIPDSView(*manager, m_session, printer.GetName(), "new");
+        LaunchIPDSView(*manager, session, printer.GetName(), "new");
 }
 
 void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
 {
-    VirtualPrinterManager* manager = m_view.Manager();
-    const wxString name = m_view.SelectedName();
-    if (name.empty() || !manager)
+    std::optional<Selected> selected = OpenSelected();
+    if (!selected)
         return;
-    const std::lock_guard lock(m_commandMutex);
-    const VirtualPrinterManager::Record record = manager->GetVirtualPrinter(name);
-    if (!record)
-        return;
-    const bool ipds = record->IsIPDSType();
-    if (ipds && !manager->CanManageWorkflow() && manager->CanEditIPDSSettings())
+    VirtualPrinterManager& manager = selected->manager;
+    const wxString& name = selected->name;
+    const VirtualPrinterData& record = *selected->record;
+    Session* session = m_rows.PrinterSession();
+    const bool ipds = record.IsIPDSType();
+    if (ipds && !manager.CanManageWorkflow() && manager.CanEditIPDSSettings())
     {
-        LaunchIPDSView(*manager, m_session, name, "edit");
+        LaunchIPDSView(manager, session, name, "edit");
         return;
     }
-    const bool preflight = manager->IsServerHFVPPreflightEnable() && !IsDefaultQueue(*record);
+    const bool preflight = manager.IsServerHFVPPreflightEnable() && !IsDefaultQueue(record);
     CommandDialog dialog(new VirtualPrinterDialog(
-        &m_view, VirtualPrinterId::Dialog, ipds ? _("Edit IPDS Virtual Printer") : _("Edit Virtual Printer"),
-        manager, m_view.JobPresets(), true, m_session, preflight, ipds));
+        &m_rows.Window(), VirtualPrinterId::Dialog, ipds ? _("Edit IPDS Virtual Printer") : _("Edit Virtual Printer"),
+        &manager, m_rows.JobPresets(), true, session, preflight, ipds));
     dialog->SetOperationMode(OperationMode::Edit);
-    FillDialogFrom(*record, *dialog, *manager, preflight);
+    FillDialogFrom(record, *dialog, manager, preflight);
     const int result = RunModal(*dialog);
     if (result == wxID_ABORT)
         return;
     if (result != wxID_OK)
     {
         if (preflight && dialog->GetPreflightStatus() == "true")
-            m_view.PropertiesPanel()->RefreshData(*record);
+            m_rows.ShowPrinterSettings(record);
         return;
     }
 
     // The list may have changed while the dialog was open, so the printer is looked up again.
-    const VirtualPrinterManager::Record current = manager->GetVirtualPrinter(name);
+    const VirtualPrinterManager::Record current = manager.GetVirtualPrinter(name);
     if (!current)
     {
         ORVANE_LOG(Warning) << "The virtual printer " << name << " went while it was edited";
@@ -183,62 +187,58 @@ void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
         return;
     }
     VirtualPrinterData printer = *current;
-    ApplyEditTo(printer, *dialog, m_session, ipds, preflight);
+    ApplyEditTo(printer, *dialog, session, ipds, preflight);
     AllowOverrideIfSet(printer, *dialog);
     if (!DoUpdate(printer, wxString::Format(
                                _("The server did not save the changes to the virtual printer %s."), name)))
         return;
     if (ipds)
-        LaunchIPDSView(*manager, m_session, name, "edit");
+        LaunchIPDSView(manager, session, name, "edit");
 }
 
 void VirtualPrinterCommands::OnDuplicateVirtualPrinter(wxCommandEvent&)
 {
-    VirtualPrinterManager* manager = m_view.Manager();
-    const wxString name = m_view.SelectedName();
-    if (name.empty() || !manager)
+    std::optional<Selected> selected = OpenSelected();
+    if (!selected)
         return;
-    const std::lock_guard lock(m_commandMutex);
-    const VirtualPrinterManager::Record source = manager->GetVirtualPrinter(name);
-    if (!source)
-        return;
-    const bool preflight = manager->IsServerHFVPPreflightEnable();
-    const bool ipds = source->IsIPDSType();
+    VirtualPrinterManager& manager = selected->manager;
+    const VirtualPrinterData& source = *selected->record;
+    Session* session = m_rows.PrinterSession();
+    const bool preflight = manager.IsServerHFVPPreflightEnable();
+    const bool ipds = source.IsIPDSType();
     CommandDialog dialog(new VirtualPrinterDialog(
-        &m_view, VirtualPrinterId::Dialog, ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"),
-        manager, m_view.JobPresets(), true, m_session, preflight, ipds));
+        &m_rows.Window(), VirtualPrinterId::Dialog, ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"),
+        &manager, m_rows.JobPresets(), true, session, preflight, ipds));
     dialog->SetOperationMode(OperationMode::Duplicate);
-    FillDuplicateDialogFrom(*source, *dialog, *manager, preflight);
+    FillDuplicateDialogFrom(source, *dialog, manager, preflight);
     if (RunModal(*dialog) != wxID_OK)
         return;
 
-    VirtualPrinterData printer = NewPrinterFrom(*dialog, m_session, ipds, preflight);
+    VirtualPrinterData printer = NewPrinterFrom(*dialog, session, ipds, preflight);
     // An unticked quick set or Routa is no setting of the copy, as Edit has it.
-    ClearUntickedOptions(printer, *dialog, m_session);
+    ClearUntickedOptions(printer, *dialog, session);
     if (!DoAdd(printer))
         return;
     if (ipds)
-        LaunchIPDSView(*manager, m_session, printer.GetName(), "dup");
+        LaunchIPDSView(manager, session, printer.GetName(), "dup");
 }
 
 void VirtualPrinterCommands::OnDeleteVirtualPrinter(wxCommandEvent&)
 {
-    DCToolButton* button = m_view.ToolButton(vpDelete);
-    const wxVListBoxExtendedItem* row = m_view.List()->GetSelectedItem();
-    if (!button || !button->IsEnabled() || !row)
+    const wxString name = m_rows.SelectedRowName();
+    if (!m_rows.IsToolEnabled(vpDelete) || name.empty())
         return;
-    const wxString name = row->GetColumnValue(1);
     const int answer =
-        ShowMessage(&m_view, wxString::Format(_("Do you want to delete the Virtual Printer %s ?"), name),
+        ShowMessage(&m_rows.Window(), wxString::Format(_("Do you want to delete the Virtual Printer %s ?"), name),
                     wxTheApp->GetAppDisplayName(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
     if (answer == wxID_ABORT || !DCData::Instance().IsValidDataSource())
         return;
     if (answer != wxID_YES)
     {
-        m_view.List()->SetFocus();
+        m_rows.FocusList();
         return;
     }
-    if (VirtualPrinterManager* manager = m_view.Manager())
+    if (VirtualPrinterManager* manager = m_rows.Manager())
     {
         if (const long code = manager->DeleteVirtualPrinter(name); code != 0)
         {
@@ -247,7 +247,7 @@ void VirtualPrinterCommands::OnDeleteVirtualPrinter(wxCommandEvent&)
             TellRefusal(wxString::Format(_("The server did not delete the virtual printer %s."), name));
         }
     }
-    m_view.UpdateButtons();
+    m_rows.UpdateButtons();
 }
 
 void VirtualPrinterCommands::OnPublishVirtualPrinter(wxCommandEvent&)
@@ -262,29 +262,25 @@ void VirtualPrinterCommands::OnUnPublishVirtualPrinter(wxCommandEvent&)
 
 void VirtualPrinterCommands::Publish(bool publish)
 {
-    VirtualPrinterManager* manager = m_view.Manager();
-    const wxString name = m_view.SelectedName();
-    if (name.empty() || !manager)
+    const std::optional<Selected> selected = OpenSelected();
+    if (!selected)
         return;
-    const std::lock_guard lock(m_commandMutex);
-    const VirtualPrinterManager::Record record = manager->GetVirtualPrinter(name);
-    if (!record)
-        return;
-    if (IsDefaultQueue(*record))
+    const VirtualPrinterData& record = *selected->record;
+    if (IsDefaultQueue(record))
     {
-        SetDefaultQueuePublished(publish, *record);
+        SetDefaultQueuePublished(publish, record);
         return;
     }
-    if (record->GetPublished() == publish)
+    if (record.GetPublished() == publish)
         return;
-    VirtualPrinterData printer = *record;
+    VirtualPrinterData printer = record;
     printer.SetPublished(publish);
-    DoUpdate(printer, RefusedPublishing(publish, name));
+    (void)DoUpdate(printer, RefusedPublishing(publish, selected->name));
 }
 
 void VirtualPrinterCommands::SetDefaultQueuePublished(bool publish, const VirtualPrinterData& queue)
 {
-    VirtualPrinterManager* manager = m_view.Manager();
+    VirtualPrinterManager* manager = m_rows.Manager();
     if (const long code = manager->SetDefaultQueuePublished(publish, queue); code != 0)
     {
         ORVANE_LOG(Error) << "VirtualPrinterManager->SetDefaultQueuePublished failed with error code - "
@@ -292,7 +288,7 @@ void VirtualPrinterCommands::SetDefaultQueuePublished(bool publish, const Virtua
         TellRefusal(RefusedPublishing(publish, queue.GetName()));
         return;
     }
-    m_view.UpdateButtons();
+    m_rows.UpdateButtons();
     if (!Confirm(nullptr, _("The Halvo will need to restart to apply the changes. Restart now?"),
                  wxTheApp->GetAppDisplayName()))
         return;
@@ -300,41 +296,36 @@ void VirtualPrinterCommands::SetDefaultQueuePublished(bool publish, const Virtua
     if (source && APF_JOB_Wrap(source->getSession()).restartServer(source) != 0)
     {
         ORVANE_LOG(Error) << "The server refused to restart";
-        ShowError(&m_view, _("The server did not restart. The change applies after its next restart."),
+        ShowError(&m_rows.Window(), _("The server did not restart. The change applies after its next restart."),
                   wxTheApp->GetAppDisplayName());
     }
 }
 
 void VirtualPrinterCommands::OnDefineJobDefaults(wxCommandEvent&)
 {
-    wxWindow* button = m_view.FindWindow(VirtualPrinterId::SetDefaults);
+    wxWindow* button = m_rows.DefaultsButton();
     if (button)
         Analytics::ButtonAction(button->GetName(), button->GetParent()->GetName(), {});
-    const std::lock_guard lock(m_commandMutex);
+    const std::lock_guard lock(m_rows.CommandMutex());
     if (button)
         button->Disable();
-    if (ViruviZuzeviViewMgr* ui = DCManager::Instance().GetViruviZuzeviUI())
-    {
-        if (ViruviZuzeviView* window = ui->GetViruviZuzeviView(m_session->GetApfDataSource()))
-            window->DefineJobDefaults(nullptr, 0, false);
-    }
+    if (FeatureHost* host = FeatureHost::Of(&m_rows.Window()))
+        (void)host->DefineJobDefaults(nullptr, 0, false);
     if (button)
         button->Enable();
 }
 
 void VirtualPrinterCommands::OnIpdsVpSetAsDefault(wxCommandEvent&)
 {
-    VirtualPrinterManager* manager = m_view.Manager();
-    const wxString name = m_view.SelectedName();
-    if (name.empty() || !manager)
+    const std::optional<Selected> selected = OpenSelected();
+    if (!selected)
         return;
-    const std::lock_guard lock(m_commandMutex);
-    if (!manager->GetVirtualPrinter(name))
-        return;
+    VirtualPrinterManager* manager = &selected->manager;
+    const wxString& name = selected->name;
     if (!manager->GetIPDSHelper().SetDefaultIPDSVirtualPrinter(name))
     {
         ORVANE_LOG(Error) << "IPDSHelper->SetDefaultIPDSVirtualPrinter failed for " << name;
-        ShowError(&m_view,
+        ShowError(&m_rows.Window(),
                   wxString::Format(_("The server did not make %s the default IPDS virtual printer."), name),
                   wxTheApp->GetAppDisplayName());
         if (ServerHasGone())
@@ -342,19 +333,19 @@ void VirtualPrinterCommands::OnIpdsVpSetAsDefault(wxCommandEvent&)
         manager->RefreshData();
     }
     // What the server holds, whether it took the change or not.
-    m_view.SetDefaultIpdsName(manager->GetIPDSHelper().GetDefaultIPDSVirtualPrinter());
-    m_view.RefreshSettingsUI();
-    m_view.UpdateButtons();
+    m_rows.SetDefaultIpdsName(manager->GetIPDSHelper().GetDefaultIPDSVirtualPrinter());
+    m_rows.RefreshSettingsUI();
+    m_rows.UpdateButtons();
 }
 
 void VirtualPrinterCommands::OnManageTrace(wxCommandEvent&)
 {
-    VirtualPrinterManager* manager = m_view.Manager();
+    VirtualPrinterManager* manager = m_rows.Manager();
     if (!manager)
         return;
     std::vector<IPDSHelper::TraceInfo> traces;
     manager->GetIPDSHelper().GetTraceList(traces);
-    IPDSTraceDlg dialog(&m_view, wxID_ANY, _("IPDS Trace Logs"), manager, traces);
+    IPDSTraceDlg dialog(&m_rows.Window(), wxID_ANY, _("IPDS Trace Logs"), manager, traces);
     dialog.CentreOnScreen();
     RunModal(dialog);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <mutex>
+#include <orvane/managers/VirtualPrinterManager.h>
 
 #include <wx/string.h>
 
-class Session;
-class VirtualPrintersView;
-class VirtualPrinterData;
+#include <mutex>
+#include <optional>
+
+class VirtualPrinterRows;
 class wxCommandEvent;
 
 /// The commands of the virtual-printers page that change the server: new, edit, duplicate, delete,
@@ -15,7 +16,7 @@ class wxCommandEvent;
 class VirtualPrinterCommands
 {
 public:
-    VirtualPrinterCommands(VirtualPrintersView& view, Session* session, std::recursive_mutex& commandMutex);
+    explicit VirtualPrinterCommands(VirtualPrinterRows& rows);
 
     /// Binds the handlers on the page.
     void BindCommands();
@@ -31,6 +32,18 @@ public:
     void OnManageTrace(wxCommandEvent& event);
 
 private:
+    /// The selected printer as the server holds it now, read under the command lock, which a command holds
+    /// until it has written its change.
+    struct Selected
+    {
+        VirtualPrinterManager& manager;
+        wxString name;
+        VirtualPrinterManager::Record record;
+        std::unique_lock<std::recursive_mutex> lock;
+    };
+    /// Nothing without a selection, a manager, or a printer of that name.
+    std::optional<Selected> OpenSelected();
+
     void Publish(bool publish);
     /// Writes the changed copy; false when the server refuses it, after logging that and telling the
     /// operator `refusal`.
@@ -42,7 +55,5 @@ private:
     void SetDefaultQueuePublished(bool publish, const VirtualPrinterData& queue);
     bool IsDefaultQueue(const VirtualPrinterData& printer) const;
 
-    VirtualPrintersView& m_view;
-    Session* const m_session;
-    std::recursive_mutex& m_commandMutex;
+    VirtualPrinterRows& m_rows;
 };

@@ -90,7 +90,7 @@ void OptionRows::AddQuickSetRow(wxSizer& sizer, int labelWidth)
     m_quickSetChoice->SetName("Quick set");
     m_quickSetChoice->Disable();
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(LabelCell(m_quickSetCheck, labelWidth), wxSizerFlags().Centre().Border(wxALL, m_dialog.FromDIP(Border)));
+    row->Add(m_labelCells.emplace_back(LabelCell(m_quickSetCheck, labelWidth)), wxSizerFlags().Centre().Border(wxALL, m_dialog.FromDIP(Border)));
     row->Add(m_quickSetChoice, wxSizerFlags(1).Centre().Border(wxALL, m_dialog.FromDIP(Border)));
     sizer.Add(row, wxSizerFlags().Expand().Border(wxALL, m_dialog.FromDIP(Border)));
     m_quickSetCheck->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnQuickSetCheckBoxClicked(); });
@@ -105,7 +105,7 @@ void OptionRows::AddPrelynRow(wxSizer& sizer, int labelWidth)
     m_prelynCheck = new AUTLCheckBox(&m_dialog, OptionId::PrelynCheck, "Prelyn", wxDefaultPosition,
                                      wxDefaultSize, 0);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(LabelCell(m_prelynCheck, labelWidth), wxSizerFlags().Centre().Border(wxALL, m_dialog.FromDIP(Border)));
+    row->Add(m_labelCells.emplace_back(LabelCell(m_prelynCheck, labelWidth)), wxSizerFlags().Centre().Border(wxALL, m_dialog.FromDIP(Border)));
     if (m_prelynRuleEnabled)
     {
         m_prelynRuleChoice = new CustomChoiceBox;
@@ -141,7 +141,7 @@ void OptionRows::AddRoutaRow(wxSizer& sizer, int labelWidth)
     wxBitmapButton* help = InfoButton(m_dialog, OptionId::RoutaHelp,
                                       _("Halvo Routa automates workflows with advanced job processing options."));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(LabelCell(m_routaCheck, labelWidth), wxSizerFlags().Centre().Border(wxALL, m_dialog.FromDIP(Border)));
+    row->Add(m_labelCells.emplace_back(LabelCell(m_routaCheck, labelWidth)), wxSizerFlags().Centre().Border(wxALL, m_dialog.FromDIP(Border)));
     row->Add(m_routaWorkflowText, wxSizerFlags(1).Centre().Border(wxALL, m_dialog.FromDIP(Border)));
     row->Add(m_routaSelectButton, wxSizerFlags().CentreVertical().Border(wxRIGHT, m_dialog.FromDIP(Border)));
     row->Add(help, wxSizerFlags().CentreVertical().Border(wxRIGHT, m_dialog.FromDIP(Border)));
@@ -149,6 +149,24 @@ void OptionRows::AddRoutaRow(wxSizer& sizer, int labelWidth)
     m_routaCheck->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnRoutaCheckBoxClicked(); });
     m_routaSelectButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditRouta(); });
     help->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { OpenHelp(Settings::Get().routaHelpUrl); });
+}
+
+int OptionRows::WidestLabel() const
+{
+    int widest = 0;
+    for (const wxWindow* check : {static_cast<wxWindow*>(m_quickSetCheck), static_cast<wxWindow*>(m_prelynCheck),
+                                  static_cast<wxWindow*>(m_routaCheck)})
+    {
+        if (check)
+            widest = std::max(widest, check->GetBestSize().x);
+    }
+    return widest;
+}
+
+void OptionRows::SetLabelWidth(int width)
+{
+    for (wxSizer* cell : m_labelCells)
+        cell->SetMinSize(wxSize(width, wxDefaultCoord));
 }
 
 void OptionRows::InitializeQuickSetControl()

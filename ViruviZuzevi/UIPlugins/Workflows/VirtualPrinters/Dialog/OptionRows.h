@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <vector>
 
 class AUTLCheckBox;
 class CustomChoiceBox;
@@ -51,6 +52,10 @@ public:
     void AddQuickSetRow(wxSizer& sizer, int labelWidth);
     void AddPrelynRow(wxSizer& sizer, int labelWidth);
     void AddRoutaRow(wxSizer& sizer, int labelWidth);
+    /// The widest check box that heads a row; 0 without rows.
+    int WidestLabel() const;
+    /// Gives every row's check box cell this width, so that the rows' controls start where the dialog's do.
+    void SetLabelWidth(int width);
 
     void InitializeQuickSetControl();
     void InitializePrelynRuleControl();
@@ -90,6 +95,7 @@ private:
     AUTLCheckBox* m_routaCheck = nullptr;
     wxStaticText* m_routaWorkflowText = nullptr;
     wxButton* m_routaSelectButton = nullptr;
+    std::vector<wxSizer*> m_labelCells; ///< owned by the rows
 };
 
 /// "Norvo QuickSet:" and a blank, as the quick-set row and the summary say.

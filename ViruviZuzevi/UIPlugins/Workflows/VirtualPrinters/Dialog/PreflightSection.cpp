@@ -117,6 +117,7 @@ void PreflightSection::CreatePreflightPanel(wxSizer& sizer, bool pdfRow, bool of
         caption->Wrap(m_dialog.FromDIP(LabelWrap));
         caption->Disable();
         grid->Add(caption, wxSizerFlags().CentreVertical());
+        m_titles.push_back(caption);
     };
     if (pdfRow)
     {
@@ -181,6 +182,25 @@ void PreflightSection::CreatePreflightPanel(wxSizer& sizer, bool pdfRow, bool of
     });
     errors->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { m_changed(); });
     edit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditPreflight(); });
+}
+
+int PreflightSection::TitleIndent() const
+{
+    return m_dialog.FromDIP(SideBorder + Indent + Border);
+}
+
+int PreflightSection::ValuesStartAtLeast() const
+{
+    int widest = 0;
+    for (const wxStaticText* title : m_titles)
+        widest = std::max(widest, title->GetBestSize().x);
+    return m_titles.empty() ? 0 : widest + TitleIndent();
+}
+
+void PreflightSection::StartValuesAt(int x)
+{
+    if (!m_titles.empty())
+        m_titles.front()->SetMinSize(wxSize(x - TitleIndent(), wxDefaultCoord));
 }
 
 void PreflightSection::ShowPreflightPanel(bool show)

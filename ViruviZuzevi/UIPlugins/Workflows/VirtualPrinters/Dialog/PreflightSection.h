@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // The preflight part of the virtual-printer dialog: the switch, the preset that the printer's rule file
 // follows, the hand-off of that file to the preflight application, the action on a critical error and the
 // profile of PDF jobs.
@@ -50,6 +52,10 @@ public:
 
     void CreatePreflightPanel(wxSizer& sizer, bool pdfRow, bool offerUseJobAction);
     void ShowPreflightPanel(bool show);
+    /// How far from the dialog's left edge the section's controls start at the least: past its widest title.
+    int ValuesStartAtLeast() const;
+    /// Starts the section's controls at `x` from the dialog's left edge, as the dialog's other rows start.
+    void StartValuesAt(int x);
     void EnablePreflightSubCtrl(bool enable);
     /// `mode` and the names say which printer's rule file to fetch.
     void InitializePreflightSettings(OperationMode mode, const wxString& printerName, const wxString& copyOf);
@@ -67,6 +73,9 @@ public:
     void OnPreflightAppClosed();
 
 private:
+    /// The left edge of the section's titles, from the dialog's, and the gap after them.
+    int TitleIndent() const;
+    std::vector<wxStaticText*> m_titles; ///< the titles of the section's rows
     wxString GetPreflightRuleFileFrmSvr() const;
     wxString GetServerDefautPreflightRuleFile() const;
     void UpdateRuleFileData();

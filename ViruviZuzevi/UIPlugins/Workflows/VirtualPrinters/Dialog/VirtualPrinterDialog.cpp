@@ -102,11 +102,44 @@ int VirtualPrinterDialog::LabelColumnWidth() const
 wxSizer* VirtualPrinterDialog::LabelledRow(const wxString& label, int width, wxWindow* control, bool centred)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* caption = new wxStaticText(this, wxID_ANY, label, wxDefaultPosition, wxSize(width, wxDefaultCoord));
+    auto* caption = m_captions.emplace_back(
+        new wxStaticText(this, wxID_ANY, label, wxDefaultPosition, wxSize(width, wxDefaultCoord)));
     row->Add(caption, centred ? wxSizerFlags().Centre().Border(wxALL, FromDIP(Border))
                               : wxSizerFlags().Border(wxALL, FromDIP(Border)));
     row->Add(control, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(Border)));
     return row;
+}
+
+void VirtualPrinterDialog::AddPresetChoicePanel(wxWindow* parent, wxSizer* sizer, wxString& label, int& labelWidth)
+{
+    if (m_jobPresetChoice || !parent || !sizer)
+        return;
+    const int border = FromDIP(Border);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxSize(labelWidth, wxDefaultCoord)), 0,
+             wxALL | wxALIGN_CENTER, border);
+    m_jobPresetChoice = new CustomChoiceBox;
+    m_jobPresetChoice->CreateControl(parent, JobPresetChoice);
+    m_jobPresetChoice->SetName("Job properties");
+    row->Add(m_jobPresetChoice, 0, wxALL | wxALIGN_CENTER, border);
+    // A column of rows has no vertical alignment to give; the toolkit would object to one.
+    const auto* box = dynamic_cast<const wxBoxSizer*>(sizer);
+    const bool column = box && box->GetOrientation() == wxVERTICAL;
+    sizer->Add(row, 0, wxALL | (column ? 0 : wxALIGN_CENTER_VERTICAL), border);
+}
+
+void VirtualPrinterDialog::AlignValueColumn(int labelWidth, bool withPreflight)
+{
+    // A row's control starts past its label and the borders of the row, the label and the control.
+    const int rowBorders = 4 * FromDIP(Border);
+    int start = std::max(labelWidth, m_options->WidestLabel()) + rowBorders;
+    if (withPreflight)
+        start = std::max(start, m_preflight->ValuesStartAtLeast());
+    for (wxStaticText* caption : m_captions)
+        caption->SetMinSize(wxSize(start - rowBorders, wxDefaultCoord));
+    m_options->SetLabelWidth(start - rowBorders);
+    if (withPreflight)
+        m_preflight->StartValuesAt(start);
 }
 
 void VirtualPrinterDialog::CreateControls(const bool& preflightEnabled)
@@ -162,6 +195,8 @@ void VirtualPrinterDialog::CreateControls(const bool& preflightEnabled)
         column->Add(new wxStaticLine(this), wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, border));
         m_options->AddRoutaRow(*column, width);
     }
+
+    AlignValueColumn(width, preflightEnabled && !m_isIPDS);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(FromDIP(SpacerWidth), FromDIP(SpacerHeight));

@@ -85,10 +85,16 @@ public:
     void UpdatePresetLabel();
     /// Has the job-properties window edit the settings; gives wxID_OK, wxID_CANCEL or wxID_ABORT.
     int LaunchJPHelper(long defaultTab);
+    /// Builds the job-preset row on its own, into `sizer`: `label` at `labelWidth`, then the preset choice,
+    /// whose events the dialog's handlers serve when `parent` is the dialog or a window in it. The dialog's
+    /// own layout builds that row itself; a dialog that has the choice already gets no second one.
+    void AddPresetChoicePanel(wxWindow* parent, wxSizer* sizer, wxString& label, int& labelWidth);
 
 private:
     void CreateControls(const bool& preflightEnabled);
     int LabelColumnWidth() const;
+    /// Starts the controls of every row at one left edge: past the widest label of any row.
+    void AlignValueColumn(int labelWidth, bool withPreflight);
     wxSizer* LabelledRow(const wxString& label, int width, wxWindow* control, bool centred = true);
     bool RefreshQueueTypes();
     bool StoreSettingsFromWindow();
@@ -133,4 +139,5 @@ private:
 
     std::unique_ptr<PreflightSection> m_preflight;
     std::unique_ptr<OptionRows> m_options;
+    std::vector<wxStaticText*> m_captions; ///< the labels of the rows that LabelledRow() made
 };

@@ -10,6 +10,7 @@
 #include "UIPlugins/Backup/Wizard/Pages/WelcomePage.h"
 #include "UIPlugins/Backup/Wizard/Rules/RecentBackups.h"
 #include "UIPlugins/Resources/Fonts/FontsView.h"
+#include "server/managers/backup/BackupArchive.h"
 #include "controls/CNTreeListBox.h"
 #include "controls/CheckBoxesPanel.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
@@ -193,6 +194,21 @@ protected:
 
     static wxArrayString SummaryOf(BackupRestoreWizard& wizard) { return Shown<SummaryPage>(wizard).GetTexts(); }
 
+    /// The list of the items page cuts no category: each is shown whole, or lies below what the list shows
+    /// when the screen has too little room for all.
+    static void ExpectEveryCategoryWhole(BackupRestoreWizard& wizard)
+    {
+        CheckBoxesPanel& list = *test::FindAll<CheckBoxesPanel>(&wizard).at(0);
+        const wxRect shown(list.GetClientSize());
+        const bool room = list.GetClientSize().y >= list.GetSizer()->GetMinSize().y;
+        for (const wxCheckBox* box : test::FindAll<wxCheckBox>(&list))
+        {
+            if (!box->IsShown() || (!room && box->GetRect().y >= shown.GetBottom()))
+                continue;
+            EXPECT_TRUE(shown.Contains(box->GetRect())) << box->GetLabel() << " at " << box->GetRect().y;
+        }
+    }
+
     wxArrayString RecentBackups()
     {
         return RecentBackups::Read(AppsUtils::GetInstance()->GetBackupListPreferenceDir() + "/" +
@@ -232,6 +248,10 @@ protected:
     }
 };
 
+class BackupWizardWithParam : public BackupWizard, public testing::WithParamInterface<test::Refusal>
+{
+};
+
 TEST_F(BackupWizard, AFullBackupFromTheToolsTileEndsWithTheFileAndALinkToItsFolder)
 {
     Open();
@@ -253,6 +273,7 @@ TEST_F(BackupWizard, AFullBackupFromTheToolsTileEndsWithTheFileAndALinkToItsFold
         EXPECT_FALSE(test::Find<wxButton>(&wizard, "Next").IsEnabled()) << "nothing is ticked yet";
         Tick(wizard, "Select All");
         EXPECT_TRUE(test::Find<wxButton>(&wizard, "Next").IsEnabled());
+        ExpectEveryCategoryWhole(wizard);
         test::Screenshot(&wizard, "backup-items");
         Next(wizard);
 
@@ -263,6 +284,8 @@ TEST_F(BackupWizard, AFullBackupFromTheToolsTileEndsWithTheFileAndALinkToItsFold
         test::Click(&wizard, "Add Date to the file name");
         wxTextCtrl& name = *test::FindAll<wxTextCtrl>(&wizard).at(1);
         EXPECT_THAT(name.GetValue().utf8_string(), HasSubstr(datePart.utf8_string()));
+        for (const wxTextCtrl* field : test::FindAll<wxTextCtrl>(&wizard))
+            EXPECT_GE(field->GetClientSize().x, field->GetTextExtent(field->GetValue()).x) << field->GetValue();
         test::Screenshot(&wizard, "backup-location");
         Next(wizard);
 
@@ -346,6 +369,40 @@ TEST_F(BackupWizard, TheRestoreSummaryListsWhatCameBackAndAsksForAReboot)
         test::Screenshot(&wizard, "restore-summary");
         Finish(wizard);
     });
+}
+
+TEST_F(BackupWizard, ARefusedCategoryIsNamedWithItsReasonAndTheOthersAreRestored)
+{
+    Open();
+    Backup("site.hvb");
+    // The same backup, with a size catalogue that no server can read.
+    const fs::path crafted = Folder() / "crafted.hvb";
+    {
+        const BackupReader reader(Folder() / "site.hvb");
+        BackupWriter writer(crafted);
+        for (const BackupEntry& entry : reader.Entries())
+            ASSERT_TRUE(writer.Add(entry.kind, entry.category, entry.path,
+                                   entry.path == "sizeCatalog" ? "{\"sizes\": [" : *reader.Read(entry)));
+        ASSERT_TRUE(writer.Commit(reader.Header()));
+    }
+    RemoveFromList("fonts", "PostScript", "Name", "Quill Mono");
+    RemoveFromList("sizeCatalog", "sizes", "name", "Statement");
+
+    Restore(crafted,
+            [&](BackupRestoreWizard& wizard) {
+                Tick(wizard, "Select All", false);
+                Tick(wizard, FontsCategory);
+                Tick(wizard, "Paper and Size Catalogs");
+            },
+            [&](BackupRestoreWizard& wizard) {
+                const wxArrayString texts = SummaryOf(wizard);
+                EXPECT_THAT(texts, Contains(" Fonts"));
+                EXPECT_THAT(texts, Contains(" - Paper and Size Catalogs"));
+                EXPECT_THAT(texts, Contains(HasSubstr("Paper and Size Catalogs: \"sizeCatalog\" is not a")));
+                test::Screenshot(&wizard, "restore-summary-refused");
+            });
+    EXPECT_TRUE(HasFont("Quill Mono"));
+    EXPECT_FALSE(HasSize("Statement"));
 }
 
 TEST_F(BackupWizard, TheRecentBackupsAreTheNewestFiveAndTheChosenSourceIsRestored)
@@ -440,6 +497,11 @@ TEST_F(BackupWizard, ACancelInMidRunLeavesTheOlderFileAndRecordsNothing)
         ASSERT_TRUE(test::WaitUntil([&] { return progress.IsCanceling(); }));
         test::Screenshot(&wizard, "backup-canceling");
         EXPECT_THAT(SummaryOf(wizard), ElementsAre("Backup Cancelled."));
+        const auto& steps = wizard.GetStepList().GetSteps();
+        EXPECT_EQ(steps[3].label, "Process");
+        EXPECT_EQ(steps[3].state, SummaryInfo::State::Pending) << "a cancelled run did not do its work";
+        EXPECT_EQ(steps[2].state, SummaryInfo::State::Visited);
+        test::Screenshot(&wizard, "backup-cancelled");
         Finish(wizard);
     });
     EXPECT_EQ(*ReadWholeFile(file), older);
@@ -636,30 +698,26 @@ TEST_F(BackupWizard, TheFontsPageShowsARestoredFontWithoutARefresh)
     EXPECT_TRUE(test::WaitUntil([&] { return shows("Quill Mono"); }));
 }
 
-class RestoreFaults : public BackupWizard, public testing::WithParamInterface<test::Refusal>
-{
-protected:
-    /// Whether the run refused the change of that name.
-    static bool Refused(const test::FaultCase& run, const std::string& change)
-    {
-        if (!run.Refused())
-            return false;
-        const auto at = std::ranges::find(run.changes, change) - run.changes.begin();
-        return run.refusal == test::Refusal::Once ? run.change == change : at >= run.step;
-    }
-};
+using RestoreFaults = BackupWizardWithParam;
 
-TEST_P(RestoreFaults, EachCategoryThatIsRefusedIsToldAndLeftAsItWas)
+// The restore is one unit: whichever category's commit the server refuses, nothing of the restore is kept, the
+// client's files included, and the summary says so.
+TEST_P(RestoreFaults, ARefusedCommitOfAnyCategoryLeavesTheServerAndTheClientAsTheyWere)
 {
     Open();
+    const fs::path preference = fs::path(AppsUtils::GetInstance()->GetPreferenceDir({}).utf8_string()) / "view.json";
+    fs::create_directories(preference.parent_path());
+    ASSERT_TRUE(WriteWholeFile(preference, "backed up"));
     Backup("site.hvb");
     bool told = false;
+    std::set<std::string> refused;
     test::RunFaultTable(
         Server().GetFaults(), GetParam(),
         {.setUp =
              [&] {
                  RemoveFromList("fonts", "PostScript", "Name", "Quill Mono");
                  RemoveFromList("sizeCatalog", "sizes", "name", "Statement");
+                 ASSERT_TRUE(WriteWholeFile(preference, "changed since"));
                  told = false;
              },
          .run =
@@ -669,6 +727,7 @@ TEST_P(RestoreFaults, EachCategoryThatIsRefusedIsToldAndLeftAsItWas)
                              Tick(wizard, "Select All", false);
                              Tick(wizard, FontsCategory);
                              Tick(wizard, "Paper and Size Catalogs");
+                             Tick(wizard, "Client Settings");
                          },
                          [&](BackupRestoreWizard& wizard) {
                              const wxArrayString texts = SummaryOf(wizard);
@@ -683,9 +742,12 @@ TEST_P(RestoreFaults, EachCategoryThatIsRefusedIsToldAndLeftAsItWas)
          },
          .check =
              [&](const test::FaultCase& run) {
-                 EXPECT_EQ(HasFont("Quill Mono"), !Refused(run, "Restore Fonts")) << run.change;
-                 EXPECT_EQ(HasSize("Statement"), !Refused(run, "Restore Paper and Size Catalogs")) << run.change;
+                 EXPECT_EQ(HasFont("Quill Mono"), !run.Refused()) << run.change;
+                 EXPECT_EQ(HasSize("Statement"), !run.Refused()) << run.change;
+                 EXPECT_EQ(ReadWholeFile(preference), run.Refused() ? "changed since" : "backed up") << run.change;
+                 refused.insert(run.change);
              }});
+    EXPECT_THAT(refused, testing::IsSupersetOf({"Restore Fonts", "Restore Paper and Size Catalogs"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RestoreFaults, testing::Values(test::Refusal::Once, test::Refusal::ForGood),

@@ -28,6 +28,34 @@ namespace fs = std::filesystem;
 namespace
 {
 
+class BarInfoSection : public test::GuiTest
+{
+};
+
+TEST_F(BarInfoSection, TheCreationSectionHasItsThreeTitlesWithEmptyValuesOnlyWhereItIsBuilt)
+{
+    auto* pane = new BarInfoPanel(&Frame(), wxID_ANY);
+    ShowAlone(pane);
+    EXPECT_THAT(test::TextOf(pane), Not(HasSubstr("Date Created:"))) << "the pane's own layout leaves it out";
+
+    wxPanel* section = pane->CreateMiddlePanel();
+    ASSERT_TRUE(section);
+    EXPECT_EQ(pane->CreateMiddlePanel(), section);
+    EXPECT_TRUE(pane->GetSizer()->GetItem(section)) << "below the rest of the pane";
+    EXPECT_TRUE(pane->GetSizer()->GetItem(section)->GetFlag() & wxEXPAND);
+    auto* grid = dynamic_cast<wxFlexGridSizer*>(section->GetSizer());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->GetCols(), 2);
+    std::vector<wxString> texts;
+    for (const wxSizerItem* item : grid->GetChildren())
+        texts.push_back(dynamic_cast<wxStaticText*>(item->GetWindow())->GetLabelText());
+    EXPECT_THAT(texts, ElementsAre("Date Created:", "", "Date Modified:", "", "Created by:", ""));
+    for (size_t i = 0; i < grid->GetItemCount(); i += 2)
+        EXPECT_TRUE(grid->GetItem(i)->GetFlag() & wxALIGN_RIGHT) << texts[i];
+    EXPECT_TRUE(grid->GetItem(size_t{4})->GetFlag() & wxBOTTOM);
+    EXPECT_FALSE(grid->GetItem(size_t{0})->GetFlag() & wxBOTTOM);
+}
+
 class ControlBarPage : public test::AppTest
 {
 protected:

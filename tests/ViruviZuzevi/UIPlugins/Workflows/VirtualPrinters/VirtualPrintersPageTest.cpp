@@ -321,6 +321,70 @@ TEST_F(VirtualPrintersPage, FactoryDefaultInThePrintersOwnChoiceResetsEverySetti
         EXPECT_NE(value, VirtualPrinterData::ResetMarker) << key << ": the server settles every reset";
 }
 
+TEST_F(VirtualPrintersPage, EveryRowOfANewPrinterStartsItsControlAtOneLeftEdge)
+{
+    Connect(SampleServer::Monochrome);
+    VirtualPrintersView& page = Open();
+    test::ExpectDialog<VirtualPrinterDialog>([&](VirtualPrinterDialog& dialog) {
+        const int edge = Named(dialog, "Printer name").GetScreenPosition().x;
+        // Plain rows, rows headed by a check box, and the preflight section's indented rows.
+        for (const char* name : {"Description", "Server name", "Job action", "Job properties", "Quick set",
+                                 "Prelyn rule", "PDF profile", "Preflight preset", "On critical error",
+                                 "Routa workflow"})
+            EXPECT_EQ(Named(dialog, name).GetScreenPosition().x, edge) << name;
+        test::Screenshot(&dialog, "virtual-printer-new-rows");
+        test::Click(&dialog, "Cancel");
+    });
+    test::Click(*page.ToolButton(vpNew));
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+}
+
+TEST_F(VirtualPrintersPage, ThePresetRowBuiltOnItsOwnOffersThePresetsAndServesTheDialog)
+{
+    Connect(SampleServer::Monochrome);
+    VirtualPrintersView& page = Open();
+    VirtualPrinterDialog dialog(&page, wxID_ANY, "New Virtual Printer", page.Manager(), page.JobPresets(), false,
+                                &CurrentSession(), false, false);
+    EXPECT_FALSE(wxWindow::FindWindowByName("Job properties", &dialog));
+
+    auto* rows = new wxBoxSizer(wxHORIZONTAL);
+    dialog.GetSizer()->Insert(0, rows);
+    wxString label = "Job Preset: ";
+    int width = 160;
+    dialog.AddPresetChoicePanel(&dialog, rows, label, width);
+    dialog.AddPresetChoicePanel(&dialog, rows, label, width);
+    ASSERT_EQ(rows->GetItemCount(), 1U) << "one choice, however often it is asked for";
+    const wxSizerItem* row = rows->GetItem(size_t{0});
+    EXPECT_EQ(row->GetFlag() & (wxALL | wxALIGN_CENTER_VERTICAL), wxALL | wxALIGN_CENTER_VERTICAL);
+    EXPECT_EQ(row->GetBorder(), dialog.FromDIP(5));
+    const wxSizerItemList& parts = row->GetSizer()->GetChildren();
+    ASSERT_EQ(parts.size(), 2U);
+    auto* caption = dynamic_cast<wxStaticText*>(parts.front()->GetWindow());
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->GetLabel(), label);
+    EXPECT_GE(caption->GetSize().x, width);
+    for (const wxSizerItem* part : parts)
+        EXPECT_EQ(part->GetFlag() & (wxALL | wxALIGN_CENTER), wxALL | wxALIGN_CENTER);
+    auto* choice = dynamic_cast<wxChoice*>(parts.back()->GetWindow());
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->GetId(), 1011);
+
+    // The dialog fills and follows it as it does its own row.
+    dialog.InitializePresetCombo();
+    EXPECT_NE(choice->FindString("Factory Default"), wxNOT_FOUND);
+    EXPECT_NE(choice->FindString("Office"), wxNOT_FOUND);
+    test::Choose(*choice, "Office");
+    EXPECT_EQ(dialog.GetJobPresetName(), "Office");
+
+    // Into a column of rows it goes without a vertical alignment, which the toolkit would refuse.
+    VirtualPrinterDialog other(&page, wxID_ANY, "New Virtual Printer", page.Manager(), page.JobPresets(), false,
+                               &CurrentSession(), false, false);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    other.GetSizer()->Insert(0, column);
+    other.AddPresetChoicePanel(&other, column, label, width);
+    EXPECT_EQ(column->GetItemCount(), 1U);
+}
+
 TEST_F(VirtualPrintersPage, AnEditOfAPrinterDeletedMeanwhileSavesNothingAndSaysSo)
 {
     Connect(SampleServer::Monochrome);

@@ -247,14 +247,9 @@ int ColorDialogOpeners::EditClearTonerSwatch(stSwatch& swatch)
     // The group's own toner, such as "Clear", is built in and keeps its name.
     if (!group || !manager || !manager->CanDeleteColorSwatch(group, &swatch))
         return wxID_CANCEL;
-    NewClearTonerDialog dialog(&m_rows.Window(), DialogId::Level1, ClearTonerTitle(true), true, false);
-    dialog.SetNameCheck([&swatches](const wxString& name) { return swatches.IsUniqueColorName(name, true); });
-    dialog.SetClearTonerName(swatch.name);
-    dialog.CentreOnParent();
-    const int result = RunModal(dialog);
-    if (result == wxID_OK)
-        swatch.name = dialog.GetColorName();
-    return result;
+    return AskColorName(
+        &m_rows.Window(), ClearTonerTitle(true), false,
+        [&swatches](const wxString& name) { return swatches.IsUniqueColorName(name, true); }, swatch);
 }
 
 wxWindow* ColorDialogOpeners::OpenColorDialog() const

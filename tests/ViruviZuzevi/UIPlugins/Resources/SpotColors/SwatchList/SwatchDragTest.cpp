@@ -3,10 +3,7 @@
 #include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
 #include "support/FaultTable.h"
 
-#include <wx/timer.h>
-
 using namespace testing;
-namespace real = test::real;
 
 namespace
 {
@@ -16,52 +13,11 @@ constexpr auto House = SampleSpotGroup::House;
 class SwatchDrag : public SpotColorsPage
 {
 protected:
-    wxPoint RowPoint(long row)
-    {
-        wxRect rect;
-        SwatchRows().GetItemRect(0, rect);
-        return {60, static_cast<int>(row) * rect.height + rect.height / 2};
-    }
-
-    /// Drags the row with the real pointer to `to` in the row window, holding `modifiers` once the drag is
-    /// under way. The drag runs a loop of its own, so the rest of the gesture is made from inside it.
+    wxPoint RowPoint(long row) { return RowPointOf(SwatchRows(), row); }
     void DragRow(long row, wxPoint to, int modifiers = 0)
     {
         SelectSwatches({row});
-        wxWindow& rows = *SwatchRows().GetRowWindow();
-        auto* target = dynamic_cast<SpotColorsDropTarget*>(SwatchRows().GetDropTarget());
-        ASSERT_NE(target, nullptr);
-
-        bool released = false;
-        bool held = false;
-        int overTicks = 0;
-        int step = 0;
-        wxTimer gesture;
-        gesture.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (released)
-                return;
-            if (target->IsDragOver() && modifiers && !held)
-            {
-                real::HoldModifiers(modifiers, true);
-                held = true;
-            }
-            else if (target->IsDragOver() && ++overTicks > 3)
-            {
-                released = true;
-                real::Release();
-                return;
-            }
-            real::MoveSoon(rows, to + wxPoint(++step % 2, 0));
-            gesture.StartOnce(30);
-        });
-
-        real::MoveTo(rows, RowPoint(row));
-        real::Press();
-        gesture.StartOnce(30);
-        ASSERT_TRUE(test::WaitUntil([&] { return released; })) << "the drag did not reach the list";
-        if (held)
-            real::HoldModifiers(modifiers, false);
-        WaitForIdle();
+        DragRowOf(SwatchRows(), row, to, modifiers);
     }
 };
 

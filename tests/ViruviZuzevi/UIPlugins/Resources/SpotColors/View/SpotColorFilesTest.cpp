@@ -66,3 +66,33 @@ TEST_F(SpotColorsPage, AnExportedGroupIsANamedColourProfileThatImportsAsANewGrou
     EXPECT_THAT(*settings, HasSubstr("SpotExportPath=" + folder.string()));
     EXPECT_THAT(*settings, HasSubstr("SpotImportPath=" + folder.string()));
 }
+
+TEST_F(SpotColorsPage, AnImportedProfilesNamesArriveAsTheColourDialogsTakeThem)
+{
+    // A file whose names have no terminators and one in Latin-1, as other programs write them.
+    const auto path = test::Home() / "foreign.icc";
+    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(profile, 2.1);
+    cmsSetDeviceClass(profile, cmsSigNamedColorClass);
+    cmsSetColorSpace(profile, cmsSigCmykData);
+    cmsSetPCS(profile, cmsSigLabData);
+    cmsNAMEDCOLORLIST* list = cmsAllocNamedColorList(nullptr, 4, 4, "", "");
+    const std::string longName(40, 'P');
+    cmsUInt16Number pcs[3] = {0x8000, 0x8000, 0x8000};
+    cmsUInt16Number inks[cmsMAXCHANNELS] = {};
+    for (const std::string& name : {longName, longName, longName, std::string("Gr\xFCn")})
+        ASSERT_TRUE(cmsAppendNamedColor(list, name.c_str(), pcs, inks));
+    ASSERT_TRUE(cmsWriteTag(profile, cmsSigNamedColor2Tag, list));
+    cmsFreeNamedColorList(list);
+    ASSERT_TRUE(cmsSaveProfileToFile(profile, path.c_str()));
+    cmsCloseProfile(profile);
+
+    Open();
+    test::ExpectFileDialog({path});
+    ViewCommand(SpotColorsView::ImportId);
+    ASSERT_TRUE(test::DialogsAreDone());
+    SelectGroup("foreign");
+    const Texts expected = {wxString(31, 'P'), wxString(29, 'P') + " 2", wxString(29, 'P') + " 3", "Grun"};
+    EXPECT_EQ(Names(), expected);
+    EXPECT_EQ(Stored("foreign"), expected);
+}

@@ -249,3 +249,27 @@ TEST_F(SpotColorsPage, RefusedGroupRenamesMovesAndNewSubstituteGroupsLeaveTheLis
                                  .check = listShowsServer});
     }
 }
+
+TEST_F(SpotColorsPage, ARefusedGroupMoveByDragIsSilentByDesignAndARefusedCopyIsTold)
+{
+    Open();
+    ProfilesListCtrl& groups = View().GetGroupList();
+    const auto listShowsServer = [&](const test::FaultCase&) { EXPECT_EQ(Groups(), StoredGroups()); };
+    // To the top, or from the top to the second row.
+    const auto dragHouse = [&](int modifiers) {
+        SelectGroup(House);
+        FocusGroups();
+        const long row = groups.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        DragRowOf(groups, row, RowPointOf(groups, row == 0 ? 2 : 0), modifiers);
+    };
+    for (const test::Refusal refusal : {test::Refusal::Once, test::Refusal::ForGood})
+    {
+        SCOPED_TRACE(test::NameOf(refusal));
+        test::RunFaultTable(Server().GetFaults(), refusal,
+                            {.run = [&] { dragHouse(0); },
+                             .silent = true,
+                             .check = listShowsServer});
+        test::RunFaultTable(Server().GetFaults(), refusal,
+                            {.run = [&] { dragHouse(wxMOD_CONTROL); }, .check = listShowsServer});
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UIPlugins/Resources/SpotColors/Clipboard/SpotColorsDataObject.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsProfileInfoPanel.h"
 #include "UIPlugins/Resources/SpotColors/Properties/SpotColorsSwatchPropertiesPanel.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
@@ -9,6 +10,8 @@
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
 #include "support/Fixtures.h"
+
+#include <wx/timer.h>
 
 /// The application on its Spot Colors page.
 class SpotColorsPage : public test::AppTest
@@ -114,6 +117,54 @@ protected:
         auto& editor = test::Find<wxTextCtrl>(&SwatchRows());
         editor.SetValue(name);
         test::PressKey(editor, WXK_RETURN);
+        WaitForIdle();
+    }
+
+    /// The middle of a row of a list, in its row window.
+    static wxPoint RowPointOf(ProfilesListCtrl& list, long row)
+    {
+        wxRect rect;
+        list.GetItemRect(0, rect);
+        return {60, static_cast<int>(row) * rect.height + rect.height / 2};
+    }
+    /// Drags a row of a list with the real pointer to `to` in the row window, holding `modifiers` once the
+    /// drag is under way. The drag runs a loop of its own, so the rest of the gesture is made from inside it.
+    void DragRowOf(ProfilesListCtrl& list, long row, wxPoint to, int modifiers = 0)
+    {
+        namespace real = test::real;
+        wxWindow& rows = *list.GetRowWindow();
+        auto* target = dynamic_cast<SpotColorsDropTarget*>(list.GetDropTarget());
+        ASSERT_NE(target, nullptr);
+
+        bool released = false;
+        bool held = false;
+        int overTicks = 0;
+        int step = 0;
+        wxTimer gesture;
+        gesture.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (released)
+                return;
+            if (target->IsDragOver() && modifiers && !held)
+            {
+                real::HoldModifiers(modifiers, true);
+                held = true;
+            }
+            else if (target->IsDragOver() && ++overTicks > 3)
+            {
+                released = true;
+                real::Release();
+                return;
+            }
+            real::MoveSoon(rows, to + wxPoint(++step % 2, 0));
+            gesture.StartOnce(30);
+        });
+
+        real::MoveTo(rows, RowPointOf(list, row));
+        real::Press();
+        gesture.StartOnce(30);
+        ASSERT_TRUE(test::WaitUntil([&] { return released; })) << "the drag did not reach the list";
+        if (held)
+            real::HoldModifiers(modifiers, false);
         WaitForIdle();
     }
 

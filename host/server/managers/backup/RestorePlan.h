@@ -1,0 +1,55 @@
+#pragma once
+
+#include "server/managers/backup/BackupArchive.h"
+
+#include <json/value.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct BackupCategory;
+class Store;
+
+/// A category of the store as a backup file holds it, read and checked whole before anything is written.
+struct PreparedCategory
+{
+    struct Item
+    {
+        const BackupEntry* entry = nullptr;
+        std::optional<Json::Value> document; ///< parsed and checked; a blob is read as it is written
+    };
+
+    const BackupCategory* category = nullptr;
+    std::vector<Item> items;
+};
+
+enum class PrepareResult
+{
+    Ready,
+    Refused, ///< the category cannot be restored; the problem says why
+    Aborted  ///< `step` answered false
+};
+
+/// Checks the entries of `category` in the file: each within its bound, and each document whole by its CRC
+/// and one that its manager takes (ProblemWithDocument()). Blobs are read once, as they are written. `step`
+/// is called for each entry, and may end the work. On Refused, `problem` says what is wrong in a sentence for
+/// the operator.
+PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& category,
+                              const std::function<bool()>& step, PreparedCategory& prepared, std::string& problem);
+
+/// Why WriteCategories() stopped when the file let it down: the category of the entry that could not be read
+/// whole, and a sentence for the operator.
+struct DamagedCategory
+{
+    const BackupCategory* category = nullptr;
+    std::string problem;
+};
+
+/// Makes the store's part of each prepared category what the file holds, inside the caller's transaction, and
+/// calls `between` after each category. False when `step` ends the work or a blob cannot be read whole (then
+/// `damaged` says which); the caller then drops the transaction, so that nothing of it is kept.
+bool WriteCategories(Store& store, const BackupReader& reader, const std::vector<PreparedCategory>& categories,
+                     const std::function<bool()>& step, DamagedCategory& damaged,
+                     const std::function<void(const BackupCategory&)>& between = {});

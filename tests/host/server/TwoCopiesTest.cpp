@@ -1,0 +1,274 @@
+#include "server/managers/colorsetup/SettingsChanges.h"
+#include "server/managers/colorsetup/SimulatedHalftone.h"
+#include "server/managers/colorsetup/SimulatedTrapping.h"
+#include "server/managers/controlbars/SimulatedControlBars.h"
+#include "server/managers/spotcolors/SimulatedSpotColors.h"
+#include "server/managers/workflows/SimulatedVirtualPrinters.h"
+#include "server/managers/workflows/WorkflowDocuments.h"
+#include "support/Fixtures.h"
+#include "support/OtherCopy.h"
+
+#include <atomic>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+namespace
+{
+
+bool Put(Store& store, const std::string& key)
+{
+    store.Put(key, key);
+    return true;
+}
+
+TEST(StoreFile, EachConnectionHearsWhatTheOthersCommitted)
+{
+    const auto file = test::Home() / "shared.halvo";
+    Store mine(file, Store::Mode::Create);
+    Store theirs(file);
+
+    std::int64_t version = 0;
+    ASSERT_TRUE(mine.Transact([&] {
+        version = mine.VersionOfThisChange();
+        return Put(mine, "a");
+    }));
+    EXPECT_EQ(theirs.Version(), version);
+    ASSERT_TRUE(theirs.Transact([&] { return Put(theirs, "b") && Put(theirs, "c"); }));
+    ASSERT_TRUE(mine.Transact([&] { return Put(mine, "d"); }));
+    // Nothing written, no new version.
+    ASSERT_TRUE(theirs.Transact([] { return true; }));
+    EXPECT_EQ(mine.Version(), version + 2);
+
+    EXPECT_THAT(mine.ChangedElsewhere(), UnorderedElementsAre("b", "c"));
+    EXPECT_THAT(theirs.ChangedElsewhere(), UnorderedElementsAre("a", "d"));
+    EXPECT_THAT(mine.ChangedElsewhere(), IsEmpty());
+    // Each hears a key that both wrote when the other wrote it last.
+    ASSERT_TRUE(mine.Transact([&] { return Put(mine, "a"); }));
+    ASSERT_TRUE(theirs.Transact([&] { return Put(theirs, "a"); }));
+    EXPECT_THAT(mine.ChangedElsewhere(), ElementsAre("a"));
+    EXPECT_THAT(theirs.ChangedElsewhere(), IsEmpty());
+}
+
+TEST(SettingsChanges, OnlyWhatChangedReachesTheTarget)
+{
+    const auto json = [](const char* text) { return *ParseJson(text); };
+    const struct
+    {
+        const char* before;
+        const char* after;
+        const char* target;
+        const char* result;
+    } cases[] = {
+        {R"({"c": 1, "m": 1})", R"({"c": 2, "m": 1})", R"({"c": 1, "m": 5})", R"({"c": 2, "m": 5})"},
+        {R"({"s": [{"f": [1, 2]}]})", R"({"s": [{"f": [1, 3]}]})", R"({"s": [{"f": [7, 2]}]})",
+         R"({"s": [{"f": [7, 3]}]})"},
+        {R"({"a": 1, "b": 2})", R"({"b": 2, "n": 3})", R"({"a": 1, "b": 4})", R"({"b": 4, "n": 3})"},
+        // A list that changed its length is taken whole; one that the other changed stays untouched.
+        {R"({"l": [1], "k": [1]})", R"({"l": [1, 2], "k": [1]})", R"({"l": [0], "k": [0, 0]})",
+         R"({"l": [1, 2], "k": [0, 0]})"},
+    };
+    for (const auto& [before, after, target, result] : cases)
+    {
+        Json::Value merged = json(target);
+        ApplyChanges(json(before), json(after), merged);
+        EXPECT_EQ(merged, json(result)) << after;
+    }
+}
+
+/// Two copies of the program on one server: ours, through the test's host, and another with a connection
+/// of its own.
+class TwoCopies : public test::ServerTest
+{
+protected:
+    TwoCopies() : server(Connect()) {}
+
+    template <class Manager>
+    Manager& Mine()
+    {
+        auto& manager = server.Get<Manager>();
+        manager.Initialize(nullptr, nullptr);
+        return manager;
+    }
+    test::OtherCopy& Other()
+    {
+        if (!other)
+            other = std::make_unique<test::OtherCopy>(server.File(), Host());
+        return *other;
+    }
+
+    HalvoServer& server;
+    std::unique_ptr<test::OtherCopy> other;
+};
+
+TEST_F(TwoCopies, EachCopyHearsTheOthersChanges)
+{
+    std::atomic<int> heard = 0;
+    server.Watch("shared.", [&] { ++heard; });
+    ASSERT_TRUE(Other().Server().Change("Test", [](Store& store) { return Put(store, "shared.one"); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return heard == 1; }));
+}
+
+stSwatch Swatch(const wxString& name)
+{
+    stSwatch swatch;
+    swatch.name = name;
+    swatch.strength = 100;
+    swatch.L = 32640;
+    swatch.a = swatch.b = 32768;
+    return swatch;
+}
+
+std::vector<wxString> StoredColours(const HalvoServer& server, const wxString& group)
+{
+    std::vector<wxString> names;
+    for (const SpotDocuments::Colour& colour :
+         SpotDocuments::ReadColours(server.Data().Get(SpotDocuments::ColoursKey(false, group))))
+        names.push_back(colour.name);
+    return names;
+}
+
+std::vector<wxString> ColoursOf(SimulatedSpotColors& manager, const wxString& group)
+{
+    SpotColorsManager::SwatchList list;
+    EXPECT_EQ(manager.GetAllColorSwatches({}, group, list), 0);
+    std::vector<wxString> names;
+    for (const stSwatch* swatch : list)
+        names.push_back(swatch->name);
+    manager.ReleaseAllColorSwatches(list);
+    return names;
+}
+
+TEST_F(TwoCopies, SpotColoursOfBothCopiesAreKept)
+{
+    auto& mine = Mine<SimulatedSpotColors>();
+    ASSERT_EQ(mine.CreateColorProfile({}, -1, "Shared"), 0);
+    auto& theirs = Other().Get<SimulatedSpotColors>();
+    const wxString group = mine.GetProfileIdFromName("Shared");
+    const auto add = [&](SimulatedSpotColors& manager, const wxString& name) {
+        const stSwatch swatch = Swatch(name);
+        return manager.AddColor({}, group, -1, &swatch, false);
+    };
+
+    ASSERT_EQ(add(mine, "A-1"), 0);
+    ASSERT_EQ(add(theirs, "B-1"), 0);
+    ASSERT_EQ(add(mine, "A-2"), 0);
+    const stSwatch first = Swatch("A-1");
+    ASSERT_EQ(theirs.DeleteSwatch({}, group, &first, false), 0);
+    ASSERT_EQ(add(mine, "A-3"), 0);
+
+    EXPECT_THAT(StoredColours(server, group), ElementsAre("B-1", "A-2", "A-3"));
+    // Each copy's colours are checked against the store before they are shown.
+    EXPECT_THAT(ColoursOf(theirs, group), ElementsAre("B-1", "A-2", "A-3"));
+    EXPECT_THAT(ColoursOf(mine, group), ElementsAre("B-1", "A-2", "A-3"));
+}
+
+std::vector<wxString> StoredGroups(const HalvoServer& server)
+{
+    std::vector<wxString> names;
+    const Json::Value document = server.Data().Get(SpotDocuments::GroupsKey(false));
+    for (const Json::Value& group : document["groups"])
+        names.push_back(TextOf(group["name"]));
+    return names;
+}
+
+TEST_F(TwoCopies, GroupsAreMovedAndAddedByNameAfterTheOtherCopyAddedOne)
+{
+    auto& mine = Mine<SimulatedSpotColors>();
+    const std::vector<wxString> before = StoredGroups(server);
+    ASSERT_GE(before.size(), 3U);
+    auto& theirs = Other().Get<SimulatedSpotColors>();
+
+    // Each time, our rows are those that we were given before the other copy's group came.
+    ASSERT_EQ(theirs.CreateColorProfile({}, 0, "Theirs"), 0);
+    ASSERT_EQ(mine.CreateColorProfile({}, 1, "Mine"), 0);
+    ASSERT_EQ(theirs.CreateColorProfile({}, 0, "Theirs 2"), 0);
+    ASSERT_EQ(mine.SetSTPriorityList(static_cast<long>(before.size()) + 2, 3), 0);
+
+    std::vector<wxString> expected = {"Theirs 2", "Theirs", before[0], "Mine"};
+    expected.insert(expected.end(), before.begin() + 2, before.end());
+    expected.push_back(before[1]);
+    EXPECT_EQ(StoredGroups(server), expected);
+}
+
+BarDetails NewBar(SimulatedControlBars& manager, const wxString& name)
+{
+    BarDetails details;
+    EXPECT_EQ(manager.GetBarInfo("Standard", details), 0);
+    details.m_name = name;
+    return details;
+}
+
+TEST_F(TwoCopies, ControlBarsOfBothCopiesStayListedWithTheStoresRevisions)
+{
+    auto& mine = Mine<SimulatedControlBars>();
+    auto& theirs = Other().Get<SimulatedControlBars>();
+    const BarServerKind kind = BarServerKindOf(server);
+    std::vector<long> revisions = {ReadRevision(server.Data(), kind)};
+    for (auto [manager, name] : {std::pair{&mine, "A-1"}, {&theirs, "B-1"}, {&mine, "A-2"}, {&theirs, "B-2"}})
+    {
+        ASSERT_EQ(manager->CreateNewControlBar(NewBar(*manager, name)), 0);
+        ASSERT_EQ(manager->SaveSession(), 0);
+        revisions.push_back(ReadRevision(server.Data(), kind));
+        EXPECT_GT(revisions.back(), revisions[revisions.size() - 2]) << name;
+    }
+    ASSERT_EQ(mine.DeleteControlBar("B-1"), 0);
+    ASSERT_EQ(mine.SaveSession(), 0);
+
+    const wxArrayString stored = ReadBarSet(server.Data(), kind).Names();
+    EXPECT_THAT(std::vector<wxString>(stored.end() - 3, stored.end()), ElementsAre("A-1", "A-2", "B-2"));
+    EXPECT_EQ(mine.GetBarNames(), stored);
+}
+
+TEST_F(TwoCopies, SettingsApplyWriteOnlyWhatTheyChange)
+{
+    auto& mine = Mine<SimulatedTrapping>();
+    auto& theirs = Other().Get<SimulatedTrapping>();
+    mine.SetCRed("31");
+    theirs.SetMRed("42");
+    ASSERT_TRUE(theirs.SaveToServer());
+    ASSERT_TRUE(mine.SaveToServer());
+    EXPECT_EQ(server.Data().Get("trapping")["cyanReduction"], "31");
+    EXPECT_EQ(server.Data().Get("trapping")["magentaReduction"], "42");
+    EXPECT_EQ(mine.GetMRed(), "42");
+
+    auto& screens = Mine<SimulatedHalftone>();
+    auto& theirScreens = Other().Get<SimulatedHalftone>();
+    screens.SetHTColFreqData(1, 1, 121);
+    theirScreens.SetHTColAngleData(1, 2, 33);
+    ASSERT_TRUE(screens.SaveToServer());
+    ASSERT_TRUE(theirScreens.SaveToServer());
+    const Json::Value first = server.Data().Get("halftone")["screens"][0];
+    EXPECT_EQ(first["frequencies"][0], 121);
+    EXPECT_EQ(first["angles"][1], 33);
+}
+
+VirtualPrinterData Printer(const wxString& name)
+{
+    VirtualPrinterData printer(name, nullptr, enumJobQueue::VirtualPrinter, false);
+    printer.SetQueueType("Print and Hold");
+    return printer;
+}
+
+TEST_F(TwoCopies, TheVirtualPrinterLimitHoldsForBothCopies)
+{
+    auto& mine = Mine<SimulatedVirtualPrinters>();
+    const auto counted = [&] {
+        return std::ranges::count_if(mine.GetVirtualPrinterList(), [](const auto& printer) {
+            return printer->GetQueueType() != int(enumJobQueue::DefaultQueue);
+        });
+    };
+    const long limit = static_cast<long>(counted()) + 1;
+    server.SetCapability("VirtualPrinterMaximumNumberOfPrinters", Json::Int64{limit});
+    auto& theirs = Other().Get<SimulatedVirtualPrinters>();
+    ASSERT_FALSE(mine.IsVPLimitReached());
+    ASSERT_FALSE(theirs.IsVPLimitReached());
+
+    EXPECT_EQ(mine.AddVirtualPrinter(Printer("Mine")), 0);
+    EXPECT_EQ(theirs.AddVirtualPrinter(Printer("Theirs")), WorkflowError::LimitReached);
+    mine.Initialize(nullptr, nullptr);
+    EXPECT_EQ(counted(), limit);
+}
+
+} // namespace

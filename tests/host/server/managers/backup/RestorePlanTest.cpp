@@ -1,0 +1,121 @@
+#include "server/Store.h"
+#include "server/managers/backup/BackupCategories.h"
+#include "server/managers/backup/RestorePlan.h"
+#include "support/Environment.h"
+
+#include <orvane/backup/BackupBundle.h>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr unsigned int Profiles = 1;
+
+std::pair<std::string, std::string> Both(const std::string& text)
+{
+    return {text, text};
+}
+
+BackupHeader HeaderOf(unsigned int mask)
+{
+    BackupHeader header;
+    header.mask = mask;
+    header.itemCount = static_cast<std::uint32_t>(std::popcount(mask));
+    return header;
+}
+
+/// A server file whose profile and font are "old", and a backup file in which both are "new".
+struct TwoCategories
+{
+    TwoCategories()
+    {
+        Store store(server, Store::Mode::Create);
+        EXPECT_TRUE(store.Transact([&] {
+            store.PutBlob("profileFile/a", "old");
+            store.PutBlob("font/a", "old");
+            return true;
+        }));
+        BackupWriter writer(bundle);
+        EXPECT_TRUE(writer.Add(BackupEntryKind::Blob, Profiles, "profileFile/a", "new"));
+        EXPECT_TRUE(writer.Add(BackupEntryKind::Blob, BackupBundle::Fonts, "font/a", "new"));
+        EXPECT_TRUE(writer.Commit(HeaderOf(Profiles | BackupBundle::Fonts)));
+    }
+
+    std::vector<PreparedCategory> Prepare(const BackupReader& reader) const
+    {
+        std::vector<PreparedCategory> prepared(2);
+        std::string problem;
+        const auto go = [] { return true; };
+        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(Profiles), go, prepared[0], problem),
+                  PrepareResult::Ready);
+        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(BackupBundle::Fonts), go, prepared[1], problem),
+                  PrepareResult::Ready);
+        return prepared;
+    }
+
+    std::pair<std::string, std::string> Held() const
+    {
+        const Store store(server);
+        return {store.GetBlob("profileFile/a").value_or("none"), store.GetBlob("font/a").value_or("none")};
+    }
+
+    const fs::path server = test::Home() / "server.halvo";
+    const fs::path bundle = test::Home() / "both.hvb";
+};
+
+TEST(RestorePlan, AProcessKilledBetweenTwoCategoriesLeavesBothAsTheyWere)
+{
+    const TwoCategories files;
+    const BackupReader reader(files.bundle);
+    ASSERT_EQ(reader.Problem(), BackupProblem::None);
+    const auto prepared = files.Prepare(reader);
+
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        Store store(files.server);
+        DamagedCategory problem;
+        (void)store.Transact([&] {
+            return WriteCategories(store, reader, prepared, [] { return true; }, problem,
+                                   [](const BackupCategory&) { raise(SIGKILL); });
+        });
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child was to die after the first category";
+    EXPECT_EQ(files.Held(), Both("old"));
+
+    // Not killed, the same work makes both new.
+    {
+        Store store(files.server);
+        DamagedCategory problem;
+        ASSERT_TRUE(store.Transact([&] { return WriteCategories(store, reader, prepared, [] { return true; }, problem); }));
+    }
+    EXPECT_EQ(files.Held(), Both("new"));
+}
+
+TEST(RestorePlan, AnAbortInTheMiddleKeepsNothingOnceTheTransactionIsDropped)
+{
+    const TwoCategories files;
+    const BackupReader reader(files.bundle);
+    const auto prepared = files.Prepare(reader);
+    int steps = 0;
+    DamagedCategory problem;
+    Store store(files.server);
+    EXPECT_FALSE(store.Transact([&] {
+        return WriteCategories(store, reader, prepared, [&] { return ++steps < 2; }, problem);
+    }));
+    EXPECT_EQ(problem.category, nullptr);
+    EXPECT_EQ(files.Held(), Both("old"));
+}
+
+} // namespace
