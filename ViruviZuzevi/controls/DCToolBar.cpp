@@ -7,6 +7,7 @@
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <memory>
 #include <ranges>
 #include <utility>
@@ -103,6 +104,11 @@ void DCToolBar::AddDummyButton()
     m_spacer->Disable();
 }
 
+void DCToolBar::GiveWayFirst(DCToolButton* button)
+{
+    m_leastUsed.push_back(button);
+}
+
 wxButton* DCToolBar::AddNormalButton(wxWindowID id, const wxString& label)
 {
     m_rightButton = new wxButton(this, id, label);
@@ -181,6 +187,8 @@ void DCToolBar::ShowAllButtons()
 {
     for (DCToolButton* button : std::exchange(m_hiddenButtons, {}))
         button->SetOverflowed(false);
+    for (DCToolButton* text : std::exchange(m_hiddenTexts, {}))
+        text->SetOverflowed(false);
     m_chevron->SetOverflowed(true);
 }
 
@@ -195,17 +203,41 @@ int DCToolBar::GetWidthOfControls() const
 
 void DCToolBar::HideButtonsThatDoNotFit()
 {
-    for (DCToolButton* button : m_buttons | std::views::reverse)
+    const auto fits = [this] { return GetWidthOfControls() + Slack <= GetClientSize().x; };
+    for (DCToolButton* text : {m_subtitle, m_title})
     {
-        if (GetWidthOfControls() + Slack <= GetClientSize().x)
-            break;
-        if (!button->CanOverflow())
-            continue;
+        if (fits())
+            return;
+        if (text && text->IsShown())
+        {
+            text->SetOverflowed(true);
+            m_hiddenTexts.push_back(text);
+        }
+    }
 
+    const auto hide = [this](DCToolButton* button) {
+        if (!button->CanOverflow())
+            return;
         button->SetOverflowed(true);
-        m_hiddenButtons.insert(m_hiddenButtons.begin(), button);
+        // The menu lists them in the order of the bar.
+        const auto place = std::ranges::find_if(m_hiddenButtons, [&](const DCToolButton* hidden) {
+            return std::ranges::find(m_buttons, hidden) > std::ranges::find(m_buttons, button);
+        });
+        m_hiddenButtons.insert(place, button);
         if (button->AllowsMenuItem())
             m_chevron->SetOverflowed(false);
+    };
+    for (DCToolButton* button : m_leastUsed | std::views::reverse)
+    {
+        if (fits())
+            return;
+        hide(button);
+    }
+    for (DCToolButton* button : m_buttons | std::views::reverse)
+    {
+        if (fits())
+            return;
+        hide(button);
     }
 }
 

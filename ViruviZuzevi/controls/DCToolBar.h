@@ -9,9 +9,10 @@
 #include <functional>
 #include <vector>
 
-/// The strip at the top of a page: a title, a second text and tool buttons. Buttons that do not fit move,
-/// from the right, into the menu of a chevron. Either way a command reaches the page as a wxEVT_MENU.
-/// Add everything, then call Realize() once.
+/// The strip at the top of a page: a title, a second text and tool buttons. When the strip is short, the two
+/// texts give way first (the tree beside the page names it), then the commands that were marked as the least
+/// used, then the others from the right; commands that give way move into the menu of a chevron. Either way a
+/// command reaches the page as a wxEVT_MENU. Add everything, then call Realize() once.
 class DCToolBar : public wxPanel
 {
 public:
@@ -31,6 +32,8 @@ public:
                             enumButtonType picture);
     /// Adds a spacer that pushes the buttons after it to the right end.
     void AddDummyButton();
+    /// Marks one of the bar's commands as one that operators use least: it goes before the others.
+    void GiveWayFirst(DCToolButton* button);
     /// A push button at the right end, or at the left end.
     wxButton* AddNormalButton(wxWindowID id, const wxString& label);
     wxButton* AddNormalButtonLeft(wxWindowID id, const wxString& label, const wxString& tooltip);
@@ -57,6 +60,8 @@ private:
 
     std::vector<DCToolButton*> m_buttons;
     std::vector<DCToolButton*> m_hiddenButtons; ///< From left to right.
+    std::vector<DCToolButton*> m_leastUsed;
+    std::vector<DCToolButton*> m_hiddenTexts;
     DCToolButton* m_title = nullptr;
     DCToolButton* m_subtitle = nullptr;
     DCToolButton* m_spacer = nullptr;

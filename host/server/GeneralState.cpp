@@ -1,6 +1,9 @@
 #include "server/GeneralState.h"
 
+#include "server/ServerPool.h"
+
 #include <orvane/framework/Installation.h>
+#include <orvane/framework/SiteSetup.h>
 
 #include <algorithm>
 
@@ -89,6 +92,50 @@ void SetFreeDiskSpace(HalvoServer& server, long long kilobytes)
 {
     server.Edit(GeneralDocument::Disk,
                 [&](Json::Value& disk) { disk["DiskSpaceAvail"] = Json::Int64(kilobytes); });
+}
+
+bool IsSiteSetupRequest(const Json::Value& request)
+{
+    return request.isObject() &&
+           (request["Action"] == SiteSetupAction::Read || request["Action"] == SiteSetupAction::Save);
+}
+
+Json::Value AnswerSiteSetupProgram(const ServerPool& servers, const Json::Value& request)
+{
+    const auto found = std::ranges::find_if(servers.Servers(), [&](const auto& server) {
+        const ZAZE_DataSource& source = server->DataSource();
+        return TextOf(request["Address"]) == source.getIPstr() &&
+               TextOf(request["User"]) == source.getLoginUserName() &&
+               TextOf(request["Password"]) == source.getLoginPassword();
+    });
+    if (found == servers.Servers().end() || !(*found)->IsConnected())
+        return {};
+
+    HalvoServer& server = **found;
+    constexpr const char* Fields[] = {"Location", "Contact"};
+    const auto answer = [&](const Json::Value& setup) {
+        Json::Value values = Json::objectValue;
+        for (const char* field : Fields)
+            values[field] = JsonOf(TextOf(setup[field]));
+        values["Complete"] = setup["Complete"].isBool() && setup["Complete"].asBool();
+        return values;
+    };
+    if (request["Action"] == SiteSetupAction::Read)
+        return answer(server.Data().Get(GeneralDocument::Setup));
+
+    Json::Value saved;
+    const bool done = server.Change(SiteSetupAction::Save, [&](Store& store) {
+        Json::Value setup = store.Get(GeneralDocument::Setup);
+        if (!setup.isObject())
+            setup = Json::objectValue;
+        for (const char* field : Fields)
+            setup[field] = JsonOf(TextOf(request[field]));
+        setup["Complete"] = request["Complete"].isBool() && request["Complete"].asBool();
+        store.Put(GeneralDocument::Setup, setup);
+        saved = answer(setup);
+        return true;
+    });
+    return done ? saved : Json::Value();
 }
 
 void SetSetupComplete(HalvoServer& server, bool complete)

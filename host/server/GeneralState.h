@@ -33,6 +33,14 @@ void PublishPatch(HalvoServer& server);
 /// Raises "CheckForHalvoUpdates", as the host does when a check is due.
 void AnnounceUpdateCheck(HalvoServer& server);
 
+class ServerPool;
+
+/// Whether a program's request is one of the Configure companion's (<orvane/framework/SiteSetup.h>).
+bool IsSiteSetupRequest(const Json::Value& request);
+/// Reads or saves the site's setup for a request that logs in to a connected server; null otherwise, and
+/// when the server refuses the change.
+Json::Value AnswerSiteSetupProgram(const ServerPool& servers, const Json::Value& request);
+
 /// Turns the "DaysLeft" of the sample packages into dates.
 void AddPackageExpiries(Store& store);
 void AddGeneralActions(std::vector<SimulatorAction>& actions);

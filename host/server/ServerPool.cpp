@@ -2,6 +2,7 @@
 
 #include "server/Calibration.h"
 #include "server/Features.h"
+#include "server/GeneralState.h"
 #include "server/Monitors.h"
 #include "server/WebPages.h"
 #include "server/managers/controlbars/BarEditorRequests.h"
@@ -118,6 +119,8 @@ ServerPool::ServerPool(Opening opening, ZAZE_Session& host)
                 return AnswerBarEditorProgram(*this, request);
             if (IsPreflightRequest(request))
                 return AnswerPreflightProgram(*this, request);
+            if (IsSiteSetupRequest(request))
+                return AnswerSiteSetupProgram(*this, request);
             return AnswerCalibratorProgram(*this, request);
         });
 }

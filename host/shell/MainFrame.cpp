@@ -208,6 +208,7 @@ void MainFrame::ShowState()
     ShowServers();
     ShowTree();
     ShowCalibration();
+    MakeRoomForTree();
     GetMenuBar()->UpdateMenus();
 }
 
@@ -248,6 +249,24 @@ void MainFrame::ShowCalibration()
         m_calibration->SetLabelText(wxString::Format(_("Calibrated %s"), AppsUtils::FormatDateTime(time)));
     if (m_calibration->Show(time.IsValid()) || time.IsValid())
         m_calibration->GetParent()->Layout();
+}
+
+/// The window grows, as far as its screen lets it, until the tree shows its last section without scrolling:
+/// GTK's scroll bar shows only while one scrolls, so an operator would not know that there is more.
+void MainFrame::MakeRoomForTree()
+{
+    if (IsMaximized() || IsFullScreen() || !IsShown())
+        return;
+    m_tree->GetParent()->Layout();
+    const int missing = m_tree->HeightOfRows() - m_tree->GetClientSize().y;
+    if (missing <= 0)
+        return;
+
+    const wxRect screen = wxDisplay(this).GetClientArea();
+    wxRect frame = GetRect();
+    frame.height = std::min(frame.height + missing, screen.height);
+    frame.y = std::clamp(frame.y, screen.y, screen.GetBottom() + 1 - frame.height);
+    SetSize(frame);
 }
 
 void MainFrame::OnClose(wxCloseEvent& event)

@@ -34,6 +34,7 @@ private:
     void ShowServers();
     void ShowTree();
     void ShowCalibration();
+    void MakeRoomForTree();
     void PickServer(long id);
     void Reconnect();
     void OnClose(wxCloseEvent& event);

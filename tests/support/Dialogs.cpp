@@ -202,10 +202,12 @@ extern "C" gchar* gtk_file_chooser_get_filename(GtkFileChooser* chooser)
 }
 
 extern "C" GtkPrintOperationResult gtk_print_operation_run(GtkPrintOperation* operation,
-                                                           GtkPrintOperationAction, GtkWindow* parent,
+                                                           GtkPrintOperationAction action, GtkWindow* parent,
                                                            GError** error)
 {
-    gtk_print_operation_set_export_filename(operation, g_printFile.c_str());
+    // What prints into a file of its own already does so.
+    if (action != GTK_PRINT_OPERATION_ACTION_EXPORT)
+        gtk_print_operation_set_export_filename(operation, g_printFile.c_str());
     return InGtk(gtk_print_operation_run, __func__)(operation, GTK_PRINT_OPERATION_ACTION_EXPORT, parent,
                                                     error);
 }

@@ -48,6 +48,8 @@ private:
     std::unique_ptr<wxLocale> m_locale;
 };
 
+const char* g_screen = "1600x1100x24";
+
 void Require(bool condition, const char* what)
 {
     if (!condition)
@@ -64,7 +66,7 @@ void test::StartDisplay()
 
     // Both programs end when this process does.
     const auto announcement = PrivateTemporaryDir() / "display";
-    StartProcess({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1100x24", "-dpi", "96", "-noreset", "-r",
+    StartProcess({"Xvfb", "-displayfd", "1", "-screen", "0", g_screen, "-dpi", "96", "-noreset", "-r",
                   "-nolisten", "tcp", "-extension", "GLX"},
                  announcement, "/dev/null");
     std::string number;
@@ -76,6 +78,13 @@ void test::StartDisplay()
     StartProcess({"openbox", "--sm-disable", "--startup", "touch '" + ready.string() + "'"}, "/dev/null",
                  "/dev/null");
     Require(WaitUntil([&] { return exists(ready); }), "openbox did not start.");
+}
+
+void test::UseDoubleScale()
+{
+    g_screen = "1600x1000x24";
+    setenv("GDK_SCALE", "2", 1);
+    setenv("GDK_DPI_SCALE", "1", 1);
 }
 
 void test::StartToolkit()

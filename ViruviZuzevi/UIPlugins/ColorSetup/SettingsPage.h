@@ -19,6 +19,9 @@ class wxSizer;
 namespace ColorSetup
 {
 
+/// What the pages of settings keep free at their left and right, so that their boxes line up from page to page.
+constexpr int PageSideMargin = 20;
+
 /// Asks "Save changes?" in a box captioned with the page's name before a page with edits is left: Yes applies
 /// them, No reverts them. False keeps the operator on the page: after Cancel, a failed Apply, or when the server
 /// went while the question was open.

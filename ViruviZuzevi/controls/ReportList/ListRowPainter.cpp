@@ -110,7 +110,12 @@ void ListRowPainter::DrawInReportMode(const ProfilesQelListLineData& line, const
 {
     wxRect cellRect(rect.x + 1, rect.y, rect.width, rect.height);
     if (highlighted)
-        FillSolidRect(&m_dc, cellRect, m_look.selectedFill);
+    {
+        // Across the whole row in view, also past the last column, as the operator sees a row.
+        const int inView = m_rows.CalcUnscrolledPosition(wxPoint(m_rows.GetClientSize().x, 0)).x;
+        FillSolidRect(&m_dc, {cellRect.x, cellRect.y, std::max(cellRect.width, inView - cellRect.x), cellRect.height},
+                      m_look.selectedFill);
+    }
     for (int col = 0; const ProfilesQelListItemData& cell : line.GetCells())
     {
         const ProfilesQelListHeaderData& header = m_rows.GetColumnHeader(col++);

@@ -265,6 +265,15 @@ void ProfilesQelListHeaderWindow::OnSetFocus(wxFocusEvent&)
     m_owner->SetFocus();
 }
 
+int ProfilesQelListHeaderWindow::GetTitleWidth(int col) const
+{
+    if (!m_owner->HasColumn(col))
+        return 0;
+    const wxImageList* images = m_images ? m_images : m_owner->GetImageList();
+    return GetTextExtent(m_owner->GetColumnHeader(col).GetText()).x + 2 * TitlePadding +
+           (images ? ImageGap + ImageSizeIn(images, 0).x : 0);
+}
+
 int ProfilesQelListHeaderWindow::GetNarrowestDrag() const
 {
     const wxImageList* images = m_images ? m_images : m_owner->GetImageList();

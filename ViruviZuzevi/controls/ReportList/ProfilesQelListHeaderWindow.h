@@ -38,6 +38,9 @@ public:
     /// Draws a title alone, for the picture of a dragged column.
     void DrawColumnLabel(wxMemoryDC* dc, int width, int height, int col) const;
 
+    /// What the title of a column takes, with room for the picture that a sorted column shows beside it.
+    int GetTitleWidth(int col) const;
+
     int GetItemCount() const;
     /// The item's id names the column.
     bool GetItem(wxListItem& item) const;

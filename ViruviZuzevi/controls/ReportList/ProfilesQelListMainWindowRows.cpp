@@ -378,6 +378,22 @@ int ProfilesQelListMainWindow::GetTextLength(const wxString& text) const
     return GetTextExtent(text).x + TextRoom;
 }
 
+int ProfilesQelListMainWindow::GetWidestOfFirstRows(int col, long rows) const
+{
+    // The painter keeps 8 pixels at a cell's right and 3 before a text without a picture.
+    constexpr int PainterRoom = 8 + 3;
+    int widest = 0;
+    if (!HasColumn(col))
+        return widest;
+    for (long row = 0; row < std::min<long>(rows, GetItemCount()); ++row)
+    {
+        const ProfilesQelListItemData& cell = GetLine(row).GetCells()[col];
+        if (cell.HasText())
+            widest = std::max(widest, GetItemWidthWithImage(cell) + PainterRoom);
+    }
+    return widest;
+}
+
 int ProfilesQelListMainWindow::GetItemWidthWithImage(const ProfilesQelListItemData& cell) const
 {
     int width = cell.HasImage() ? GetImageSize(cell.GetImage()).x + ImageRoom : 0;

@@ -58,6 +58,9 @@ public:
     bool SetColumnWidth(int col, int width);
     /// Applies from the next change of the width.
     bool SetColumnMinWidth(int col, int minWidth);
+    /// A column's width in a first layout, when none is stored: that of its title or of the widest text
+    /// among its first rows, whichever is larger, and no more than `most`.
+    int GetFirstLayoutWidth(int col, int most) const;
 
     // Rows and cells
 

@@ -2,6 +2,8 @@
 
 #include "controls/ReportList/ProfilesQelProfilesListCtrl.h"
 
+#include "controls/ReportList/ProfilesQelListHeaderWindow.h"
+
 #include "controls/ReportList/ProfilesQelListMainWindow.h"
 
 namespace
@@ -72,6 +74,14 @@ bool ProfilesQelProfilesListCtrl::DeleteAllColumns()
 int ProfilesQelProfilesListCtrl::GetColumnWidth(int col) const
 {
     return m_rows->GetColumnWidth(col);
+}
+
+int ProfilesQelProfilesListCtrl::GetFirstLayoutWidth(int col, int most) const
+{
+    // Enough rows for a window of any height; a list of thousands is not measured whole.
+    constexpr long FirstRows = 100;
+    const int title = m_header ? m_header->GetTitleWidth(col) : 0;
+    return std::min(std::max(title, m_rows->GetWidestOfFirstRows(col, FirstRows)), std::max(most, 1));
 }
 
 bool ProfilesQelProfilesListCtrl::SetColumnWidth(int col, int width)

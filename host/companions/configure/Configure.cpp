@@ -1,8 +1,12 @@
-// Configure: the settings of a server's site, and whether its initial setup is done.
-
-#include "server/GeneralState.h"
+// Configure: the settings of a server's site, and whether its initial setup is done. It reads and saves them
+// through the server port, logged in as the device center is.
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/framework/DataSource.h>
+#include <orvane/framework/Plugin.h>
+#include <orvane/framework/Request.h>
+#include <orvane/framework/ServerPort.h>
+#include <orvane/framework/SiteSetup.h>
 #include <orvane/ui/ButtonRow.h>
 
 #include <wx/wx.h>
@@ -16,19 +20,34 @@ constexpr int Margin = 16;
 constexpr int Gap = 8;
 constexpr int FieldWidth = 260;
 
+wxString TextIn(const Json::Value& value)
+{
+    return value.isString() ? wxString::FromUTF8(value.asString()) : wxString();
+}
+
+/// A request of `action` that logs in to the server of `source`.
+Json::Value LoginRequest(const ZAZE_DataSource& source, const char* action)
+{
+    Json::Value request;
+    request["Action"] = action;
+    request["Address"] = source.getIPstr().utf8_string();
+    request["User"] = source.getLoginUserName().utf8_string();
+    request["Password"] = source.getLoginPassword().utf8_string();
+    return request;
+}
+
 class ConfigureDialog : public wxDialog
 {
 public:
-    explicit ConfigureDialog(HalvoServer& server)
-        : wxDialog(wxTheApp->GetTopWindow(), DialogId, wxString::Format(_("Configure %s"), server.Name())),
-          m_server(server)
+    ConfigureDialog(const ZAZE_DataSource& source, const Json::Value& setup)
+        : wxDialog(wxTheApp->GetTopWindow(), DialogId, wxString::Format(_("Configure %s"), source.getNamestr())),
+          m_source(source)
     {
         SetBackgroundColour(GetTheme("Dialog").background);
-        const Json::Value setup = server.Data().Get(GeneralDocument::Setup);
 
         auto* grid = new wxFlexGridSizer(2, FromDIP(wxSize(Gap, Gap)));
-        m_location = AddField(*grid, _("Location:"), TextOf(setup["Location"]));
-        m_contact = AddField(*grid, _("Contact:"), TextOf(setup["Contact"]));
+        m_location = AddField(*grid, _("Location:"), TextIn(setup["Location"]));
+        m_contact = AddField(*grid, _("Contact:"), TextIn(setup["Contact"]));
         m_complete = new wxCheckBox(this, wxID_ANY, _("The initial setup is complete"));
         m_complete->SetValue(setup["Complete"].asBool());
         grid->AddSpacer(0);
@@ -45,14 +64,11 @@ public:
     /// The dialog stays open when the server refuses.
     bool TransferDataFromWindow() override
     {
-        const bool saved = m_server.Change("Configure", [this](Store& store) {
-            Json::Value setup = store.Get(GeneralDocument::Setup);
-            setup["Location"] = JsonOf(m_location->GetValue());
-            setup["Contact"] = JsonOf(m_contact->GetValue());
-            setup["Complete"] = m_complete->GetValue();
-            store.Put(GeneralDocument::Setup, setup);
-            return true;
-        });
+        Json::Value request = LoginRequest(m_source, SiteSetupAction::Save);
+        request["Location"] = m_location->GetValue().utf8_string();
+        request["Contact"] = m_contact->GetValue().utf8_string();
+        request["Complete"] = m_complete->GetValue();
+        const bool saved = !ServerPort::Call(request).isNull();
         if (!saved)
             wxMessageBox(_("The settings could not be saved."), GetTitle(), wxOK | wxICON_ERROR, this);
         return saved;
@@ -68,7 +84,7 @@ private:
         return field;
     }
 
-    HalvoServer& m_server;
+    const ZAZE_DataSource& m_source;
     wxTextCtrl* m_location;
     wxTextCtrl* m_contact;
     wxCheckBox* m_complete;
@@ -77,11 +93,12 @@ private:
 long OpenUI(ZAZE_PluginInfo* info, PLUGINMEMBLOCK*, VERSIONEX*, void* data)
 {
     const auto request = ZAZE_ReqObj::ZAZE_ReqObj_CalleeEx(info->getSessionID(), data);
-    HalvoServer* server = HalvoServer::Of(request.Input<ZAZE_DataSource*>("APFDataSource"));
-    if (!server)
+    const ZAZE_DataSource* source = request.Input<ZAZE_DataSource*>("APFDataSource");
+    const Json::Value setup = source ? ServerPort::Call(LoginRequest(*source, SiteSetupAction::Read)) : Json::Value();
+    if (setup.isNull())
         return ZAZE_ReqObj::Failed;
 
-    ConfigureDialog(*server).ShowModal();
+    ConfigureDialog(*source, setup).ShowModal();
     return 0;
 }
 

@@ -1,9 +1,7 @@
 #include "PrintLayout.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-
-#include <memory>
+#include <wx/dc.h>
+#include <wx/font.h>
 
 namespace
 {
@@ -119,37 +117,53 @@ int PageCount(const PrintText& text)
     return std::max(1, (rows + RowsPerPage() - 1) / RowsPerPage());
 }
 
-bool WritePdf(const PrintText& text, const std::string& path)
+PrintTextPrintout::PrintTextPrintout(const PrintText& text)
+    : wxPrintout(wxString::FromUTF8(text.title)), m_text(text)
 {
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_pdf_surface_create(path.c_str(), PageWidth, PageHeight), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
-    cairo_t* cr = context.get();
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+}
 
-    const int pages = PageCount(text);
-    for (int page = 0; page < pages; ++page)
-    {
-        cairo_set_source_rgb(cr, 0.12, 0.15, 0.2);
-        cairo_set_font_size(cr, TitleSize);
-        cairo_move_to(cr, Margin, Margin + TitleSize);
-        cairo_show_text(cr, text.title.c_str());
-        cairo_set_font_size(cr, TextSize);
-        cairo_move_to(cr, Margin, Margin + TitleSize + LineHeight + 4);
-        cairo_show_text(cr, text.subtitle.c_str());
+void PrintTextPrintout::GetPageInfo(int* minPage, int* maxPage, int* from, int* to)
+{
+    *minPage = *from = 1;
+    *maxPage = *to = PageCount(m_text);
+}
 
-        const size_t first = static_cast<size_t>(page) * RowsPerPage();
-        for (size_t row = first; row < std::min(text.rows.size(), first + RowsPerPage()); ++row)
-        {
-            cairo_move_to(cr, Margin, Margin + HeaderHeight + static_cast<double>(row - first + 1) * LineHeight);
-            cairo_show_text(cr, text.rows[row].c_str());
-        }
+bool PrintTextPrintout::HasPage(int page)
+{
+    return page >= 1 && page <= PageCount(m_text);
+}
 
-        const std::string footer = std::to_string(page + 1) + " / " + std::to_string(pages);
-        cairo_move_to(cr, PageWidth - Margin - 40, PageHeight - Margin);
-        cairo_show_text(cr, footer.c_str());
-        cairo_show_page(cr);
-    }
-    cairo_surface_finish(surface.get());
-    return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
+bool PrintTextPrintout::OnPrintPage(int page)
+{
+    wxDC* dc = GetDC();
+    if (!dc || !HasPage(page))
+        return false;
+
+    // A logical unit is a pixel of the screen, so that a font of 10 points prints 10 points high.
+    MapScreenSizeToPaper();
+    dc->SetTextForeground(wxColour(31, 38, 51));
+    dc->SetFont(wxFontInfo(TitleSize).Family(wxFONTFAMILY_SWISS));
+    DrawLine(*dc, m_text.title, Margin, Margin + TitleSize);
+    dc->SetFont(wxFontInfo(TextSize).Family(wxFONTFAMILY_SWISS));
+    DrawLine(*dc, m_text.subtitle, Margin, Margin + TitleSize + LineHeight + 4);
+
+    const size_t first = static_cast<size_t>(page - 1) * RowsPerPage();
+    for (size_t row = first; row < std::min(m_text.rows.size(), first + RowsPerPage()); ++row)
+        DrawLine(*dc, m_text.rows[row], Margin, Margin + HeaderHeight + static_cast<double>(row - first + 1) * LineHeight);
+
+    const std::string footer = std::to_string(page) + " / " + std::to_string(PageCount(m_text));
+    DrawLine(*dc, footer, PageWidth - Margin - 40, PageHeight - Margin);
+    return true;
+}
+
+void PrintTextPrintout::DrawLine(wxDC& dc, const std::string& line, double left, double baseline) const
+{
+    wxSize screen;
+    GetPPIScreen(&screen.x, &screen.y);
+    const double scale = (screen.y > 0 ? screen.y : 96) / 72.0;
+    const wxString text = wxString::FromUTF8(line);
+    wxCoord height = 0;
+    wxCoord descent = 0;
+    dc.GetTextExtent(text, nullptr, &height, &descent);
+    dc.DrawText(text, wxRound(left * scale), wxRound(baseline * scale) - (height - descent));
 }

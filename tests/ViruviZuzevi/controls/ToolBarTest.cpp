@@ -47,12 +47,35 @@ protected:
 
     DCToolButton& Button(int id) { return dynamic_cast<DCToolButton&>(*m_bar->FindWindow(id)); }
 
-    /// Makes the window just too narrow for a button and those after it.
+    /// The title or the count, shown or not.
+    DCToolButton& Text(const wxString& label)
+    {
+        for (wxWindow* child : m_bar->GetChildren())
+        {
+            if (auto* text = dynamic_cast<DCToolButton*>(child); text && text->GetText() == label)
+                return *text;
+        }
+        throw std::runtime_error("No text " + label.utf8_string());
+    }
+
+    /// Makes the window just too narrow for a button and those after it, once the texts have given way.
     void NarrowTo(int id)
     {
         test::Resize(Frame(), {Wide, 200});
         const int spacerWidth = Button(New).GetPosition().x - Button(New).GetPrevSibling()->GetPosition().x;
-        test::Resize(Frame(), {Button(id).GetRect().GetRight() - spacerWidth + 20, 200});
+        const int texts = Text("Fonts").GetSize().x + Text("(Total: 3)").GetSize().x;
+        test::Resize(Frame(), {Button(id).GetRect().GetRight() - spacerWidth + 20 - texts, 200});
+    }
+
+    /// The width that the bar needs to show everything that it shows now, less these.
+    int Needs(std::initializer_list<const wxWindow*> less = {})
+    {
+        int width = 10; // the room it keeps free
+        for (const DCToolButton* button : test::FindAll<DCToolButton>(m_bar))
+            width += button->GetEffectiveMinSize().x;
+        for (const wxWindow* window : less)
+            width -= window->GetEffectiveMinSize().x;
+        return width;
     }
 
     std::vector<int> ShownCommands()
@@ -84,11 +107,45 @@ TEST_F(ToolBar, ButtonsGiveWayFromTheRightAndComeBack)
 
     NarrowTo(Delete);
     EXPECT_THAT(ShownCommands(), ElementsAre(DCToolBar::ChevronId, New, Import));
+    EXPECT_FALSE(Text("Fonts").IsShown());
     EXPECT_LE(Button(Import).GetRect().GetRight(), Button(DCToolBar::ChevronId).GetPosition().x);
     test::Screenshot(m_bar, "tool-bar-narrow");
 
     test::Resize(Frame(), {Wide, 200});
     EXPECT_THAT(ShownCommands(), ElementsAre(New, Import, Delete, Refresh));
+    EXPECT_TRUE(Text("Fonts").IsShown() && Text("(Total: 3)").IsShown());
+}
+
+TEST_F(ToolBar, TheTextsGoBeforeAnyCommandAndTheLeastUsedCommandBeforeTheOthers)
+{
+    m_bar->GiveWayFirst(&Button(Import));
+    test::Resize(Frame(), {Wide, 200});
+    const int everything = Needs();
+    const int commands = Needs({&Text("Fonts"), &Text("(Total: 3)")});
+    const int chevron = Button(DCToolBar::ChevronId).GetEffectiveMinSize().x;
+
+    test::Resize(Frame(), {everything - 1, 200});
+    EXPECT_FALSE(Text("(Total: 3)").IsShown());
+    EXPECT_TRUE(Text("Fonts").IsShown());
+    EXPECT_THAT(ShownCommands(), ElementsAre(New, Import, Delete, Refresh));
+
+    test::Resize(Frame(), {commands, 200});
+    EXPECT_FALSE(Text("Fonts").IsShown());
+    EXPECT_THAT(ShownCommands(), ElementsAre(New, Import, Delete, Refresh));
+
+    test::Resize(Frame(), {commands - 1, 200});
+    EXPECT_THAT(ShownCommands(), ElementsAre(DCToolBar::ChevronId, New, Delete, Refresh));
+
+    test::Resize(Frame(), {commands - Button(Import).GetEffectiveMinSize().x + chevron - 1, 200});
+    EXPECT_THAT(ShownCommands(), ElementsAre(DCToolBar::ChevronId, New, Delete));
+    std::vector<wxString> entries;
+    for (const wxMenuItem* item : m_bar->FillChevronMenu().GetMenuItems())
+        entries.push_back(item->GetItemLabelText().Trim());
+    EXPECT_THAT(entries, ElementsAre("Import & Check", "Refresh")) << "in the order of the bar";
+
+    test::Resize(Frame(), {Wide, 200});
+    EXPECT_THAT(ShownCommands(), ElementsAre(New, Import, Delete, Refresh));
+    EXPECT_TRUE(Text("Fonts").IsShown() && Text("(Total: 3)").IsShown());
 }
 
 TEST_F(ToolBar, ChevronMenuMirrorsTheHiddenButtons)

@@ -1,6 +1,10 @@
+#include "server/GeneralState.h"
+#include "server/ServerPool.h"
 #include "server/SimulatedManager.h"
 #include "server/Store.h"
 #include "support/Fixtures.h"
+
+#include <orvane/framework/SiteSetup.h>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -34,6 +38,35 @@ TEST_F(ServerCore, OnlyAcceptedChangesSurviveARestart)
     EXPECT_EQ(Connect().Data().Get("right"), 1);
     ASSERT_EQ(Connect().Jobs().size(), 1U);
     EXPECT_EQ(Connect().Jobs()[0].details, "A4");
+}
+
+TEST_F(ServerCore, TheSiteSetupIsReadAndSavedOnlyByALoginToAConnectedServer)
+{
+    HalvoServer& server = Connect();
+    const ZAZE_DataSource& source = server.DataSource();
+    Json::Value request;
+    request["Action"] = SiteSetupAction::Save;
+    request["Address"] = JsonOf(source.getIPstr());
+    request["User"] = JsonOf(source.getLoginUserName());
+    request["Password"] = "wrong";
+    request["Location"] = "Hall 2";
+    request["Contact"] = "Night shift";
+    request["Complete"] = true;
+    EXPECT_TRUE(AnswerSiteSetupProgram(Servers(), request).isNull());
+
+    request["Password"] = JsonOf(source.getLoginPassword());
+    server.GetFaults().RefuseNextChange();
+    EXPECT_TRUE(AnswerSiteSetupProgram(Servers(), request).isNull());
+    EXPECT_EQ(AnswerSiteSetupProgram(Servers(), request)["Location"], "Hall 2");
+
+    request["Action"] = SiteSetupAction::Read;
+    const Json::Value read = AnswerSiteSetupProgram(Servers(), request);
+    EXPECT_EQ(read["Contact"], "Night shift");
+    EXPECT_TRUE(read["Complete"].asBool());
+    EXPECT_EQ(server.Data().Get(GeneralDocument::Setup)["Location"], "Hall 2");
+
+    server.DropConnection();
+    EXPECT_TRUE(AnswerSiteSetupProgram(Servers(), request).isNull());
 }
 
 TEST_F(ServerCore, WithdrawnCallbacksNeverCome)

@@ -118,7 +118,7 @@ void HalftoneScreensView::LayoutGUIControls()
     page->AddSpacer(FromDIP(40));
     auto* note = new wxStaticText(this, wxID_ANY,
                                   _("Settings for 'user defined' halftone screens are applied when enabled for a job."));
-    page->Add(note, 0, wxLEFT, FromDIP(20));
+    page->Add(note, 0, wxLEFT, FromDIP(ColorSetup::PageSideMargin));
     page->AddSpacer(FromDIP(40));
 
     auto* screens = new wxFlexGridSizer(1, Screens, FromDIP(5), FromDIP(5));
@@ -127,7 +127,7 @@ void HalftoneScreensView::LayoutGUIControls()
         CreateUserScreen(screens, s);
         screens->AddGrowableCol(static_cast<size_t>(s), 1);
     }
-    page->Add(screens, 0, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(5));
+    page->Add(screens, 0, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(ColorSetup::PageSideMargin));
     page->AddSpacer(FromDIP(10));
     page->AddStretchSpacer();
 

@@ -140,7 +140,7 @@ void TrappingOverprintView::CreateDefaultView()
 
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->AddSpacer(FromDIP(30));
-    page->Add(m_content, 0, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(20));
+    page->Add(m_content, 0, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(ColorSetup::PageSideMargin));
     page->AddSpacer(FromDIP(10));
     page->AddStretchSpacer();
     m_footer = ColorSetup::MakeFooter(this, FactoryDefaultsButton, ResetButton, ApplyButton, IsReadOnly());

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <utility>
 
 namespace
@@ -139,6 +140,7 @@ void ProfilesScrollPanel::Populate(Session* session, ProfilesManager* manager)
         for (long row = 0; stProfile* profile = m_manager->GetProfileFromIndex(group.kind, row); ++row)
             InsertRow(group, row, *profile);
     }
+    FitColumns();
 
     if (!m_groups.empty())
     {
@@ -268,11 +270,24 @@ void ProfilesScrollPanel::UpdateLayout()
     Refresh();
 }
 
-/// Stretches the text columns of all lists alike, so that those of the widest list fill the panel.
+/// Stretches the text columns of all lists alike, so that those of the widest list fill the panel. Each column
+/// starts as wide as its title or the widest of its first texts in any of the lists, and no narrower than its
+/// kind allows.
 void ProfilesScrollPanel::FitColumns()
 {
-    const auto plainWidth = [this](ProfileColumn column) {
-        return FromDIP(LookOf(column, m_features).width);
+    std::map<ProfileColumn, int> needed;
+    const int room = std::max(GetClientSize().x, 1);
+    for (const stProfileScrollItem& group : m_groups)
+    {
+        for (int column = 1; column < std::ssize(group.columns); ++column)
+        {
+            int& width = needed[group.columns[column]];
+            width = std::max(width, group.list->GetFirstLayoutWidth(column, room));
+        }
+    }
+    const auto plainWidth = [&](ProfileColumn column) {
+        const ColumnLook look = LookOf(column, m_features);
+        return needed[column] > 0 ? std::max(FromDIP(look.minWidth), needed[column]) : FromDIP(look.width);
     };
     int widest = 1;
     for (const stProfileScrollItem& group : m_groups)

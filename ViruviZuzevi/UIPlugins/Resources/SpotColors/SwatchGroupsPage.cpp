@@ -6,6 +6,7 @@
 #include "controls/DCToolButton.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
 #include "controls/ReportList/ProfilesQelListMainWindow.h"
+#include "controls/ScrolledContent.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/Themer.h>
@@ -13,6 +14,7 @@
 
 #include <wx/app.h>
 #include <wx/imaglist.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -21,6 +23,8 @@ namespace
 
 constexpr int SashPosition = 200;
 constexpr int MinimumPane = 100;
+constexpr int LeastListWidth = 240; // a name and the start of its values
+constexpr int ScrollStep = 10;
 constexpr auto DefaultColorMode = "CMYK";
 
 } // namespace
@@ -55,7 +59,12 @@ wxWindow* SwatchGroupsPage::CreateSplitter(int splitterId, int groupListId, long
     groupSizer->Add(m_groupList, wxSizerFlags(1).Expand());
     groups->SetSizer(groupSizer);
 
-    auto* colours = new wxPanel(splitter);
+    // A narrow window scrolls the colours and what stands beside them sideways, rather than squeeze the list.
+    auto* scrolled = new wxScrolledWindow(splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                          wxHSCROLL | wxBORDER_NONE);
+    scrolled->SetScrollRate(FromDIP(ScrollStep), 0);
+    scrolled->SetBackgroundColour(theme.line);
+    wxWindow* colours = CreateScrolledContent(*scrolled);
     colours->SetBackgroundColour(theme.line);
     m_info = new SpotColorsProfileInfoPanel(colours);
     m_swatchList = new SpotColorsSwatchListPanel(colours, *this, IsSpecialityPage());
@@ -66,8 +75,9 @@ wxWindow* SwatchGroupsPage::CreateSplitter(int splitterId, int groupListId, long
     row->Add(column, wxSizerFlags(1).Expand());
     AddBesideSwatches(*colours, *row);
     colours->SetSizer(row);
+    m_swatchList->SetMinSize(wxSize(FromDIP(LeastListWidth), -1));
 
-    splitter->SplitVertically(groups, colours, FromDIP(SashPosition));
+    splitter->SplitVertically(groups, scrolled, FromDIP(SashPosition));
     return splitter;
 }
 

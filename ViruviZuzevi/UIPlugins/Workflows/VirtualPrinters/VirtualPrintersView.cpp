@@ -207,6 +207,9 @@ void VirtualPrintersView::CreateToolButtons()
             button->SetAsDropDown();
         if (row.key == vpSetIPDSDefault)
             button->Enable(false);
+        // What changes a printer stays on the bar longest.
+        if (row.key == vpSetIPDSDefault || row.key == vpIPDSSettings || row.key == vpDuplicate)
+            m_pToolBar->GiveWayFirst(button);
     }
 }
 

@@ -27,7 +27,7 @@ struct stSwatch
 struct SCColumnInfo
 {
     wxString name; ///< empty for the colour patch
-    int width = 0; ///< in pixels
+    int width = 0; ///< in pixels; 0 when none was stored yet, and the list fits the column to its texts
     int format = 0;
 
     bool operator==(const SCColumnInfo&) const = default;

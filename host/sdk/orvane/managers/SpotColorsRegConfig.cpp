@@ -12,7 +12,7 @@ namespace
 {
 
 constexpr int PatchWidth = 28;
-constexpr int ColumnWidth = 180;
+constexpr int ColumnWidth = 0; // none stored: the list fits it
 
 Json::Value ReadRoot(const std::filesystem::path& file)
 {

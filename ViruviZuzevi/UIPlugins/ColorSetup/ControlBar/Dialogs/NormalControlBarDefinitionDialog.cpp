@@ -138,6 +138,8 @@ void NormalControlBarDefinitionDialog::CreateJobInfo(wxSizer* sizer)
         items->Add(check, 0, wxALL, FromDIP(5));
     }
     list->SetSizer(items);
+    // The stated height is the least: the list shows every entry whole.
+    list->SetMinSize(wxSize(-1, std::max(FromDIP(ListHeight), items->GetMinSize().y + list->GetWindowBorderSize().y)));
     inner->Add(list, 0, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(Margin));
     inner->AddSpacer(FromDIP(5));
     auto* placement = new wxBoxSizer(wxHORIZONTAL);

@@ -56,9 +56,18 @@ wxStaticTextBase* Number(wxWindow* parent, const wxString& widest, long align, c
     return text;
 }
 
+/// A picture of that size in the window's own units, with a pixel for each pixel of its screen, so that what
+/// is drawn on it stays sharp at any scale.
+wxBitmap PictureFor(const wxWindow& window, int width, int height)
+{
+    wxBitmap bitmap;
+    bitmap.CreateWithDIPSize(wxSize(width, height), window.GetContentScaleFactor());
+    return bitmap;
+}
+
 wxStaticBitmapBase* Bar(wxWindow* parent)
 {
-    auto* bar = new wxGenericStaticBitmap(parent, wxID_ANY, wxBitmap(BarWidth, BarHeight));
+    auto* bar = new wxGenericStaticBitmap(parent, wxID_ANY, PictureFor(*parent, BarWidth, BarHeight));
     bar->Hide();
     return bar;
 }
@@ -118,7 +127,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePreviewPanel()
     m_originalLabel = Text(m_preview, _("Lab"), theme.labelFont);
     m_originalCaption = Text(m_preview, _("(Original)"));
     m_gamutIcon = new wxStaticBitmap(m_preview, wxID_ANY, GetBitmapResource("spot_lab_28x20.png"));
-    m_patchBitmap = wxBitmap(PatchSize, PatchSize);
+    m_patchBitmap = PictureFor(*this, PatchSize, PatchSize);
     m_patch = new wxGenericStaticBitmap(m_preview, wxID_ANY, m_patchBitmap);
     m_convertedLabel = Text(m_preview, _("CMYK"), theme.labelFont);
     m_convertedCaption = Text(m_preview, _("(Lab Converted)"));
@@ -138,7 +147,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePreviewPanel()
     row->Add(m_patch, wxSizerFlags().Center().Border(wxLEFT | wxRIGHT, FromDIP(6)));
     row->Add(right, wxSizerFlags(1).Expand());
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(row, wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, FromDIP(10)));
+    sizer->Add(row, wxSizerFlags().Expand().Border(wxALL, FromDIP(10)));
     m_preview->SetSizerAndFit(sizer);
     return m_preview;
 }
@@ -377,7 +386,7 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchPreview(const stSwatch& swatch, b
     }
 
     const bool pressRgb = m_owner.IsPressRGB();
-    m_patchBitmap = wxBitmap(PatchSize, PatchSize);
+    m_patchBitmap = PictureFor(*this, PatchSize, PatchSize);
     wxMemoryDC dc(m_patchBitmap);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
@@ -449,7 +458,7 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchPreview(const stSwatch& swatch, b
 
 void SpotColorsSwatchPropertiesPanel::SetBar(wxStaticBitmapBase& bar, const wxString& text, const wxBrush& brush)
 {
-    wxBitmap bitmap(BarWidth, BarHeight);
+    wxBitmap bitmap = PictureFor(bar, BarWidth, BarHeight);
     {
         wxMemoryDC dc(bitmap);
         dc.SetBackground(wxBrush(GetTheme().background));
@@ -517,7 +526,7 @@ void SpotColorsSwatchPropertiesPanel::SetLABValues(const stSwatch& swatch)
 
 void SpotColorsSwatchPropertiesPanel::ClearOriginalBars()
 {
-    wxBitmap blank(BarWidth, BarHeight);
+    wxBitmap blank = PictureFor(*this, BarWidth, BarHeight);
     {
         wxMemoryDC dc(blank);
         dc.SetBackground(wxBrush(GetTheme().background));

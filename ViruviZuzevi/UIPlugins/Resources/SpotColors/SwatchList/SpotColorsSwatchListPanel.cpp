@@ -265,11 +265,30 @@ void SpotColorsSwatchListPanel::RecreateList()
     }
 }
 
+void SpotColorsSwatchListPanel::FitUnstoredColumns()
+{
+    const int room = std::max(m_list->GetClientSize().x, FromDIP(SwatchColumns::DefaultWidth));
+    for (int col = 0; col < m_list->GetColumnCount(); ++col)
+    {
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_TEXT);
+        m_list->GetColumn(col, item);
+        if (m_columns.Width(item.GetText()) > 0)
+            continue;
+        const int width = m_list->GetFirstLayoutWidth(col, room);
+        m_list->SetColumnWidth(col, width);
+        // Until a group with colours is shown, the title alone decides, and only for now.
+        if (m_list->GetItemCount() > 0)
+            m_columns.SaveWidth(item.GetText(), width);
+    }
+}
+
 void SpotColorsSwatchListPanel::InsertRows()
 {
     m_list->Freeze();
     for (size_t row = 0; row < m_swatches.size(); ++row)
         InsertItemInList(static_cast<long>(row), m_swatches[row].get());
+    FitUnstoredColumns();
     m_list->Thaw();
 }
 

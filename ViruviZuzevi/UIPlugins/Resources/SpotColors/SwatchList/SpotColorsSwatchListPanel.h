@@ -142,6 +142,8 @@ private:
     /// Takes the values of the same colours into the rows that show them; false when they differ.
     bool KeepRows(std::vector<stSwatch*>& swatches, bool substituteGroup);
     void InsertRows();
+    /// A column without a stored width takes that of its title or its widest text, as far as the list allows.
+    void FitUnstoredColumns();
     void SetICCProfiles();
     void ReleaseICCProfiles();
     wxColour GetSwatchRGBColor(const stSwatch& swatch) const;

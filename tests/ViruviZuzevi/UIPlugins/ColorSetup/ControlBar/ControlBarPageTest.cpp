@@ -14,7 +14,9 @@
 #include <orvane/framework/Installation.h>
 #include <orvane/ui/wxVListBoxExtended.h>
 
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/scrolwin.h>
 #include <wx/textctrl.h>
 
 #include <sys/stat.h>
@@ -169,6 +171,17 @@ TEST_F(ControlBarPage, ANewBarIsStoredAsEnteredAndAnUntouchedEditStoresTheSame)
         test::Choose(*dialog.FindWindow(NormalControlBarDefinitionDialog::EpsTypeId), _("Custom"));
         test::Choose(*dialog.FindWindow(3054), _("Point"));
         test::Click(*dialog.FindWindow(3044));
+        int entries = 0;
+        for (const wxCheckBox* entry : test::FindAll<wxCheckBox>(&dialog))
+        {
+            if (const auto* list = dynamic_cast<const wxScrolledWindow*>(entry->GetParent()))
+            {
+                ++entries;
+                EXPECT_TRUE(wxRect(list->GetClientSize()).Contains(entry->GetRect()))
+                    << "the display texts show whole: " << entry->GetLabel();
+            }
+        }
+        EXPECT_GT(entries, 4);
         test::Screenshot(&dialog, "ControlBar-definition");
         test::Click(*dialog.FindWindow(wxID_OK));
     });

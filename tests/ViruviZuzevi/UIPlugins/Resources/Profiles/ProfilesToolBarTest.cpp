@@ -14,11 +14,18 @@ protected:
     DCToolBar& Bar() { return test::Find<DCToolBar>(&View()); }
     wxWindow& Chevron() { return *Bar().FindWindow(DCToolBar::ChevronId); }
 
-    /// Makes the window so narrow that the tool bar ends in the middle of a button.
+    /// Makes the window so narrow that the tool bar ends in the middle of a button once its title and count,
+    /// which go first, have made room.
     void NarrowTo(int id)
     {
         const wxRect button = Bar().FindWindow(id)->GetRect();
-        const int surplus = Bar().GetSize().x - button.x - button.width / 2;
+        int texts = 0;
+        for (const DCToolButton* text : test::FindAll<DCToolButton>(&Bar()))
+        {
+            if (text->GetId() < 0 && !text->GetText().empty())
+                texts += text->GetSize().x;
+        }
+        const int surplus = Bar().GetSize().x - button.x - button.width / 2 + texts;
         Window().SetMinSize(wxDefaultSize);
         test::Resize(Window(), {Window().GetClientSize().x - surplus, Height});
     }

@@ -1,0 +1,71 @@
+#include "Sight.h"
+
+#include "controls/CollapseButton.h"
+#include "controls/GAHeaderPanel.h"
+
+namespace
+{
+
+class DefaultSize : public look::PageWalk, public testing::WithParamInterface<const char*>
+{
+protected:
+    /// Opens the sections that start closed, as the profiles' kinds do, by their arrows. False when there are none.
+    bool OpenEverySection(wxWindow* page)
+    {
+        bool opened = false;
+        for (HyperBitmap* arrow : test::FindAll<HyperBitmap>(page))
+        {
+            if (!arrow->GetValue())
+            {
+                arrow->OnAccessiblePress();
+                opened = true;
+            }
+        }
+        WaitForIdle();
+        return opened;
+    }
+
+    /// From the page's edges to its boxes of settings, left and right.
+    static std::pair<int, int> SideMargins(wxWindow* page)
+    {
+        int left = INT_MAX, right = INT_MIN;
+        for (const GAHeaderPanel* box : test::FindAll<GAHeaderPanel>(page))
+        {
+            const wxRect rect(page->ScreenToClient(box->GetScreenPosition()), box->GetSize());
+            left = std::min(left, rect.GetLeft());
+            right = std::max(right, rect.GetRight());
+        }
+        return {left, page->GetClientSize().x - 1 - right};
+    }
+};
+
+TEST_P(DefaultSize, EveryPageShowsEverythingInTheDefaultWindow)
+{
+    const wxString server = GetParam();
+    Connect(server);
+    ASSERT_TRUE(test::WaitUntil([&] { return Shell().Tree().GetClientSize().y >= Shell().Tree().HeightOfRows(); }))
+        << "the window opens tall enough for the whole tree";
+
+    std::map<wxString, std::pair<int, int>> margins;
+    for (const wxString& name : PageNames())
+    {
+        wxWindow* page = Visit(server, name);
+        ExpectNothingOutOfSight(name, page);
+        if (OpenEverySection(page))
+        {
+            test::Screenshot(&Window(), server + "-" + name + "-open");
+            EXPECT_THAT(look::CutCells(page), testing::IsEmpty()) << name << ", every section open";
+        }
+        if (name == "Trapping" || name == "Halftone Simulation")
+            margins[name] = SideMargins(page);
+    }
+    if (margins.size() == 2)
+    {
+        EXPECT_EQ(margins["Halftone Simulation"], margins["Trapping"]) << "the boxes line up from page to page";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleServers, DefaultSize,
+                         testing::Values(SampleServer::Color, SampleServer::Monochrome, SampleServer::Older));
+
+} // namespace

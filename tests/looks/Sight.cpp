@@ -1,0 +1,180 @@
+#include "Sight.h"
+
+#include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "controls/DCToolBar.h"
+#include "controls/ReportList/ProfilesQelListMainWindow.h"
+#include "controls/ReportList/ProfilesQelProfilesListCtrl.h"
+
+#include <orvane/appdata/Themer.h>
+
+#include <orvane/ui/CZqListCtrl.h>
+
+#include <wx/dcclient.h>
+#include <wx/scrolwin.h>
+#include <wx/stattext.h>
+#include <wx/vscroll.h>
+
+namespace look
+{
+
+namespace
+{
+
+std::string Describe(const wxWindow* window)
+{
+    wxString label = window->GetLabel();
+    if (label.empty())
+        label = window->GetName();
+    return std::string(typeid(*window).name()) + " \"" + label.utf8_string() + '"';
+}
+
+/// Inside a scrolled area a control may lie out of view: the operator scrolls to it. The filter fields under
+/// a virtual list's titles scroll sideways with the list.
+bool IsInsideScrolledArea(const wxWindow* window)
+{
+    for (const wxWindow* parent = window->GetParent(); parent && !parent->IsTopLevel();
+         parent = parent->GetParent())
+    {
+        if (dynamic_cast<const wxScrollHelperBase*>(parent) ||
+            dynamic_cast<const wxVarScrollHelperBase*>(parent) || dynamic_cast<const CZqListCtrl*>(parent))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> HiddenCommands(wxWindow* page)
+{
+    std::vector<std::string> hidden;
+    for (DCToolBar* bar : test::FindAll<DCToolBar>(page))
+    {
+        for (const wxMenuItem* item : bar->FillChevronMenu().GetMenuItems())
+            hidden.push_back(item->GetItemLabelText().utf8_string());
+    }
+    return hidden;
+}
+
+std::vector<std::string> CutCells(wxWindow* page)
+{
+    // A cell keeps this much of its column free around its text (the list's own painter).
+    constexpr int TextRoom = 8 + 3;
+    std::vector<std::string> found;
+    for (ProfilesQelProfilesListCtrl* list : test::FindAll<ProfilesQelProfilesListCtrl>(page))
+    {
+        wxClientDC dc(list);
+        dc.SetFont(GetTheme("ListControl").textFont);
+        const long top = std::max(list->GetTopItem(), 0L);
+        const long end = std::min<long>(list->GetItemCount(), top + list->GetCountPerPage() + 1);
+        for (int col = 0; col < list->GetColumnCount(); ++col)
+        {
+            wxListItem title;
+            title.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(col, title);
+            for (long row = top; row < end; ++row)
+            {
+                const wxString text = list->GetItemText(row, col);
+                if (!text.empty() && dc.GetTextExtent(text).x + TextRoom > list->GetColumnWidth(col))
+                {
+                    found.push_back(list->GetName().utf8_string() + ", column \"" + title.GetText().utf8_string() +
+                                    "\" cuts \"" + text.utf8_string() + '"');
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> ShortSelections(wxWindow* page)
+{
+    std::vector<std::string> found;
+    for (ProfilesQelProfilesListCtrl* list : test::FindAll<ProfilesQelProfilesListCtrl>(page))
+    {
+        const long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        wxRect rect;
+        if (row < 0 || !list->GetItemRect(row, rect))
+            continue;
+        // The highlight's colour at the end of the last column, past its text, and just inside the list's edge.
+        int columns = 0;
+        for (int col = 0; col < list->GetColumnCount(); ++col)
+            columns += list->GetColumnWidth(col);
+        const int right = list->GetMainWnd()->GetClientSize().x - 3;
+        const wxImage picture = test::Capture(list);
+        const int y = rect.y + rect.height / 2;
+        if (!picture.IsOk() || columns >= right || y < 0 || y >= picture.GetHeight() || right >= picture.GetWidth())
+            continue;
+        const auto colour = [&](int x) {
+            return wxColour(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
+        };
+        if (colour(columns - 3) != colour(right))
+            found.push_back(list->GetName().utf8_string() + ": the selection ends before the list's right edge");
+    }
+    return found;
+}
+
+std::vector<std::string> CutOff(wxWindow* page)
+{
+    std::vector<std::string> found;
+    const wxWindow* top = wxGetTopLevelParent(page);
+    const wxRect window(top->ClientToScreen(wxPoint()), top->GetClientSize());
+    // What a text keeps at least between itself and the window's edge.
+    constexpr int EdgeRoom = 8;
+    for (wxWindow* control : test::FindAll(page))
+    {
+        // A text can be laid out wider than its letters: they decide.
+        const wxRect letters(control->GetScreenPosition(), control->GetBestSize());
+        if (dynamic_cast<const wxStaticText*>(control) && !(control->GetWindowStyle() & wxALIGN_RIGHT) &&
+            window.Contains(letters) && window.GetRight() - letters.GetRight() < control->FromDIP(EdgeRoom))
+            found.push_back(Describe(control) + " touches the window's edge");
+        if (IsInsideScrolledArea(control))
+            continue;
+        const wxRect rect(control->GetScreenPosition(), control->GetSize());
+        if (!rect.IsEmpty() && !window.Contains(rect))
+            found.push_back(Describe(control) + " reaches past the window's edge");
+
+        const auto* text = dynamic_cast<const wxStaticText*>(control);
+        if (text && !text->GetLabel().empty() && !(text->GetWindowStyle() & wxST_ELLIPSIZE_MASK) &&
+            text->GetBestSize().x > text->GetSize().x)
+        {
+            found.push_back(Describe(control) + " is cut: " + std::to_string(text->GetSize().x) + " of " +
+                            std::to_string(text->GetBestSize().x) + " px");
+        }
+    }
+    return found;
+}
+
+std::vector<wxString> PageWalk::PageNames()
+{
+    std::vector<wxString> names;
+    for (const SideList::Row& row : Shell().Tree().Rows())
+    {
+        if (!row.isHeading)
+            names.push_back(row.title);
+    }
+    return names;
+}
+
+wxWindow* PageWalk::Visit(const wxString& server, const wxString& name)
+{
+    // The control-bar page of a server of the current version counts its marking of the default bar as a change,
+    // and asks on leaving; that of the older server does not.
+    if (dynamic_cast<const ControlBarView*>(Shell().Center().ShownPage()) && !server.EndsWith(SampleServer::Older))
+        test::ExpectMessage("Save changes?", wxID_NO);
+    wxWindow* page = OpenPage(name);
+    test::WaitUntilDrawn(&Window());
+    wxString picture = server + "-" + name;
+    picture.Replace(" ", "-");
+    test::Screenshot(&Window(), picture);
+    return page;
+}
+
+void PageWalk::ExpectNothingOutOfSight(const wxString& name, wxWindow* page)
+{
+    EXPECT_THAT(HiddenCommands(page), testing::IsEmpty()) << name << ": commands behind the chevron";
+    EXPECT_THAT(CutOff(page), testing::IsEmpty()) << name;
+    EXPECT_THAT(CutCells(page), testing::IsEmpty()) << name;
+    EXPECT_THAT(ShortSelections(page), testing::IsEmpty()) << name;
+}
+
+} // namespace look

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "support/Fixtures.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// Measures what the operator can see of a page, where a picture alone would only show it.
+namespace look
+{
+
+/// The commands of the page's tool bars that are not on the bar but behind its chevron.
+std::vector<std::string> HiddenCommands(wxWindow* page);
+
+/// Cells of the report lists whose text is wider than their column, among the rows in view.
+std::vector<std::string> CutCells(wxWindow* page);
+
+/// Report lists whose selected row is highlighted only part of the way across the list.
+std::vector<std::string> ShortSelections(wxWindow* page);
+
+/// Texts that their control cuts short, and controls that reach past the edge of the window.
+std::vector<std::string> CutOff(wxWindow* page);
+
+/// The application with a sample server, walked page by page as a new operator would.
+class PageWalk : public test::AppTest
+{
+protected:
+    /// The sub-tabs of the tree, in its order.
+    std::vector<wxString> PageNames();
+    /// Opens the page, leaves its picture as "<server>-<page>" and gives it.
+    wxWindow* Visit(const wxString& server, const wxString& name);
+    /// Every check of this file on one page, each finding a failure of the test.
+    void ExpectNothingOutOfSight(const wxString& name, wxWindow* page);
+};
+
+} // namespace look
