@@ -11,11 +11,14 @@
 bool OpenDisplay()
 {
     // Without a display the toolkit would try to show its complaint in a window and end on a trap. The
-    // toolkit itself must be the first to start GTK, so the display is only tried here.
+    // toolkit itself must be the first to start GTK, so the display is only opened here. The first display
+    // opened becomes the default one, which GTK takes up when it starts instead of opening another:
+    // connecting to the display server costs a few milliseconds of every start.
     GdkDisplay* display = gdk_display_open(gdk_get_display_arg_name());
     if (!display)
         return false;
-    gdk_display_close(display);
+    if (gdk_display_get_default() != display)
+        gdk_display_manager_set_default_display(gdk_display_manager_get(), display);
     return true;
 }
 

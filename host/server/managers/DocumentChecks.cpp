@@ -1,5 +1,7 @@
 #include "server/managers/DocumentChecks.h"
 
+#include "server/GeneralState.h"
+#include "server/managers/GeneralRules.h"
 #include "server/managers/ServerSettingsRules.h"
 #include "server/managers/colorsetup/ColorSetupRules.h"
 #include "server/managers/controlbars/BarRules.h"
@@ -60,6 +62,16 @@ constexpr Checked Documents[] = {
     {"imageEnhance", ProblemWithRecordList},
     {"paperCatalog", ProblemWithRecordList},
     {"paper", ProblemWithPaper},
+    {GeneralDocument::Description, ProblemWithDescription},
+    {GeneralDocument::Disk, ProblemWithDisk},
+    {GeneralDocument::Consumables, ProblemWithConsumables},
+    {GeneralDocument::Setup, ProblemWithSetup},
+    {GeneralDocument::Summary, ProblemWithSummary},
+    {GeneralDocument::Updates, ProblemWithUpdates},
+    {"jobLog", ProblemWithJobLog},
+    {"spotPrinter", ProblemWithSpotPrinter},
+    {"spotPrintJobs", ProblemWithSpotPrintJobs},
+    {"spotJobProperties", ProblemWithSpotJobProperties},
 };
 
 /// "controlBars.<kind>" is a bar set's index, "controlBars.<kind>/bar/<name>" one of its bars.

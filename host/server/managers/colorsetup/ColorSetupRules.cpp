@@ -11,9 +11,6 @@ constexpr Json::ArrayIndex Screens = 3;
 constexpr Json::ArrayIndex Colorants = 4;
 constexpr Json::ArrayIndex Sheets = 4;
 constexpr Json::ArrayIndex SheetFlags = 5;
-/// Screen angles and frequencies that any printer could be asked for.
-constexpr long long MostDegrees = 360;
-constexpr long long MostLinesPerInch = 1200;
 
 std::optional<std::string> TooLong(const Json::Value& list, Json::ArrayIndex most, const std::string& what)
 {
@@ -46,8 +43,8 @@ std::optional<std::string> ProblemWithColorSetup(const Json::Value& document)
 
 std::optional<std::string> ProblemWithHalftone(const Json::Value& document)
 {
-    static const Shape screen = Shape::Record({{"angles", Shape::List(Shape::Integer(-MostDegrees, MostDegrees))},
-                                               {"frequencies", Shape::List(Shape::Integer(0, MostLinesPerInch))},
+    static const Shape screen = Shape::Record({{"angles", Shape::List(Shape::Integer(INT_MIN, INT_MAX))},
+                                               {"frequencies", Shape::List(Shape::Integer(INT_MIN, INT_MAX))},
                                                {"dotShape", Shape::Scalar()},
                                                {"link", Shape::Scalar()},
                                                {"function", Shape::Scalar()}});

@@ -2,6 +2,7 @@
 
 #include "server/managers/DocumentShape.h"
 
+#include <climits>
 #include <set>
 
 namespace
@@ -37,7 +38,7 @@ std::optional<std::string> ProblemWithUsers(const Json::Value& document)
                                                 {"LastName", Shape::Scalar()},
                                                 {"Email", Shape::Scalar()},
                                                 {"Description", Shape::Scalar()},
-                                                {"LastLogin", Shape::Integer(0, 1LL << 40)},
+                                                {"LastLogin", Shape::Integer(LLONG_MIN, LLONG_MAX)},
                                                 {"Kind", Shape::Text()},
                                                 {"LDAP", Shape::Flag()}});
     static const Shape group = Shape::Record({Needed("Name", Shape::Text()),

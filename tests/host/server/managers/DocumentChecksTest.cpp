@@ -77,6 +77,17 @@ const BadDocument BadDocuments[] = {
     {"paper", R"({"trays": [{"key": "T1", "customSize": ["A4"]}]})", "is not a whole number"},
     {"vdpResources", R"({"rows": ["Letterhead"]})", "is not a list"},
     {"paperCatalog", "[]", "The table is not a record."},
+    {"description", R"({"Picture": "/etc/passwd"})", "is not a picture's name"},
+    {"description", R"({"MemoryTotal": "16 GB"})", "is not a whole number"},
+    {"disk", R"({"Held": "many"})", "is not a whole number"},
+    {"consumables", R"({"Devices": [{"Toners": [{"name": "Cyan", "Percentage": "full"}]}]})", "is not a whole number"},
+    {"consumables", R"({"Devices": [{"Trays": [{"name": "Tray 1", "Sheets": [500]}]}]})",
+     "neither a text nor a whole number"},
+    {"summary", R"({"Sections": [["Network", [["Speed", {"value": 1}]]]]})", "is not a text"},
+    {"summary", R"({"Sections": [5]})", "is not a name with a value"},
+    {"updates", R"({"History": {}})", "is not a list"},
+    {"jobLog", R"({"Entries": [{"Values": {"pages": 1e300}}]})", "a number too large for a job"},
+    {"jobLog", R"({"Entries": [{"Ranges": [["A4"]]}]})", "is not a record"},
 };
 
 TEST_F(DocumentChecks, EveryDocumentOfTheSampleServersIsTaken)

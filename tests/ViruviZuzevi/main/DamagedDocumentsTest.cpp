@@ -1,0 +1,59 @@
+#include "FrameTest.h"
+
+#include "server/managers/DocumentChecks.h"
+
+namespace
+{
+
+class DamagedDocuments : public FrameTest
+{
+protected:
+    /// Puts `replacement` in place of every document of the server that its manager would refuse it as.
+    void Damage(const char* replacement)
+    {
+        const Json::Value bad = *ParseJson(replacement);
+        ASSERT_TRUE(Server(SampleServer::Color).ChangeElsewhere([&](Store& store) {
+            for (const std::string& key : store.Keys(""))
+                if (store.IsDocument(key) && ProblemWithDocument(key, bad))
+                    store.Put(key, bad);
+            return true;
+        }));
+    }
+
+    void OpenEveryPage()
+    {
+        // Opening a page may fill the tree again, so its titles are taken first.
+        std::vector<wxString> titles;
+        for (const SideList::Row& row : Shell().Tree().Rows())
+            if (!row.isHeading)
+                titles.push_back(row.title);
+        wxString previous;
+        for (const wxString& title : titles)
+        {
+            // The control-bar page counts its marking of a default bar as a change, and asks on leaving.
+            if (previous == "Control Bar")
+                test::ExpectMessage("Save changes?", wxID_NO);
+            previous = title;
+            const auto& page = OpenPage<AbstractFeatureView>(title);
+            EXPECT_TRUE(page.IsInitialized() && page.IsShownOnScreen()) << title;
+        }
+    }
+};
+
+TEST_F(DamagedDocuments, TheProgramStartsAndOpensEveryPageOnDocumentsThatTheirManagersRefuse)
+{
+    // A number for each document, then records whose lists are numbers.
+    for (const char* replacement : {"5", R"({"sizes": 5, "PostScript": 5, "Accounts": 5, "printers": 5,
+                                             "profiles": 5, "groups": 5, "screens": 5, "bars": 5, "rows": 5})"})
+    {
+        Damage(replacement);
+        Restart();
+        Connect();
+        OpenEveryPage();
+        EXPECT_TRUE(Server().IsConnected()) << replacement;
+        EXPECT_TRUE(Server().Data().Get("sizeCatalog").isNull()) << "read as none";
+        test::Screenshot(&Window(), "frame-damaged-documents");
+    }
+}
+
+} // namespace
