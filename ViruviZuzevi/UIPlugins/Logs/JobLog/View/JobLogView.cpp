@@ -24,6 +24,7 @@
 #include <wx/statusbr.h>
 
 #include <algorithm>
+#include <limits>
 
 wxDEFINE_EVENT(wxEVT_SORT_LOGS, wxCommandEvent);
 
@@ -191,7 +192,13 @@ void JobLogView::FitFirstLayout()
     if (!m_fitPending || !m_table || !m_list)
         return;
     m_fitPending = m_list->GetItemCount() == 0;
-    const int room = std::max({m_list->GetClientSize().x, GetClientSize().x, 1});
+    // A page that is not laid out yet has the room of its window.
+    const wxWindow* window = wxGetTopLevelParent(this);
+    int room = std::max(m_list->GetClientSize().x, GetClientSize().x);
+    if (room <= 1 && window)
+        room = window->GetClientSize().x;
+    if (room <= 1)
+        room = std::numeric_limits<int>::max();
     const std::vector<int> shown = m_list->GetShownColumns();
     for (int at = 0; at < std::ssize(shown); ++at)
     {
