@@ -170,14 +170,14 @@ bool HalvoServer::ChangeElsewhere(const Work& work)
     }
     if (!written)
         return false;
-    Announce(*written);
+    const std::lock_guard lock(m_watchersMutex);
+    Announce(m_watchers, *written);
     return true;
 }
 
-void HalvoServer::Announce(const std::set<std::string>& written)
+void HalvoServer::Announce(const Watchers& watchers, const std::set<std::string>& written)
 {
-    const std::lock_guard lock(m_watchersMutex);
-    for (const auto& [prefix, watcher] : m_watchers)
+    for (const auto& [prefix, watcher] : watchers)
     {
         const auto first = written.lower_bound(prefix);
         if (first != written.end() && first->starts_with(prefix))
@@ -199,7 +199,11 @@ void HalvoServer::HearOthers(const std::stop_token& stop)
         try
         {
             if (const std::set<std::string> written = m_store.ChangedElsewhere(); !written.empty())
-                Announce(written);
+            {
+                const std::lock_guard watching(m_watchersMutex);
+                Announce(m_watchers, written);
+                Announce(m_elsewhereWatchers, written);
+            }
             lastError.clear();
         }
         catch (const StoreError& error)
@@ -226,6 +230,20 @@ void HalvoServer::Watch(const std::string& prefix, std::function<void()> watcher
 {
     const std::lock_guard lock(m_watchersMutex);
     m_watchers.emplace_back(prefix, std::move(watcher));
+}
+
+void HalvoServer::WatchElsewhere(const std::string& prefix, std::function<void()> watcher)
+{
+    const std::lock_guard lock(m_watchersMutex);
+    m_elsewhereWatchers.emplace_back(prefix, std::move(watcher));
+}
+
+void HalvoServer::AskToRefresh(long managerId)
+{
+    auto event = ZAZE_ReqObj::ZAZE_ReqObj_CallerEx(m_host.getSessionID(), ZAZE_ReqObj::Event);
+    event.SetInputParam("DataSource", &DataSource());
+    event.SetInputParam("ManagerId", managerId);
+    event.QueueEvent("FeatureChangedElsewhere");
 }
 
 bool HalvoServer::Print(const std::string& page, const Json::Value& details)

@@ -75,6 +75,11 @@ public:
     /// Calls `watcher` on the server's thread after each change that wrote a key beginning with `prefix`: our
     /// own, and those that another connection to the same file commits, as soon as the server notices them.
     void Watch(const std::string& prefix, std::function<void()> watcher);
+    /// Watch(), for the commits of other connections only.
+    void WatchElsewhere(const std::string& prefix, std::function<void()> watcher);
+    /// Tells the host, by the event "FeatureChangedElsewhere", that what the pages of a manager show has
+    /// changed where none of the manager's events tell them; the host has the page filled again.
+    void AskToRefresh(long managerId);
 
     /// Records a job, as the Change() named "Print".
     [[nodiscard]] bool Print(const std::string& page, const Json::Value& details = {});
@@ -104,8 +109,9 @@ public:
     ZAZE_DataSourceMgr* connector = nullptr;
 
 private:
+    using Watchers = std::vector<std::pair<std::string, std::function<void()>>>;
     /// Calls the watchers of what a change wrote.
-    void Announce(const std::set<std::string>& written);
+    void Announce(const Watchers& watchers, const std::set<std::string>& written);
     /// Looks for other connections' commits until the server ends.
     void HearOthers(const std::stop_token& stop);
 
@@ -125,7 +131,8 @@ private:
     std::unique_ptr<ServerDataSource> m_dataSource;
     std::unique_ptr<ServerFeatures> m_features;
     std::mutex m_watchersMutex;
-    std::vector<std::pair<std::string, std::function<void()>>> m_watchers;
+    Watchers m_watchers;
+    Watchers m_elsewhereWatchers;
     std::recursive_mutex m_managersMutex;
     std::map<long, std::unique_ptr<FeatureManagerAbstract>> m_managers;
     SerialQueue m_thread;

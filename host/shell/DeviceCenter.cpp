@@ -82,6 +82,13 @@ void DeviceCenter::ListenToHost()
             Abandon();
         });
     });
+    Listen("FeatureChangedElsewhere", [this](ZAZE_ReqObj& event) {
+        CallAfter([this, server = HalvoServer::Of(event.Input<ZAZE_DataSource*>("DataSource")),
+                   manager = event.Input<long>("ManagerId")] {
+            if (server == m_server && IsConnected() && ManagerOf(m_page) == manager)
+                RefreshPage();
+        });
+    });
     Listen("JC_UpdateCalibInfo", [this](ZAZE_ReqObj&) { CallAfter([this] { onChanged(); }); });
     Listen("ApplicationTerminated", [this](ZAZE_ReqObj& event) {
         CallAfter([this, name = event.Input<wxString>("ApplnName")] {
@@ -243,6 +250,19 @@ long DeviceCenter::FindPage(const wxString& name) const
     return 0;
 }
 
+long DeviceCenter::ManagerOf(long subTabId) const
+{
+    for (const auto& [mainTab, pages] : m_subTabs)
+    {
+        for (const stDCFeatureViewInfo& page : pages)
+        {
+            if (page.subTabId == subTabId)
+                return page.managerId;
+        }
+    }
+    return 0;
+}
+
 void DeviceCenter::ShowPage(long subTabId)
 {
     if (!IsConnected())
@@ -253,6 +273,21 @@ void DeviceCenter::ShowPage(long subTabId)
     request.SetInputParam("Tab", subTabId);
     request.SendRequest("DC_ForcedToSwitchToDC", "1");
     onChanged();
+}
+
+void DeviceCenter::RefreshPage()
+{
+    if (!IsConnected() || m_page == 0)
+        return;
+    if (IsInsideModalDialog())
+    {
+        m_refreshWatch.StartOnce(DialogPollMs);
+        return;
+    }
+    auto request = NewRequest();
+    request.SetInputParam("InitManager", 1);
+    request.SetInputParam("FeatureId", m_page);
+    request.SendRequest("DC_RefreshFeatureView", "1");
 }
 
 wxWindow* DeviceCenter::ShownPage()

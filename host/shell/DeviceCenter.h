@@ -41,6 +41,8 @@ public:
     /// The sub-tab of that name; 0 when the server offers none.
     long FindPage(const wxString& name) const;
     long CurrentPage() const { return m_page; }
+    /// The manager of a sub-tab; 0 when there is none.
+    long ManagerOf(long subTabId) const;
     void ShowPage(long subTabId);
     /// The current page's window while the plug-in shows it.
     wxWindow* ShownPage();
@@ -65,6 +67,8 @@ private:
     void Select(HalvoServer& server);
     void FinishDisconnecting();
     void OnFeatureFlags(const ZAZE_DataSource* source, const std::set<wxString>& offered);
+    /// Fills the current page again, as the operator's F5 would, once no dialog stands over it.
+    void RefreshPage();
 
     ZAZE_Session m_host;
     ServerPool::Opening m_opening;
@@ -77,6 +81,16 @@ private:
     bool m_lost = false;
     bool m_awaitsTabs = false;
     wxTimer m_dialogWatch{this};
+    /// Waits for the dialogs to close before a page that changed elsewhere is filled again.
+    class RefreshWatch : public wxTimer
+    {
+    public:
+        explicit RefreshWatch(DeviceCenter& center) : m_center(center) {}
+        void Notify() override { m_center.RefreshPage(); }
+
+    private:
+        DeviceCenter& m_center;
+    } m_refreshWatch{*this};
     std::set<wxString> m_offered;
     TabRows m_mainTabs;
     SubTabRows m_subTabs;
