@@ -310,6 +310,8 @@ Store::Store(const std::filesystem::path& file, Mode mode) : m_file(file), m_dat
     }
     Check();
     Execute("PRAGMA synchronous = FULL");
+    // Large blobs (fonts, profiles, resources) are read through the mapping rather than a call per page.
+    Execute("PRAGMA mmap_size = 1073741824");
     // Which commit wrote each key last, so that a connection can tell what the others changed.
     Execute("CREATE TABLE IF NOT EXISTS changes (key TEXT PRIMARY KEY, version INTEGER NOT NULL)");
     Execute("CREATE INDEX IF NOT EXISTS changesByVersion ON changes (version)");

@@ -83,6 +83,44 @@ std::vector<std::string> CutCells(wxWindow* page)
             }
         }
     }
+    // The job log's virtual list: its painter keeps 6 pixels at either side of a cell's text and of a title.
+    // A column as wide as the list may cut what is wider still.
+    for (CZqListCtrl* list : test::FindAll<CZqListCtrl>(page))
+    {
+        if (list->GetName() != "Job Log" || !list->GetDataSource())
+            continue;
+        const int room = list->FromDIP(2 * 6);
+        wxClientDC rowsDc(list->GetRowWindow());
+        rowsDc.SetFont(list->GetFont());
+        wxClientDC titlesDc(list->GetHeaderWindow());
+        titlesDc.SetFont(list->GetHeaderWindow()->GetFont());
+        const long top = std::max(list->GetTopItem(), 0L);
+        wxRect first;
+        const int rowHeight = list->GetItemRect(top, first) ? std::max(first.height, 1) : 1;
+        const long end =
+            std::min<long>(list->GetItemCount(), top + list->GetRowWindow()->GetClientSize().y / rowHeight + 1);
+        const std::vector<int>& shown = list->GetShownColumns();
+        for (int at = 0; at < std::ssize(shown); ++at)
+        {
+            const ZqListColumnInfo& column = list->GetColumns()[shown[at]];
+            const int width = static_cast<int>(column.width);
+            if (width >= list->GetClientSize().x)
+                continue;
+            const std::string name = "Job Log, column \"" + column.title.utf8_string() + '"';
+            if (titlesDc.GetTextExtent(column.title).x + room > width)
+                found.push_back(name + " cuts its title");
+            for (long row = top; row < end; ++row)
+            {
+                wxString text;
+                list->GetDataSource()->RowGetText(row, column.key, text);
+                if (!text.empty() && rowsDc.GetTextExtent(text).x + room > width)
+                {
+                    found.push_back(name + " cuts \"" + text.utf8_string() + '"');
+                    break;
+                }
+            }
+        }
+    }
     return found;
 }
 

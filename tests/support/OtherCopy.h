@@ -4,6 +4,11 @@
 
 #include <orvane/framework/HostSession.h>
 
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <sys/types.h>
+
 namespace test
 {
 
@@ -33,5 +38,22 @@ public:
 private:
     HalvoServer m_server;
 };
+
+/// What another process does as a copy of the program: changes through its own server on the file, each
+/// confirmed change told as a line of `confirmed`. A test program's works are objects of its own files.
+class OtherProcessWork
+{
+public:
+    using Work = std::function<void(OtherCopy& copy, std::ostream& confirmed)>;
+    OtherProcessWork(const char* name, Work work);
+};
+
+/// Starts this test program again as another copy on `file`, doing the work of that name; its confirmations
+/// go to `output`. Wait for it with waitpid().
+pid_t StartOtherProcess(const std::filesystem::path& file, const std::string& work,
+                        const std::filesystem::path& output);
+
+/// For the test program's start: whether it was started as another copy, and then its exit status.
+std::optional<int> RunAsOtherProcess(int argc, char** argv);
 
 } // namespace test

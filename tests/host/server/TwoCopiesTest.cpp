@@ -8,7 +8,13 @@
 #include "support/Fixtures.h"
 #include "support/OtherCopy.h"
 
+#include <orvane/framework/Files.h>
+
 #include <atomic>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <sys/wait.h>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -269,6 +275,116 @@ TEST_F(TwoCopies, TheVirtualPrinterLimitHoldsForBothCopies)
     EXPECT_EQ(theirs.AddVirtualPrinter(Printer("Theirs")), WorkflowError::LimitReached);
     mine.Initialize(nullptr, nullptr);
     EXPECT_EQ(counted(), limit);
+}
+
+template <class Manager>
+Manager& Ready(HalvoServer& server)
+{
+    auto& manager = server.Get<Manager>();
+    manager.Initialize(nullptr, nullptr);
+    return manager;
+}
+
+constexpr int TrialChanges = 100;
+constexpr auto TrialGroup = "Trial";
+
+/// One copy's part of the trial: a change of every kind in turn. `mine` names the copy's colours, bars and
+/// printers; copy "A" alone changes the cyan reduction, any other the magenta one.
+void MakeChanges(HalvoServer& server, const std::string& mine, std::ostream& confirmed)
+{
+    auto& colours = Ready<SimulatedSpotColors>(server);
+    auto& bars = Ready<SimulatedControlBars>(server);
+    auto& trapping = Ready<SimulatedTrapping>(server);
+    auto& printers = Ready<SimulatedVirtualPrinters>(server);
+    const wxString group = colours.GetProfileIdFromName(TrialGroup);
+    for (int i = 0; i < TrialChanges; ++i)
+    {
+        const std::string name = mine + "-" + std::to_string(i);
+        const stSwatch swatch = Swatch(wxString::FromUTF8(name));
+        if (colours.AddColor({}, group, -1, &swatch, false) == 0)
+            confirmed << "colour " << name << '\n';
+        if (bars.CreateNewControlBar(NewBar(bars, wxString::FromUTF8(name))) == 0 && bars.SaveSession() == 0)
+            confirmed << "bar " << name << '\n';
+        bars.ResetSession();
+        const std::string value = std::to_string(i % 100);
+        if (mine == "A")
+            trapping.SetCRed(value);
+        else
+            trapping.SetMRed(value);
+        if (trapping.SaveToServer())
+            confirmed << "trapping " << value << '\n';
+        if (printers.AddVirtualPrinter(Printer(wxString::FromUTF8(name))) == 0)
+            confirmed << "printer " << name << '\n';
+    }
+}
+
+const test::OtherProcessWork otherCopysPart("trial", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    MakeChanges(copy.Server(), "B", confirmed);
+});
+
+/// What a copy was told had succeeded, by kind.
+std::map<std::string, std::vector<std::string>> Confirmed(const std::string& lines)
+{
+    std::map<std::string, std::vector<std::string>> confirmed;
+    std::istringstream stream(lines);
+    for (std::string kind, value; stream >> kind >> value;)
+        confirmed[kind].push_back(value);
+    return confirmed;
+}
+
+template <class Names>
+bool Holds(const Names& names, const std::string& name)
+{
+    return std::ranges::find(names, wxString::FromUTF8(name)) != names.end();
+}
+
+TEST_F(TwoCopies, TwoProcessesChangingAtOnceLoseNoConfirmedChange)
+{
+    auto& printers = Mine<SimulatedVirtualPrinters>();
+    const auto counted = [&] {
+        return std::ranges::count_if(printers.GetVirtualPrinterList(), [](const auto& printer) {
+            return printer->GetQueueType() != int(enumJobQueue::DefaultQueue);
+        });
+    };
+    // Room for one copy's printers: together they run into the limit.
+    const long limit = static_cast<long>(counted()) + TrialChanges;
+    server.SetCapability("VirtualPrinterMaximumNumberOfPrinters", Json::Int64{limit});
+    ASSERT_EQ(Mine<SimulatedSpotColors>().CreateColorProfile({}, -1, TrialGroup), 0);
+
+    const TemporaryFolder folder;
+    const pid_t other = test::StartOtherProcess(server.File(), "trial", folder.Path() / "other");
+    std::ostringstream ours;
+    MakeChanges(server, "A", ours);
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadWholeFile(folder.Path() / "other.errors").value_or("");
+    const auto mine = Confirmed(ours.str());
+    const auto theirs = Confirmed(ReadWholeFile(folder.Path() / "other").value_or(""));
+
+    const std::vector<wxString> colours =
+        StoredColours(server, Mine<SimulatedSpotColors>().GetProfileIdFromName(TrialGroup));
+    const wxArrayString bars = ReadBarSet(server.Data(), BarServerKindOf(server)).Names();
+    printers.Initialize(nullptr, nullptr);
+    std::vector<wxString> printerNames;
+    for (const auto& printer : printers.GetVirtualPrinterList())
+        printerNames.push_back(printer->GetName());
+    for (const auto* copy : {&mine, &theirs})
+    {
+        for (const std::string& name : copy->at("colour"))
+            EXPECT_TRUE(Holds(colours, name)) << name;
+        for (const std::string& name : copy->at("bar"))
+            EXPECT_TRUE(Holds(bars, name)) << name;
+        if (copy->contains("printer"))
+        {
+            for (const std::string& name : copy->at("printer"))
+                EXPECT_TRUE(Holds(printerNames, name)) << name;
+        }
+    }
+    EXPECT_EQ(colours.size(), mine.at("colour").size() + theirs.at("colour").size());
+    EXPECT_EQ(counted(), limit);
+    const Json::Value stored = server.Data().Get("trapping");
+    EXPECT_EQ(stored["cyanReduction"], mine.at("trapping").back());
+    EXPECT_EQ(stored["magentaReduction"], theirs.at("trapping").back());
 }
 
 } // namespace

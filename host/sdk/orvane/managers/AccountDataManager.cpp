@@ -19,6 +19,19 @@ int JobLogNames::IndexOf(const wxString& name) const
     return found == m_index.end() ? -1 : found->second;
 }
 
+JobLogNames::NumberOrder JobLogNames::OrderOf(int index) const
+{
+    return index >= 0 && index < std::ssize(m_orders) ? m_orders[index] : NumberOrder{};
+}
+
+void JobLogNames::SetOrderOf(int index, NumberOrder order)
+{
+    if (index < 0 || index >= std::ssize(m_names))
+        return;
+    m_orders.resize(m_names.size());
+    m_orders[index] = order;
+}
+
 JobLogInfo::JobLogInfo(std::shared_ptr<const JobLogNames> names, std::vector<JobAttribute> values,
                        std::vector<MediaRangeAttributes> mediaRanges)
     : m_names(std::move(names)), m_values(std::move(values)), m_mediaRanges(std::move(mediaRanges))

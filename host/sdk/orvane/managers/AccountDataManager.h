@@ -50,6 +50,19 @@ public:
     int IndexOf(const wxString& name) const;
     const std::vector<wxString>& Names() const { return m_names; }
 
+    /// How the entries of the reading, in the order in which it gives them, stand by the whole numbers of
+    /// one attribute (an entry without the attribute counting as 0). All false where the reader did not
+    /// look.
+    struct NumberOrder
+    {
+        bool rising = false;   ///< no entry's number is below the one before
+        bool falling = false;  ///< no entry's number is above the one before
+        bool distinct = false; ///< no entry's number equals the one before
+    };
+    NumberOrder OrderOf(int index) const;
+    /// For the reader, before it shares the reading.
+    void SetOrderOf(int index, NumberOrder order);
+
 private:
     struct Hash
     {
@@ -57,6 +70,7 @@ private:
     };
     std::vector<wxString> m_names;
     std::unordered_map<wxString, int, Hash> m_index;
+    std::vector<NumberOrder> m_orders;
 };
 
 /// One entry of the job log.

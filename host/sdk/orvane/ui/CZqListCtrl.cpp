@@ -473,6 +473,16 @@ bool CZqListCtrl::GetItem(wxListItem& item) const
     return true;
 }
 
+int CZqListCtrl::GetFirstLayoutWidth(int shown, int most) const
+{
+    // Enough rows for a window of any height; a log of thousands is not measured whole.
+    constexpr long FirstRows = 100;
+    if (shown < 0 || shown >= GetColumnCount() || !m_header || !m_rows)
+        return 0;
+    const int title = m_header->TitleWidth(shown);
+    return std::min(std::max(title, m_rows->WidestOfFirstRows(shown, FirstRows)), std::max(most, 1));
+}
+
 bool CZqListCtrl::GetColumn(int column, wxListItem& item) const
 {
     if (column < 0 || column >= GetColumnCount())

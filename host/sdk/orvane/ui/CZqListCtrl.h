@@ -72,6 +72,9 @@ public:
     const ZqListColumns& GetColumns() const { return m_columns; }
     /// The source's indexes of the shown columns, from left to right.
     const std::vector<int>& GetShownColumns() const { return m_shown; }
+    /// A shown column's width in a first layout, when none is stored: that of its title or of the widest text
+    /// among its first rows, whichever is larger, and no more than `most`.
+    int GetFirstLayoutWidth(int shown, int most) const;
 
     // For accessibility clients, which count the shown columns from the left. Rectangles are in client
     // coordinates.

@@ -122,6 +122,13 @@ void CZqListHeader::OnPaint(wxPaintEvent&)
     }
 }
 
+int CZqListHeader::TitleWidth(int shown) const
+{
+    const int inset = FromDIP(TextInset);
+    const ZqListColumnInfo& column = m_list.m_columns[m_list.m_shown[shown]];
+    return GetTextExtent(column.title).x + 2 * inset + FromDIP(ArrowSize) + inset;
+}
+
 void CZqListHeader::DrawTitle(wxDC& dc, int shown, const wxRect& cell)
 {
     const ZqListColumnInfo& column = m_list.m_columns[m_list.m_shown[shown]];

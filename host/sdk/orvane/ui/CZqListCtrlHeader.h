@@ -20,6 +20,8 @@ public:
 
     int NeededHeight() const;
     int TitleHeight() const;
+    /// What the title of a shown column takes, with room for the arrow that a sorted column shows beside it.
+    int TitleWidth(int shown) const;
     /// After the columns changed.
     void RebuildFields();
     void PlaceFields();

@@ -109,6 +109,47 @@ long CZqListRows::LineAt(int y) const
     return line < m_list.m_lines.LineCount() ? line : -1;
 }
 
+int CZqListRows::WidestOfFirstRows(int shown, long rows) const
+{
+    if (!m_list.m_source || shown < 0 || shown >= m_list.GetColumnCount())
+        return 0;
+    IDataZqListCtrl& source = *m_list.m_source;
+    const ZqListColumnInfo& column = m_list.m_columns[m_list.m_shown[shown]];
+    const wxImageList* images = m_list.m_rowImages;
+    const int inset = FromDIP(TextInset);
+    wxClientDC dc(const_cast<CZqListRows*>(this));
+    int widest = 0;
+    wxString text;
+    wxString extra;
+    for (long row = 0; row < std::min(rows, m_list.GetItemCount()); ++row)
+    {
+        text.clear();
+        source.RowGetText(row, column.key, text);
+        if (text.empty())
+            continue;
+        wxColour colour;
+        wxColour back;
+        wxFont* font = nullptr;
+        long image = -1;
+        enumZqListCtrlEditType edit = ZqListEdit_None;
+        source.RowGetInfo(row, column.key, colour, back, font, image, edit, extra);
+        dc.SetFont(font && font->IsOk() ? *font : m_list.GetFont());
+        int width = dc.GetTextExtent(text).x + 2 * inset;
+        if (images && image >= 0 && image < images->GetImageCount())
+        {
+            int side = 0;
+            int height = 0;
+            images->GetSize(image, side, height);
+            width += side + FromDIP(ImageGap);
+        }
+        IDataZqListCtrl* table = nullptr;
+        if (shown == 0 && source.RowGetSubTable(row, table) == 0 && table)
+            width += Indent() - inset;
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+
 void CZqListRows::UpdateScrollbars()
 {
     const wxSize client = GetClientSize();

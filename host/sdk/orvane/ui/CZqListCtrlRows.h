@@ -26,6 +26,8 @@ public:
     void UpdateScrollbars();
     /// The line under y, or -1.
     long LineAt(int y) const;
+    /// What the widest of the first `rows` rows' cells of a shown column takes, with the room the painter keeps.
+    int WidestOfFirstRows(int shown, long rows) const;
 
 private:
     void OnPaint(wxPaintEvent& event);

@@ -87,17 +87,16 @@ void SimulatedControlBars::Load()
 
 void SimulatedControlBars::OnStoreChanged()
 {
-    const long revision = ReadRevision(m_server.Data(), m_kind);
+    ControlBarChange change{};
     {
+        // Read under the lock that a save holds while it writes: the news of one of our saves, read before the
+        // next one committed, would otherwise meet a newer revision of ours and pass for someone else's.
         const std::lock_guard lock(m_mutex);
+        const long revision = ReadRevision(m_server.Data(), m_kind);
         if (revision == m_ownRevision || revision == m_saved.revision)
             return;
-    }
-    BarSet set = ReadBarSet(m_server.Data(), m_kind);
-    ControlBarChange change{set.revision};
-    {
-        const std::lock_guard lock(m_mutex);
-        m_saved = std::move(set);
+        m_saved = ReadBarSet(m_server.Data(), m_kind);
+        change.revision = m_saved.revision;
     }
     Notify(&change);
 }

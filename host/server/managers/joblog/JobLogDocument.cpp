@@ -67,7 +67,19 @@ std::vector<JobLogInfo> ReadJobLog(const Json::Value& document, long adjustment)
         if (attribute.kind != JobAttributeKind::MediaRange)
             names.push_back(name);
     }
-    const auto shared = std::make_shared<const JobLogNames>(names);
+    const auto shared = std::make_shared<JobLogNames>(names);
+
+    // The order of the entries by each whole-number attribute, found on the way, so that a list need not
+    // read every entry again to learn that the log is already in the order of its times.
+    struct Walk
+    {
+        bool known = false; ///< every entry's value is a number or missing
+        JobLogNames::NumberOrder order{true, true, true};
+        long long last = 0;
+    };
+    std::vector<Walk> walks(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        walks[i].known = JobLogAttributes().at(names[i]).isLong;
 
     std::vector<JobLogInfo> rows;
     const Json::Value& entries = document[JobLogDocument::Entries];
@@ -76,16 +88,39 @@ std::vector<JobLogInfo> ReadJobLog(const Json::Value& document, long adjustment)
     {
         std::vector<JobAttribute> values;
         values.reserve(names.size());
-        for (const wxString& name : names)
+        for (size_t i = 0; i < names.size(); ++i)
         {
+            const wxString& name = names[i];
             const Json::Value& raw = entry[JobLogDocument::Values][name.utf8_string()];
             JobAttribute value;
-            value.rawValue = raw.isNumeric() ? wxString::Format("%lld", static_cast<long long>(raw.asInt64()))
-                                             : TextOf(raw);
+            long long number = 0;
+            if (raw.isNumeric())
+            {
+                number = static_cast<long long>(raw.asInt64());
+                value.rawValue = wxString::Format("%lld", number);
+            }
+            else
+                value.rawValue = TextOf(raw);
             value.displayValue = IsTimeAttribute(name) && !value.rawValue.empty()
                                      ? FormatVyrDate(value.rawValue, adjustment)
                                      : value.rawValue;
             values.push_back(std::move(value));
+
+            Walk& walk = walks[i];
+            if (!walk.known)
+                continue;
+            if (!raw.isNumeric() && !raw.isNull())
+            {
+                walk.known = false;
+                continue;
+            }
+            if (!rows.empty())
+            {
+                walk.order.rising = walk.order.rising && number >= walk.last;
+                walk.order.falling = walk.order.falling && number <= walk.last;
+                walk.order.distinct = walk.order.distinct && number != walk.last;
+            }
+            walk.last = number;
         }
         std::vector<MediaRangeAttributes> ranges;
         for (const Json::Value& range : entry[JobLogDocument::Ranges])
@@ -96,6 +131,11 @@ std::vector<JobLogInfo> ReadJobLog(const Json::Value& document, long adjustment)
             ranges.push_back(std::move(texts));
         }
         rows.emplace_back(shared, std::move(values), std::move(ranges));
+    }
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        if (walks[i].known)
+            shared->SetOrderOf(static_cast<int>(i), walks[i].order);
     }
     return rows;
 }

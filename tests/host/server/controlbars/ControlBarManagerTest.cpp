@@ -259,6 +259,15 @@ TEST_F(ControlBars, ChangesMadeElsewhereAreReportedAndOurSavesAreNot)
     server->Flush();
     EXPECT_EQ(reports.count, 0);
 
+    // Saves in quick succession: the news of one may be read while the next is being written.
+    for (int save = 0; save < 100; ++save)
+    {
+        manager->SetDefaultBar(save % 2 ? "Standard" : "Proof");
+        ASSERT_EQ(manager->SaveSession(), 0);
+    }
+    server->Flush();
+    EXPECT_EQ(reports.count, 0);
+
     server->ChangeElsewhere([](Store& store) {
         BarSet set = ReadBarSet(store, BarServerKind::Normal);
         set.bars.resize(1);

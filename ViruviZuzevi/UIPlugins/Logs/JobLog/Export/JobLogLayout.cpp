@@ -80,7 +80,8 @@ std::vector<LogsColumnInfo>& JobLogLayout::GetVisibleColumns()
         return m_savedColumns;
     std::vector<LogsColumnInfo> stored;
     AccountDataPreferences(m_sessionName, m_preferencePath).LoadPreferences(stored);
-    m_savedColumns = stored.empty() ? DefaultJobLogColumns() : WithPrintedTimeFirst(std::move(stored));
+    m_first = stored.empty();
+    m_savedColumns = m_first ? DefaultJobLogColumns() : WithPrintedTimeFirst(std::move(stored));
     return m_savedColumns;
 }
 

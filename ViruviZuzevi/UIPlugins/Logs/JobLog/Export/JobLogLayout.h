@@ -33,10 +33,14 @@ public:
     void SaveLogColumnInfo(const LogsDataTable* table, bool serverConnected);
     /// Replaces the stored layout with these columns.
     bool SaveVisibleColumns(const std::vector<LogsColumnInfo>& columns);
+    /// True when neither the session nor the disk held a layout for the server, and the page started with
+    /// the default columns.
+    bool IsFirst() const { return m_first; }
 
 private:
     AccountDataManager* m_manager;
     wxString m_sessionName;
     wxString m_preferencePath;
     std::vector<LogsColumnInfo> m_savedColumns;
+    bool m_first = false;
 };

@@ -242,6 +242,8 @@ void LogsDataTable::SortAllRows(const wxString& column, bool ascending)
     order.resize(count);
     if (m_manager && m_manager->IsHeaderAttributeLong(column))
     {
+        if (SortByKnownOrder(column, ascending))
+            return;
         ColumnReader reader(column);
         std::vector<std::pair<long long, int>> keys(count);
         ReadAttributes(reader, m_allRows, [&](size_t i, const JobAttribute* attribute) {
@@ -279,6 +281,35 @@ void LogsDataTable::SortAllRows(const wxString& column, bool ascending)
     m_sorted.column = column;
     m_sorted.ascending = ascending;
     m_sorted.valid = true;
+}
+
+bool LogsDataTable::SortByKnownOrder(const wxString& column, bool ascending)
+{
+    // Only a whole reading, in the order in which the reader gave it, has the order that it found.
+    const size_t count = m_allRows.size();
+    if (!m_held || m_held->size() != count || count == 0)
+        return false;
+    const JobLogInfo* const first = m_held->data();
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (m_allRows[i] != first + i)
+            return false;
+    }
+    const JobLogNames& names = first->Names();
+    const JobLogNames::NumberOrder order = names.OrderOf(names.IndexOf(column));
+    // Rows of equal keys keep the log's order, so the reading reverses only where no two keys are equal.
+    const bool asGiven = ascending ? order.rising : order.falling;
+    const bool reversed = order.distinct && (ascending ? order.falling : order.rising);
+    if (!asGiven && !reversed)
+        return false;
+    std::vector<int>& sorted = m_sorted.order;
+    sorted.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        sorted[i] = static_cast<int>(asGiven ? i : count - 1 - i);
+    m_sorted.column = column;
+    m_sorted.ascending = ascending;
+    m_sorted.valid = true;
+    return true;
 }
 
 long LogsDataTable::ListGetInfo(long& rowCount, wxString& sortKey, bool& ascending, wxImageList*& images)

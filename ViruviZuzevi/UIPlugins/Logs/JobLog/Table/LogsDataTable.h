@@ -128,6 +128,8 @@ private:
     void SetColumnFilter(bool fromAllRows);
     void TakeRows(JobLogRows held, std::vector<const JobLogInfo*> rows);
     void SortAllRows(const wxString& column, bool ascending);
+    /// Takes the order from the reader, which found it while reading the log; false where it did not.
+    bool SortByKnownOrder(const wxString& column, bool ascending);
     /// Every row's text of a column, lower-cased; made at the first filter on it.
     const std::vector<std::wstring>& LowerTexts(const wxString& column);
     /// Every row's local day of a time column, `offset` seconds later, as yyyymmdd; 0 for none. Made again

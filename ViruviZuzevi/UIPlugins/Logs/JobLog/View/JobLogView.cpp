@@ -181,7 +181,28 @@ void JobLogView::SetLogsDataTable()
                                               m_userLevel);
     m_list->Initialize(m_table.get(), this, 0);
     ApplySavedSettings();
+    m_fitPending = m_layout->IsFirst();
+    FitFirstLayout();
     SaveLogColumnInfo();
+}
+
+void JobLogView::FitFirstLayout()
+{
+    if (!m_fitPending || !m_table || !m_list)
+        return;
+    m_fitPending = m_list->GetItemCount() == 0;
+    const int room = std::max({m_list->GetClientSize().x, GetClientSize().x, 1});
+    const std::vector<int> shown = m_list->GetShownColumns();
+    for (int at = 0; at < std::ssize(shown); ++at)
+    {
+        long width = 0;
+        long flags = 0;
+        long position = 0;
+        long extra = 0;
+        m_table->HeaderGetColumnInfo(shown[at], width, flags, position, extra);
+        m_table->HeaderSetColumnInfo(shown[at], m_list->GetFirstLayoutWidth(at, room), flags, position, extra);
+    }
+    m_list->Invalidate(ZqListInvalidate::Columns);
 }
 
 void JobLogView::OnUpdateJob(int change)
@@ -195,6 +216,11 @@ void JobLogView::OnUpdateJob(int change)
     std::vector<const JobLogInfo*> rows;
     JobLogRows held = m_manager->GetJobLogInfo(rows);
     m_table->UpdateJob(std::move(held), std::move(rows));
+    if (m_fitPending)
+    {
+        FitFirstLayout();
+        SaveLogColumnInfo();
+    }
     UpdateButtons();
     SetStatusBar();
 }

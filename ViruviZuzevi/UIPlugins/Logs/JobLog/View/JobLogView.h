@@ -58,6 +58,9 @@ private:
 
     /// Shows all rows in the order that the session keeps.
     void ApplySavedSettings();
+    /// Without a stored layout, each shown column takes the width of its title or its widest first text,
+    /// within the page. Until the log has rows the titles alone decide, and the fit waits for them.
+    void FitFirstLayout();
     void ShowAllLogs();
 
     void UpdateToolBar();
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<LogsDataTable> m_table;
     std::unique_ptr<wxImageList> m_rowImages;
     bool m_firstFill = true;
+    bool m_fitPending = false;
     std::unique_ptr<JobLogLayout> m_layout;
     wxString m_sessionName;
     wxString m_preferencePath = "AccountDataPreferences/";

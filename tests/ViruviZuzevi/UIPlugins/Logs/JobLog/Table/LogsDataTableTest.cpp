@@ -196,6 +196,46 @@ TEST_F(JobLogTable, RowsAppearWithTheFirstSortNumbersByValueTextsWithoutCase)
     EXPECT_EQ(Shown(table, "media type")[2], _("Mixed"));
 }
 
+TEST_F(JobLogTable, ANumberSortTakesTheReadersOrderWhereItKnowsOneAndKeepsEqualRowsInTheLogsOrder)
+{
+    // "num pages" of jobs j0, j1, ... as stored, oldest first; the log reads newest first.
+    const struct
+    {
+        std::vector<Json::Value> pages;
+        std::vector<wxString> ascending, descending;
+    } cases[] = {
+        {{1, 2, 3}, {"j0", "j1", "j2"}, {"j2", "j1", "j0"}},
+        {{1, 2, 2, 3}, {"j0", "j2", "j1", "j3"}, {"j3", "j2", "j1", "j0"}},
+        {{2, 2}, {"j1", "j0"}, {"j1", "j0"}},
+        {{3, Json::Value(), "7"}, {"j1", "j0", "j2"}, {"j2", "j0", "j1"}},
+        {{5, "4", 3}, {"j2", "j1", "j0"}, {"j0", "j1", "j2"}},
+    };
+    AccountDataManager& manager = Manager();
+    for (const auto& test : cases)
+    {
+        Json::Value document(Json::objectValue);
+        for (size_t i = 0; i < test.pages.size(); ++i)
+        {
+            PrintedJob job;
+            job.title = wxString::Format("j%zu", i);
+            job.printedAt = LocalTime(2, 10, 0, 0) + static_cast<long long>(i);
+            Json::Value entry = EntryOfPrintedJob(job);
+            if (test.pages[i].isNull())
+                entry[JobLogDocument::Values].removeMember("num pages");
+            else
+                entry[JobLogDocument::Values]["num pages"] = test.pages[i];
+            AppendEntry(document, entry);
+        }
+        Server().Edit(JobLogDocument::Key, [&](Json::Value& stored) { stored = document; });
+        manager.ClearJobLogInfo();
+        LogsDataTable table(&m_owner, &manager, &m_list, nullptr, {}, UserLevel::Administrator);
+        table.ListSort("num pages", true);
+        EXPECT_EQ(Shown(table), test.ascending) << test.pages.size() << " jobs";
+        table.ListSort("num pages", false);
+        EXPECT_EQ(Shown(table), test.descending) << test.pages.size() << " jobs";
+    }
+}
+
 TEST_F(JobLogTable, FiltersNarrowOnlyWhereNoRowCanComeBack)
 {
     const struct

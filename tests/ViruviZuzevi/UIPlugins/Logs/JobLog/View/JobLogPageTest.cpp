@@ -17,6 +17,7 @@
 #include <orvane/ui/CZqListCtrlHeader.h>
 
 #include <wx/dateevt.h>
+#include <wx/dcclient.h>
 #include <wx/datectrl.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
@@ -343,6 +344,42 @@ TEST_F(JobLogPage, TheLayoutComesBackForItsServerAfterARestart)
 
     Open(SampleServer::Monochrome);
     EXPECT_TRUE(shows(*m_view, "username")) << "Another server keeps its own.";
+}
+
+TEST_F(JobLogPage, AFirstLayoutFitsEachColumnToItsTextsAndAStoredOneWins)
+{
+    Open();
+    const std::vector<int> shown = List().GetShownColumns();
+    ASSERT_FALSE(shown.empty());
+    wxClientDC dc(List().GetRowWindow());
+    dc.SetFont(List().GetFont());
+    wxRect first;
+    ASSERT_TRUE(List().GetItemRect(0, first));
+    const long inView = std::min<long>(List().GetItemCount(), List().GetRowWindow()->GetClientSize().y / first.height + 1);
+    const auto widest = [&](const wxString& name) {
+        int most = 0;
+        for (long row = 0; row < inView; ++row)
+            most = std::max(most, dc.GetTextExtent(Cell(row, name)).x);
+        return most;
+    };
+    for (const int column : shown)
+    {
+        const ZqListColumnInfo& info = List().GetColumns()[column];
+        EXPECT_GE(info.width, widest(info.key) + List().FromDIP(12)) << info.key;
+        EXPECT_LE(info.width, std::max(List().GetClientSize().x, m_view->GetClientSize().x)) << info.key;
+    }
+
+    // As the operator narrows the title: the stored width comes back, not a fitted one.
+    const int title = ColumnOf("title");
+    long width = 0, flags = 0, position = 0, extra = 0;
+    m_view->Table()->HeaderGetColumnInfo(title, width, flags, position, extra);
+    m_view->Table()->HeaderSetColumnInfo(title, 60, flags, position, extra);
+    List().Invalidate(ZqListInvalidate::Columns);
+    OpenPage("General Info");
+
+    Restart();
+    Open();
+    EXPECT_EQ(List().GetColumns()[ColumnOf("title")].width, 60);
 }
 
 TEST_F(JobLogPage, PrintsTheViewOnTheChosenDeviceGroup)
