@@ -473,10 +473,11 @@ long SimulatedControlBars::SaveSession()
         return Refused;
 
     // Another client may have saved bars since we read them: our changes are made to what the store holds,
-    // and the revision follows the store's.
+    // and the revision follows the store's. Every save counts the revision up, so while it is still the one we
+    // hold, what we hold is what the store holds and need not be read again bar by bar.
     BarSet saved;
     const bool done = m_server.Change(SaveChange, [&](Store& store) {
-        saved = ReadBarSet(store, m_kind);
+        saved = ReadRevision(store, m_kind) == m_saved.revision ? m_saved : ReadBarSet(store, m_kind);
         ApplyChanges(saved);
         ++saved.revision;
         m_ownRevision = saved.revision;
