@@ -1,6 +1,7 @@
 #include "server/managers/DocumentShape.h"
 
 #include <cctype>
+#include <set>
 
 namespace
 {
@@ -154,4 +155,22 @@ std::string Sentence(std::string text)
     if (!text.empty())
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     return text + '.';
+}
+
+std::optional<std::string> UnnamedOrRepeated(const Json::Value& list, const char* member, const std::string& thing,
+                                             const std::string& where, bool (*unique)(const Json::Value& entry))
+{
+    std::set<std::string> names;
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i)
+    {
+        const Json::Value& name = list[i][member];
+        if (!name.isString() || name.asString().empty())
+            return Sentence(EntryOf(i, where) + " has no name");
+        std::string lower = name.asString();
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if ((!unique || unique(list[i])) && !names.insert(lower).second)
+            return Sentence(NamedOr(thing, name, EntryOf(i, where)) + " is there twice");
+    }
+    return std::nullopt;
 }

@@ -75,3 +75,9 @@ std::string EntryOf(Json::ArrayIndex index, const std::string& where);
 std::string NamedOr(const std::string& thing, const Json::Value& name, const std::string& where);
 /// The first letter made a capital and a full stop added.
 std::string Sentence(std::string text);
+
+/// The first entry of `list` whose `member` is no name, or a name that another entry has too, ignoring the
+/// letter case. Only the entries for which `unique` answers true must have a name of their own; all by default.
+std::optional<std::string> UnnamedOrRepeated(const Json::Value& list, const char* member, const std::string& thing,
+                                             const std::string& where,
+                                             bool (*unique)(const Json::Value& entry) = nullptr);

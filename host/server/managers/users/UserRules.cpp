@@ -8,24 +8,10 @@
 namespace
 {
 
-/// The first entry of `list` whose `member` another entry has too, ignoring the letter case.
-std::optional<std::string> Repeated(const Json::Value& list, const char* member, const std::string& thing,
-                                    const std::string& where)
+/// Directory accounts may share a name with a local one; each kind is unique on its own.
+bool IsLocal(const Json::Value& entry)
 {
-    std::set<std::string> names;
-    for (Json::ArrayIndex i = 0; i < list.size(); ++i)
-    {
-        const Json::Value& name = list[i][member];
-        if (!name.isString() || name.asString().empty())
-            return Sentence(EntryOf(i, where) + " has no name");
-        std::string lower = name.asString();
-        for (char& c : lower)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        // Directory accounts may share a name with a local one; each kind is unique on its own.
-        if (!list[i]["LDAP"].asBool() && !names.insert(lower).second)
-            return Sentence(NamedOr(thing, name, EntryOf(i, where)) + " is there twice");
-    }
-    return std::nullopt;
+    return !entry["LDAP"].asBool();
 }
 
 } // namespace
@@ -57,9 +43,9 @@ std::optional<std::string> ProblemWithUsers(const Json::Value& document)
     constexpr auto where = "the users and groups";
     if (auto problem = shape.ProblemWith(document, where))
         return problem;
-    if (auto problem = Repeated(document["Accounts"], "Account", "the account", "the accounts"))
+    if (auto problem = UnnamedOrRepeated(document["Accounts"], "Account", "the account", "the accounts", IsLocal))
         return problem;
-    if (auto problem = Repeated(document["Groups"], "Name", "the group", "the groups"))
+    if (auto problem = UnnamedOrRepeated(document["Groups"], "Name", "the group", "the groups", IsLocal))
         return problem;
-    return Repeated(document["PrintingGroups"], "Name", "the printing group", "the printing groups");
+    return UnnamedOrRepeated(document["PrintingGroups"], "Name", "the printing group", "the printing groups", IsLocal);
 }

@@ -17,13 +17,6 @@ Shape Settings()
     return Shape::List(Shape::List(Shape::Scalar()));
 }
 
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 bool IsPrinterName(const std::string& name)
 {
     if (name.empty() || name.size() > LongestPrinterName)
@@ -32,22 +25,6 @@ bool IsPrinterName(const std::string& name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-')
             return false;
     return true;
-}
-
-/// The first entry of `list` without a name, or with one that another entry has too.
-std::optional<std::string> Unnamed(const Json::Value& list, const char* member, const std::string& thing,
-                                   const std::string& where)
-{
-    std::set<std::string> names;
-    for (Json::ArrayIndex i = 0; i < list.size(); ++i)
-    {
-        const Json::Value& name = list[i][member];
-        if (!name.isString() || name.asString().empty())
-            return Sentence(EntryOf(i, where) + " has no name");
-        if (!names.insert(Lower(name.asString())).second)
-            return Sentence(NamedOr(thing, name, EntryOf(i, where)) + " is there twice");
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -73,7 +50,7 @@ std::optional<std::string> ProblemWithPrinters(const Json::Value& document)
     if (auto problem = shape.ProblemWith(document, where))
         return problem;
     const Json::Value& printers = document["printers"];
-    if (auto problem = Unnamed(printers, "name", "the printer", where))
+    if (auto problem = UnnamedOrRepeated(printers, "name", "the printer", where))
         return problem;
     for (Json::ArrayIndex i = 0; i < printers.size(); ++i)
     {
@@ -107,7 +84,7 @@ std::optional<std::string> ProblemWithJobPresets(const Json::Value& document)
     constexpr auto where = "the job presets";
     if (auto problem = shape.ProblemWith(document, where))
         return problem;
-    return Unnamed(document, "name", "the preset", where);
+    return UnnamedOrRepeated(document, "name", "the preset", where);
 }
 
 std::optional<std::string> ProblemWithPreflight(const Json::Value& document)
@@ -119,7 +96,7 @@ std::optional<std::string> ProblemWithPreflight(const Json::Value& document)
     constexpr auto where = "the preflight presets";
     if (auto problem = shape.ProblemWith(document, where))
         return problem;
-    return Unnamed(document["presets"], "name", "the preset", where);
+    return UnnamedOrRepeated(document["presets"], "name", "the preset", where);
 }
 
 std::optional<std::string> ProblemWithWorkflows(const Json::Value& document)
