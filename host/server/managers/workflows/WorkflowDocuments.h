@@ -34,7 +34,8 @@ VirtualPrinterData::Settings SettingsOf(const Json::Value& pairs);
 /// sealed, so that the change that stores it is refused.
 Json::Value JsonOf(const VirtualPrinterData::Settings& settings);
 /// Seals the passwords that a store of an older server, or a restored bundle, holds in clear in the documents
-/// of the virtual printers, the job defaults and the job presets.
+/// of the virtual printers, the job defaults and the job presets, and then leaves no copy of them in the file.
+/// The server does so as it opens, and the virtual printers' manager again as it loads, after a restore.
 void SealStoredSecrets(HalvoServer& server);
 VirtualPrinterData::Texts TextListOf(const Json::Value& texts);
 Json::Value JsonOf(const VirtualPrinterData::Texts& texts);
