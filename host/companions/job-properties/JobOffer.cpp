@@ -63,9 +63,10 @@ void OfferOutputProfiles(std::vector<JobRow>& rows, const HalvoServer& server)
 
 } // namespace
 
-JobOffer OfferOf(const HalvoServer* server)
+JobOffer OfferOf(const ZAZE_DataSource* source)
 {
     JobOffer offer;
+    const HalvoServer* server = HalvoServer::Of(source);
     if (!server)
         return offer;
     for (const Json::Value& property : server->Data().Get(GeneralDocument::JobProperties))

@@ -69,13 +69,14 @@ long OpenUI(ZAZE_PluginInfo* info, PLUGINMEMBLOCK*, VERSIONEX*, void* data)
     if (!document)
         return ZAZE_ReqObj::Failed;
 
-    HalvoServer* server = HalvoServer::Of(request.Input<ZAZE_DataSource*>("APFDataSource"));
+    auto* source = request.Input<ZAZE_DataSource*>("APFDataSource");
+    HalvoServer* server = HalvoServer::Of(source);
     const bool storesItself = request.Input<wxString>("UIType") == DefaultsWindow;
     if (storesItself && server && document->Properties().empty())
         FillWithDefaults(*document, *server);
 
     JobPropertiesDialog dialog(request.Input<wxWindow*>("ParentHandle"), KindOf(request, *document), *document,
-                               OfferOf(server));
+                               OfferOf(source));
     bool accepted = dialog.ShowModal() == wxID_OK;
     if (accepted && storesItself && (!server || !StoreDefaults(*server, *document)))
     {

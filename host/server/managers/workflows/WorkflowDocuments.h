@@ -5,6 +5,7 @@
 #include "server/HalvoServer.h"
 
 #include <orvane/managers/VirtualPrinterData.h>
+#include <orvane/managers/WorkflowErrors.h>
 
 namespace WorkflowDocument
 {
@@ -16,15 +17,6 @@ constexpr auto Preflight = "preflight";       ///< presets, the default preset a
 constexpr auto Workflows = "workflows";       ///< quick sets, Prelyn rules and Routa workflows
 constexpr auto JobPresets = "jobPresets";
 } // namespace WorkflowDocument
-
-/// The server's error codes for the changes of virtual printers.
-namespace WorkflowError
-{
-constexpr long Refused = -1;
-constexpr long DuplicateName = -2;
-constexpr long NotFound = -3;
-constexpr long LimitReached = -4;
-} // namespace WorkflowError
 
 /// Whether a job setting is a password, which is kept sealed and never in clear.
 bool IsSecretKey(const wxString& key);
