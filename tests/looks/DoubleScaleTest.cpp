@@ -108,7 +108,10 @@ TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaint)
     const wxString server = GetParam();
     Connect(server);
     for (const wxString& name : PageNames())
-        Visit("double-" + server, name);
+    {
+        wxWindow* page = Visit("double-" + server, name);
+        EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name << " (exploring)";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleServers, EveryPageAtDoubleScale,
