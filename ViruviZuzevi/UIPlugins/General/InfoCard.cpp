@@ -60,6 +60,18 @@ void ScrolledArea::LayoutContent()
     Layout();
 }
 
+ContentPanel::ContentPanel(wxWindow* parent) : wxPanel(parent)
+{
+    SetBackgroundColour(parent->GetBackgroundColour());
+    SetForegroundColour(parent->GetForegroundColour());
+}
+
+void ContentPanel::LayoutContent()
+{
+    InvalidateBestSize();
+    Layout();
+}
+
 wxSize SharingRowSizer::CalcMin()
 {
     wxSize min = wxBoxSizer::CalcMin();
