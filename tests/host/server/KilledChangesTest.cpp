@@ -74,8 +74,7 @@ fs::path StepFile(const HalvoServer& server, int step, const char* extension)
     return folder / (NameOf(step).utf8_string() + extension);
 }
 
-/// Large enough that a kill is likely to find the server writing it, and of a length of its own for each step, so
-/// that one step's bytes are never taken for another's.
+/// Bytes of a length of its own for each step, so that one step's file is never taken for another's.
 std::string Filling(int step)
 {
     return std::string(256 * 1024 + step, static_cast<char>('a' + step % 26));
@@ -194,6 +193,17 @@ Steps HeldSizes(HalvoServer& server)
     return StepsOf(names);
 }
 
+/// The profile's file; the profile is closed.
+std::string BytesOf(cmsHPROFILE profile)
+{
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    std::string bytes(size, '\0');
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
 /// A named-colour profile of three colours, "<group> 1" to "<group> 3".
 std::string NamedColours(int step)
 {
@@ -212,12 +222,7 @@ std::string NamedColours(int step)
     }
     cmsWriteTag(profile, cmsSigNamedColor2Tag, list);
     cmsFreeNamedColorList(list);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    std::string bytes(size, '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
+    return BytesOf(profile);
 }
 
 bool ImportSpotGroup(HalvoServer& server, int step)
@@ -260,12 +265,7 @@ std::string RgbProfile(int step)
     cmsMLUsetASCII(description, "en", "US", NameOf(step).utf8_string().c_str());
     cmsWriteTag(profile, cmsSigProfileDescriptionTag, description);
     cmsMLUfree(description);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    std::string bytes(size, '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
+    return BytesOf(profile);
 }
 
 bool ImportProfile(HalvoServer& server, int step)
@@ -381,7 +381,7 @@ const KilledFlow Flows[] = {
 
 /// The steps that a killed process makes before the one in which it is killed.
 constexpr int StepsBefore = 2;
-/// The most that it tries; it is killed long before.
+/// The most that it tries; it is killed long before, unless a step changes nothing.
 constexpr int MostSteps = 20;
 /// Tells the other process its first step and the change of the step after StepsBefore at which it dies.
 constexpr auto KillAt = "ORVANE_TEST_KILL_AT";
