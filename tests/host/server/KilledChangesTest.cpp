@@ -2,6 +2,8 @@
 // the next start opens it, and must hold every change that was confirmed, each of them whole, nothing half, and
 // take the same flow again.
 
+#include "server/managers/backup/ClientFolders.h"
+#include "server/managers/backup/RestoreJournal.h"
 #include "server/managers/controlbars/BarFile.h"
 #include "server/managers/controlbars/BarSet.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
@@ -466,6 +468,44 @@ TEST_F(KilledChanges, AKillAtAnyChangeOfAFlowLeavesEachConfirmedStepWholeAndTheF
             ASSERT_LT(change, MostChanges) << "the flow is never killed";
         }
     }
+}
+
+/// A client file of a restore, beside the server's file.
+fs::path ClientFileOf(const HalvoServer& server)
+{
+    return server.File().parent_path() / "client.ini";
+}
+
+/// In the other process: a restore whose server part is committed, killed before its client file is in place.
+const test::OtherProcessWork restoreKilledAfterItsCommit("restore-killed-after-its-commit", [](test::OtherCopy& copy,
+                                                                                                 std::ostream&) {
+    HalvoServer& server = copy.Server();
+    std::vector<std::unique_ptr<ClientDraft>> drafts;
+    drafts.push_back(std::make_unique<ClientDraft>(ClientFileOf(server)));
+    if (!drafts.front()->Write("restored") || !drafts.front()->Finish())
+        return;
+    const RestoreJournal journal(RestoreJournalPath(server.File()), drafts);
+    if (journal.IsWritten() && server.ChangeElsewhere([&](Store& store) {
+            journal.Commit(store);
+            return true;
+        }))
+        raise(SIGKILL);
+});
+
+TEST_F(KilledChanges, TheNextStartPutsInPlaceTheClientFilesOfARestoreKilledAfterTheServersCommit)
+{
+    const fs::path file = Connect().File();
+    ASSERT_TRUE(WriteWholeFile(ClientFileOf(Connect()), "as it was"));
+    const TemporaryFolder folder;
+    const pid_t other = test::StartOtherProcess(file, "restore-killed-after-its-commit", folder.Path() / "output");
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFSIGNALED(status)) << ReadWholeFile(folder.Path() / "output.errors").value_or("");
+    EXPECT_EQ(ReadWholeFile(ClientFileOf(Connect())), "as it was");
+
+    Restart();
+    EXPECT_EQ(ReadWholeFile(ClientFileOf(Connect())), "restored");
+    EXPECT_FALSE(fs::exists(RestoreJournalPath(file)));
 }
 
 } // namespace
