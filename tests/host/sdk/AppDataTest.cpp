@@ -11,6 +11,10 @@
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 namespace fs = std::filesystem;
 
 namespace
@@ -52,6 +56,59 @@ TEST(Settings, FileThatCannotBeOpenedIsNotReplaced)
 
     EXPECT_EQ(Settings::Get().encryptionKey, "");
     EXPECT_TRUE(fs::is_symlink(file));
+}
+
+TEST(Settings, AnythingButASmallJsonObjectInTheFilesPlaceIsDamageAndNeverWaitedFor)
+{
+    const fs::path folder = test::Home() / "hostile";
+    fs::create_directories(folder / "folder.json");
+    ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.json");
+    { std::ofstream(folder / "sparse.json") << "{"; }
+    fs::resize_file(folder / "sparse.json", std::uintmax_t(1) << 31);
+    const auto write = [&](const char* name, const std::string& text) {
+        EXPECT_TRUE(WriteWholeFile(folder / name, text));
+        return folder / name;
+    };
+    const fs::path cases[] = {
+        folder / "folder.json",
+        folder / "pipe.json",
+        folder / "zero.json",
+        folder / "sparse.json",
+        write("empty.json", ""),
+        write("number.json", "5"),
+        write("array.json", R"(["encryptionKey", "helpHost"])"),
+        write("truncated.json", R"({"helpHost": "docs.exa)"),
+        write("deep.json", "{\"helpHost\": " + std::string(10000, '[') + std::string(10000, ']') + "}"),
+        write("long.json", "{\"helpHost\": \"" + std::string(10 << 20, 'x') + "\"}"),
+        write("random.json", std::string("\x89\xff\x00{\xc3\x28", 7)),
+    };
+    for (const fs::path& path : cases)
+    {
+        const JsonFile file(path);
+        EXPECT_TRUE(file.IsDamaged()) << path;
+        wxString value = "kept";
+        file.Read("helpHost", value);
+        EXPECT_EQ(value, "kept") << path;
+    }
+
+    // A wrong type under a key, or a name that is not UTF-8, leaves that value as it was.
+    const JsonFile mixed(write("mixed.json", "{\"helpHost\": {\"a\": 1}, \"flag\": \"yes\", \"name\": \"Gr\xfcn\"}"));
+    EXPECT_FALSE(mixed.IsDamaged());
+    wxString host = "kept";
+    bool flag = true;
+    mixed.Read("helpHost", host);
+    mixed.Read("flag", flag);
+    EXPECT_EQ(host, "kept");
+    EXPECT_TRUE(flag);
+
+    // The settings themselves: a pipe in their place is neither waited for nor replaced.
+    const fs::path settings = Installation::UserConfigDir() / "settings.json";
+    fs::create_directories(settings.parent_path());
+    fs::remove(settings);
+    ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
+    EXPECT_EQ(Settings::Get().encryptionKey, "");
+    EXPECT_TRUE(fs::is_fifo(settings));
 }
 
 TEST(Preferences, AreKept)
