@@ -4,6 +4,8 @@
 #include "server/ServerDataSource.h"
 #include "server/ServerFeatures.h"
 #include "server/managers/DocumentChecks.h"
+#include "server/managers/backup/RestoreJournal.h"
+#include "server/managers/workflows/WorkflowDocuments.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -53,6 +55,10 @@ HalvoServer::HalvoServer(const std::filesystem::path& file, ZAZE_Session& host)
     // What a manager reads is never trusted to be well formed: a document that its manager would not take
     // reads as none, and no change builds on it.
     m_store.CheckDocumentsBy(ProblemWithDocument);
+    // A file that an older server wrote may hold the job settings' passwords in clear.
+    SealStoredSecrets(*this);
+    // A restore that a killed process left between the server's commit and the client's files is finished.
+    (void)FinishKilledRestore(m_store, RestoreJournalPath(m_file));
     {
         const std::lock_guard lock(LiveServersMutex());
         LiveServers().insert(this);
@@ -224,6 +230,20 @@ bool HalvoServer::Edit(const std::string& key, const std::function<void(Json::Va
         store.Put(key, document);
         return true;
     });
+}
+
+bool HalvoServer::Compact()
+{
+    try
+    {
+        m_store.Compact();
+        return true;
+    }
+    catch (const StoreError& error)
+    {
+        Report(error);
+        return false;
+    }
 }
 
 void HalvoServer::Watch(const std::string& prefix, std::function<void()> watcher)

@@ -10,9 +10,13 @@
 #include <orvane/ui/CZqListCtrl.h>
 
 #include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/generic/statbmpg.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/vscroll.h>
+
+#include <optional>
 
 namespace look
 {
@@ -28,6 +32,17 @@ std::string Describe(const wxWindow* window)
     return std::string(typeid(*window).name()) + " \"" + label.utf8_string() + '"';
 }
 
+bool IsInsideVirtualList(const wxWindow* window)
+{
+    for (const wxWindow* parent = window->GetParent(); parent && !parent->IsTopLevel();
+         parent = parent->GetParent())
+    {
+        if (dynamic_cast<const CZqListCtrl*>(parent))
+            return true;
+    }
+    return false;
+}
+
 /// Inside a scrolled area a control may lie out of view: the operator scrolls to it. The filter fields under
 /// a virtual list's titles scroll sideways with the list.
 bool IsInsideScrolledArea(const wxWindow* window)
@@ -36,13 +51,63 @@ bool IsInsideScrolledArea(const wxWindow* window)
          parent = parent->GetParent())
     {
         if (dynamic_cast<const wxScrollHelperBase*>(parent) ||
-            dynamic_cast<const wxVarScrollHelperBase*>(parent) || dynamic_cast<const CZqListCtrl*>(parent))
+            dynamic_cast<const wxVarScrollHelperBase*>(parent))
             return true;
     }
-    return false;
+    return IsInsideVirtualList(window);
+}
+
+/// A text that shows less than its letters, unless it ends in an ellipsis by design.
+std::optional<std::string> CutText(const wxWindow* control)
+{
+    const auto* text = dynamic_cast<const wxStaticText*>(control);
+    if (!text || text->GetLabel().empty() || (text->GetWindowStyle() & wxST_ELLIPSIZE_MASK) ||
+        text->GetBestSize().x <= text->GetSize().x)
+        return std::nullopt;
+    return Describe(control) + " is cut: " + std::to_string(text->GetSize().x) + " of " +
+           std::to_string(text->GetBestSize().x) + " px";
 }
 
 } // namespace
+
+int SharpEdges(const wxImage& image)
+{
+    // Counted for both ways of pairing the pixels, as the screen may place a picture at an odd device pixel: an
+    // enlarged picture has no edge within its pairs, or only soft ones.
+    constexpr double Sharp = 96;
+    const auto grey = [&](int x, int y) {
+        return 0.3 * image.GetRed(x, y) + 0.59 * image.GetGreen(x, y) + 0.11 * image.GetBlue(x, y);
+    };
+    int edges[2] = {0, 0};
+    for (int y = 0; y < image.GetHeight(); ++y)
+    {
+        for (int x = 0; x + 1 < image.GetWidth(); ++x)
+            edges[x % 2] += std::abs(grey(x, y) - grey(x + 1, y)) >= Sharp;
+    }
+    return std::min(edges[0], edges[1]);
+}
+
+ScaleComparison CompareWithSingleScale(wxWindow* control)
+{
+    // Only the part that the window shows: the screen has no pixels for the rest.
+    const wxWindow* top = wxGetTopLevelParent(control);
+    const wxRect rect = control->GetScreenRect();
+    const wxRect visible = rect.Intersect({top->ClientToScreen(wxPoint()), top->GetClientSize()});
+    const double scale = control->GetContentScaleFactor();
+    ScaleComparison pictures{.shown = test::Capture(control), .enlarged = {}};
+    if (visible.IsEmpty() || !pictures.shown.IsOk())
+        return pictures;
+    pictures.shown = pictures.shown.GetSubImage(wxRect(wxPoint((visible.x - rect.x) * scale, (visible.y - rect.y) * scale),
+                                                       wxSize(visible.width * scale, visible.height * scale))
+                                                    .Intersect(wxRect(pictures.shown.GetSize())));
+    const wxBitmap single(pictures.shown.Scale(visible.width, visible.height, wxIMAGE_QUALITY_BOX_AVERAGE));
+    wxFrame frame(nullptr, wxID_ANY, "single scale");
+    auto* picture = new wxGenericStaticBitmap(&frame, wxID_ANY, single);
+    frame.SetClientSize(visible.GetSize());
+    frame.Show();
+    pictures.enlarged = test::Capture(picture);
+    return pictures;
+}
 
 std::vector<std::string> HiddenCommands(wxWindow* page)
 {
@@ -170,14 +235,29 @@ std::vector<std::string> CutOff(wxWindow* page)
         const wxRect rect(control->GetScreenPosition(), control->GetSize());
         if (!rect.IsEmpty() && !window.Contains(rect))
             found.push_back(Describe(control) + " reaches past the window's edge");
+        if (const auto cut = CutText(control))
+            found.push_back(*cut);
+    }
+    return found;
+}
 
-        const auto* text = dynamic_cast<const wxStaticText*>(control);
-        if (text && !text->GetLabel().empty() && !(text->GetWindowStyle() & wxST_ELLIPSIZE_MASK) &&
-            text->GetBestSize().x > text->GetSize().x)
-        {
-            found.push_back(Describe(control) + " is cut: " + std::to_string(text->GetSize().x) + " of " +
-                            std::to_string(text->GetBestSize().x) + " px");
-        }
+std::vector<std::string> WiderThanPage(wxWindow* page)
+{
+    std::vector<std::string> found;
+    const wxRect bounds = page->GetScreenRect();
+    for (wxWindow* control : test::FindAll(page))
+    {
+        // The filter fields under a virtual list's titles scroll sideways with its columns.
+        if (!control->IsShownOnScreen() || IsInsideVirtualList(control))
+            continue;
+        const wxRect rect = control->GetScreenRect();
+        if (rect.GetLeft() < bounds.GetLeft() || rect.GetRight() > bounds.GetRight())
+            found.push_back(Describe(control) + " lies past the page's side");
+        if (const auto* area = dynamic_cast<const wxScrolledWindow*>(control);
+            area && area->GetVirtualSize().x > area->GetClientSize().x)
+            found.push_back(Describe(control) + " scrolls sideways");
+        if (const auto cut = CutText(control))
+            found.push_back(*cut);
     }
     return found;
 }
