@@ -16,6 +16,7 @@
 #include <wx/generic/statbmpg.h>
 
 #include <functional>
+#include <set>
 
 namespace
 {
@@ -102,13 +103,21 @@ class EveryPageAtDoubleScale : public look::PageWalk, public testing::WithParamI
 {
 };
 
-// Leaves the picture of every page at twice the scale, and fails on a toolkit assertion or a GTK critical.
-TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaint)
+// Leaves the picture of every page at twice the scale, and fails on a toolkit assertion or a GTK critical. A
+// page fits the window's width, but for the lists whose columns scroll sideways with what is beside them.
+TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaintAndFitsTheWidth)
 {
+    const std::set<wxString> scrollSideways = {"Spot Colors", "Control Bar"};
     const wxString server = GetParam();
     Connect(server);
     for (const wxString& name : PageNames())
-        Visit("double-" + server, name);
+    {
+        wxWindow* page = Visit("double-" + server, name);
+        if (!scrollSideways.contains(name))
+        {
+            EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleServers, EveryPageAtDoubleScale,

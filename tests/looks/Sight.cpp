@@ -255,7 +255,8 @@ std::vector<std::string> WiderThanPage(wxWindow* page)
             found.push_back(Describe(control) + " lies past the page's side");
         if (const auto* area = dynamic_cast<const wxScrolledWindow*>(control);
             area && area->GetVirtualSize().x > area->GetClientSize().x)
-            found.push_back(Describe(control) + " scrolls sideways");
+            found.push_back(Describe(control) + " scrolls sideways: " + std::to_string(area->GetVirtualSize().x) +
+                            " px in " + std::to_string(area->GetClientSize().x));
         if (const auto cut = CutText(control))
             found.push_back(*cut);
     }

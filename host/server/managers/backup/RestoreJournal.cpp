@@ -55,7 +55,8 @@ bool IsDraftOf(const fs::path& draft, const fs::path& target)
 
 fs::path RestoreJournalPath(const fs::path& serverFile)
 {
-    return Installation::UserConfigDir() / "restores" / (serverFile.filename().string() + ".json");
+    // Not among the settings, which a backup of the client's settings takes along.
+    return Installation::UserDataDir() / "restores" / (serverFile.filename().string() + ".json");
 }
 
 RestoreJournal::RestoreJournal(fs::path path, const std::vector<std::unique_ptr<ClientDraft>>& drafts)
@@ -122,9 +123,12 @@ std::optional<KilledRestore> FinishKilledRestore(const Store& store, const fs::p
         }
     }
     unlink(path.c_str());
-    ORVANE_LOG(Warning) << "A restore was ended before it was done: "
-                        << (restore.committed ? "the server had restored its part, and " + std::to_string(restore.placed) +
-                                                    " client files were now put in place"
-                                              : std::string("nothing of it was kept"));
+    if (!readable)
+        ORVANE_LOG(Warning) << "The journal of a restore that was ended before it was done could not be read: " << path;
+    else if (restore.committed)
+        ORVANE_LOG(Warning) << "A restore was ended after the server had restored its part: " << restore.placed
+                            << " of the client's files were now put in place";
+    else
+        ORVANE_LOG(Warning) << "A restore was ended before the server had restored its part: nothing of it was kept";
     return restore;
 }

@@ -17,7 +17,7 @@ class Store;
 /// The store's document that holds the token of the last restore's commit.
 inline constexpr auto RestoreCommitKey = "restoreCommit";
 
-/// Where the journal of a restore of the server kept in `serverFile` lies: with the client's own settings.
+/// Where the journal of a restore of the server kept in `serverFile` lies: with the client's own data.
 std::filesystem::path RestoreJournalPath(const std::filesystem::path& serverFile);
 
 /// The journal of one restore's client files, from before the server's commit until its drafts are in place.

@@ -176,6 +176,16 @@ TEST(RestoreJournal, AJournalIsFollowedOnlyToDraftsBesideTheirTargetsOfAProcessT
     EXPECT_EQ(ReadWholeFile(elsewhere), "someone's");
     EXPECT_EQ(files.Held(), std::vector<std::string>(3, "old"));
     EXPECT_FALSE(fs::exists(files.folder.Path() / "b.ini"));
+
+    // One that is no journal at all is only taken away.
+    for (const char* damaged : {"[1, 2]", "{\"process\": \"1\"}", "\x89PNG"})
+    {
+        ASSERT_TRUE(WriteWholeFile(files.journal, damaged));
+        const auto read = FinishKilledRestore(Store(files.server), files.journal);
+        ASSERT_TRUE(read) << damaged;
+        EXPECT_FALSE(read->committed);
+        EXPECT_FALSE(fs::exists(files.journal));
+    }
 }
 
 } // namespace
