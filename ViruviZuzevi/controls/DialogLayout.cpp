@@ -1,5 +1,7 @@
 #include "controls/DialogLayout.h"
 
+#include "controls/ScreenFit.h"
+
 #include <orvane/appdata/Themer.h>
 
 #include <wx/stattext.h>
@@ -21,6 +23,7 @@ void LayOutDialog(wxDialog& dialog, wxSizer* content, wxWindow* help,
     sizer->Add(row, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, margin));
     dialog.SetBackgroundColour(GetTheme("Dialog").background);
     dialog.SetSizerAndFit(sizer);
+    FitToScreen(dialog, *row);
 }
 
 wxFlexGridSizer* NewForm(const wxWindow& window)
