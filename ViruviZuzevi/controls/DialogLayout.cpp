@@ -1,8 +1,7 @@
 #include "controls/DialogLayout.h"
 
-#include "controls/ScreenFit.h"
-
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/stattext.h>
 

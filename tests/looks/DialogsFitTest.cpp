@@ -4,6 +4,7 @@
 #include "UIPlugins/Logs/JobLog/Dialog/JobLogDialog.h"
 #include "UIPlugins/Logs/JobLog/View/JobLogView.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
+#include "UIPlugins/Workflows/VirtualPrinters/Dialog/VirtualPrinterDialog.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "controls/DCToolButton.h"
@@ -115,6 +116,16 @@ private:
     wxWindow* m_page = nullptr;
 };
 
+wxWindow& Named(wxWindow& root, const wxString& name)
+{
+    for (wxWindow* window : test::FindAll(&root))
+    {
+        if (window->GetName() == name)
+            return *window;
+    }
+    throw std::runtime_error("Nothing named " + name.utf8_string());
+}
+
 /// A dialog that an operator can open, and the way there.
 struct DialogCase
 {
@@ -186,6 +197,17 @@ const DialogCase Cases[] = {
              log.EndModal(wxID_CANCEL);
          });
          app.Run("JobLog");
+     }},
+    {"job-properties", SampleServer::Monochrome,
+     [](DialogsFit& app) {
+         test::ExpectDialog<VirtualPrinterDialog>([](VirtualPrinterDialog& printer) {
+             DialogsFit::CheckNext("job-properties");
+             test::Choose(Named(printer, "Job properties"), "Define...");
+             ASSERT_TRUE(test::WaitUntil([&] { return Named(printer, "Job properties").IsEnabled(); }));
+             printer.EndModal(wxID_CANCEL);
+         });
+         app.Go("Virtual Printers");
+         app.Tool(vpNew);
      }},
     {"paper-catalog", SampleServer::Color,
      [](DialogsFit& app) {

@@ -1,9 +1,9 @@
 #include "UIPlugins/Logs/JobLog/Details/JobLogDetails.h"
 
 #include "UIPlugins/Logs/JobLog/Print/LogPrinting.h"
-#include "controls/ScreenFit.h"
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/button.h>
 #include <wx/panel.h>

@@ -3,13 +3,13 @@
 #include "UIPlugins/Resources/SpotColors/Dialogs/ColorNameRules.h"
 #include "controls/CustomCNTextCtrl.h"
 #include "controls/HelpButton.h"
-#include "controls/ScreenFit.h"
 #include "util/Modal.h"
 #include "util/VyrHelper.h"
 
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
 #include <orvane/ui/QelStaticBitmap.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/accel.h>
 #include <wx/dcmemory.h>

@@ -1,8 +1,7 @@
-#include "controls/ScreenFit.h"
-
-#include "controls/ScrolledContent.h"
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/display.h>
+#include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 
@@ -93,9 +92,14 @@ public:
     explicit FittedBody(wxDialog& dialog)
         : wxScrolledWindow(&dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                            wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL | wxBORDER_NONE, "dialog body"),
-          m_dialog(dialog), m_content(CreateScrolledContent(*this))
+          m_dialog(dialog), m_content(new wxPanel(this))
     {
         SetScrollRate(FromDIP(ScrollStep), FromDIP(ScrollStep));
+        // What scrolls is one panel: in scrolling, wxGTK also moves hidden children, and GTK takes that for an
+        // error.
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(m_content, wxSizerFlags(1).Expand());
+        SetSizer(sizer);
     }
 
     wxWindow& Content() const { return *m_content; }
