@@ -174,7 +174,7 @@ void JobPropertiesDialog::AddField(wxWindow& page, wxSizer& grid, const JobRow& 
 
 wxWindow* JobPropertiesDialog::MakeTextField(wxWindow& page, Field& field)
 {
-    const long style = IsSecretKey(field.row.property.key) ? wxTE_PASSWORD : 0;
+    const long style = VirtualPrinterData::IsSecretKey(field.row.property.key) ? wxTE_PASSWORD : 0;
     auto* text = new wxTextCtrl(&page, wxID_ANY, field.row.property.value, wxDefaultPosition, wxDefaultSize, style);
     text->Bind(wxEVT_TEXT, &JobPropertiesDialog::OnEdited, this);
     field.read = [text] { return text->GetValue(); };
