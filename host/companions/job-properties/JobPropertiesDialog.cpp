@@ -2,6 +2,7 @@
 
 #include <orvane/appdata/Themer.h>
 #include <orvane/ui/ButtonRow.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
@@ -98,6 +99,8 @@ JobPropertiesDialog::JobPropertiesDialog(wxWindow* parent, const JobWindowKind& 
     column->Add(m_pages, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(Margin)));
     column->Add(OkCancelRow(*this), wxSizerFlags().Right().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(Margin)));
     SetSizerAndFit(column);
+    // Each page scrolls: on a small screen the pages take what it leaves.
+    FitToScreen(*this, *m_pages);
     CentreOnParent();
 }
 
