@@ -3,6 +3,7 @@
 check fail on it, naming the file and the line; the copy as it is passes. usage: check-layers-test.py ROOT"""
 
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -37,7 +38,7 @@ PLANTS = [
      ['#include "../../host/server/Store.h"']),
     ("the server includes the shell",
      "host/server/managers/DocumentChecks.cpp",
-     ['#include "shell/Desktop.h"']),
+     ['#include "shell/MainFrame.h"']),
     ("the server includes the plug-in",
      "host/server/managers/DocumentChecks.cpp",
      ['#include "../../../ViruviZuzevi/util/BitmapScaling.h"']),
@@ -52,7 +53,7 @@ PLANTS = [
      ['#include "server/Store.h"']),
     ("a companion includes the shell",
      "host/companions/configure/Configure.cpp",
-     ['#include "shell/Desktop.h"']),
+     ['#include "shell/MainFrame.h"']),
     ("a companion includes a plug-in folder",
      "host/companions/local-print/PrintLayout.cpp",
      ['#include "util/BitmapScaling.h"']),
@@ -96,13 +97,16 @@ with tempfile.TemporaryDirectory() as temporary:
         elif result.stderr.count("\n") != 2:
             failures.append(f"more than the planted include named: {what}\n{result.stderr}")
 
-    # A companion include that was moved away must leave the list of those still to move.
-    updater = tree / "host/companions/halvo-updater/Updater.cpp"
-    updater.write_text(updater.read_text(encoding="utf-8").replace('#include "server/Store.h"\n', ""),
-                       encoding="utf-8")
-    stale = run(tree)
-    if stale.returncode == 0 or "take it off the list" not in stale.stderr:
-        failures.append("a moved companion include was not noticed on the list\n" + stale.stderr)
+    # A companion include that was moved away must leave the list of those still to move, while there is one.
+    listed = re.findall(r'^\s*\("([^"]+)", "host/([^"]+)"\),$', check.read_text(encoding="utf-8"), re.MULTILINE)
+    if listed:
+        source, target = listed[0]
+        companion = tree / "host/companions" / source
+        companion.write_text(companion.read_text(encoding="utf-8").replace(f'#include "{target}"\n', ""),
+                             encoding="utf-8")
+        stale = run(tree)
+        if stale.returncode == 0 or "take it off the list" not in stale.stderr:
+            failures.append("a moved companion include was not noticed on the list\n" + stale.stderr)
 
 for failure in failures:
     print(failure, file=sys.stderr)
