@@ -1,6 +1,5 @@
 #include "util/InstrumentHelpers.h"
 
-#include <wx/utils.h>
 
 void QueuedLuvoNotify::Queue(wxEventType type, int value)
 {
@@ -13,18 +12,43 @@ void QueuedLuvoNotify::Queue(wxEventType type, int value)
     m_window->QueueEvent(event.Clone());
 }
 
-void IndicateMeasurementTaken(LuvoMeasurementMethod& instrument)
+namespace
 {
-    constexpr int ConfirmationSeconds = 1;
-    instrument.LEDSetoption(LuvoLed::NoIndicationKey, "yes");
-    instrument.LEDSetoption(LuvoLed::IndicatorKey, LuvoLed::Succeeded);
-    wxSleep(ConfirmationSeconds);
-    instrument.LEDSetoption(LuvoLed::IndicatorKey, LuvoLed::WaitForScan);
+
+constexpr int ConfirmationMs = 1000;
+
+} // namespace
+
+MeasurementLight::MeasurementLight(std::function<LuvoMeasurementMethod*()> instrument)
+    : m_instrument(std::move(instrument))
+{
+    m_confirmation.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { AskForNext(); });
 }
 
-void TurnIndicatorOff(LuvoMeasurementMethod& instrument)
+void MeasurementLight::ShowTaken()
 {
-    instrument.LEDSetoption(LuvoLed::NoIndicationKey, "yes");
-    instrument.LEDSetoption(LuvoLed::IndicatorKey, LuvoLed::Off);
-    instrument.LEDSetoption(LuvoLed::NoIndicationKey, "no");
+    LuvoMeasurementMethod* instrument = m_instrument();
+    if (!instrument)
+        return;
+    instrument->LEDSetoption(LuvoLed::NoIndicationKey, "yes");
+    instrument->LEDSetoption(LuvoLed::IndicatorKey, LuvoLed::Succeeded);
+    // A reading taken within the second confirms itself for a second of its own.
+    m_confirmation.StartOnce(ConfirmationMs);
+}
+
+void MeasurementLight::AskForNext()
+{
+    if (LuvoMeasurementMethod* instrument = m_instrument())
+        instrument->LEDSetoption(LuvoLed::IndicatorKey, LuvoLed::WaitForScan);
+}
+
+void MeasurementLight::TurnOff()
+{
+    m_confirmation.Stop();
+    LuvoMeasurementMethod* instrument = m_instrument();
+    if (!instrument)
+        return;
+    instrument->LEDSetoption(LuvoLed::NoIndicationKey, "yes");
+    instrument->LEDSetoption(LuvoLed::IndicatorKey, LuvoLed::Off);
+    instrument->LEDSetoption(LuvoLed::NoIndicationKey, "no");
 }

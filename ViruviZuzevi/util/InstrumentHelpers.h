@@ -5,8 +5,10 @@
 #include <orvane/instrument/LuvoMeasurementMethod.h>
 
 #include <wx/event.h>
+#include <wx/timer.h>
 
 #include <atomic>
+#include <functional>
 
 /// Turns the driver's reports into command events that are queued to a window. An error's code is the
 /// event's integer.
@@ -44,7 +46,22 @@ private:
     std::atomic<bool> m_active = false;
 };
 
-/// Lets the indicator light confirm a measurement and then ask for the next. This takes a second.
-void IndicateMeasurementTaken(LuvoMeasurementMethod& instrument);
-/// Turns the light off and hands it back to the driver.
-void TurnIndicatorOff(LuvoMeasurementMethod& instrument);
+/// The instrument's indicator light, as a measuring window drives it. The window stays responsive while the
+/// light confirms a reading.
+class MeasurementLight
+{
+public:
+    /// `instrument` gives the instrument when the light changes, or null once there is none.
+    explicit MeasurementLight(std::function<LuvoMeasurementMethod*()> instrument);
+
+    /// Confirms a reading for a second, then asks for the next.
+    void ShowTaken();
+    /// Turns the light off and hands it back to the driver.
+    void TurnOff();
+
+private:
+    void AskForNext();
+
+    const std::function<LuvoMeasurementMethod*()> m_instrument;
+    wxTimer m_confirmation;
+};

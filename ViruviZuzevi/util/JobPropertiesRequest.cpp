@@ -11,14 +11,13 @@
 #include <orvane/framework/DataSource.h>
 
 #include <wx/app.h>
-#include <wx/utils.h>
 
 namespace
 {
 
 constexpr uint32_t PrintJobFlags = 256;
 /// For the plug-in to wind down before the application does.
-constexpr int SecondsBeforeClosing = 1;
+constexpr std::chrono::milliseconds PauseBeforeClosing(1000);
 
 ZAZE_ReqObj MakeRequest(ZAZE_DataSource& source, const JobPropertiesRequest& request, const wxString& xml)
 {
@@ -47,7 +46,7 @@ long Send(ZAZE_ReqObj& call)
 
 void CloseApplication(wxDialog* runningDialog)
 {
-    wxSleep(SecondsBeforeClosing);
+    PauseResponsively(PauseBeforeClosing);
     if (runningDialog)
         AbortModal(*runningDialog);
     if (wxWindow* top = wxTheApp->GetTopWindow())

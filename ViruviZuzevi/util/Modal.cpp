@@ -4,6 +4,9 @@
 #include "util/MessageDialog.h"
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -132,4 +135,15 @@ Answer AnswerOf(int dialogResult)
     if (dialogResult == wxID_ABORT)
         return Answer::Aborted;
     return dialogResult == wxID_OK ? Answer::Accepted : Answer::Declined;
+}
+
+void PauseResponsively(std::chrono::milliseconds pause)
+{
+    const ModalScope modal;
+    const wxWindowDisabler noInput;
+    wxEventLoop loop;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
+    timer.StartOnce(static_cast<int>(pause.count()));
+    loop.Run();
 }

@@ -5,6 +5,8 @@
 
 #include <wx/dialog.h>
 
+#include <chrono>
+
 /// The window ids of the modal dialogs: a dialog opened from another has a higher one.
 namespace DialogId
 {
@@ -43,6 +45,10 @@ int RunModal(wxDialog& dialog);
 
 /// Pops a menu up, at the pointer by default. The page stays alive for as long as the menu is open.
 void RunPopupMenu(wxWindow& window, wxMenu& menu, const wxPoint& position = wxDefaultPosition);
+
+/// Waits in an event loop of its own: the windows go on drawing themselves and the host's events are
+/// handled, while the operator's input is held back. The pages stay until the wait is over.
+void PauseResponsively(std::chrono::milliseconds pause);
 
 /// Ends a dialog with wxID_ABORT if it is running, after the dialogs that were opened over it.
 void AbortModal(wxDialog& dialog);

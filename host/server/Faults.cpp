@@ -1,5 +1,6 @@
 #include "server/Faults.h"
 
+#include <csignal>
 #include <utility>
 
 void Faults::SetLatency(std::chrono::milliseconds latency)
@@ -36,6 +37,12 @@ void Faults::RefuseAllChanges(int skip)
     m_keepRefusing = true;
 }
 
+void Faults::KillAtChange(int skip)
+{
+    const std::lock_guard lock(m_mutex);
+    m_changesUntilKill = skip;
+}
+
 void Faults::Refuse(const std::string& name)
 {
     const std::lock_guard lock(m_mutex);
@@ -48,6 +55,7 @@ void Faults::Clear()
     m_latency = {};
     m_held = false;
     m_changesUntilRefusal = -1;
+    m_changesUntilKill = -1;
     m_refused.clear();
     m_changed.notify_all();
 }
@@ -62,6 +70,8 @@ bool Faults::Allows(const std::string& name)
 {
     const std::lock_guard lock(m_mutex);
     m_log.push_back(name);
+    if (m_changesUntilKill >= 0 && m_changesUntilKill-- == 0)
+        raise(SIGKILL);
     const bool isDue = m_changesUntilRefusal >= 0 && m_changesUntilRefusal-- == 0;
     if (isDue && m_keepRefusing)
         m_changesUntilRefusal = 0;

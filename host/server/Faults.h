@@ -21,6 +21,9 @@ public:
     void RefuseNextChange(int skip = 0);
     /// The same, and every change after that one, as a line that has gone dead does.
     void RefuseAllChanges(int skip = 0);
+    /// Ends the process, as a kill does, when the change after `skip` more is asked for: that change and all
+    /// after it are never made, and whatever the process was doing is left where it was.
+    void KillAtChange(int skip);
     /// Refuses every change of that name.
     void Refuse(const std::string& name);
     /// Ends all faults.
@@ -40,6 +43,7 @@ private:
     bool m_held = false;
     int m_changesUntilRefusal = -1;
     bool m_keepRefusing = false;
+    int m_changesUntilKill = -1;
     std::set<std::string> m_refused;
     std::vector<std::string> m_log;
 };

@@ -4,6 +4,7 @@
 #include "server/ServerDataSource.h"
 #include "server/ServerFeatures.h"
 #include "server/managers/DocumentChecks.h"
+#include "server/managers/workflows/WorkflowDocuments.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -48,6 +49,8 @@ HalvoServer::HalvoServer(const std::filesystem::path& file, ZAZE_Session& host)
     // What a manager reads is never trusted to be well formed: a document that its manager would not take
     // reads as none, and no change builds on it.
     m_store.CheckDocumentsBy(ProblemWithDocument);
+    // A file that an older server wrote may hold the job settings' passwords in clear.
+    SealStoredSecrets(*this);
     {
         const std::lock_guard lock(LiveServersMutex());
         LiveServers().insert(this);
@@ -219,6 +222,20 @@ bool HalvoServer::Edit(const std::string& key, const std::function<void(Json::Va
         store.Put(key, document);
         return true;
     });
+}
+
+bool HalvoServer::Compact()
+{
+    try
+    {
+        m_store.Compact();
+        return true;
+    }
+    catch (const StoreError& error)
+    {
+        Report(error);
+        return false;
+    }
 }
 
 void HalvoServer::Watch(const std::string& prefix, std::function<void()> watcher)

@@ -73,6 +73,9 @@ public:
     bool ChangeElsewhere(const Work& work);
     /// ChangeElsewhere() of a single document.
     bool Edit(const std::string& key, const std::function<void(Json::Value&)>& edit);
+    /// Leaves no trace in the server's file of what its documents no longer hold (Store::Compact()). False,
+    /// with the reason reported, when the file could not be written anew.
+    bool Compact();
     /// Calls `watcher` on the server's thread after each change that wrote a key beginning with `prefix`: our
     /// own, and those that another connection to the same file commits, as soon as the server notices them.
     void Watch(const std::string& prefix, std::function<void()> watcher);

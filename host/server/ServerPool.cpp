@@ -7,6 +7,7 @@
 #include "server/WebPages.h"
 #include "server/managers/controlbars/BarEditorRequests.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
+#include "server/managers/workflows/JobPropertiesOffer.h"
 #include "server/managers/workflows/PreflightProgram.h"
 
 #include <orvane/appdata/AppsUtils.h>
@@ -111,6 +112,7 @@ ServerPool::ServerPool(Opening opening, ZAZE_Session& host)
         }
         return workflows;
     });
+    JobPropertiesSource::SetFinder(JobPropertiesFinder());
     m_port = std::make_unique<ClientPort>(
         [this](const Json::Value& request) {
             if (IsPigmoRequest(request))
@@ -130,6 +132,7 @@ ServerPool::ServerPool(Opening opening, ZAZE_Session& host)
 ServerPool::~ServerPool()
 {
     Routa::SetWorkflowSource({});
+    JobPropertiesSource::SetFinder({});
 }
 
 HalvoServer* ServerPool::Find(const wxString& name) const

@@ -343,6 +343,11 @@ void Store::Check()
     }
 }
 
+void Store::Compact()
+{
+    Execute("VACUUM");
+}
+
 void Store::Execute(const char* sql) const
 {
     Statement(*this, sql).Next();

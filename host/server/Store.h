@@ -57,6 +57,9 @@ public:
     /// Keeps what `work` writes if it answers true, and gives the keys that it wrote. Nothing is kept if
     /// it answers false or throws. Transactions do not nest.
     std::optional<std::set<std::string>> Transact(const std::function<bool()>& work);
+    /// Writes the file anew without its free pages, so that nothing that was replaced or removed can still be
+    /// read from it. Outside a transaction only.
+    void Compact();
 
     // Several connections, in this process or others, may share the file. Each commit that writes
     // something gets the next version of the file, whichever connection makes it.

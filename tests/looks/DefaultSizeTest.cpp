@@ -51,6 +51,7 @@ TEST_P(DefaultSize, EveryPageShowsEverythingInTheDefaultWindow)
     {
         wxWindow* page = Visit(server, name);
         ExpectNothingOutOfSight(name, page);
+        EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name << " fits the window's width";
         if (OpenEverySection(page))
         {
             test::Screenshot(&Window(), server + "-" + name + "-open");

@@ -21,6 +21,10 @@ TEST_F(DoubleScale, TheBusiestPagesShowEverythingAtTwiceTheScale)
         wxWindow* page = Visit("double-" + wxString(SampleServer::Color), name);
         EXPECT_THAT(look::CutOff(page), testing::IsEmpty()) << name;
         EXPECT_THAT(look::CutCells(page), testing::IsEmpty()) << name;
+        if (name == wxString("General Info"))
+        {
+            EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name << " fits the window's width";
+        }
     }
 }
 

@@ -14,6 +14,8 @@
 #include <wx/stattext.h>
 #include <wx/vscroll.h>
 
+#include <optional>
+
 namespace look
 {
 
@@ -28,6 +30,17 @@ std::string Describe(const wxWindow* window)
     return std::string(typeid(*window).name()) + " \"" + label.utf8_string() + '"';
 }
 
+bool IsInsideVirtualList(const wxWindow* window)
+{
+    for (const wxWindow* parent = window->GetParent(); parent && !parent->IsTopLevel();
+         parent = parent->GetParent())
+    {
+        if (dynamic_cast<const CZqListCtrl*>(parent))
+            return true;
+    }
+    return false;
+}
+
 /// Inside a scrolled area a control may lie out of view: the operator scrolls to it. The filter fields under
 /// a virtual list's titles scroll sideways with the list.
 bool IsInsideScrolledArea(const wxWindow* window)
@@ -36,10 +49,21 @@ bool IsInsideScrolledArea(const wxWindow* window)
          parent = parent->GetParent())
     {
         if (dynamic_cast<const wxScrollHelperBase*>(parent) ||
-            dynamic_cast<const wxVarScrollHelperBase*>(parent) || dynamic_cast<const CZqListCtrl*>(parent))
+            dynamic_cast<const wxVarScrollHelperBase*>(parent))
             return true;
     }
-    return false;
+    return IsInsideVirtualList(window);
+}
+
+/// A text that shows less than its letters, unless it ends in an ellipsis by design.
+std::optional<std::string> CutText(const wxWindow* control)
+{
+    const auto* text = dynamic_cast<const wxStaticText*>(control);
+    if (!text || text->GetLabel().empty() || (text->GetWindowStyle() & wxST_ELLIPSIZE_MASK) ||
+        text->GetBestSize().x <= text->GetSize().x)
+        return std::nullopt;
+    return Describe(control) + " is cut: " + std::to_string(text->GetSize().x) + " of " +
+           std::to_string(text->GetBestSize().x) + " px";
 }
 
 } // namespace
@@ -170,14 +194,29 @@ std::vector<std::string> CutOff(wxWindow* page)
         const wxRect rect(control->GetScreenPosition(), control->GetSize());
         if (!rect.IsEmpty() && !window.Contains(rect))
             found.push_back(Describe(control) + " reaches past the window's edge");
+        if (const auto cut = CutText(control))
+            found.push_back(*cut);
+    }
+    return found;
+}
 
-        const auto* text = dynamic_cast<const wxStaticText*>(control);
-        if (text && !text->GetLabel().empty() && !(text->GetWindowStyle() & wxST_ELLIPSIZE_MASK) &&
-            text->GetBestSize().x > text->GetSize().x)
-        {
-            found.push_back(Describe(control) + " is cut: " + std::to_string(text->GetSize().x) + " of " +
-                            std::to_string(text->GetBestSize().x) + " px");
-        }
+std::vector<std::string> WiderThanPage(wxWindow* page)
+{
+    std::vector<std::string> found;
+    const wxRect bounds = page->GetScreenRect();
+    for (wxWindow* control : test::FindAll(page))
+    {
+        // The filter fields under a virtual list's titles scroll sideways with its columns.
+        if (!control->IsShownOnScreen() || IsInsideVirtualList(control))
+            continue;
+        const wxRect rect = control->GetScreenRect();
+        if (rect.GetLeft() < bounds.GetLeft() || rect.GetRight() > bounds.GetRight())
+            found.push_back(Describe(control) + " lies past the page's side");
+        if (const auto* area = dynamic_cast<const wxScrolledWindow*>(control);
+            area && area->GetVirtualSize().x > area->GetClientSize().x)
+            found.push_back(Describe(control) + " scrolls sideways");
+        if (const auto cut = CutText(control))
+            found.push_back(*cut);
     }
     return found;
 }

@@ -22,6 +22,10 @@ std::vector<std::string> ShortSelections(wxWindow* page);
 /// Texts that their control cuts short, and controls that reach past the edge of the window.
 std::vector<std::string> CutOff(wxWindow* page);
 
+/// Controls that lie past the page's sides or scroll sideways, and texts cut short, also inside scrolled areas:
+/// what the operator could see only by scrolling sideways.
+std::vector<std::string> WiderThanPage(wxWindow* page);
+
 /// The application with a sample server, walked page by page as a new operator would.
 class PageWalk : public test::AppTest
 {

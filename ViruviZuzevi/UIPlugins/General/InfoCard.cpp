@@ -60,16 +60,50 @@ void ScrolledArea::LayoutContent()
     Layout();
 }
 
-wxSize SharingRowSizer::CalcMin()
+void SharingRowSizer::AddShare(wxWindow* window, int share, int border)
 {
-    wxSize min = wxBoxSizer::CalcMin();
-    min.x = 0;
+    Add(window, wxSizerFlags(IsStacked() ? 0 : share).Expand().Border(wxALL, border));
+    m_shares.push_back(share);
+}
+
+void SharingRowSizer::Stack(bool stacked)
+{
+    if (stacked == IsStacked())
+        return;
+    SetOrientation(stacked ? wxVERTICAL : wxHORIZONTAL);
+    // One below the other, each item takes the height it needs: what is left stays below them.
+    for (size_t index = 0; index < m_shares.size() && index < GetItemCount(); ++index)
+        GetItem(index)->SetProportion(stacked ? 0 : m_shares[index]);
+}
+
+int SharingRowSizer::SideBySideWidth() const
+{
+    int width = 0;
     for (const wxSizerItem* item : GetChildren())
     {
         if (item->IsShown())
-            min.x += item->GetMinSizeWithBorder().x;
+            width += item->GetMinSizeWithBorder().x;
     }
+    return width;
+}
+
+wxSize SharingRowSizer::CalcMin()
+{
+    wxSize min = wxBoxSizer::CalcMin();
+    if (!IsStacked())
+        min.x = SideBySideWidth();
     return min;
+}
+
+ColumnsCard::ColumnsCard(wxWindow* parent, const Theme& theme)
+    : InfoCard(parent, theme), m_row(new SharingRowSizer)
+{
+    SetSizer(m_row);
+}
+
+void ColumnsCard::AddColumn(wxWindow* column, int share)
+{
+    m_row->AddShare(column, share, FromDIP(Padding));
 }
 
 wxString WrapBetweenWords(const wxString& text, const wxWindow& window, int width)

@@ -7,6 +7,8 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
+#include <vector>
+
 /// A panel of the General tab: a framed box with rounded corners.
 class InfoCard : public wxPanel
 {
@@ -39,13 +41,41 @@ public:
 };
 
 /// A row that shares out its room by proportion, but asks only for what its items need side by side: a plain
-/// box sizer asks for enough to give each item its minimum at its share.
+/// box sizer asks for enough to give each item its minimum at its share. Stacked, it lays its items one below
+/// the other, each as wide as the row.
 class SharingRowSizer : public wxBoxSizer
 {
 public:
     SharingRowSizer() : wxBoxSizer(wxHORIZONTAL) {}
 
+    /// Adds an item that takes `share` of the row's width while the items are side by side.
+    void AddShare(wxWindow* window, int share, int border);
+    void Stack(bool stacked);
+    bool IsStacked() const { return GetOrientation() == wxVERTICAL; }
+    /// What the items need side by side, however they are laid now.
+    int SideBySideWidth() const;
+
     wxSize CalcMin() override;
+
+private:
+    std::vector<int> m_shares;
+};
+
+/// A card of columns that share its width, and stack when the page leaves too little room for them.
+class ColumnsCard : public InfoCard
+{
+public:
+    ColumnsCard(wxWindow* parent, const Theme& theme);
+
+    void Stack(bool stacked) { m_row->Stack(stacked); }
+    int SideBySideWidth() const { return m_row->SideBySideWidth(); }
+
+protected:
+    /// Adds a column, inside the card's padding, that takes `share` of its width.
+    void AddColumn(wxWindow* column, int share);
+
+private:
+    SharingRowSizer* const m_row;
 };
 
 /// `text` wrapped at `width` pixels in the font of `window`, or wider where a word would not fit: a word is

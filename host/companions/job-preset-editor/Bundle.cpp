@@ -3,9 +3,8 @@
 
 #include "JobPropertiesDialog.h"
 
-#include "server/managers/workflows/WorkflowDocuments.h"
-
 #include <orvane/managers/JobPresetEditor.h>
+#include <orvane/managers/WorkflowErrors.h>
 
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
@@ -42,14 +41,14 @@ bool AskName(wxWindow* parent, const wxString& title, JobPreset& preset, const w
 }
 
 /// The preset's settings in the editor; false when the operator gave up.
-bool EditSettings(wxWindow* parent, const wxString& title, JobPreset& preset, const HalvoServer* server)
+bool EditSettings(wxWindow* parent, const wxString& title, JobPreset& preset, const ZAZE_DataSource* source)
 {
     JobDataDocument document = *JobDataDocument::Parse({});
     for (const auto& [key, value] : preset.properties)
         document.Set({JobDataDocument::Section::Job, key, value});
     document.SetLockedKeys(preset.lockedKeys);
 
-    JobPropertiesDialog dialog(parent, {.title = title, .locks = true}, document, OfferOf(server));
+    JobPropertiesDialog dialog(parent, {.title = title, .locks = true}, document, OfferOf(source));
     if (dialog.ShowModal() != wxID_OK)
         return false;
     preset.properties.clear();
@@ -78,7 +77,7 @@ int Run(Task task, wxWindow* parent, JobPresetsDataProvider* data, JobPresetsFea
     if (task != Task::Edit &&
         !AskName(parent, title, *preset, task == Task::Duplicate ? preset->name + _(" copy") : wxString()))
         return wxID_CANCEL;
-    if (!EditSettings(parent, title + " - " + preset->name, *preset, HalvoServer::Of(data->Source())))
+    if (!EditSettings(parent, title + " - " + preset->name, *preset, data->Source()))
         return wxID_CANCEL;
 
     if (const long code = task == Task::Edit ? presets.UpdatePreset(*preset) : presets.CreatePreset(*preset))

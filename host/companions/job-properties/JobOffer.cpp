@@ -1,36 +1,30 @@
 #include "JobOffer.h"
 
-#include "server/GeneralState.h"
-#include "server/managers/profiles/ProfileCatalog.h"
-#include "server/managers/workflows/SimulatedJobPresets.h"
-#include "server/managers/workflows/WorkflowDocuments.h"
+#include <orvane/managers/JobPropertiesSource.h>
 
 #include <algorithm>
 
 namespace
 {
 
-constexpr auto ColorSetupDocument = "colorSetup";
 /// Profiles are named as addresses; the operator knows them by the rest.
 constexpr auto ProfilePrefix = "ICC:///";
 
-JobRow RowOf(const Json::Value& offer)
+JobTab TabOf(const JobDataDocument::Property& property)
 {
-    const bool imposition = TextOf(offer["Section"]) == "Imposition";
-    const wxString key = TextOf(offer["Key"]);
-    JobRow row{{imposition ? JobDataDocument::Section::Imposition : JobDataDocument::Section::Job, key,
-                TextOf(offer["Default"])},
-               TextOf(offer["Label"]),
-               TextOf(offer["Default"]),
-               {},
-               imposition                              ? JobTab::Imposition
-               : VirtualPrinterData::IsColorKeys(key) ? JobTab::Color
-                                                       : JobTab::Job};
-    for (const Json::Value& choice : offer["Choices"])
+    return property.section == JobDataDocument::Section::Imposition ? JobTab::Imposition
+           : VirtualPrinterData::IsColorKeys(property.key)          ? JobTab::Color
+                                                                    : JobTab::Job;
+}
+
+JobRow RowOf(const OfferedJobProperty& offered)
+{
+    JobRow row{{offered.section, offered.key, offered.factoryDefault}, offered.label, offered.factoryDefault, {},
+               JobTab::Job};
+    row.tab = TabOf(row.property);
+    for (const auto& [value, display] : offered.choices)
     {
-        const wxString value = TextOf(choice);
-        const Json::Value& display = offer["Display"][value.utf8_string()];
-        wxString text = display.isString() ? TextOf(display) : value;
+        wxString text = display;
         if (wxString profile; text.StartsWith(ProfilePrefix, &profile))
             text = profile;
         row.choices.emplace_back(value, text);
@@ -44,41 +38,38 @@ bool SameKey(const JobDataDocument::Property& a, const JobDataDocument::Property
 }
 
 /// A job may be printed through any output profile the server holds, besides those the offer names.
-void OfferOutputProfiles(std::vector<JobRow>& rows, const HalvoServer& server)
+void OfferOutputProfiles(std::vector<JobRow>& rows, const JobPropertiesSource& server)
 {
     const auto row =
         std::ranges::find_if(rows, [](const JobRow& r) { return r.property.key == "ZqOutProfile"; });
     if (row == rows.end())
         return;
-    const ProfileCatalog catalog(server.Data());
-    for (const ProfileEntry& entry : catalog.Entries())
+    for (const wxString& name : server.OutputProfiles())
     {
-        if (entry.type != enumProfileType::Output)
-            continue;
-        const wxString value = ProfilePrefix + entry.GetDisplayName();
+        const wxString value = ProfilePrefix + name;
         if (std::ranges::none_of(row->choices, [&](const auto& choice) { return choice.first == value; }))
-            row->choices.emplace_back(value, entry.GetDisplayName());
+            row->choices.emplace_back(value, name);
     }
 }
 
 } // namespace
 
-JobOffer OfferOf(const HalvoServer* server)
+JobOffer OfferOf(const ZAZE_DataSource* source)
 {
     JobOffer offer;
+    const std::unique_ptr<JobPropertiesSource> server = JobPropertiesSource::Of(source);
     if (!server)
         return offer;
-    for (const Json::Value& property : server->Data().Get(GeneralDocument::JobProperties))
+    for (const OfferedJobProperty& property : server->OfferedProperties())
         offer.rows.push_back(RowOf(property));
     OfferOutputProfiles(offer.rows, *server);
-    offer.presets = PresetsOf(*server);
-    offer.outputProfiles = DefaultsOf(server->Data().Get(WorkflowDocument::Defaults)).OutputProfiles();
+    offer.presets = server->Presets();
+    offer.outputProfiles = server->Defaults().OutputProfiles();
 
     for (const auto& [space, profile] : offer.outputProfiles)
         offer.outputProfileChoices.push_back(profile);
-    const Json::Value colorSetup = server->Data().Get(ColorSetupDocument);
-    for (const Json::Value& profile : colorSetup["outputProfiles"])
-        offer.outputProfileChoices.push_back(TextOf(profile["description"]));
+    for (const wxString& profile : server->ColorSetupOutputProfiles())
+        offer.outputProfileChoices.push_back(profile);
     std::ranges::sort(offer.outputProfileChoices);
     const auto repeated = std::ranges::unique(offer.outputProfileChoices);
     offer.outputProfileChoices.erase(repeated.begin(), repeated.end());
@@ -105,10 +96,7 @@ std::vector<JobRow> RowsOf(const JobDataDocument& document, const JobOffer& offe
         if (known != rows.end())
             known->property.value = property.value;
         else if (!IsHiddenKey(property.key))
-            rows.push_back({property, property.key, {}, {},
-                            property.section == JobDataDocument::Section::Imposition ? JobTab::Imposition
-                            : VirtualPrinterData::IsColorKeys(property.key)          ? JobTab::Color
-                                                                                      : JobTab::Job});
+            rows.push_back({property, property.key, {}, {}, TabOf(property)});
     }
     return rows;
 }

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class HalvoServer;
+class ZAZE_DataSource;
 
 /// Where a property is edited.
 enum class JobTab
@@ -36,8 +36,8 @@ struct JobOffer
     std::vector<wxString> outputProfileChoices;
 };
 
-/// Nothing of a server that is not ours.
-JobOffer OfferOf(const HalvoServer* server);
+/// Nothing of a data source that is none of the host's servers.
+JobOffer OfferOf(const ZAZE_DataSource* source);
 
 /// Settings that describe the queue or the printer rather than the job, which the window leaves alone.
 bool IsHiddenKey(const wxString& key);

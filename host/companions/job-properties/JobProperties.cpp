@@ -2,11 +2,10 @@
 
 #include "JobPropertiesDialog.h"
 
-#include "server/managers/workflows/WorkflowDocuments.h"
-
 #include <orvane/framework/DataSource.h>
 #include <orvane/framework/Plugin.h>
 #include <orvane/framework/Request.h>
+#include <orvane/managers/JobPropertiesSource.h>
 
 #include <wx/msgdlg.h>
 
@@ -31,35 +30,14 @@ JobWindowKind KindOf(const ZAZE_ReqObj& request, const JobDataDocument& document
 }
 
 /// The defaults that the server holds, for a window that was given none.
-void FillWithDefaults(JobDataDocument& document, const HalvoServer& server)
+void FillWithDefaults(JobDataDocument& document, const JobPropertiesSource& server)
 {
-    const VirtualPrinterData defaults = DefaultsOf(server.Data().Get(WorkflowDocument::Defaults));
+    const VirtualPrinterData defaults = server.Defaults();
     for (const auto& [key, value] : defaults.Properties())
         document.Set({JobDataDocument::Section::Job, key, value});
     for (const auto& [key, value] : defaults.Imposition())
         document.Set({JobDataDocument::Section::Imposition, key, value});
     document.SetLockedKeys(defaults.LockedKeys());
-}
-
-/// Without a caller to store them, the window stores the edited defaults itself.
-bool StoreDefaults(HalvoServer& server, const JobDataDocument& document)
-{
-    return server.Change("UpdateServerDefaultSettings", [&](Store& store) {
-        Json::Value json = store.Get(WorkflowDocument::Defaults);
-        VirtualPrinterData defaults = DefaultsOf(json);
-        VirtualPrinterData::Texts keys, values, imposeKeys, imposeValues;
-        for (const JobDataDocument::Property& property : document.Properties())
-        {
-            const bool job = property.section == JobDataDocument::Section::Job;
-            (job ? keys : imposeKeys).push_back(property.key);
-            (job ? values : imposeValues).push_back(property.value);
-        }
-        defaults.SetSettings(keys, values, document.LockedKeys(), false);
-        defaults.SetImposeData(imposeKeys, imposeValues);
-        StoreDefaults(defaults, json);
-        store.Put(WorkflowDocument::Defaults, json);
-        return true;
-    });
 }
 
 long OpenUI(ZAZE_PluginInfo* info, PLUGINMEMBLOCK*, VERSIONEX*, void* data)
@@ -69,15 +47,17 @@ long OpenUI(ZAZE_PluginInfo* info, PLUGINMEMBLOCK*, VERSIONEX*, void* data)
     if (!document)
         return ZAZE_ReqObj::Failed;
 
-    HalvoServer* server = HalvoServer::Of(request.Input<ZAZE_DataSource*>("APFDataSource"));
+    auto* source = request.Input<ZAZE_DataSource*>("APFDataSource");
+    const std::unique_ptr<JobPropertiesSource> server = JobPropertiesSource::Of(source);
     const bool storesItself = request.Input<wxString>("UIType") == DefaultsWindow;
     if (storesItself && server && document->Properties().empty())
         FillWithDefaults(*document, *server);
 
     JobPropertiesDialog dialog(request.Input<wxWindow*>("ParentHandle"), KindOf(request, *document), *document,
-                               OfferOf(server));
+                               OfferOf(source));
     bool accepted = dialog.ShowModal() == wxID_OK;
-    if (accepted && storesItself && (!server || !StoreDefaults(*server, *document)))
+    // Without a caller to store them, the window stores the edited defaults itself.
+    if (accepted && storesItself && (!server || !server->StoreDefaults(*document)))
     {
         wxMessageBox(_("The default settings could not be saved."), dialog.GetTitle(), wxOK | wxICON_ERROR,
                      dialog.GetParent());

@@ -3,7 +3,6 @@
 #include "UIPlugins/General/Info/ConsumableColumn.h"
 #include "UIPlugins/General/Info/ConsumableRules.h"
 
-#include <wx/sizer.h>
 
 #include <utility>
 
@@ -17,7 +16,7 @@ constexpr int OthersShare = 4;
 } // namespace
 
 ConsumablesPanel::ConsumablesPanel(wxWindow* parent, const Session& session)
-    : InfoCard(parent, GetTheme("HeaderView")), m_manager(session.Get<GeneralInfoManager>()),
+    : ColumnsCard(parent, GetTheme("HeaderView")), m_manager(session.Get<GeneralInfoManager>()),
       m_tonerLevelEnabled(session.GetServerFeatureList() &&
                           session.GetServerFeatureList()->IsTonerLevelEnabled())
 {
@@ -27,10 +26,8 @@ ConsumablesPanel::ConsumablesPanel(wxWindow* parent, const Session& session)
     m_others =
         new ConsumableColumn(this, {_("Other"), &stTonerData::displayName, m_tonerLevelEnabled, isRedCustom});
 
-    auto* row = new SharingRowSizer;
-    row->Add(m_colorants, wxSizerFlags(ColorantsShare).Expand().Border(wxALL, FromDIP(Padding)));
-    row->Add(m_others, wxSizerFlags(OthersShare).Expand().Border(wxALL, FromDIP(Padding)));
-    SetSizer(row);
+    AddColumn(m_colorants, ColorantsShare);
+    AddColumn(m_others, OthersShare);
 }
 
 wxString ConsumablesPanel::GetLabelString() const

@@ -11,7 +11,7 @@
 class ConsumableColumn;
 
 /// The lower card of General Info: the levels of the colorants beside those of the other consumables.
-class ConsumablesPanel : public InfoCard
+class ConsumablesPanel : public ColumnsCard
 {
 public:
     ConsumablesPanel(wxWindow* parent, const Session& session);

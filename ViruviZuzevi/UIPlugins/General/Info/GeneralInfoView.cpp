@@ -25,8 +25,24 @@ wxDEFINE_EVENT(wxEVT_DC_HALVOUPDATEBADGE, wxCommandEvent);
 constexpr auto UpdateCheckEvent = L"CheckForHalvoUpdates";
 constexpr int Margin = 20;
 constexpr int Gap = 8;
-/// In a window that leaves less room, the whole page scrolls.
+/// While the pane of the printer's picture is beside the cards. Where a window leaves less room for the
+/// column, its cards take the width that their texts need, and the pane goes below them.
 const wxSize SmallestLeftColumn(620, 610);
+
+using InfoLayout = GeneralInfoView::Layout;
+
+struct InfoWidths
+{
+    int sideBySide; ///< what the page needs for each layout, margins included
+    int paneBelow;
+};
+
+InfoLayout ChooseLayout(int width, const InfoWidths& needs)
+{
+    if (width >= needs.sideBySide)
+        return InfoLayout::SideBySide;
+    return width >= needs.paneBelow ? InfoLayout::PaneBelow : InfoLayout::Stacked;
+}
 
 enum class Monitor
 {
@@ -112,21 +128,58 @@ void GeneralInfoView::CreateDefaultView()
     m_pPreviewPane = new GeneralInfoPreviewPane(m_page, PreviewTitle());
 
     const auto card = wxSizerFlags(1).Expand().Border(wxTOP, FromDIP(Gap));
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    left->SetMinSize(FromDIP(SmallestLeftColumn));
-    left->Add(header);
-    left->Add(m_pServerDescriptionPanel, card);
-    left->Add(m_pConsumablesTitle, wxSizerFlags().Border(wxTOP, FromDIP(Margin)));
-    left->Add(m_pConsumablesPanel, card);
+    m_left = new wxBoxSizer(wxVERTICAL);
+    m_left->SetMinSize(FromDIP(SmallestLeftColumn));
+    m_left->Add(header);
+    m_left->Add(m_pServerDescriptionPanel, card);
+    m_left->Add(m_pConsumablesTitle, wxSizerFlags().Border(wxTOP, FromDIP(Margin)));
+    m_left->Add(m_pConsumablesPanel, card);
 
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(left, wxSizerFlags(1).Expand().Border(wxLEFT | wxTOP | wxBOTTOM, FromDIP(Margin)));
-    row->Add(m_pPreviewPane, wxSizerFlags().Expand().Border(wxALL, FromDIP(Margin)));
-    m_page->SetSizer(row);
+    m_row = new wxBoxSizer(wxHORIZONTAL);
+    m_row->Add(m_left, wxSizerFlags(1).Expand().Border(wxLEFT | wxTOP | wxBOTTOM, FromDIP(Margin)));
+    m_row->Add(m_pPreviewPane, wxSizerFlags().Expand().Border(wxALL, FromDIP(Margin)));
+    m_page->SetSizer(m_row);
 
     SetSizer(new wxBoxSizer(wxVERTICAL));
     GetSizer()->Add(m_page, wxSizerFlags(1).Expand());
-    Layout();
+    Bind(wxEVT_SIZE, &GeneralInfoView::OnSize, this);
+    LayoutPage();
+}
+
+void GeneralInfoView::LayoutPage()
+{
+    FitLayoutToWidth();
+    m_page->LayoutContent();
+}
+
+bool GeneralInfoView::FitLayoutToWidth()
+{
+    const int margin = FromDIP(Margin);
+    const int columns =
+        std::max(m_pServerDescriptionPanel->SideBySideWidth(), m_pConsumablesPanel->SideBySideWidth());
+    const InfoWidths needs{
+        .sideBySide = margin + std::max(columns, FromDIP(SmallestLeftColumn.x)) + margin +
+                      m_pPreviewPane->GetBestSize().x + margin,
+        .paneBelow = margin + columns + margin};
+    const InfoLayout layout = ChooseLayout(GetClientSize().x, needs);
+    if (std::exchange(m_layout, layout) == layout)
+        return false;
+
+    const bool beside = layout == InfoLayout::SideBySide;
+    m_row->SetOrientation(beside ? wxHORIZONTAL : wxVERTICAL);
+    m_left->SetMinSize(beside ? FromDIP(SmallestLeftColumn) : wxSize());
+    // Below the cards, the pane keeps their margins, and the gap between them is one margin.
+    m_row->GetItem(size_t{0})->SetFlag(wxEXPAND | wxLEFT | wxTOP | (beside ? wxBOTTOM : wxRIGHT));
+    m_pServerDescriptionPanel->Stack(layout == InfoLayout::Stacked);
+    m_pConsumablesPanel->Stack(layout == InfoLayout::Stacked);
+    return true;
+}
+
+void GeneralInfoView::OnSize(wxSizeEvent& event)
+{
+    // The page's own layout follows, with the size.
+    FitLayoutToWidth();
+    event.Skip();
 }
 
 wxSizer* GeneralInfoView::CreateHeader()
@@ -174,7 +227,7 @@ long GeneralInfoView::Populate()
         m_pServerDescriptionPanel->UpdateHalvoInfo(info->description);
         m_pServerDescriptionPanel->UpdateOptionPackage(info->description);
     }
-    m_page->LayoutContent();
+    LayoutPage();
     return Filled;
 }
 
@@ -186,7 +239,7 @@ void GeneralInfoView::OnRefreshPage(wxCommandEvent&)
 
     m_pPreviewPane->UpdatePanel(info->preview, false);
     m_pServerDescriptionPanel->UpdateOptionPackage(info->description);
-    m_page->LayoutContent();
+    LayoutPage();
 }
 
 void GeneralInfoView::OnServerInfoGeneralEvent(wxCommandEvent& event)
@@ -201,7 +254,7 @@ void GeneralInfoView::OnServerInfoGeneralEvent(wxCommandEvent& event)
                                                       m_serverInfoGeneral.m_version));
     }
     m_pServerDescriptionPanel->UpdateData(m_serverInfoGeneral);
-    m_page->LayoutContent();
+    LayoutPage();
 }
 
 void GeneralInfoView::OnServerInfoConsumableEvent(wxCommandEvent& event)
@@ -211,10 +264,12 @@ void GeneralInfoView::OnServerInfoConsumableEvent(wxCommandEvent& event)
 
     const LockDraw frozen(this);
     m_pConsumablesTitle->Show(hasLevels);
-    if (m_pConsumablesPanel->Show(hasLevels))
-        m_page->LayoutContent();
+    const bool shown = m_pConsumablesPanel->Show(hasLevels);
     if (hasLevels)
         m_pConsumablesPanel->UpdateData(record->m_toners.front());
+    // New bars may need more room than their card had.
+    if (FitLayoutToWidth() || shown)
+        m_page->LayoutContent();
 }
 
 bool GeneralInfoView::FollowsUpdates() const

@@ -11,6 +11,7 @@ class GeneralInfoManager;
 class GeneralInfoPreviewPane;
 class ScrolledArea;
 class ServerDescriptionPanel;
+class wxBoxSizer;
 class wxStaticText;
 struct GeneralInfo;
 
@@ -33,8 +34,20 @@ public:
 
     void GetServerInfoGeneral(SRVINFO_General& record) const override { record = m_serverInfoGeneral; }
 
+    /// How the page lays its parts into the width it has, from the widest to the narrowest.
+    enum class Layout
+    {
+        SideBySide, ///< the cards beside the pane of the printer
+        PaneBelow,  ///< the pane below the cards, whose columns are still side by side
+        Stacked     ///< every column below the one before it
+    };
+
 private:
     wxSizer* CreateHeader();
+    /// Lays the parts of the page beside or below each other, as its width allows, and lays it out.
+    void LayoutPage();
+    /// Says whether the layout has changed.
+    bool FitLayoutToWidth();
     wxString PreviewTitle() const;
     /// Null without a manager, or before it has read anything.
     const GeneralInfo* GetGeneralInfo() const;
@@ -48,12 +61,16 @@ private:
     void OnServerInfoConsumableEvent(wxCommandEvent& event);
     void OnRefreshPage(wxCommandEvent& event);
     void OnHalvoUpdateBadge(wxCommandEvent& event);
+    void OnSize(wxSizeEvent& event);
 
     GeneralInfoManager* m_pGeneralInfoManager = nullptr;
     SRVINFO_General m_serverInfoGeneral;
     bool m_bDescriptionFilled = false;
 
     ScrolledArea* m_page = nullptr;
+    wxBoxSizer* m_row = nullptr;  ///< the cards' column and the pane of the printer
+    wxBoxSizer* m_left = nullptr; ///< the cards
+    Layout m_layout = Layout::SideBySide;
     wxStaticText* m_pVersionText = nullptr;
     ServerDescriptionPanel* m_pServerDescriptionPanel = nullptr;
     wxStaticText* m_pConsumablesTitle = nullptr;

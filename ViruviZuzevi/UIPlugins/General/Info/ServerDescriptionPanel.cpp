@@ -5,7 +5,6 @@
 #include "UIPlugins/General/Info/ServerInfoRules.h"
 #include "util/LaunchURL.h"
 
-#include <wx/sizer.h>
 
 namespace
 {
@@ -16,14 +15,12 @@ constexpr int PackagesShare = 4;
 } // namespace
 
 ServerDescriptionPanel::ServerDescriptionPanel(wxWindow* parent, Session* session)
-    : InfoCard(parent, GetTheme("HeaderView")), m_pSession(session),
+    : ColumnsCard(parent, GetTheme("HeaderView")), m_pSession(session),
       m_pHalvoInfoPanel(new HalvoInfoPanel(this)),
       m_pOptionsPackagePanel(new OptionsPackagePanel(this, *session))
 {
-    auto* row = new SharingRowSizer;
-    row->Add(m_pHalvoInfoPanel, wxSizerFlags(InformationShare).Expand().Border(wxALL, FromDIP(Padding)));
-    row->Add(m_pOptionsPackagePanel, wxSizerFlags(PackagesShare).Expand().Border(wxALL, FromDIP(Padding)));
-    SetSizer(row);
+    AddColumn(m_pHalvoInfoPanel, InformationShare);
+    AddColumn(m_pOptionsPackagePanel, PackagesShare);
 
     Bind(wxEVT_BUTTON, &ServerDescriptionPanel::OnManage, this, OptionsPackagePanel::ManageButtonId);
 }

@@ -9,7 +9,7 @@ struct ServerDescriptionData;
 struct SRVINFO_General;
 
 /// The upper card of General Info: the server's information beside its option packages.
-class ServerDescriptionPanel : public InfoCard
+class ServerDescriptionPanel : public ColumnsCard
 {
 public:
     ServerDescriptionPanel(wxWindow* parent, Session* session);

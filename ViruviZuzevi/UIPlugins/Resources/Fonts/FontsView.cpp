@@ -34,7 +34,8 @@ namespace
 {
 
 constexpr int NameColumn = 1;
-constexpr int DeletePause = 1000; ///< after each deleted font, as the server has always been given
+/// After each deleted font, as the server has always been given; the window goes on drawing meanwhile.
+constexpr std::chrono::milliseconds DeletePause(1000);
 constexpr int BackupMode = 1;
 constexpr int RestoreMode = 2;
 constexpr int FontsCategory = 2;
@@ -450,7 +451,7 @@ void FontsView::OnButtonDelete(wxCommandEvent&)
             refused.push_back(name);
             continue;
         }
-        wxMilliSleep(DeletePause);
+        PauseResponsively(DeletePause);
         lastRemoved = RowOf(list, name);
         if (lastRemoved != -1)
             list.DeleteItem(lastRemoved);

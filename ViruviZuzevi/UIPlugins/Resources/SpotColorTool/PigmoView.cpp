@@ -15,7 +15,6 @@
 
 #include <wx/animate.h>
 #include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/generic/animate.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -45,19 +44,6 @@ void CloseApplication(bool force)
 {
     if (wxWindow* top = wxTheApp->GetTopWindow())
         top->Close(force);
-}
-
-/// Waits in an event loop of its own: the windows go on drawing themselves and the host's events are
-/// handled, while the operator's input is held back. The page stays until the wait is over.
-void PauseResponsively(std::chrono::milliseconds pause)
-{
-    const ModalScope modal;
-    const wxWindowDisabler noInput;
-    wxEventLoop loop;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
-    timer.StartOnce(static_cast<int>(pause.count()));
-    loop.Run();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <orvane/framework/FeatureManager.h>
 #include <orvane/managers/VirtualPrinterData.h>
+#include <orvane/managers/WorkflowErrors.h>
 
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
     virtual std::vector<JobPreset> GetPresets() const = 0;
     virtual bool CanManageWorkflow() const = 0;
     virtual bool CanCreateServerPreset() const = 0;
-    /// 0, or an error code; a name that is taken is refused.
+    /// 0, or one of WorkflowError; a name that is taken is refused as WorkflowError::DuplicateName.
     [[nodiscard]] virtual long CreatePreset(const JobPreset& preset) = 0;
     [[nodiscard]] virtual long DeletePreset(const wxString& name) = 0;
     /// Replaces the properties and locks of the preset of that name.

@@ -3,6 +3,7 @@
 #include <orvane/framework/FeatureManager.h>
 #include <orvane/managers/IPDSHelper.h>
 #include <orvane/managers/VirtualPrinterData.h>
+#include <orvane/managers/WorkflowErrors.h>
 
 #include <wx/arrstr.h>
 
@@ -24,7 +25,7 @@ struct VirtualPrinterEvent
 /// A server's virtual printers, its default job settings and its default queues, with what belongs to
 /// them: preflight rules, job texts and the IPDS service. Records are copies or shared values: what a caller
 /// holds stays valid after RefreshData(), and a change reaches the server only through this manager.
-/// Changes answer 0, or an error code.
+/// Changes answer 0, or one of WorkflowError.
 class VirtualPrinterManager : public FeatureManagerAbstract
 {
 public:

@@ -108,16 +108,19 @@ void SealStoredSecrets(HalvoServer& server)
         if (object.isObject() && object.isMember(name))
             places.push_back(&object[name]);
     };
+    bool sealed = false;
     const auto seal = [&](const char* key, const std::function<Places(Json::Value&)>& pairsIn) {
         // Read first, so that a store that holds no password in clear is not written.
         Json::Value document = server.Data().Get(key);
         const Places found = pairsIn(document);
         if (std::ranges::none_of(found, [](const Json::Value* pairs) { return HoldsClearSecret(*pairs); }))
             return;
-        if (!server.Edit(key, [&](Json::Value& stored) {
+        if (server.Edit(key, [&](Json::Value& stored) {
                 for (Json::Value* pairs : pairsIn(stored))
                     SealPairs(*pairs);
             }))
+            sealed = true;
+        else
             ORVANE_LOG(Warning) << "The passwords of the job settings in " << key << " could not be sealed";
     };
 
@@ -148,6 +151,10 @@ void SealStoredSecrets(HalvoServer& server)
         }
         return places;
     });
+    // The pages that held them in clear are free now, but still in the file, and a copy of the file would
+    // carry them.
+    if (sealed && !server.Compact())
+        ORVANE_LOG(Warning) << "The server's file could not be written anew without the passwords it held in clear";
 }
 
 VirtualPrinterData::Texts TextListOf(const Json::Value& texts)

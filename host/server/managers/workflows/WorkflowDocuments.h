@@ -5,6 +5,7 @@
 #include "server/HalvoServer.h"
 
 #include <orvane/managers/VirtualPrinterData.h>
+#include <orvane/managers/WorkflowErrors.h>
 
 namespace WorkflowDocument
 {
@@ -17,15 +18,6 @@ constexpr auto Workflows = "workflows";       ///< quick sets, Prelyn rules and 
 constexpr auto JobPresets = "jobPresets";
 } // namespace WorkflowDocument
 
-/// The server's error codes for the changes of virtual printers.
-namespace WorkflowError
-{
-constexpr long Refused = -1;
-constexpr long DuplicateName = -2;
-constexpr long NotFound = -3;
-constexpr long LimitReached = -4;
-} // namespace WorkflowError
-
 /// Whether a job setting is a password, which is kept sealed and never in clear.
 bool IsSecretKey(const wxString& key);
 /// The pairs of a document, with the passwords opened for the caller.
@@ -34,7 +26,8 @@ VirtualPrinterData::Settings SettingsOf(const Json::Value& pairs);
 /// sealed, so that the change that stores it is refused.
 Json::Value JsonOf(const VirtualPrinterData::Settings& settings);
 /// Seals the passwords that a store of an older server, or a restored bundle, holds in clear in the documents
-/// of the virtual printers, the job defaults and the job presets.
+/// of the virtual printers, the job defaults and the job presets, and then leaves no copy of them in the file.
+/// The server does so as it opens, and the virtual printers' manager again as it loads, after a restore.
 void SealStoredSecrets(HalvoServer& server);
 VirtualPrinterData::Texts TextListOf(const Json::Value& texts);
 Json::Value JsonOf(const VirtualPrinterData::Texts& texts);

@@ -1,4 +1,5 @@
 #include "UIPlugins/General/GeneralMainView.h"
+#include "UIPlugins/General/InfoCard.h"
 #include "UIPlugins/General/Info/ConsumablesPanel.h"
 #include "UIPlugins/General/Info/GeneralInfoPreviewPane.h"
 #include "UIPlugins/General/Info/GeneralInfoView.h"
@@ -130,6 +131,39 @@ TEST_F(GeneralInfoPage, SimulatorActionsShowAlsoInTheSmallestWindow)
     EXPECT_THAT(run("Hold Large Jobs"), AllOf(HasSubstr("Free: 260.0 GB"), HasSubstr("Held:\n86.3 GB")));
     EXPECT_THAT(run("Delete Held Jobs"), AllOf(HasSubstr("Free: 346.3 GB"), HasSubstr("Held:\n0.0 MB")));
     test::Screenshot(&Window(), "general-info-small");
+}
+
+TEST_F(GeneralInfoPage, NarrowerWindowsStackThePartsRatherThanScrollSideways)
+{
+    Connect();
+    const wxSize start = Window().GetClientSize();
+    const auto isBelow = [](const wxWindow* lower, const wxWindow* upper) {
+        return lower->GetScreenRect().GetTop() > upper->GetScreenRect().GetBottom();
+    };
+    // The pane goes below first, then the cards' columns stack; a wider window brings them back.
+    std::set<std::pair<bool, bool>> seen;
+    std::pair<bool, bool> last{false, false};
+    const int smallest = Window().GetMinClientSize().x;
+    for (int width = start.x;; width = std::max(width - 40, smallest))
+    {
+        test::Resize(Window(), {width, start.y});
+        const auto& page = test::Find<ScrolledArea>(&Page());
+        EXPECT_LE(page.GetVirtualSize().x, page.GetClientSize().x) << "at " << width << " px";
+        const std::pair<bool, bool> below{
+            isBelow(&test::Find<GeneralInfoPreviewPane>(&Page()), &test::Find<ConsumablesPanel>(&Page())),
+            isBelow(&test::Find(&Page(), "Options / Packages:"), &test::Find(&Page(), "System: "))};
+        EXPECT_TRUE(below.first >= last.first && below.second >= last.second) << "at " << width << " px";
+        EXPECT_TRUE(below.first || !below.second) << "columns stack only once the pane is below";
+        seen.insert(last = below);
+        if (width == smallest)
+            break;
+    }
+    EXPECT_EQ(seen.size(), 3U) << "beside, the pane below, everything stacked";
+    test::Screenshot(&Window(), "general-info-stacked");
+
+    test::Resize(Window(), start);
+    EXPECT_FALSE(isBelow(&test::Find<GeneralInfoPreviewPane>(&Page()), &test::Find<ConsumablesPanel>(&Page())));
+    EXPECT_FALSE(isBelow(&test::Find(&Page(), "Options / Packages:"), &test::Find(&Page(), "System: ")));
 }
 
 TEST_F(GeneralInfoPage, TheServerCardGrowsWithItsPackages)

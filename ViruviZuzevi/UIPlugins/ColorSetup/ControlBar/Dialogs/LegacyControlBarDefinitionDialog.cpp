@@ -3,6 +3,7 @@
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/HelpDialog.h"
 #include "controls/AccessibleControls.h"
 #include "controls/CustomCNTextCtrl.h"
+#include "controls/ScreenFit.h"
 #include "util/LockDraw.h"
 #include "util/Modal.h"
 
@@ -100,6 +101,7 @@ void LegacyControlBarDefinitionDialog::OnInitDialog(wxInitDialogEvent&)
 
     PopulateBarDetails(m_barDetails);
     SetSizerAndFit(sizer);
+    FitToScreen(*this, *bottom);
 }
 
 void LegacyControlBarDefinitionDialog::CreateTopPageSizeControls(wxBoxSizer* sizer)

@@ -1,6 +1,7 @@
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/NormalControlBarDefinitionDialog.h"
 
 #include "controls/AccessibleControls.h"
+#include "controls/ScreenFit.h"
 #include "util/LockDraw.h"
 #include "util/Modal.h"
 
@@ -81,8 +82,9 @@ void NormalControlBarDefinitionDialog::OnInitDialog(wxInitDialogEvent&)
 
     CreateColorBar(sizer);
     CreateJobInfo(sizer);
-    CreateBottomRow(sizer);
+    wxSizer& bottom = CreateBottomRow(sizer);
     SetSizerAndFit(sizer);
+    FitToScreen(*this, bottom);
 }
 
 void NormalControlBarDefinitionDialog::CreateColorBar(wxSizer* sizer)
@@ -154,7 +156,7 @@ void NormalControlBarDefinitionDialog::CreateJobInfo(wxSizer* sizer)
     EnableSection(m_jobInfoInner, m_textPlacement, m_barDetails.m_showJobInfo);
 }
 
-void NormalControlBarDefinitionDialog::CreateBottomRow(wxSizer* sizer)
+wxSizer& NormalControlBarDefinitionDialog::CreateBottomRow(wxSizer* sizer)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* help = new QelStaticBitmap(this, wxID_ANY, GetBundleResource("help_temporary_23x"), wxDefaultPosition,
@@ -169,6 +171,7 @@ void NormalControlBarDefinitionDialog::CreateBottomRow(wxSizer* sizer)
     buttons->Realize();
     row->Add(buttons, 0, wxALL, FromDIP(5));
     sizer->Add(row, 0, wxEXPAND);
+    return *row;
 }
 
 void NormalControlBarDefinitionDialog::EnableSection(wxPanel* inner, BarPlacementGroup& placement, bool enable)

@@ -32,7 +32,8 @@ private:
     void OnInitDialog(wxInitDialogEvent&);
     void CreateColorBar(wxSizer* sizer);
     void CreateJobInfo(wxSizer* sizer);
-    void CreateBottomRow(wxSizer* sizer);
+    /// Adds the help and the buttons, and gives their row.
+    wxSizer& CreateBottomRow(wxSizer* sizer);
     void EnableSection(wxPanel* inner, BarPlacementGroup& placement, bool enable);
 
     void OnEPSComboSelected(wxCommandEvent& event);

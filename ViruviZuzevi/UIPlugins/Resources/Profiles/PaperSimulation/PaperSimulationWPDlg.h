@@ -123,6 +123,7 @@ private:
     PaperSimulationLuvoNotify m_notify;
     /// Made when it is first needed. It reports to `m_notify`, and so has to go first.
     std::unique_ptr<LuvoMeasurementMethod> m_instrument;
+    MeasurementLight m_light{[this] { return m_instrument.get(); }};
     DCQelCalibrationDlg* m_calibrationDialog = nullptr; ///< while it is open
     bool m_calibrated = false;
 };

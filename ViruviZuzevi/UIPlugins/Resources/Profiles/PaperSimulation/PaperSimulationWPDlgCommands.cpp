@@ -78,8 +78,8 @@ void PaperSimulationWPDlg::OnLuvoMeasurementSuccess(wxCommandEvent& event)
     SetLABtoHSLValue(sample->lab);
     m_instrument->GetNumberOfAvailableSamples();
 
-    Update(); // the light keeps this thread waiting
-    IndicateMeasurementTaken(*m_instrument);
+    Update();
+    m_light.ShowTaken();
 }
 
 void PaperSimulationWPDlg::OnPrint(wxCommandEvent&)
@@ -105,7 +105,6 @@ void PaperSimulationWPDlg::OnCancel(wxCommandEvent& event)
 {
     if (m_source && m_output && m_manager.UnSaveSimulatonProfile(m_source->id, m_output->id) != 0)
         ShowError(this, _("The server kept the paper white that was not saved."), wxTheApp->GetAppDisplayName());
-    if (m_instrument)
-        TurnIndicatorOff(*m_instrument);
+    m_light.TurnOff();
     event.Skip();
 }

@@ -6,6 +6,7 @@
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/PreflightSection.h"
 #include "UIPlugins/Workflows/VirtualPrinters/IPDS_TestEnv.h"
 #include "controls/CustomChoiceBox.h"
+#include "controls/ScreenFit.h"
 #include "main/FrameEvents.h"
 #include "util/Modal.h"
 #include "util/VyrHelper.h"
@@ -207,6 +208,7 @@ void VirtualPrinterDialog::CreateControls(const bool& preflightEnabled)
     buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), wxSizerFlags().Centre().Border(wxALL, border));
     column->Add(buttons, wxSizerFlags().Expand().Border(wxALL, border));
     SetSizerAndFit(column);
+    FitToScreen(*this, *buttons);
 }
 
 void VirtualPrinterDialog::OnInitDialog(wxInitDialogEvent&)

@@ -98,6 +98,8 @@ TEST_F(VirtualPrinterStore, AStoreThatHoldsAPasswordInClearStillLoadsAndIsThenSe
     const wxString name = TextOf(server.Data().Get(WorkflowDocument::Printers)["printers"][0]["name"]);
     Restart();
     HalvoServer& restarted = Connect(SampleServer::Monochrome);
+    // Sealed as the server opens, before any page asks, and gone from the file's free pages too.
+    EXPECT_THAT(FilesHolding("old-clear-1234"), IsEmpty());
     auto& manager = restarted.Get<VirtualPrinterManager>();
     manager.Initialize(nullptr, nullptr);
     EXPECT_EQ(manager.GetVirtualPrinter(name)->GetValue("ZqPersUserPWD"), "old-clear-1234");

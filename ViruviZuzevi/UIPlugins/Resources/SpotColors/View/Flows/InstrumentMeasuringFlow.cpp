@@ -92,8 +92,8 @@ void InstrumentMeasuringFlow::OnLuvoMeasurementSuccess()
     TakeReading(sample->lab);
     m_instrument->GetNumberOfAvailableSamples();
     if (wxWindow* dialog = m_dialogs.OpenColorDialog())
-        dialog->Update(); // the light keeps this thread waiting
-    IndicateMeasurementTaken(*m_instrument);
+        dialog->Update();
+    m_light.ShowTaken();
 }
 
 void InstrumentMeasuringFlow::TakeReading(const std::array<float, 3>& lab)
@@ -149,8 +149,7 @@ void InstrumentMeasuringFlow::OnLuvoButtonPressed()
 void InstrumentMeasuringFlow::Leave()
 {
     m_notify.SetActive(false);
-    if (m_instrument)
-        TurnIndicatorOff(*m_instrument);
+    m_light.TurnOff();
     Stop();
 }
 

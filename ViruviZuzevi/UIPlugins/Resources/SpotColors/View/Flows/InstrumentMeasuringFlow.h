@@ -49,6 +49,7 @@ private:
     ColorDialogOpeners& m_dialogs;
     SpotColorsLuvoNotify m_notify; ///< outlives the driver, which reports to it
     std::unique_ptr<LuvoMeasurementMethod> m_instrument;
+    MeasurementLight m_light{[this] { return m_instrument.get(); }};
     DCQelCalibrationDlg* m_calibrationDialog = nullptr; ///< while it is open
     bool m_calibrated = false;
     bool m_pending = false;

@@ -78,6 +78,12 @@ TEST_F(Measurement, TheInstrumentIsFoundCalibratedByItsButtonAndRead)
         EXPECT_THAT(Sliders(), Pointwise(Ne(), sliders));
         EXPECT_NE(Preview(), preview);
         EXPECT_FALSE(m_editor->IsLABCorrupt());
+        // The light confirms the reading for a second, while the dialog goes on answering, then asks for the
+        // next.
+        EXPECT_TRUE(test::WaitUntil([&] {
+            const auto& options = Instrument().GetState().lightOptions;
+            return !options.empty() && options.back().second == "IndicatorLedWait4Scan";
+        }));
         Press("Cancel");
     });
 

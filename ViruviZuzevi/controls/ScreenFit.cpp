@@ -1,0 +1,186 @@
+#include "controls/ScreenFit.h"
+
+#include "controls/ScrolledContent.h"
+
+#include <wx/display.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+constexpr int ScrollStep = 10;
+constexpr int MaxRefits = 3;
+
+/// The least height of a row of a column, with its borders. The item's own figure is only as new as the
+/// sizer's last pass, which may be under way.
+int HeightOf(const wxSizerItem& item)
+{
+    int height = 0;
+    if (const wxSizer* sizer = item.GetSizer())
+        height = const_cast<wxSizer*>(sizer)->GetMinSize().y;
+    else if (const wxWindow* window = item.GetWindow())
+        height = window->GetEffectiveMinSize().y;
+    else
+        height = item.GetSpacer().y;
+    const int flags = item.GetFlag();
+    return height + ((flags & wxTOP) ? item.GetBorder() : 0) + ((flags & wxBOTTOM) ? item.GetBorder() : 0);
+}
+
+/// Moves the dialog back onto the client area where its frame would reach past an edge.
+void KeepInside(wxDialog& dialog)
+{
+    const wxRect area = wxDisplay(&dialog).GetClientArea();
+    wxRect rect = dialog.GetRect();
+    rect.x = std::clamp(rect.x, area.x, std::max(area.x, area.GetRight() + 1 - rect.width));
+    rect.y = std::clamp(rect.y, area.y, std::max(area.y, area.GetBottom() + 1 - rect.height));
+    if (rect.GetPosition() != dialog.GetPosition())
+        dialog.Move(rect.GetPosition());
+}
+
+/// The part of a dialog that scrolls. It asks for the size of what it holds, but for no more than the screen
+/// leaves beside the dialog's frame and its other rows, and for room for a scroll bar where it has to scroll.
+class FittedBody : public wxScrolledWindow
+{
+public:
+    explicit FittedBody(wxDialog& dialog)
+        : wxScrolledWindow(&dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                           wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL | wxBORDER_NONE, "dialog body"),
+          m_dialog(dialog), m_content(CreateScrolledContent(*this))
+    {
+        SetScrollRate(FromDIP(ScrollStep), FromDIP(ScrollStep));
+        // The frame that the window manager gives may be taller than the toolkit guessed before showing it;
+        // the manager then moves the dialog, or cuts its foot off.
+        dialog.Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+            event.Skip();
+            if (!m_refitting && m_refits < MaxRefits && !FitsTheScreen())
+            {
+                m_refitting = true;
+                ++m_refits;
+                CallAfter([this] {
+                    Refit(m_dialog);
+                    m_refitting = false;
+                });
+            }
+        });
+    }
+
+    wxWindow& Content() const { return *m_content; }
+
+    /// Gives the dialog the size that its body now asks for, and keeps it on the screen.
+    static void Refit(wxDialog& dialog)
+    {
+        dialog.SetMinSize(wxDefaultSize);
+        dialog.GetSizer()->SetSizeHints(&dialog);
+        // A shown dialog hears of its new size only from the window manager; till then the body would be drawn
+        // at the size it was made with, too small for its scroll bars.
+        dialog.Layout();
+        KeepInside(dialog);
+    }
+
+protected:
+    wxSize DoGetBestSize() const override
+    {
+        wxSize best = m_content->GetBestSize();
+        const wxSize room = Room();
+        const int bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+        if (best.y > room.y)
+        {
+            best.y = room.y;
+            best.x += std::max(bar, 0);
+        }
+        if (best.x > room.x)
+        {
+            best.x = room.x;
+            best.y = std::min(best.y + std::max(bar, 0), room.y);
+        }
+        return best;
+    }
+
+private:
+    bool FitsTheScreen() const
+    {
+        const wxSize least = m_dialog.GetSizer()->GetMinSize();
+        const wxSize client = m_dialog.GetClientSize();
+        return client.x >= least.x && client.y >= least.y &&
+               wxDisplay(&m_dialog).GetClientArea().Contains(m_dialog.GetScreenRect());
+    }
+
+    /// What the screen leaves for the body: its client area less the frame and the dialog's other rows.
+    wxSize Room() const
+    {
+        wxSize rest = m_dialog.GetSize() - m_dialog.GetClientSize();
+        if (const wxSizer* sizer = m_dialog.GetSizer())
+        {
+            for (const wxSizerItem* item : sizer->GetChildren())
+            {
+                if (item->GetWindow() != this && item->IsShown())
+                    rest.y += HeightOf(*item);
+            }
+        }
+        const wxSize area = wxDisplay(&m_dialog).GetClientArea().GetSize();
+        return {std::max(area.x - rest.x, 0), std::max(area.y - rest.y, 0)};
+    }
+
+    wxDialog& m_dialog;
+    wxWindow* m_content;
+    bool m_refitting = false;
+    int m_refits = 0; ///< a screen too small for even the buttons must not have the dialog refitted for ever
+};
+
+/// The windows that a sizer places, at any depth.
+void CollectWindows(const wxSizer& sizer, std::vector<wxWindow*>& windows)
+{
+    for (const wxSizerItem* item : sizer.GetChildren())
+    {
+        if (item->IsWindow())
+            windows.push_back(item->GetWindow());
+        else if (item->IsSizer())
+            CollectWindows(*item->GetSizer(), windows);
+    }
+}
+
+} // namespace
+
+void FitToScreen(wxDialog& dialog, wxSizer& buttons)
+{
+    wxSizer* body = dialog.GetSizer();
+    wxSizerItem* row = body ? body->GetItem(&buttons) : nullptr;
+    wxCHECK_RET(row, "FitToScreen() needs the dialog's sizer with its row of buttons in it");
+    const int proportion = row->GetProportion();
+    const int flags = row->GetFlag();
+    const int border = row->GetBorder();
+
+    std::vector<wxWindow*> keep;
+    CollectWindows(buttons, keep);
+    body->Detach(&buttons);
+    dialog.SetSizer(nullptr, false);
+
+    auto* scrolled = new FittedBody(dialog);
+    wxWindow& content = scrolled->Content();
+    const wxWindowList children = dialog.GetChildren();
+    for (wxWindow* child : children)
+    {
+        if (child != scrolled && !child->IsTopLevel() && std::ranges::find(keep, child) == keep.end())
+            child->Reparent(&content);
+    }
+    content.SetSizer(body);
+    // The buttons were made before the body, and come after it.
+    for (wxWindow* child : dialog.GetChildren())
+    {
+        if (std::ranges::find(keep, child) != keep.end())
+        {
+            scrolled->MoveBeforeInTabOrder(child);
+            break;
+        }
+    }
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(scrolled, wxSizerFlags(1).Expand());
+    column->Add(&buttons, proportion, flags, border);
+    dialog.SetSizer(column);
+    FittedBody::Refit(dialog);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+
+/// Keeps a dialog within the client area of its screen, with its buttons in sight. Everything in the dialog's
+/// sizer but `buttons`, which must be one of its items, moves into a scrolled window that is as large as what
+/// it holds while the screen has room for that, and scrolls once it has not. Call it once the dialog's sizer is
+/// set; a later Fit() keeps to the screen too. Tab order, the default button and what a control is called stay.
+void FitToScreen(wxDialog& dialog, wxSizer& buttons);

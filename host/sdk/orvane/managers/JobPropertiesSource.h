@@ -1,0 +1,52 @@
+#pragma once
+
+// What the job-properties window reads of a server, and the one change that it makes itself. The host's
+// servers offer it; the window asks for the one behind the data source that its request names.
+
+#include <orvane/managers/JobDataDocument.h>
+#include <orvane/managers/JobPresetsManager.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class ZAZE_DataSource;
+
+/// A job property as the server offers it, at its factory default.
+struct OfferedJobProperty
+{
+    JobDataDocument::Section section = JobDataDocument::Section::Job;
+    wxString key;
+    wxString label;
+    wxString factoryDefault;
+    /// Values with their display texts, in the server's order; none: any text will do.
+    std::vector<std::pair<wxString, wxString>> choices;
+};
+
+/// One server, as the job-properties window sees it. Each call reads the server as it is then.
+class JobPropertiesSource
+{
+public:
+    virtual ~JobPropertiesSource() = default;
+
+    /// In the server's order.
+    virtual std::vector<OfferedJobProperty> OfferedProperties() const = 0;
+    /// The names by which the operator knows the server's output profiles.
+    virtual std::vector<wxString> OutputProfiles() const = 0;
+    /// The output profiles that the colour setup offers, by their descriptions.
+    virtual std::vector<wxString> ColorSetupOutputProfiles() const = 0;
+    virtual std::vector<JobPreset> Presets() const = 0;
+    /// The server's default job settings.
+    virtual VirtualPrinterData Defaults() const = 0;
+    /// Makes the document's job and imposition settings and locks the server's defaults, over what the
+    /// defaults hold besides; false, with nothing changed, when the server refused.
+    [[nodiscard]] virtual bool StoreDefaults(const JobDataDocument& document) = 0;
+
+    /// Null for a data source that is none of the host's servers, and while the host serves none.
+    static std::unique_ptr<JobPropertiesSource> Of(const ZAZE_DataSource* source);
+
+    /// How the host finds the source of one of its data sources; it sets one while it serves them.
+    using Finder = std::function<std::unique_ptr<JobPropertiesSource>(const ZAZE_DataSource& source)>;
+    static void SetFinder(Finder finder);
+};

@@ -1,0 +1,471 @@
+// Each work flow of several changes, made by another process that is killed midway: the store is opened again as
+// the next start opens it, and must hold every change that was confirmed, each of them whole, nothing half, and
+// take the same flow again.
+
+#include "server/managers/controlbars/BarFile.h"
+#include "server/managers/controlbars/BarSet.h"
+#include "server/managers/controlbars/SimulatedControlBars.h"
+#include "server/managers/fonts/SimulatedFonts.h"
+#include "server/managers/profiles/ProfileCatalog.h"
+#include "server/managers/profiles/SimulatedProfilesManager.h"
+#include "server/managers/sizes/SimulatedSizeCatalog.h"
+#include "server/managers/sizes/SizeCatalogFile.h"
+#include "server/managers/spotcolors/SimulatedSpotColors.h"
+#include "server/managers/spotcolors/SpotColorDocuments.h"
+#include "server/managers/users/SimulatedUsers.h"
+#include "server/managers/workflows/SimulatedJobPresets.h"
+#include "server/managers/workflows/SimulatedVirtualPrinters.h"
+#include "support/Fixtures.h"
+#include "support/OtherCopy.h"
+
+#include <orvane/framework/Files.h>
+
+#include <lcms2.h>
+
+#include <csignal>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using Steps = std::set<int>;
+
+/// What every step names itself by: "Killed-<step>".
+constexpr auto Prefix = "Killed-";
+
+wxString NameOf(int step)
+{
+    return wxString::Format("%s%d", Prefix, step);
+}
+
+/// The step that a name of NameOf() stands for; nothing for any other name.
+std::optional<int> StepOf(const wxString& name)
+{
+    long step = 0;
+    if (!name.StartsWith(Prefix) || !name.Mid(std::string_view(Prefix).size()).ToLong(&step))
+        return std::nullopt;
+    return static_cast<int>(step);
+}
+
+template <class Names>
+Steps StepsOf(const Names& names)
+{
+    Steps steps;
+    for (const auto& name : names)
+    {
+        const auto step = StepOf(name);
+        if (step && !steps.insert(*step).second)
+            ADD_FAILURE() << "listed twice: " << name;
+    }
+    return steps;
+}
+
+/// Where a process keeps the files that its steps bring to the server: beside the server's own file, which the
+/// killed process and the test share.
+fs::path StepFile(const HalvoServer& server, int step, const char* extension)
+{
+    const fs::path folder = server.File().parent_path() / "steps";
+    fs::create_directories(folder);
+    return folder / (NameOf(step).utf8_string() + extension);
+}
+
+/// Large enough that a kill is likely to find the server writing it, and of a length of its own for each step, so
+/// that one step's bytes are never taken for another's.
+std::string Filling(int step)
+{
+    return std::string(256 * 1024 + step, static_cast<char>('a' + step % 26));
+}
+
+// The flows, a step at a time. Each step makes its change through the manager as the page does, and answers
+// whether the server confirmed it; each `held` gives the steps that a server holds, having checked that each is
+// whole.
+
+std::string FontBytes(int step)
+{
+    const std::string name = NameOf(step).utf8_string();
+    return "%!PS-AdobeFont-1.0: " + name + " 001.000\n/FontName /" + name + " def\ncurrentfile eexec\n" + Filling(step);
+}
+
+bool AddFont(HalvoServer& server, int step)
+{
+    const fs::path path = StepFile(server, step, ".pfa");
+    if (!WriteWholeFile(path, FontBytes(step)))
+        return false;
+    auto& fonts = server.Get<SimulatedFonts>();
+    AddFontHandle handle;
+    if (fonts.AddFont(FONT_FORMAT_POSTSCRIPT, wxString::FromUTF8(path.string()), handle) != 0)
+        return false;
+    server.Flush();
+    return fonts.HasAddedFont(handle);
+}
+
+Steps HeldFonts(HalvoServer& server)
+{
+    auto& fonts = server.Get<SimulatedFonts>();
+    fonts.Initialize(nullptr, nullptr);
+    std::vector<wxString> names;
+    for (const stFontType& font : fonts.GetFonts(PS_FONT))
+        names.push_back(font.name);
+    const Steps listed = StepsOf(names);
+    for (const int step : listed)
+        EXPECT_EQ(server.Data().GetBlob(SimulatedFonts::FileKey(PS_FONT, NameOf(step))), FontBytes(step)) << step;
+    // A file without its entry would stand in the way of a later upload of that name.
+    std::vector<wxString> files;
+    const std::string folder = SimulatedFonts::FileKey(PS_FONT, {});
+    for (const std::string& key : server.Data().Keys(folder))
+        files.push_back(wxString::FromUTF8(key.substr(folder.size())));
+    EXPECT_EQ(StepsOf(files), listed);
+    return listed;
+}
+
+std::string EpsBytes(int step)
+{
+    return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 72 " + std::to_string(step + 1) + "\n" + Filling(step);
+}
+
+bool ImportBar(HalvoServer& server, int step)
+{
+    auto& bars = server.Get<SimulatedControlBars>();
+    bars.Initialize(nullptr, nullptr);
+    BarFile file;
+    if (bars.GetBarInfo("Standard", file.bar.details) != 0)
+        return false;
+    file.bar.details.m_name = NameOf(step);
+    file.bar.details.m_epsInfo.m_type = "CUSTOM";
+    file.bar.details.m_epsInfo.m_fileName = NameOf(step) + ".eps";
+    file.eps = EpsBytes(step);
+    const fs::path path = StepFile(server, step, ".cbar");
+    return WriteBarFile(path, file) &&
+           bars.ImportControlBar(wxString::FromUTF8(path.string())) == ControlBarManager::Imported &&
+           bars.SaveSession() == 0;
+}
+
+Steps HeldBars(HalvoServer& server)
+{
+    const BarServerKind kind = BarServerKindOf(server);
+    auto& bars = server.Get<SimulatedControlBars>();
+    bars.Initialize(nullptr, nullptr);
+    const Steps listed = StepsOf(bars.GetBarNames());
+    std::vector<wxString> documents;
+    const std::string folder = BarDocumentKey(kind) + "/bar/";
+    for (const std::string& key : server.Data().Keys(folder))
+        documents.push_back(wxString::FromUTF8(key.substr(folder.size())));
+    EXPECT_EQ(StepsOf(documents), listed);
+    EXPECT_EQ(StepsOf(ReadBarSet(server.Data(), kind).Names()), listed);
+    for (const int step : listed)
+        EXPECT_EQ(server.Data().GetBlob(EpsKey(kind, NameOf(step))), EpsBytes(step)) << step;
+    return listed;
+}
+
+bool ImportSizes(HalvoServer& server, int step)
+{
+    SubstrateSizeData size;
+    size.name = NameOf(step);
+    size.dimensions = wxString::Format("%d 792", 300 + step % 100);
+    size.feedEdge = "LongEdge";
+    size.custom = true;
+    const fs::path path = StepFile(server, step, ".json");
+    auto& catalogue = server.Get<SimulatedSizeCatalog>();
+    catalogue.Initialize(nullptr, nullptr);
+    return WriteWholeFile(path, SizeCatalogFile::Write({size})) &&
+           catalogue.ImportSizeCatalog(wxString::FromUTF8(path.string())) == 0;
+}
+
+Steps HeldSizes(HalvoServer& server)
+{
+    auto& catalogue = server.Get<SimulatedSizeCatalog>();
+    catalogue.Initialize(nullptr, nullptr);
+    std::vector<SubstrateSizeData> sizes;
+    catalogue.GetSubstrateSizes(sizes);
+    std::vector<wxString> names;
+    for (const SubstrateSizeData& size : sizes)
+    {
+        names.push_back(size.name);
+        if (const auto step = StepOf(size.name))
+        {
+            EXPECT_EQ(size.dimensions, wxString::Format("%d 792", 300 + *step % 100));
+        }
+    }
+    return StepsOf(names);
+}
+
+/// A named-colour profile of three colours, "<group> 1" to "<group> 3".
+std::string NamedColours(int step)
+{
+    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(profile, 2.1);
+    cmsSetDeviceClass(profile, cmsSigNamedColorClass);
+    cmsSetColorSpace(profile, cmsSigCmykData);
+    cmsSetPCS(profile, cmsSigLabData);
+    cmsNAMEDCOLORLIST* list = cmsAllocNamedColorList(nullptr, 3, 4, "", "");
+    cmsUInt16Number inks[cmsMAXCHANNELS] = {};
+    for (int colour = 1; colour <= 3; ++colour)
+    {
+        cmsUInt16Number pcs[3] = {static_cast<cmsUInt16Number>(0x1000 * colour), 0x8000, 0x8000};
+        const std::string name = (NameOf(step) + wxString::Format(" %d", colour)).utf8_string();
+        cmsAppendNamedColor(list, name.c_str(), pcs, inks);
+    }
+    cmsWriteTag(profile, cmsSigNamedColor2Tag, list);
+    cmsFreeNamedColorList(list);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    std::string bytes(size, '\0');
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
+bool ImportSpotGroup(HalvoServer& server, int step)
+{
+    const fs::path path = StepFile(server, step, ".icc");
+    auto& colours = server.Get<SimulatedSpotColors>();
+    colours.Initialize(nullptr, nullptr);
+    wxString group;
+    return WriteWholeFile(path, NamedColours(step)) &&
+           colours.ImportProfile(enumProfileType::SpotColorGroup, NameOf(step), path.filename().string(),
+                                 wxString::FromUTF8(path.string()), -1, group) == 0;
+}
+
+Steps HeldSpotGroups(HalvoServer& server)
+{
+    auto& colours = server.Get<SimulatedSpotColors>();
+    colours.Initialize(nullptr, nullptr);
+    std::vector<wxString> names;
+    const Json::Value groups = server.Data().Get(SpotDocuments::GroupsKey(false));
+    for (const Json::Value& group : groups["groups"])
+        names.push_back(TextOf(group["name"]));
+    const Steps held = StepsOf(names);
+    for (const int step : held)
+    {
+        SpotColorsManager::SwatchList list;
+        EXPECT_EQ(colours.GetAllColorSwatches({}, colours.GetProfileIdFromName(NameOf(step)), list), 0);
+        std::vector<wxString> swatches;
+        for (const stSwatch* swatch : list)
+            swatches.push_back(swatch->name);
+        colours.ReleaseAllColorSwatches(list);
+        EXPECT_THAT(swatches, testing::ElementsAre(NameOf(step) + " 1", NameOf(step) + " 2", NameOf(step) + " 3"));
+    }
+    return held;
+}
+
+std::string RgbProfile(int step)
+{
+    cmsHPROFILE profile = cmsCreate_sRGBProfile();
+    cmsMLU* description = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(description, "en", "US", NameOf(step).utf8_string().c_str());
+    cmsWriteTag(profile, cmsSigProfileDescriptionTag, description);
+    cmsMLUfree(description);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    std::string bytes(size, '\0');
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
+bool ImportProfile(HalvoServer& server, int step)
+{
+    const fs::path path = StepFile(server, step, ".icc");
+    auto& profiles = server.Get<SimulatedProfilesManager>();
+    stProfile* imported = nullptr;
+    return WriteWholeFile(path, RgbProfile(step)) &&
+           profiles.ImportProfile(enumProfileType::RGBSource, NameOf(step), path.filename().string(),
+                                  wxString::FromUTF8(path.string()), &imported) == 0;
+}
+
+Steps HeldProfiles(HalvoServer& server)
+{
+    auto& profiles = server.Get<SimulatedProfilesManager>();
+    profiles.Initialize(nullptr, nullptr);
+    std::vector<wxString> names;
+    const auto* listed = profiles.GetProfiles(enumProfileType::RGBSource);
+    if (!listed)
+        return {};
+    for (const stProfile* profile : *listed)
+    {
+        if (!StepOf(profile->description))
+            continue;
+        names.push_back(profile->description);
+        // The profile's own file, which the step wrote before it imported it (a profile is stamped with the time).
+        EXPECT_EQ(server.Data().GetBlob(ProfileFileKey(profile->id)),
+                  ReadWholeFile(StepFile(server, *StepOf(profile->description), ".icc")))
+            << profile->description;
+    }
+    return StepsOf(names);
+}
+
+VirtualPrinterData Printer(int step)
+{
+    VirtualPrinterData printer(NameOf(step), nullptr, enumJobQueue::VirtualPrinter, false);
+    printer.SetQueueType("Print and Hold");
+    printer.SetSettings({"Copies"}, {wxString::Format("%d", step + 1)}, {}, true);
+    return printer;
+}
+
+bool AddPrinter(HalvoServer& server, int step)
+{
+    auto& printers = server.Get<SimulatedVirtualPrinters>();
+    printers.Initialize(nullptr, nullptr);
+    return printers.AddVirtualPrinter(Printer(step)) == 0;
+}
+
+Steps HeldPrinters(HalvoServer& server)
+{
+    auto& printers = server.Get<SimulatedVirtualPrinters>();
+    printers.Initialize(nullptr, nullptr);
+    std::vector<wxString> names;
+    for (const auto& printer : printers.GetVirtualPrinterList())
+        names.push_back(printer->GetName());
+    return StepsOf(names);
+}
+
+bool SavePreset(HalvoServer& server, int step)
+{
+    auto& presets = server.Get<SimulatedServerPresets>();
+    presets.Initialize(nullptr, nullptr);
+    const JobPreset preset{NameOf(step), {{"Copies", wxString::Format("%d", step + 1)}}, {}};
+    // Made, then saved again as the editor does with a changed setting.
+    JobPreset changed = preset;
+    changed.properties.front().second = wxString::Format("%d", step + 2);
+    return presets.CreatePreset(preset) == 0 && presets.UpdatePreset(changed) == 0;
+}
+
+Steps HeldPresets(HalvoServer& server)
+{
+    auto& presets = server.Get<SimulatedServerPresets>();
+    presets.Initialize(nullptr, nullptr);
+    std::vector<wxString> names;
+    for (const JobPreset& preset : presets.GetPresets())
+        names.push_back(preset.name);
+    return StepsOf(names);
+}
+
+bool AddPrintingGroup(HalvoServer& server, int step)
+{
+    auto& users = server.Get<SimulatedUsers>();
+    users.Initialize(nullptr, nullptr);
+    return users.AddPrintingGroup(NameOf(step), wxString::Format("secret %d", step)) == 0;
+}
+
+Steps HeldPrintingGroups(HalvoServer& server)
+{
+    auto& users = server.Get<SimulatedUsers>();
+    users.Initialize(nullptr, nullptr);
+    wxArrayString names;
+    EXPECT_EQ(users.GetPrintingGroups(names), 0);
+    return StepsOf(names);
+}
+
+struct KilledFlow
+{
+    const char* name;
+    std::function<bool(HalvoServer&, int)> step;
+    std::function<Steps(HalvoServer&)> held;
+};
+
+const KilledFlow Flows[] = {
+    {"font-upload", AddFont, HeldFonts},
+    {"control-bar-import", ImportBar, HeldBars},
+    {"size-catalog-import", ImportSizes, HeldSizes},
+    {"named-colour-import", ImportSpotGroup, HeldSpotGroups},
+    {"profile-import", ImportProfile, HeldProfiles},
+    {"new-virtual-printer", AddPrinter, HeldPrinters},
+    {"job-preset-save", SavePreset, HeldPresets},
+    {"new-printing-group", AddPrintingGroup, HeldPrintingGroups},
+};
+
+/// The steps that a killed process makes before the one in which it is killed.
+constexpr int StepsBefore = 2;
+/// The most that it tries; it is killed long before.
+constexpr int MostSteps = 20;
+/// Tells the other process its first step and the change of the step after StepsBefore at which it dies.
+constexpr auto KillAt = "ORVANE_TEST_KILL_AT";
+
+/// In the other process: the flow's steps one after another, each that the server confirms told by its number.
+const auto Registered = [] {
+    std::vector<test::OtherProcessWork> works;
+    for (const KilledFlow& flow : Flows)
+    {
+        works.emplace_back(flow.name, [&flow](test::OtherCopy& copy, std::ostream& confirmed) {
+            int first = 0, change = 0;
+            std::istringstream(getenv(KillAt)) >> first >> change;
+            for (int step = first; step < first + MostSteps; ++step)
+            {
+                if (step == first + StepsBefore)
+                    copy.Server().GetFaults().KillAtChange(change);
+                if (flow.step(copy.Server(), step))
+                    confirmed << step << std::endl;
+            }
+        });
+    }
+    return works;
+}();
+
+using KilledChanges = test::ServerTest;
+
+/// Runs the flow in another process on the server's file, from step `first`, until it is killed as it asks for
+/// the change `change` of step first + StepsBefore (0 for its first). Gives the steps that it confirmed.
+Steps RunKilled(const fs::path& file, const KilledFlow& flow, int first, int change)
+{
+    const TemporaryFolder folder;
+    const fs::path output = folder.Path() / "confirmed";
+    setenv(KillAt, (std::to_string(first) + ' ' + std::to_string(change)).c_str(), 1);
+    const pid_t other = test::StartOtherProcess(file, flow.name, output);
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "it ended without being killed: " << ReadWholeFile(output.string() + ".errors").value_or("");
+    Steps confirmed;
+    std::istringstream lines(ReadWholeFile(output).value_or(""));
+    for (int step = 0; lines >> step;)
+        confirmed.insert(step);
+    return confirmed;
+}
+
+TEST_F(KilledChanges, AKillAtAnyChangeOfAFlowLeavesEachConfirmedStepWholeAndTheFlowGoesOn)
+{
+    // Killed at each change of a step in turn, until a step is whole before the kill.
+    constexpr int MostChanges = 8;
+    for (const KilledFlow& flow : Flows)
+    {
+        Steps expected;
+        for (int change = 0;; ++change)
+        {
+            SCOPED_TRACE(std::string(flow.name) + ", killed at change " + std::to_string(change));
+            const int first = change * 100, killed = first + StepsBefore;
+            const Steps confirmed = RunKilled(Connect().File(), flow, first, change);
+            Steps made;
+            for (int step = first; step < killed; ++step)
+                made.insert(step);
+            ASSERT_TRUE(std::ranges::includes(confirmed, made));
+
+            // As at the next start: the store is opened again, and the flow's manager reads what it holds. A
+            // step that was not confirmed may be held as far as it went, if that much is whole.
+            Restart();
+            HalvoServer& server = Connect();
+            const Steps held = flow.held(server);
+            expected.insert(confirmed.begin(), confirmed.end());
+            if (held.contains(killed))
+                expected.insert(killed);
+            EXPECT_EQ(held, expected);
+
+            // The next attempt finds nothing in its way: the step that the kill broke off, and one after it.
+            if (!held.contains(killed))
+            {
+                EXPECT_TRUE(flow.step(server, killed));
+                expected.insert(killed);
+            }
+            EXPECT_TRUE(flow.step(server, killed + 1));
+            expected.insert(killed + 1);
+            EXPECT_EQ(flow.held(server), expected);
+            if (confirmed.contains(killed))
+                break;
+            ASSERT_LT(change, MostChanges) << "the flow is never killed";
+        }
+    }
+}
+
+} // namespace
