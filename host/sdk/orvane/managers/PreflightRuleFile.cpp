@@ -7,7 +7,7 @@ namespace
 
 constexpr auto PresetKey = "preset";
 
-std::string TextOf(const Json::Value& value)
+std::string StringOf(const Json::Value& value)
 {
     return value.isConvertibleTo(Json::stringValue) ? value.asString() : std::string();
 }
@@ -60,7 +60,7 @@ PreflightRuleList RulesOfPreset(const Json::Value& preset)
     for (const Json::Value& rule : preset["rules"])
     {
         if (rule.isArray())
-            rules.emplace_back(TextOf(rule[0]), TextOf(rule[1]));
+            rules.emplace_back(StringOf(rule[0]), StringOf(rule[1]));
     }
     return rules;
 }
