@@ -22,8 +22,6 @@
 
 namespace fs = std::filesystem;
 
-extern char** environ;
-
 namespace
 {
 
@@ -53,8 +51,14 @@ public:
     Servers(const fs::path& folder, const fs::path& socket)
     {
         std::array<int, 2> input{-1, -1}, output{-1, -1};
-        if (pipe2(input.data(), O_CLOEXEC) != 0 || pipe2(output.data(), O_CLOEXEC) != 0)
+        if (pipe2(input.data(), O_CLOEXEC) != 0)
             return;
+        if (pipe2(output.data(), O_CLOEXEC) != 0)
+        {
+            close(input[0]);
+            close(input[1]);
+            return;
+        }
         const std::string program = Installation::ProgramDir() / "halvo-servers";
         const std::string folderText = folder, socketText = socket;
         const char* arguments[] = {program.c_str(), "--servers", folderText.c_str(), "--port", socketText.c_str(),
@@ -75,7 +79,7 @@ public:
     ~Servers()
     {
         if (m_input >= 0)
-            close(m_input); // their end
+            close(m_input); // ends their standard input, and so them
         if (m_output >= 0)
             close(m_output);
         if (m_process > 0)
