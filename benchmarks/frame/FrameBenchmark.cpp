@@ -78,7 +78,7 @@ TEST(StartUp, AgainstAnEmptyWindow)
         }
     }
 
-    constexpr double TimeLimit = 3;
+    constexpr double TimeLimit = 2.5;
     constexpr double MemoryLimit = 2;
     bench::Report("Warm start to General Info, median of 7", Median(times[0]), Median(times[1]), TimeLimit);
     bench::Report("Warm start to General Info, best of 7", Best(times[0]), Best(times[1]), TimeLimit);

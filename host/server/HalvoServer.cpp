@@ -4,6 +4,7 @@
 #include "server/ServerDataSource.h"
 #include "server/ServerFeatures.h"
 #include "server/managers/DocumentChecks.h"
+#include "server/managers/backup/RestoreJournal.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
 
 #include <algorithm>
@@ -51,6 +52,8 @@ HalvoServer::HalvoServer(const std::filesystem::path& file, ZAZE_Session& host)
     m_store.CheckDocumentsBy(ProblemWithDocument);
     // A file that an older server wrote may hold the job settings' passwords in clear.
     SealStoredSecrets(*this);
+    // A restore that a killed process left between the server's commit and the client's files is finished.
+    (void)FinishKilledRestore(m_store, RestoreJournalPath(m_file));
     {
         const std::lock_guard lock(LiveServersMutex());
         LiveServers().insert(this);

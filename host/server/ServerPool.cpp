@@ -5,6 +5,7 @@
 #include "server/GeneralState.h"
 #include "server/Monitors.h"
 #include "server/WebPages.h"
+#include "server/managers/backup/BundleServers.h"
 #include "server/managers/controlbars/BarEditorRequests.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
 #include "server/managers/workflows/JobPropertiesOffer.h"
@@ -113,6 +114,7 @@ ServerPool::ServerPool(Opening opening, ZAZE_Session& host)
         return workflows;
     });
     JobPropertiesSource::SetFinder(JobPropertiesFinder());
+    BackupServers::Set(BundleServers());
     m_port = std::make_unique<ClientPort>(
         [this](const Json::Value& request) {
             if (IsPigmoRequest(request))
@@ -133,6 +135,7 @@ ServerPool::~ServerPool()
 {
     Routa::SetWorkflowSource({});
     JobPropertiesSource::SetFinder({});
+    BackupServers::Set(nullptr);
 }
 
 HalvoServer* ServerPool::Find(const wxString& name) const

@@ -2,9 +2,9 @@
 
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/CZqListCtrlTextPainter.h>
 
 #include <wx/app.h>
-#include <wx/control.h>
 #include <wx/dc.h>
 
 #include <algorithm>
@@ -163,14 +163,14 @@ void SideList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t index) const
     area.x += iconWidth + FromDIP(Gap);
     area.width -= iconWidth + FromDIP(Gap);
 
-    const auto drawLine = [&](const wxString& text, const wxFont& font, const wxColour& colour, int y) {
-        dc.SetFont(font);
-        dc.SetTextForeground(colour);
-        // Shortening measures every character, so it is left to the texts that do not fit.
-        const bool fits = dc.GetTextExtent(text).x <= area.width;
-        dc.DrawText(fits ? text : wxControl::Ellipsize(text, dc, wxELLIPSIZE_END, area.width), area.x, y);
-    };
+    // Each text is laid out once, and shortened in that layout where it does not fit.
+    ZqTextPainter painter(dc);
     const int lineHeight = GetCharHeight();
+    const auto drawLine = [&](const wxString& text, const wxFont& font, const wxColour& colour, int y) {
+        painter.SetFont(font);
+        painter.SetColour(colour);
+        painter.Draw(text, wxRect(area.x, y, area.width, lineHeight), wxALIGN_LEFT);
+    };
     const int lines = row.detail.empty() ? 1 : 2;
     const int top = area.y + (area.height - lines * lineHeight) / 2;
     drawLine(row.title, row.group ? GetFont() : GetFont().Bold(),

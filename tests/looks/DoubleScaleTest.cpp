@@ -3,6 +3,21 @@
 #include "support/Display.h"
 #include "support/Environment.h"
 
+#include "UIPlugins/ColorSetup/Trapping/TrapIllustrations.h"
+#include "controls/DCToolButton.h"
+#include "controls/ReportList/ProfilesQelListHeaderWindow.h"
+#include "controls/ReportList/ProfilesQelListMainWindow.h"
+#include "shell/SideList.h"
+
+#include <orvane/ui/CNProgressBar.h>
+#include <orvane/ui/CZqListCtrlHeader.h>
+#include <orvane/ui/CZqListCtrlRows.h>
+
+#include <wx/generic/statbmpg.h>
+
+#include <functional>
+#include <set>
+
 namespace
 {
 
@@ -21,12 +36,92 @@ TEST_F(DoubleScale, TheBusiestPagesShowEverythingAtTwiceTheScale)
         wxWindow* page = Visit("double-" + wxString(SampleServer::Color), name);
         EXPECT_THAT(look::CutOff(page), testing::IsEmpty()) << name;
         EXPECT_THAT(look::CutCells(page), testing::IsEmpty()) << name;
-        if (name == wxString("General Info"))
+    }
+    // These lay their parts below one another where the window is narrow.
+    for (const char* name : {"General Info", "Trapping", "Halftone Simulation"})
+    {
+        wxWindow* page = Visit("double-" + wxString(SampleServer::Color), name);
+        EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name << " fits the window's width";
+    }
+}
+
+using Finder = std::function<std::vector<wxWindow*>(wxWindow* page)>;
+
+/// The shown controls of that kind on the page, with a label that holds `label`.
+template <class Kind>
+Finder Every(const char* label = "")
+{
+    return [label](wxWindow* page) {
+        std::vector<wxWindow*> found;
+        for (Kind* control : test::FindAll<Kind>(page))
         {
-            EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name << " fits the window's width";
+            if (control->GetLabel().Contains(label))
+                found.push_back(control);
+        }
+        return found;
+    };
+}
+
+TEST_F(DoubleScale, OwnerDrawnTextAndPicturesAreDrawnAtTheScreensScale)
+{
+    struct Drawing
+    {
+        const char* page;
+        const char* what;
+        Finder find;
+    };
+    const Drawing drawings[] = {
+        {"Spot Colors", "the percentages beside the swatches", Every<wxGenericStaticBitmap>("%")},
+        {"Spot Colors", "the swatch list's rows", Every<ProfilesQelListMainWindow>()},
+        {"Spot Colors", "the swatch list's titles", Every<ProfilesQelListHeaderWindow>()},
+        {"General Info", "the disk's bar", Every<CNProgressBarEx>()},
+        {"Job Log", "the job log's rows", Every<CZqListRows>()},
+        {"Job Log", "the job log's titles", Every<CZqListHeader>()},
+        {"Job Log", "the tool bar's buttons", Every<DCToolButton>("Export")},
+        {"Trapping", "the trap width's picture", Every<TrapWidthPanel>()},
+        {"Trapping", "the navigation tree", [&](wxWindow*) { return std::vector<wxWindow*>{&Shell().Tree()}; }},
+    };
+    Connect(SampleServer::Color);
+    for (const Drawing& drawing : drawings)
+    {
+        wxWindow* page = OpenPage(drawing.page);
+        std::vector<wxWindow*> controls;
+        ASSERT_TRUE(test::WaitUntil([&] { return !(controls = drawing.find(page)).empty(); })) << drawing.what;
+        for (wxWindow* control : controls)
+        {
+            // The same picture at single scale, enlarged, has no sharp edge within a logical pixel, or few.
+            const look::ScaleComparison pictures = look::CompareWithSingleScale(control);
+            const int sharp = look::SharpEdges(pictures.shown);
+            EXPECT_EQ(pictures.shown.GetSize(), pictures.enlarged.GetSize()) << drawing.what;
+            EXPECT_GT(sharp, 2 * look::SharpEdges(pictures.enlarged) + 10)
+                << drawing.what << " in " << drawing.page << " look enlarged from single scale";
         }
     }
 }
+
+class EveryPageAtDoubleScale : public look::PageWalk, public testing::WithParamInterface<const char*>
+{
+};
+
+// Leaves the picture of every page at twice the scale, and fails on a toolkit assertion or a GTK critical. A
+// page fits the window's width, but for the lists whose columns scroll sideways with what is beside them.
+TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaintAndFitsTheWidth)
+{
+    const std::set<wxString> scrollSideways = {"Spot Colors", "Control Bar"};
+    const wxString server = GetParam();
+    Connect(server);
+    for (const wxString& name : PageNames())
+    {
+        wxWindow* page = Visit("double-" + server, name);
+        if (!scrollSideways.contains(name))
+        {
+            EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleServers, EveryPageAtDoubleScale,
+                         testing::Values(SampleServer::Color, SampleServer::Monochrome, SampleServer::Older));
 
 } // namespace
 

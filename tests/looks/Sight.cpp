@@ -10,6 +10,8 @@
 #include <orvane/ui/CZqListCtrl.h>
 
 #include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/generic/statbmpg.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/vscroll.h>
@@ -67,6 +69,45 @@ std::optional<std::string> CutText(const wxWindow* control)
 }
 
 } // namespace
+
+int SharpEdges(const wxImage& image)
+{
+    // Counted for both ways of pairing the pixels, as the screen may place a picture at an odd device pixel: an
+    // enlarged picture has no edge within its pairs, or only soft ones.
+    constexpr double Sharp = 96;
+    const auto grey = [&](int x, int y) {
+        return 0.3 * image.GetRed(x, y) + 0.59 * image.GetGreen(x, y) + 0.11 * image.GetBlue(x, y);
+    };
+    int edges[2] = {0, 0};
+    for (int y = 0; y < image.GetHeight(); ++y)
+    {
+        for (int x = 0; x + 1 < image.GetWidth(); ++x)
+            edges[x % 2] += std::abs(grey(x, y) - grey(x + 1, y)) >= Sharp;
+    }
+    return std::min(edges[0], edges[1]);
+}
+
+ScaleComparison CompareWithSingleScale(wxWindow* control)
+{
+    // Only the part that the window shows: the screen has no pixels for the rest.
+    const wxWindow* top = wxGetTopLevelParent(control);
+    const wxRect rect = control->GetScreenRect();
+    const wxRect visible = rect.Intersect({top->ClientToScreen(wxPoint()), top->GetClientSize()});
+    const double scale = control->GetContentScaleFactor();
+    ScaleComparison pictures{.shown = test::Capture(control), .enlarged = {}};
+    if (visible.IsEmpty() || !pictures.shown.IsOk())
+        return pictures;
+    pictures.shown = pictures.shown.GetSubImage(wxRect(wxPoint((visible.x - rect.x) * scale, (visible.y - rect.y) * scale),
+                                                       wxSize(visible.width * scale, visible.height * scale))
+                                                    .Intersect(wxRect(pictures.shown.GetSize())));
+    const wxBitmap single(pictures.shown.Scale(visible.width, visible.height, wxIMAGE_QUALITY_BOX_AVERAGE));
+    wxFrame frame(nullptr, wxID_ANY, "single scale");
+    auto* picture = new wxGenericStaticBitmap(&frame, wxID_ANY, single);
+    frame.SetClientSize(visible.GetSize());
+    frame.Show();
+    pictures.enlarged = test::Capture(picture);
+    return pictures;
+}
 
 std::vector<std::string> HiddenCommands(wxWindow* page)
 {
@@ -214,7 +255,8 @@ std::vector<std::string> WiderThanPage(wxWindow* page)
             found.push_back(Describe(control) + " lies past the page's side");
         if (const auto* area = dynamic_cast<const wxScrolledWindow*>(control);
             area && area->GetVirtualSize().x > area->GetClientSize().x)
-            found.push_back(Describe(control) + " scrolls sideways");
+            found.push_back(Describe(control) + " scrolls sideways: " + std::to_string(area->GetVirtualSize().x) +
+                            " px in " + std::to_string(area->GetClientSize().x));
         if (const auto cut = CutText(control))
             found.push_back(*cut);
     }

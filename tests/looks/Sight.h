@@ -26,6 +26,20 @@ std::vector<std::string> CutOff(wxWindow* page);
 /// what the operator could see only by scrolling sideways.
 std::vector<std::string> WiderThanPage(wxWindow* page);
 
+/// The sharp edges between the two device pixels of each logical pixel, along the rows: none where a picture made
+/// at single scale was enlarged, and few where it was smoothed, but many at the edges of letters drawn at twice
+/// the scale.
+int SharpEdges(const wxImage& image);
+
+struct ScaleComparison
+{
+    wxImage shown;    ///< the control as the screen shows it, in device pixels
+    wxImage enlarged; ///< the same picture made at single scale, as the toolkit enlarges it
+};
+/// The control's picture beside the one it would show if it had been drawn at single scale, each of the part
+/// that its window shows.
+ScaleComparison CompareWithSingleScale(wxWindow* control);
+
 /// The application with a sample server, walked page by page as a new operator would.
 class PageWalk : public test::AppTest
 {

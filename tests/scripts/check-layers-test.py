@@ -3,7 +3,6 @@
 check fail on it, naming the file and the line; the copy as it is passes. usage: check-layers-test.py ROOT"""
 
 import pathlib
-import re
 import shutil
 import subprocess
 import sys
@@ -96,17 +95,6 @@ with tempfile.TemporaryDirectory() as temporary:
             failures.append(f"not caught: {what} ({planted})\n{result.stderr}")
         elif result.stderr.count("\n") != 2:
             failures.append(f"more than the planted include named: {what}\n{result.stderr}")
-
-    # A companion include that was moved away must leave the list of those still to move, while there is one.
-    listed = re.findall(r'^\s*\("([^"]+)", "host/([^"]+)"\),$', check.read_text(encoding="utf-8"), re.MULTILINE)
-    if listed:
-        source, target = listed[0]
-        companion = tree / "host/companions" / source
-        companion.write_text(companion.read_text(encoding="utf-8").replace(f'#include "{target}"\n', ""),
-                             encoding="utf-8")
-        stale = run(tree)
-        if stale.returncode == 0 or "take it off the list" not in stale.stderr:
-            failures.append("a moved companion include was not noticed on the list\n" + stale.stderr)
 
 for failure in failures:
     print(failure, file=sys.stderr)

@@ -9,6 +9,10 @@
 #include <X11/extensions/XTest.h>
 
 #include <map>
+#include <memory>
+#include <vector>
+
+#include <wx/weakref.h>
 
 // The display server answers in its own time, and the window manager may hold a click back. So input is not
 // waited for by the clock: the events are counted as they reach the toolkit.
@@ -81,6 +85,65 @@ void Strike(KeySym symbol, int modifiers)
     });
 }
 
+/// The window that the pointer was last moved onto.
+wxWeakRef<wxWindow> g_pointedAt;
+
+/// The icons of the drags that were let go. When a drop is refused, the icon slides back to where its drag
+/// began, in steps of its own that go on after the drag has ended, and a press there meanwhile lands on the
+/// icon rather than on the window beneath.
+std::vector<std::unique_ptr<GWeakRef, void (*)(GWeakRef*)>> g_dragIcons;
+
+void KeepDragIcons()
+{
+    GList* windows = gdk_screen_get_toplevel_windows(gdk_screen_get_default());
+    for (GList* item = windows; item; item = item->next)
+    {
+        auto* window = GDK_WINDOW(item->data);
+        gpointer widget = nullptr;
+        gdk_window_get_user_data(window, &widget);
+        if (!widget || gdk_window_get_type_hint(window) != GDK_WINDOW_TYPE_HINT_DND)
+            continue;
+        auto& icon = g_dragIcons.emplace_back(new GWeakRef, [](GWeakRef* reference) {
+            g_weak_ref_clear(reference);
+            delete reference;
+        });
+        g_weak_ref_init(icon.get(), widget);
+    }
+    g_list_free(windows);
+}
+
+/// Whether an icon of a drag that was let go is still there.
+bool DragIconsRemain()
+{
+    std::erase_if(g_dragIcons, [](const auto& icon) {
+        gpointer widget = g_weak_ref_get(icon.get());
+        if (widget)
+            g_object_unref(widget);
+        return widget == nullptr;
+    });
+    return !g_dragIcons.empty();
+}
+
+/// Whether the pointer is over the top-level window of `window`, as the display server sees it.
+bool PointerIsOnTopOf(wxWindow& window)
+{
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    GdkWindow* under = gdk_device_get_window_at_position(gdk_seat_get_pointer(seat), nullptr, nullptr);
+    GtkWidget* top = gtk_widget_get_toplevel(window.GetHandle());
+    return under && gdk_window_get_toplevel(under) == gtk_widget_get_window(top);
+}
+
+/// A press goes to whatever window lies under the pointer, so it waits until that is the window that the
+/// pointer was moved onto.
+void WaitUntilPointerIsOn()
+{
+    wxWindow* window = g_pointedAt.get();
+    if (!window)
+        return;
+    EXPECT_TRUE(test::WaitUntil([&] { return !DragIconsRemain() && PointerIsOnTopOf(*window); }))
+        << "The pointer is not over the window that it was moved onto.";
+}
+
 void SetButton(int button, bool down)
 {
     XTestFakeButtonEvent(Server(), button, down, CurrentTime); // the toolkit numbers buttons as X does
@@ -93,6 +156,7 @@ void SetDoubleClickTime(unsigned milliseconds)
 
 void ClickHere(int button, int modifiers)
 {
+    WaitUntilPointerIsOn();
     SetModifiers(modifiers, true);
     Deliver(ButtonRelease, 1, [&] {
         SetButton(button, true);
@@ -110,17 +174,20 @@ void test::real::MoveTo(wxWindow& window, wxPoint point)
     WaitUntilDrawn(&window);
     const wxPoint target = window.ClientToScreen(point);
     XTestFakeMotionEvent(Server(), -1, target.x, target.y, CurrentTime);
+    g_pointedAt = &window;
     WaitUntilDrawn(&window); // motion is handed on with the next frame
 }
 
 void test::real::Press(int button)
 {
+    WaitUntilPointerIsOn();
     SetDoubleClickTime(0);
     Deliver(ButtonPress, 1, [&] { SetButton(button, true); });
 }
 
 void test::real::Release(int button)
 {
+    KeepDragIcons();
     Deliver(ButtonRelease, 1, [&] { SetButton(button, false); });
 }
 

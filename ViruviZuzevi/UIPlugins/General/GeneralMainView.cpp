@@ -1,5 +1,6 @@
 #include "UIPlugins/General/GeneralMainView.h"
 
+#include "UIPlugins/General/InfoCard.h"
 #include "main/ViruviZuzeviView.h"
 
 #include <orvane/appdata/ResourceService.h>
@@ -19,7 +20,7 @@ constexpr int32_t SetupIncomplete = 0;
 constexpr int ConfigureButtonId = 401;
 constexpr int Padding = 10;
 constexpr int SideMargin = 20;
-constexpr int NarrowestText = 40; // the text gives way to the button in a narrow window
+constexpr int NarrowestText = 40; // the text gives way to the button in a narrow window, and wraps
 
 } // namespace
 
@@ -43,8 +44,7 @@ wxWindow* GeneralMainView::CreateFooter()
     footer->SetForegroundColour(theme.text);
 
     m_pSetupIcon = new QelStaticBitmap(footer, wxID_ANY, GetBundleResource("setup_incomplete_24.png"));
-    m_pFooterText =
-        new wxStaticText(footer, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
+    m_pFooterText = new wxStaticText(footer, wxID_ANY, {});
     m_pFooterText->SetMinSize({FromDIP(NarrowestText), wxDefaultCoord});
     m_pFooterText->SetForegroundColour(GetTheme().text);
     m_pConfigureButton = new wxButton(footer, ConfigureButtonId, _("Configure"));
@@ -58,6 +58,10 @@ wxWindow* GeneralMainView::CreateFooter()
     row->Add(m_pConfigureButton, wxSizerFlags().Border(wxTOP | wxBOTTOM, FromDIP(Padding)));
     row->AddSpacer(FromDIP(SideMargin));
     footer->SetSizer(row);
+    footer->Bind(wxEVT_SIZE, [this, footer](wxSizeEvent&) {
+        footer->Layout();
+        WrapFooterText();
+    });
     return footer;
 }
 
@@ -98,8 +102,21 @@ void GeneralMainView::ShowFooterText(const wxString& text, bool warning)
 {
     m_pSetupIcon->Show(warning);
     m_pFooterText->SetFont(warning ? GetTheme().headingFont.Bold() : GetTheme().textFont);
-    m_pFooterText->SetLabel(text);
+    m_footerText = text;
+    m_pFooterText->SetLabelText(text);
     m_pFooterText->GetParent()->Layout();
+    WrapFooterText();
+    Layout();
+}
+
+void GeneralMainView::WrapFooterText()
+{
+    // The text has what the button leaves of the row, whatever its lines: wrapping it changes only its height.
+    const int width = m_pFooterText->GetSize().x;
+    const wxString lines = width > 0 ? WrapBetweenWords(m_footerText, *m_pFooterText, width) : m_footerText;
+    if (lines == m_pFooterText->GetLabelText())
+        return;
+    m_pFooterText->SetLabelText(lines);
     Layout();
 }
 

@@ -26,6 +26,8 @@ public:
 private:
     wxWindow* CreateFooter();
     void ShowFooterText(const wxString& text, bool warning);
+    /// In lines as wide as the footer leaves the text.
+    void WrapFooterText();
 
     /// Reads the setup state that the manager reports, on its thread.
     static int32_t UpdateSetupNotification(void* setupState);
@@ -33,6 +35,7 @@ private:
     void OnLaunchConfig(wxCommandEvent& event);
 
     wxStaticText* m_pFooterText = nullptr;
+    wxString m_footerText; ///< unwrapped
     QelStaticBitmap* m_pSetupIcon = nullptr;
     wxButton* m_pConfigureButton = nullptr;
     bool m_bSetupNotificationOn = false;

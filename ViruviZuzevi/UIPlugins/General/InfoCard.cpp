@@ -60,6 +60,18 @@ void ScrolledArea::LayoutContent()
     Layout();
 }
 
+ContentPanel::ContentPanel(wxWindow* parent) : wxPanel(parent)
+{
+    SetBackgroundColour(parent->GetBackgroundColour());
+    SetForegroundColour(parent->GetForegroundColour());
+}
+
+void ContentPanel::LayoutContent()
+{
+    InvalidateBestSize();
+    Layout();
+}
+
 void SharingRowSizer::AddShare(wxWindow* window, int share, int border)
 {
     Add(window, wxSizerFlags(IsStacked() ? 0 : share).Expand().Border(wxALL, border));

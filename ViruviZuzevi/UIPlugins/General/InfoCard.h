@@ -40,6 +40,17 @@ public:
     void LayoutContent();
 };
 
+/// What a ScrolledArea that never scrolls would be, without the scroll bars that it would build and lay out:
+/// a panel in the colours of its parent that takes the size of its content.
+class ContentPanel : public wxPanel
+{
+public:
+    explicit ContentPanel(wxWindow* parent);
+
+    /// To be called after the content has changed.
+    void LayoutContent();
+};
+
 /// A row that shares out its room by proportion, but asks only for what its items need side by side: a plain
 /// box sizer asks for enough to give each item its minimum at its share. Stacked, it lays its items one below
 /// the other, each as wide as the row.

@@ -1,12 +1,8 @@
 // The backup bundle: the entry points by which the device center backs up the server that it is logged in
-// to, and restores it. One run at a time, on a thread of its own.
+// to, and restores it. One run at a time, which the server makes on a thread of its own.
 
-#include "server/HalvoServer.h"
-#include "server/managers/backup/BackupArchive.h"
-#include "server/managers/backup/BackupCategories.h"
-#include "server/managers/backup/BackupRun.h"
-
-#include <orvane/backup/BackupBundle.h>
+#include <orvane/backup/BackupService.h>
+#include <orvane/framework/DataSource.h>
 
 #include <openssl/crypto.h>
 
@@ -30,7 +26,7 @@ std::mutex g_mutex;
 Login g_login;            ///< the last one that succeeded
 wxString g_restoreFile;   ///< the file last asked about, which a restore reads
 /// Never destroyed at exit: a run still going then would outlive its server.
-BackupRun* g_run = nullptr;
+BackupTask* g_run = nullptr;
 
 bool SameSecret(const wxString& given, const wxString& expected)
 {
@@ -39,13 +35,18 @@ bool SameSecret(const wxString& given, const wxString& expected)
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-/// The server of the login, while it is connected.
-HalvoServer* LoggedInServer()
+/// The server at the address, while it is connected.
+std::unique_ptr<BackupServer> ConnectedServer(const wxString& address)
 {
-    if (g_login.address.empty())
-        return nullptr;
-    HalvoServer* server = HalvoServer::AtAddress(g_login.address);
-    return server && server->IsConnected() ? server : nullptr;
+    const std::shared_ptr<const BackupServers> servers = BackupServers::Get();
+    std::unique_ptr<BackupServer> server = servers && !address.empty() ? servers->At(address) : nullptr;
+    return server && server->IsConnected() ? std::move(server) : nullptr;
+}
+
+/// The server of the login, while it is connected.
+std::unique_ptr<BackupServer> LoggedInServer()
+{
+    return ConnectedServer(g_login.address);
 }
 
 /// Copies `text` into a buffer of `size` bytes and ends it, cutting at a whole character.
@@ -68,7 +69,7 @@ int Start(BackupOrder order, const BackupCallbacks& callbacks)
         delete g_run;
         g_run = nullptr;
     }
-    HalvoServer* server = busy ? nullptr : LoggedInServer();
+    const std::unique_ptr<BackupServer> server = busy ? nullptr : LoggedInServer();
     if (!server)
     {
         // Still a run that ends, as every run does.
@@ -77,7 +78,7 @@ int Start(BackupOrder order, const BackupCallbacks& callbacks)
         return Refused;
     }
     order.userLevel = g_login.userLevel;
-    g_run = new BackupRun(*server, std::move(order), callbacks);
+    g_run = server->Start(std::move(order), callbacks).release();
     return 0;
 }
 
@@ -97,8 +98,8 @@ int BR_Init(const char* address, const char* user, const char* password, bool*, 
     if (!address || !user || !password)
         return Refused;
     const wxString at = wxString::FromUTF8(address);
-    HalvoServer* server = HalvoServer::AtAddress(at);
-    if (!server || !server->IsConnected())
+    const std::unique_ptr<BackupServer> server = ConnectedServer(at);
+    if (!server)
         return Refused;
     const ZAZE_DataSource& source = server->DataSource();
     if (!SameSecret(wxString::FromUTF8(user), source.getLoginUserName()) ||
@@ -107,10 +108,10 @@ int BR_Init(const char* address, const char* user, const char* password, bool*, 
 
     const std::lock_guard lock(g_mutex);
     g_login = {at, server->UserLevel()};
-    if (names)
+    if (const std::shared_ptr<const BackupServers> servers = BackupServers::Get(); names && servers)
     {
-        for (const BackupCategory& category : BackupCategories())
-            names->Add(wxString::FromUTF8(category.name));
+        for (const std::string& name : servers->CategoryNames())
+            names->Add(wxString::FromUTF8(name));
     }
     return 0;
 }
@@ -118,10 +119,8 @@ int BR_Init(const char* address, const char* user, const char* password, bool*, 
 int BR_getBackupCategories(unsigned int& mask)
 {
     const std::lock_guard lock(g_mutex);
-    const HalvoServer* server = LoggedInServer();
-    mask = server && server->Has("BackupRestore") ? AllBackupCategories() : 0;
-    if (server && !server->Has("BackupRestoreFonts"))
-        mask &= ~BackupBundle::Fonts;
+    const std::unique_ptr<BackupServer> server = LoggedInServer();
+    mask = server ? server->BackupCategories() : 0;
     return server ? 0 : Refused;
 }
 
@@ -130,15 +129,16 @@ int BR_getRestoreCategories(unsigned int& mask, const wxString& path)
     const std::lock_guard lock(g_mutex);
     mask = 0;
     g_restoreFile = path;
-    HalvoServer* server = LoggedInServer();
-    return server ? RestoreCategories(*server, path.utf8_string(), mask) : static_cast<int>(BR_STATUS_FAILED);
+    const std::unique_ptr<BackupServer> server = LoggedInServer();
+    return server ? server->RestoreCategories(path.utf8_string(), mask) : static_cast<int>(BR_STATUS_FAILED);
 }
 
 int BR_getRecentBackupInfo(BR_RecentBackupInfo* record, const wxString& path)
 {
     if (!record)
         return Refused;
-    const auto header = ReadBackupHeader(path.utf8_string());
+    const std::shared_ptr<const BackupServers> servers = BackupServers::Get();
+    const auto header = servers ? servers->ReadSummary(path.utf8_string()) : std::nullopt;
     if (!header)
         return Refused;
     std::memset(record, 0, sizeof *record);

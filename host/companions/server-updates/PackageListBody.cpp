@@ -15,6 +15,7 @@ constexpr int Margin = 20;
 constexpr int RowPadding = 12;
 constexpr int LineGap = 2;
 constexpr int ScrollStep = 12;
+constexpr int NarrowestText = 120;
 
 /// The bodies whose pages have not cleaned up yet, the earliest first.
 std::vector<PackageListBody*> attachedBodies;
@@ -51,6 +52,11 @@ void PackageListBody::InitView()
     m_list = new wxScrolledWindow(this);
     m_list->SetScrollRate(0, FromDIP(ScrollStep));
     m_list->SetSizer(new wxBoxSizer(wxVERTICAL));
+    m_list->Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
+        m_list->FitInside();
+        m_list->Layout();
+        WrapTexts();
+    });
     m_status = new wxStaticText(this, wxID_ANY, {});
 
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -85,6 +91,7 @@ void PackageListBody::RefreshView()
         return;
 
     m_list->GetSizer()->Clear(true);
+    m_texts.clear();
     const std::vector<SoftwarePackage> packages = Packages();
     for (const SoftwarePackage& package : packages)
         AddRow(package, &package == &packages.front());
@@ -94,6 +101,7 @@ void PackageListBody::RefreshView()
         AddInterfaceUpdateRow();
     m_list->FitInside();
     m_list->Layout();
+    WrapTexts();
 
     if (m_manager->IsDataRefreshInProgress())
         return;
@@ -108,7 +116,11 @@ wxSizer* PackageListBody::AddEntry(const wxString& title, const wxString& text)
     auto* texts = new wxBoxSizer(wxVERTICAL);
     texts->Add(NewPlainText(m_list, title, theme.headingFont, theme.text));
     texts->AddSpacer(FromDIP(LineGap));
-    texts->Add(NewPlainText(m_list, text, theme.textFont, theme.secondaryText));
+    wxStaticText* line = NewPlainText(m_list, text, theme.textFont, theme.secondaryText);
+    // Where the row is narrow, the text wraps rather than push the date and the button out of sight.
+    line->SetMinSize({FromDIP(NarrowestText), wxDefaultCoord});
+    m_texts.emplace_back(line, text);
+    texts->Add(line, wxSizerFlags().Expand());
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(texts, wxSizerFlags(1).Border(wxTOP | wxBOTTOM, FromDIP(RowPadding)));
@@ -120,6 +132,25 @@ wxSizer* PackageListBody::AddEntry(const wxString& title, const wxString& text)
     m_list->GetSizer()->Add(row, inset);
     m_list->GetSizer()->Add(rule, inset);
     return row;
+}
+
+void PackageListBody::WrapTexts()
+{
+    bool changed = false;
+    for (const auto& [line, text] : m_texts)
+    {
+        // Given a new label, the text takes its size at once: the room is what the row gave it before.
+        const int room = line->GetSize().x;
+        const wxString before = line->GetLabelText();
+        line->SetLabelText(text);
+        if (room > 0)
+            line->Wrap(room);
+        changed |= line->GetLabelText() != before;
+    }
+    if (!changed)
+        return;
+    m_list->FitInside();
+    m_list->Layout();
 }
 
 void PackageListBody::AddButton(wxSizer& row, const wxString& label, bool enabled,

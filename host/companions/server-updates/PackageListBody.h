@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 /// The body of all three pages: a row for each update, patch or past installation, over a status line.
 class PackageListBody : public UpdatesBody
@@ -39,6 +41,8 @@ private:
     /// A title over a line of text, with room for more on the right.
     wxSizer* AddEntry(const wxString& title, const wxString& text);
     void AddButton(wxSizer& row, const wxString& label, bool enabled, std::function<void()> action);
+    /// Wraps each entry's text into the width that its row leaves it.
+    void WrapTexts();
 
     void Install(const wxString& name);
     void ShowStatus(const wxString& text, const wxColour& colour);
@@ -51,4 +55,6 @@ private:
     void* m_context = nullptr;
     wxScrolledWindow* m_list = nullptr;
     wxStaticText* m_status = nullptr;
+    std::vector<std::pair<wxStaticText*, wxString>> m_texts; ///< the entries' texts, as they came
+
 };

@@ -7,6 +7,7 @@
 #include <orvane/ui/CNOwnerDrawNotebook.h>
 #include <orvane/ui/CNOwnerDrawSplitterWindow.h>
 #include <orvane/ui/CNProgressBar.h>
+#include <orvane/ui/PlainText.h>
 #include <orvane/ui/QelStaticBitmap.h>
 #include <orvane/ui/wxVListBoxExtended.h>
 
@@ -18,6 +19,24 @@ using HostControls = test::GuiTest;
 wxColour ColourAt(const wxImage& image, int x, int y)
 {
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+/// How many pixels of the window's picture are mostly of that primary colour.
+int CountPixels(wxWindow* window, const wxColour& primary)
+{
+    test::WaitUntilDrawn(window);
+    const wxImage image = test::Capture(window);
+    const auto near = [](int value, int target) { return std::abs(value - target) < 96; };
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+    {
+        for (int x = 0; x < image.GetWidth(); ++x)
+        {
+            count += near(image.GetRed(x, y), primary.Red()) && near(image.GetGreen(x, y), primary.Green()) &&
+                     near(image.GetBlue(x, y), primary.Blue());
+        }
+    }
+    return count;
 }
 
 TEST_F(HostControls, EveryInstalledPictureLoadsAndJunkDoesNot)
@@ -176,6 +195,38 @@ TEST_F(HostControls, ProgressBarPaintsItsRegionsSideBySide)
     EXPECT_EQ(ColourAt(image, 90, 4), *wxRED);
     EXPECT_EQ(ColourAt(image, 190, 4), *wxBLUE);
     EXPECT_EQ(ColourAt(image, 210, 4), GetTheme().hoverBackground);
+}
+
+TEST_F(HostControls, PlainTextKeepsItsFontAndColourThroughChangesOfItsText)
+{
+    auto* page = new wxPanel(&Frame());
+    page->SetBackgroundColour(*wxWHITE);
+    const wxFont large = page->GetFont().Scaled(2).Bold();
+    wxStaticText* plain = NewPlainText(page, "Toner & Drum", page->GetFont(), *wxBLACK);
+    wxStaticText* text = NewPlainText(page, "Toner & Drum", large, *wxRED);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(plain);
+    column->Add(text);
+    page->SetSizer(column);
+    ShowAlone(page, {400, 120});
+
+    EXPECT_EQ(text->GetLabelText(), "Toner & Drum");
+    EXPECT_GT(text->GetBestSize().x, 3 * plain->GetBestSize().x / 2);
+    EXPECT_GT(text->GetBestSize().y, 3 * plain->GetBestSize().y / 2);
+    EXPECT_GT(CountPixels(text, *wxRED), 20);
+
+    // A longer text is measured in the same font, and drawn in the same colour.
+    const wxSize before = text->GetBestSize();
+    text->SetLabelText("Toner and Drum Unit");
+    page->Layout();
+    EXPECT_GT(text->GetBestSize().x, before.x);
+    EXPECT_EQ(text->GetBestSize().y, before.y);
+    EXPECT_GT(CountPixels(text, *wxRED), 20);
+
+    text->SetForegroundColour(*wxBLUE);
+    text->Refresh();
+    EXPECT_TRUE(test::WaitUntil([&] { return CountPixels(text, *wxBLUE) > 20; }));
+    EXPECT_EQ(CountPixels(text, *wxRED), 0);
 }
 
 TEST_F(HostControls, PictureIsAButtonOnlyWhenClickable)

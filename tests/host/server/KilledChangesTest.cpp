@@ -2,6 +2,11 @@
 // the next start opens it, and must hold every change that was confirmed, each of them whole, nothing half, and
 // take the same flow again.
 
+#include "server/managers/backup/BackupArchive.h"
+#include "server/managers/backup/BackupCategories.h"
+#include "server/managers/backup/BackupRun.h"
+#include "server/managers/backup/ClientFolders.h"
+#include "server/managers/backup/RestoreJournal.h"
 #include "server/managers/controlbars/BarFile.h"
 #include "server/managers/controlbars/BarSet.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
@@ -18,7 +23,10 @@
 #include "support/Fixtures.h"
 #include "support/OtherCopy.h"
 
+#include <orvane/appdata/AppsUtils.h>
 #include <orvane/framework/Files.h>
+
+#include <json/writer.h>
 
 #include <lcms2.h>
 
@@ -72,8 +80,7 @@ fs::path StepFile(const HalvoServer& server, int step, const char* extension)
     return folder / (NameOf(step).utf8_string() + extension);
 }
 
-/// Large enough that a kill is likely to find the server writing it, and of a length of its own for each step, so
-/// that one step's bytes are never taken for another's.
+/// Bytes of a length of its own for each step, so that one step's file is never taken for another's.
 std::string Filling(int step)
 {
     return std::string(256 * 1024 + step, static_cast<char>('a' + step % 26));
@@ -192,6 +199,17 @@ Steps HeldSizes(HalvoServer& server)
     return StepsOf(names);
 }
 
+/// The profile's file; the profile is closed.
+std::string BytesOf(cmsHPROFILE profile)
+{
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    std::string bytes(size, '\0');
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
 /// A named-colour profile of three colours, "<group> 1" to "<group> 3".
 std::string NamedColours(int step)
 {
@@ -210,12 +228,7 @@ std::string NamedColours(int step)
     }
     cmsWriteTag(profile, cmsSigNamedColor2Tag, list);
     cmsFreeNamedColorList(list);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    std::string bytes(size, '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
+    return BytesOf(profile);
 }
 
 bool ImportSpotGroup(HalvoServer& server, int step)
@@ -258,12 +271,7 @@ std::string RgbProfile(int step)
     cmsMLUsetASCII(description, "en", "US", NameOf(step).utf8_string().c_str());
     cmsWriteTag(profile, cmsSigProfileDescriptionTag, description);
     cmsMLUfree(description);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    std::string bytes(size, '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
+    return BytesOf(profile);
 }
 
 bool ImportProfile(HalvoServer& server, int step)
@@ -379,7 +387,7 @@ const KilledFlow Flows[] = {
 
 /// The steps that a killed process makes before the one in which it is killed.
 constexpr int StepsBefore = 2;
-/// The most that it tries; it is killed long before.
+/// The most that it tries; it is killed long before, unless a step changes nothing.
 constexpr int MostSteps = 20;
 /// Tells the other process its first step and the change of the step after StepsBefore at which it dies.
 constexpr auto KillAt = "ORVANE_TEST_KILL_AT";
@@ -466,6 +474,131 @@ TEST_F(KilledChanges, AKillAtAnyChangeOfAFlowLeavesEachConfirmedStepWholeAndTheF
             ASSERT_LT(change, MostChanges) << "the flow is never killed";
         }
     }
+}
+
+/// A client file of a restore, beside the server's file.
+fs::path ClientFileOf(const HalvoServer& server)
+{
+    return server.File().parent_path() / "client.ini";
+}
+
+/// In the other process: a restore whose server part is committed, killed before its client file is in place.
+const test::OtherProcessWork restoreKilledAfterItsCommit("restore-killed-after-its-commit", [](test::OtherCopy& copy,
+                                                                                                 std::ostream&) {
+    HalvoServer& server = copy.Server();
+    std::vector<std::unique_ptr<ClientDraft>> drafts;
+    drafts.push_back(std::make_unique<ClientDraft>(ClientFileOf(server)));
+    if (!drafts.front()->Write("restored") || !drafts.front()->Finish())
+        return;
+    const RestoreJournal journal(RestoreJournalPath(server.File()), drafts);
+    if (journal.IsWritten() && server.ChangeElsewhere([&](Store& store) {
+            journal.Commit(store);
+            return true;
+        }))
+        raise(SIGKILL);
+});
+
+TEST_F(KilledChanges, TheNextStartPutsInPlaceTheClientFilesOfARestoreKilledAfterTheServersCommit)
+{
+    const fs::path file = Connect().File();
+    ASSERT_TRUE(WriteWholeFile(ClientFileOf(Connect()), "as it was"));
+    const TemporaryFolder folder;
+    const pid_t other = test::StartOtherProcess(file, "restore-killed-after-its-commit", folder.Path() / "output");
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFSIGNALED(status)) << ReadWholeFile(folder.Path() / "output.errors").value_or("");
+    EXPECT_EQ(ReadWholeFile(ClientFileOf(Connect())), "as it was");
+
+    Restart();
+    EXPECT_EQ(ReadWholeFile(ClientFileOf(Connect())), "restored");
+    EXPECT_FALSE(fs::exists(RestoreJournalPath(file)));
+}
+
+/// The server's colour setup, which a restore of the file of BundleOf() gives a cyan reduction of "42".
+const BackupCategory& ColourSetup()
+{
+    return *BackupCategoryOf(64);
+}
+
+fs::path BundleOf(const HalvoServer& server)
+{
+    return server.File().parent_path() / "colours.hvb";
+}
+
+/// The device center's preferences file that the same restore gives "restored".
+fs::path PreferenceFile()
+{
+    return fs::path(AppsUtils::GetInstance()->GetPreferenceDir({}).utf8_string()) / "view.json";
+}
+
+/// In the other process: that restore, killed as it asks the server for its commit.
+const test::OtherProcessWork restoreKilledAtItsCommit("restore-killed-at-its-commit", [](test::OtherCopy& copy,
+                                                                                           std::ostream&) {
+    HalvoServer& server = copy.Server();
+    server.GetFaults().KillAtChange(0);
+    BackupRun::Run(server,
+                   {.backup = false,
+                    .mask = ColourSetup().flag | BackupBundle::ClientSettings,
+                    .file = BundleOf(server),
+                    .userLevel = UserLevel::Administrator},
+                   {}, [](std::chrono::milliseconds) { return true; });
+});
+
+TEST_F(KilledChanges, ARestoreKilledAtItsCommitLeavesTheServerAndTheClientAsTheyWereAtTheNextStart)
+{
+    HalvoServer& server = Connect();
+    const Json::Value trapping = server.Data().Get("trapping");
+    ASSERT_NE(trapping["cyanReduction"], "42");
+    fs::create_directories(PreferenceFile().parent_path());
+    ASSERT_TRUE(WriteWholeFile(PreferenceFile(), "as it was"));
+    {
+        BackupWriter writer(BundleOf(server));
+        for (const std::string& key : StoreKeysOf(server.Data(), ColourSetup()))
+        {
+            if (!server.Data().IsDocument(key))
+            {
+                ASSERT_TRUE(writer.Add(BackupEntryKind::Blob, ColourSetup().flag, key, *server.Data().GetBlob(key)));
+                continue;
+            }
+            Json::Value document = server.Data().Get(key);
+            if (key == "trapping")
+                document["cyanReduction"] = "42";
+            ASSERT_TRUE(writer.Add(BackupEntryKind::Document, ColourSetup().flag, key,
+                                   Json::writeString(Json::StreamWriterBuilder(), document)));
+        }
+        ASSERT_TRUE(writer.Add(BackupEntryKind::ClientFile, BackupBundle::ClientSettings,
+                               "Device Center Preferences/view.json", "restored"));
+        BackupHeader header;
+        header.mask = ColourSetup().flag | BackupBundle::ClientSettings;
+        header.itemCount = 2;
+        header.server = server.Name().utf8_string();
+        ASSERT_TRUE(writer.Commit(header));
+    }
+
+    const TemporaryFolder folder;
+    const pid_t other = test::StartOtherProcess(server.File(), "restore-killed-at-its-commit", folder.Path() / "output");
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFSIGNALED(status)) << ReadWholeFile(folder.Path() / "output.errors").value_or("");
+    // Killed with the client's file written beside its target, and the journal naming it.
+    ASSERT_TRUE(fs::exists(RestoreJournalPath(server.File())));
+
+    Restart();
+    EXPECT_EQ(Connect().Data().Get("trapping"), trapping);
+    EXPECT_EQ(ReadWholeFile(PreferenceFile()), "as it was");
+    EXPECT_FALSE(fs::exists(RestoreJournalPath(Connect().File())));
+    for (const auto& entry : fs::directory_iterator(PreferenceFile().parent_path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".draft-")) << entry.path();
+
+    // Not killed, the same restore makes both new.
+    BackupRun::Run(Connect(),
+                   {.backup = false,
+                    .mask = ColourSetup().flag | BackupBundle::ClientSettings,
+                    .file = BundleOf(Connect()),
+                    .userLevel = UserLevel::Administrator},
+                   {}, [](std::chrono::milliseconds) { return true; });
+    EXPECT_EQ(Connect().Data().Get("trapping")["cyanReduction"], "42");
+    EXPECT_EQ(ReadWholeFile(PreferenceFile()), "restored");
 }
 
 } // namespace

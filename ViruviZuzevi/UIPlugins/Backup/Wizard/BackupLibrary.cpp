@@ -7,12 +7,9 @@
 namespace
 {
 
-MacDynamicLibrary& Library()
-{
-    // Never closed: a bundle's thread may outlive the plug-in's own teardown by a moment.
-    static auto* library = new MacDynamicLibrary;
-    return *library;
-}
+// The process's one backup bundle. Never closed: a bundle's thread may outlive the plug-in's own teardown by a
+// moment.
+MacDynamicLibrary& gBackupRestoreDll = *new MacDynamicLibrary;
 
 } // namespace
 
@@ -21,10 +18,10 @@ namespace BackupLibrary
 
 bool Load()
 {
-    if (Library().IsLoaded())
+    if (gBackupRestoreDll.IsLoaded())
         return true;
     const wxString path = BackupBundle::InstalledPath().native();
-    if (!Library().Load(path))
+    if (!gBackupRestoreDll.Load(path))
     {
         ORVANE_LOG(Error) << "The backup bundle cannot be loaded from " << path;
         return false;
@@ -34,12 +31,12 @@ bool Load()
 
 bool IsLoaded()
 {
-    return Library().IsLoaded();
+    return gBackupRestoreDll.IsLoaded();
 }
 
 void* FindSymbol(const char* name)
 {
-    return Library().IsLoaded() ? Library().GetSymbol(name) : nullptr;
+    return gBackupRestoreDll.IsLoaded() ? gBackupRestoreDll.GetSymbol(name) : nullptr;
 }
 
 } // namespace BackupLibrary

@@ -28,6 +28,7 @@ enum Id : int
 };
 
 constexpr int ButtonHeight = 40;
+constexpr int TextMargin = 20;
 constexpr auto ButtonName = "Set Defaults";
 constexpr auto HelpTopic = "editcolordefaults";
 constexpr auto WorkflowRight = "AUTH_RIGHT_MANAGE_WORKFLOW";
@@ -104,6 +105,17 @@ void DCColorManagementMsgView::CreateDefaultView()
     UpdateButtonState();
     SetSizer(page);
     page->SetSizeHints(this);
+
+    // In a narrow window, the explanation wraps rather than run past the page's edges.
+    const wxString explanation = text->GetLabelText();
+    Bind(wxEVT_SIZE, [this, text, explanation](wxSizeEvent& event) {
+        const int room = GetClientSize().x - 2 * FromDIP(TextMargin);
+        if (text->GetLabelText() != explanation)
+            text->SetLabelText(explanation);
+        if (room > 0 && text->GetBestSize().x > room)
+            text->Wrap(room);
+        event.Skip();
+    });
 }
 
 void DCColorManagementMsgView::UpdateButtonState()

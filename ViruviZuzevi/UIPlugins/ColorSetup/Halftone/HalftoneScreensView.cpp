@@ -1,6 +1,7 @@
 #include "UIPlugins/ColorSetup/Halftone/HalftoneScreensView.h"
 
 #include "UIPlugins/ColorSetup/Halftone/DotShapeEditDialog.h"
+#include "controls/BoxGrid.h"
 #include "controls/CustomCNTextCtrl.h"
 #include "controls/GAHeaderPanel.h"
 #include "util/DCData.h"
@@ -121,15 +122,12 @@ void HalftoneScreensView::LayoutGUIControls()
     page->Add(note, 0, wxLEFT, FromDIP(ColorSetup::PageSideMargin));
     page->AddSpacer(FromDIP(40));
 
-    auto* screens = new wxFlexGridSizer(1, Screens, FromDIP(5), FromDIP(5));
+    // The screens side by side, or fewer to a row where the page is narrow.
+    auto* screens = new BoxGrid(this, Screens, FromDIP(5));
     for (int s = 0; s < Screens; ++s)
-    {
-        CreateUserScreen(screens, s);
-        screens->AddGrowableCol(static_cast<size_t>(s), 1);
-    }
-    page->Add(screens, 0, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(ColorSetup::PageSideMargin));
+        CreateUserScreen(*screens, s);
+    page->Add(screens, 1, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(ColorSetup::PageSideMargin));
     page->AddSpacer(FromDIP(10));
-    page->AddStretchSpacer();
 
     m_footer = ColorSetup::MakeFooter(this, FactoryDefaultsButton, ResetButton, ApplyButton, IsReadOnly());
     page->Add(m_footer.bar, 0, wxEXPAND);
@@ -152,9 +150,9 @@ void HalftoneScreensView::LayoutGUIControls()
     Refresh();
 }
 
-void HalftoneScreensView::CreateUserScreen(wxSizer* grid, int s)
+void HalftoneScreensView::CreateUserScreen(BoxGrid& grid, int s)
 {
-    auto* panel = new GAHeaderPanel(this, wxID_ANY, GAHeaderPanel::Halftone,
+    auto* panel = new GAHeaderPanel(grid.Content(), wxID_ANY, GAHeaderPanel::Halftone,
                                     _("Screen") + wxString::Format(" %d", s + 1));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->AddSpacer(FromDIP(40));
@@ -198,7 +196,7 @@ void HalftoneScreensView::CreateUserScreen(wxSizer* grid, int s)
     column->Add(CreateCombo(panel, s), 0, wxEXPAND | wxTOP, FromDIP(10));
     column->AddSpacer(FromDIP(30));
     panel->SetSizer(column);
-    grid->Add(panel, 1, wxEXPAND);
+    grid.AddBox(panel);
 }
 
 void HalftoneScreensView::FillUserScreenControls(wxWindow* panel, wxFlexGridSizer* grid, int s, int r)

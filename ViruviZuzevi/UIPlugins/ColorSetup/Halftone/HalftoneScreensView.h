@@ -10,6 +10,7 @@
 
 #include <array>
 
+class BoxGrid;
 class CNBitmapButton;
 class CNCustomPanel;
 class CustomCNTextCtrl;
@@ -53,7 +54,7 @@ private:
     };
 
     void LayoutGUIControls();
-    void CreateUserScreen(wxSizer* grid, int s);
+    void CreateUserScreen(BoxGrid& grid, int s);
     void FillUserScreenControls(wxWindow* panel, wxFlexGridSizer* grid, int s, int r);
     wxSizer* CreateCombo(wxWindow* panel, int s);
 

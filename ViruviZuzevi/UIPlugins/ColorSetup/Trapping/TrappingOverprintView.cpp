@@ -1,6 +1,7 @@
 #include "UIPlugins/ColorSetup/Trapping/TrappingOverprintView.h"
 
 #include "UIPlugins/ColorSetup/Trapping/TrapIllustrations.h"
+#include "controls/BoxGrid.h"
 #include "controls/GAHeaderPanel.h"
 #include "util/LockDraw.h"
 
@@ -126,23 +127,17 @@ void TrappingOverprintView::CreateDefaultView()
     m_autoTrapping = new wxCheckBox(this, AutoTrapping, {});
     m_autoTrapping->Hide();
 
-    m_content = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
-    auto* grid = new wxFlexGridSizer(2, 2, FromDIP(10), FromDIP(10));
-    grid->AddGrowableCol(0, 1);
-    grid->AddGrowableCol(1, 1);
-    grid->AddGrowableRow(0, 1);
-    grid->AddGrowableRow(1, 1);
-    CreateTrapWidth(grid);
-    CreateTrapColor(grid);
-    CreateTrapShape(grid);
-    CreateTrapObject(grid);
-    m_content->SetSizer(grid);
+    // Two boxes side by side, or one below the other where the page is narrow.
+    m_content = new BoxGrid(this, 2, FromDIP(10));
+    CreateTrapWidth();
+    CreateTrapColor();
+    CreateTrapShape();
+    CreateTrapObject();
 
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->AddSpacer(FromDIP(30));
-    page->Add(m_content, 0, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(ColorSetup::PageSideMargin));
+    page->Add(m_content, 1, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(ColorSetup::PageSideMargin));
     page->AddSpacer(FromDIP(10));
-    page->AddStretchSpacer();
     m_footer = ColorSetup::MakeFooter(this, FactoryDefaultsButton, ResetButton, ApplyButton, IsReadOnly());
     page->Add(m_footer.bar, 0, wxEXPAND);
 
@@ -164,9 +159,9 @@ void TrappingOverprintView::CreateDefaultView()
     Refresh();
 }
 
-void TrappingOverprintView::CreateTrapWidth(wxSizer* grid)
+void TrappingOverprintView::CreateTrapWidth()
 {
-    auto [section, column] = MakeSection(m_content, _("Trap width"));
+    auto [section, column] = MakeSection(m_content->Content(), _("Trap width"));
     column->AddSpacer(FromDIP(10));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_widthPanel = new TrapWidthPanel(section, WidthPanel, wxDefaultPosition, WidthPanelSize);
@@ -192,12 +187,12 @@ void TrappingOverprintView::CreateTrapWidth(wxSizer* grid)
     column->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, FromDIP(10));
     column->AddStretchSpacer();
     column->AddSpacer(FromDIP(10));
-    grid->Add(section, 1, wxEXPAND);
+    m_content->AddBox(section);
 }
 
-void TrappingOverprintView::CreateTrapColor(wxSizer* grid)
+void TrappingOverprintView::CreateTrapColor()
 {
-    auto [section, column] = MakeSection(m_content, _("Trap color reduction"));
+    auto [section, column] = MakeSection(m_content->Content(), _("Trap color reduction"));
     column->AddSpacer(FromDIP(25));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* fields = new wxFlexGridSizer(Colorants, 4, FromDIP(5), 0);
@@ -225,12 +220,12 @@ void TrappingOverprintView::CreateTrapColor(wxSizer* grid)
     row->Add(MakeLockPanel(section, m_colourLock, {18, 120}, ColourLock, _("Keep the reductions equal"), make), 0,
              wxALIGN_CENTER_VERTICAL);
     column->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxBOTTOM | wxLEFT | wxRIGHT, FromDIP(10));
-    grid->Add(section, 1, wxEXPAND);
+    m_content->AddBox(section);
 }
 
-void TrappingOverprintView::CreateTrapShape(wxSizer* grid)
+void TrappingOverprintView::CreateTrapShape()
 {
-    auto [section, column] = MakeSection(m_content, _("Trap shape"));
+    auto [section, column] = MakeSection(m_content->Content(), _("Trap shape"));
     column->AddSpacer(FromDIP(10));
     auto* shapes = new wxFlexGridSizer(3, 2, FromDIP(15), FromDIP(15));
     ResourceService& pictures = *ResourceService::GetResourceService();
@@ -256,12 +251,12 @@ void TrappingOverprintView::CreateTrapShape(wxSizer* grid)
     column->Add(shapes, 0, wxALIGN_CENTER_HORIZONTAL);
     column->AddStretchSpacer();
     column->AddSpacer(FromDIP(10));
-    grid->Add(section, 1, wxEXPAND);
+    m_content->AddBox(section);
 }
 
-void TrappingOverprintView::CreateTrapObject(wxSizer* grid)
+void TrappingOverprintView::CreateTrapObject()
 {
-    auto [section, column] = MakeSection(m_content, _("Trap object types"));
+    auto [section, column] = MakeSection(m_content->Content(), _("Trap object types"));
     column->AddSpacer(FromDIP(40));
     auto* boxes = new wxBoxSizer(wxVERTICAL);
     m_objectsToImages = new wxCheckBox(section, ObjectsToImages, _("Trap Objects to Images"));
@@ -271,7 +266,7 @@ void TrappingOverprintView::CreateTrapObject(wxSizer* grid)
     boxes->Add(m_imagesInternally, 0, wxLEFT, FromDIP(15));
     column->Add(boxes, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, FromDIP(10));
     column->AddStretchSpacer();
-    grid->Add(section, 1, wxEXPAND);
+    m_content->AddBox(section);
 }
 
 void TrappingOverprintView::SetCurrentValues()

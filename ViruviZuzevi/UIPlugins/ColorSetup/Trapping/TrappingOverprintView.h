@@ -11,6 +11,7 @@
 
 #include <array>
 
+class BoxGrid;
 class QelStaticBitmap;
 class TrapColourPanel;
 class TrapWidthPanel;
@@ -28,10 +29,10 @@ public:
     void SelectFirstControl() {}
 
 private:
-    void CreateTrapWidth(wxSizer* grid);
-    void CreateTrapColor(wxSizer* grid);
-    void CreateTrapShape(wxSizer* grid);
-    void CreateTrapObject(wxSizer* grid);
+    void CreateTrapWidth();
+    void CreateTrapColor();
+    void CreateTrapShape();
+    void CreateTrapObject();
     QelStaticBitmap* MakeLock(wxWindow* parent, int id, const wxString& name);
 
     void SetCurrentValues() override;
@@ -60,7 +61,7 @@ private:
     QelStaticBitmap* m_widthLock = nullptr;
     QelStaticBitmap* m_colourLock = nullptr;
     std::array<QelStaticBitmap*, 3> m_shapeIcons{}; ///< ellipse, diamond, rectangle
-    wxPanel* m_content = nullptr;
+    BoxGrid* m_content = nullptr;
     TrapWidthPanel* m_widthPanel = nullptr;
     std::array<TrapColourPanel*, Trapping::Colorants> m_colourPanels{};
     std::array<wxComboBox*, Trapping::Colorants> m_reductions{};

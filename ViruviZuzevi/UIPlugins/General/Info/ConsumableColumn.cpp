@@ -39,7 +39,7 @@ ConsumableColumn::ConsumableColumn(wxWindow* parent, Options options)
     auto* grid = new wxFlexGridSizer(ColumnCount, FromDIP(Gap), FromDIP(Gap));
     grid->AddGrowableCol(BarColumn);
     // As large as its bars: where the page is small, the whole page scrolls.
-    m_area = new ScrolledArea(this, 0);
+    m_area = new ContentPanel(this);
     m_area->SetSizer(grid);
 
     auto* column = new wxBoxSizer(wxVERTICAL);

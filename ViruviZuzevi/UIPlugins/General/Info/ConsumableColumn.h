@@ -43,6 +43,6 @@ private:
     static bool UpdateProgressBar(const TonerProgressInfo& bar, const stTonerData& toner);
 
     const Options m_options;
-    ScrolledArea* m_area;
+    ContentPanel* m_area;
     std::vector<TonerProgressInfo> m_bars;
 };

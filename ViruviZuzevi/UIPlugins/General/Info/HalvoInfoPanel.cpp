@@ -28,7 +28,7 @@ wxColour UsedSpaceColour()
 
 } // namespace
 
-HalvoInfoPanel::HalvoInfoPanel(wxWindow* parent) : ScrolledArea(parent, 0)
+HalvoInfoPanel::HalvoInfoPanel(wxWindow* parent) : ContentPanel(parent)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(CreateIdentityGrid());

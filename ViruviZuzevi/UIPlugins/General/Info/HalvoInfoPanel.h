@@ -6,7 +6,7 @@ class CNProgressBarEx;
 struct SRVINFO_General;
 
 /// A server's address, system and memory, the use of its disk, and the space that its jobs take.
-class HalvoInfoPanel : public ScrolledArea
+class HalvoInfoPanel : public ContentPanel
 {
 public:
     explicit HalvoInfoPanel(wxWindow* parent);

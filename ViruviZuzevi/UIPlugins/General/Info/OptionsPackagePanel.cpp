@@ -27,7 +27,7 @@ bool CanManagePackages(const Session& session)
 
 } // namespace
 
-OptionsPackagePanel::OptionsPackagePanel(wxWindow* parent, const Session& session) : ScrolledArea(parent, 0)
+OptionsPackagePanel::OptionsPackagePanel(wxWindow* parent, const Session& session) : ContentPanel(parent)
 {
     SetSizer(CreatePackagesControls(CanManagePackages(session)));
 }

@@ -6,7 +6,7 @@
 #include <orvane/managers/GeneralInfoManager.h>
 
 /// The option packages of a server, each with its expiry. It may offer a button to manage them.
-class OptionsPackagePanel : public ScrolledArea
+class OptionsPackagePanel : public ContentPanel
 {
 public:
     static constexpr int ManageButtonId = 1000;

@@ -15,7 +15,6 @@ const wxPoint BadgePosition(15, 25);
 constexpr int BadgeSide = 44;
 constexpr int BadgeRadius = 10;
 
-constexpr int TextLeft = 75;
 constexpr int TextMargin = 18; ///< above the title and below the last line
 constexpr int TitleGap = 6;
 
@@ -24,35 +23,63 @@ const Theme& TileTheme()
     return GetTheme("HeaderView");
 }
 
+/// `text` in lines no wider than `width` in that font, but for a word that is wider on its own.
+std::vector<wxString> LinesOf(const wxString& text, int width, const wxWindow& window, const wxFont& font)
+{
+    std::vector<wxString> lines;
+    wxString line;
+    for (const wxString& word : wxSplit(text, ' ', '\0'))
+    {
+        const wxString longer = line.empty() ? word : line + ' ' + word;
+        if (!line.empty() && VyrHelper::GetWidth(&window, longer, font) > width)
+        {
+            lines.push_back(line);
+            line = word;
+        }
+        else
+            line = longer;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
 } // namespace
 
 ToolsButtonPanel::ToolsButtonPanel(wxWindow* parent, const wxBitmap& icon, const wxString& title,
-                                   const wxString& description)
-    : InfoCard(parent, TileTheme()), m_title(title), m_icon(icon)
+                                   const wxString& description, int width)
+    : InfoCard(parent, TileTheme()), m_title(title), m_description(description), m_icon(icon)
 {
     SetName(title);
     SetFont(TileTheme().textFont);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    LoadDescVector(description);
+    WrapDescription(width);
 }
 
-void ToolsButtonPanel::LoadDescVector(const wxString& description)
+void ToolsButtonPanel::WrapDescription(int width)
 {
-    constexpr wxChar NoEscape = '\0';
-    for (const wxString& line : wxSplit(description, '\n', NoEscape))
-        m_descriptionLines.push_back(line);
+    m_titleLines = LinesOf(m_title, width, *this, TileTheme().titleFont);
+    m_descriptionLines = LinesOf(m_description, width, *this, TileTheme().textFont);
+    Refresh();
 }
 
 int ToolsButtonPanel::TopOfLine(size_t line) const
 {
-    int titleHeight = 0;
-    GetTextExtent(m_title, nullptr, &titleHeight, nullptr, nullptr, &TileTheme().titleFont);
-    return FromDIP(TextMargin + TitleGap) + titleHeight + static_cast<int>(line) * GetCharHeight();
+    return FromDIP(TextMargin + TitleGap) + TitleLineHeight() * static_cast<int>(m_titleLines.size()) +
+           static_cast<int>(line) * GetCharHeight();
+}
+
+int ToolsButtonPanel::TitleLineHeight() const
+{
+    int height = 0;
+    GetTextExtent(m_title, nullptr, &height, nullptr, nullptr, &TileTheme().titleFont);
+    return height;
 }
 
 wxSize ToolsButtonPanel::GetContentSize() const
 {
-    int width = VyrHelper::GetWidth(this, m_title, TileTheme().titleFont);
+    int width = 0;
+    for (const wxString& line : m_titleLines)
+        width = std::max(width, VyrHelper::GetWidth(this, line, TileTheme().titleFont));
     for (const wxString& line : m_descriptionLines)
         width = std::max(width, VyrHelper::GetWidth(this, line));
     return {FromDIP(TextLeft) + width, TopOfLine(m_descriptionLines.size()) + FromDIP(TextMargin)};
@@ -72,7 +99,9 @@ void ToolsButtonPanel::OnPaint(wxPaintEvent&)
 
     dc.SetTextForeground(theme.text);
     dc.SetFont(theme.titleFont);
-    dc.DrawText(m_title, FromDIP(TextLeft), FromDIP(TextMargin));
+    for (size_t line = 0; line < m_titleLines.size(); ++line)
+        dc.DrawText(m_titleLines[line], FromDIP(TextLeft),
+                    FromDIP(TextMargin) + TitleLineHeight() * static_cast<int>(line));
     dc.SetFont(theme.textFont);
     for (size_t line = 0; line < m_descriptionLines.size(); ++line)
         dc.DrawText(m_descriptionLines[line], FromDIP(TextLeft), TopOfLine(line));

@@ -7,6 +7,8 @@
 #include "util/Modal.h"
 #include "util/VyrHelper.h"
 
+#include <wx/settings.h>
+
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/managers/BackupnRestoreHandler.h>
@@ -31,6 +33,7 @@ constexpr int SystemRestoreId = 3513;
 constexpr int Border = 18;
 constexpr int TileHeight = 100;
 constexpr int DescriptionWidth = 370;
+constexpr int NarrowestDescription = 120;
 constexpr int ButtonWidth = 176;
 constexpr int ButtonTextWidth = 160;
 constexpr int ButtonTextLetters = 30; ///< a larger font still gets room for this many
@@ -114,8 +117,35 @@ void ToolsnUtilitiesView::CreateDefaultView()
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_tiles, wxSizerFlags(1).Expand());
     SetSizer(sizer);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        FitTilesToWidth();
+        event.Skip();
+    });
     Layout();
     m_tiles->FitInside();
+}
+
+void ToolsnUtilitiesView::FitTilesToWidth()
+{
+    if (m_tileList.empty())
+        return;
+    // The buttons keep their width; the description has what is left of a tile beside the icon, and beside a
+    // scroll bar, which comes when the tiles grow taller than the page.
+    const Tile& first = m_tileList.front();
+    const int room = GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) - 2 * FromDIP(Border) -
+                     FromDIP(ToolsButtonPanel::TextLeft) -
+                     first.buttons->GetMinSize().x - 2 * FromDIP(Border);
+    const int width = std::clamp(room, FromDIP(NarrowestDescription), FromDIP(DescriptionWidth));
+    if (std::exchange(m_descriptionWidth, width) == width)
+        return;
+    for (const Tile& tile : m_tileList)
+    {
+        tile.panel->WrapDescription(width);
+        const wxSize content = tile.panel->GetContentSize();
+        tile.texts->SetMinSize(content.x, std::max(content.y, FromDIP(TileHeight)));
+        tile.panel->Layout();
+    }
+    m_tiles->LayoutContent();
 }
 
 void ToolsnUtilitiesView::AddCalibrationTile()
@@ -163,17 +193,17 @@ void ToolsnUtilitiesView::AddSystemRestoreTile()
 ToolsnUtilitiesView::Tile ToolsnUtilitiesView::AddTile(const wxString& icon, const wxString& title,
                                                        const wxString& description, int borders)
 {
-    auto* panel = new ToolsButtonPanel(m_tiles, GetBitmapResource(icon), title,
-                                       VyrHelper::WrapString(description, this, FromDIP(DescriptionWidth)));
+    auto* panel =
+        new ToolsButtonPanel(m_tiles, GetBitmapResource(icon), title, description, FromDIP(DescriptionWidth));
     const wxSize content = panel->GetContentSize();
     auto* buttons = new wxBoxSizer(wxVERTICAL);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(content.x, std::max(content.y, FromDIP(TileHeight)), 1);
+    wxSizerItem* texts = row->Add(content.x, std::max(content.y, FromDIP(TileHeight)), 1);
     row->Add(buttons, wxSizerFlags().Expand().Border(wxALL, FromDIP(Border)));
     panel->SetSizer(row);
     m_tiles->GetSizer()->Add(panel, wxSizerFlags().Expand().Border(borders, FromDIP(Border)));
-    return {panel, buttons};
+    return m_tileList.emplace_back(Tile{panel, buttons, texts});
 }
 
 wxButton* ToolsnUtilitiesView::AddButton(const Tile& tile, int id, const wxString& label)

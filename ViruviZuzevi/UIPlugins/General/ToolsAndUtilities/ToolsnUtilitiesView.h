@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class ScrolledArea;
 class ToolsButtonPanel;
 
 /// The Tools page: a tile for each tool that the server offers. Its buttons start the window's commands.
@@ -24,6 +25,7 @@ private:
     {
         ToolsButtonPanel* panel;
         wxSizer* buttons;
+        wxSizerItem* texts; ///< the room of the icon and the texts
     };
 
     bool HasCapability(const wxString& flag) const;
@@ -39,6 +41,8 @@ private:
     /// A button that bears as much of the tile's title as fits, and all of it as its tooltip.
     wxButton* AddShortenedButton(const Tile& tile, int id);
     void GiveButtonsOneWidth();
+    /// Wraps the descriptions so that each tile, with its buttons, fits the width of the page.
+    void FitTilesToWidth();
 
     void BindCommand(int buttonId, const wxString& command);
     void OnCalibrate(wxCommandEvent& event);
@@ -46,7 +50,9 @@ private:
 
     const bool m_isCalibrator3;
     const bool m_isNewCalibrator;
-    wxWindow* m_tiles = nullptr; ///< scrolls when the window is small
+    ScrolledArea* m_tiles = nullptr; ///< scrolls when the window is small
+    std::vector<Tile> m_tileList;
+    int m_descriptionWidth = 0;
     std::vector<wxButton*> m_buttons;
     wxButton* m_trayAlignmentButton = nullptr;
     wxButton* m_backupButton = nullptr;

@@ -9,12 +9,13 @@ constexpr double PointsPerInch = 72;
 constexpr double MillimetersPerInch = 25.4;
 constexpr int LastSuffix = 32766;
 
-bool HasNameIgnoringCase(const std::vector<SubstrateSizeData>& sizes, const wxString& name)
+/// Whether no size of the catalogue has the name, compared without regard to letter case.
+bool IsSubstrateNameUnique(const wxString& name, const std::vector<SubstrateSizeData>& sizes)
 {
     for (const SubstrateSizeData& size : sizes)
         if (size.name.IsSameAs(name, false))
-            return true;
-    return false;
+            return false;
+    return true;
 }
 
 double ReadBack(double value)
@@ -31,7 +32,7 @@ SizeUnit SizeUnitOf(const wxString& preference)
     return preference == "Millimeters" ? SizeUnit::Millimeters : SizeUnit::Inches;
 }
 
-double PointsToUnit(double points, SizeUnit unit)
+double ConvertUnit(double points, SizeUnit unit)
 {
     const float inches = static_cast<float>(points / PointsPerInch);
     return unit == SizeUnit::Inches ? inches : static_cast<float>(inches * MillimetersPerInch);
@@ -66,15 +67,15 @@ NameState CheckSizeName(const wxString& name)
     return wxString(name).Trim().Trim(false).empty() ? NameState::Blank : NameState::Fine;
 }
 
-wxString UniqueSizeName(const wxString& base, const std::vector<SubstrateSizeData>& sizes)
+wxString GetUniqueSubstrateName(const wxString& base, const std::vector<SubstrateSizeData>& sizes)
 {
-    if (!HasNameIgnoringCase(sizes, base))
+    if (IsSubstrateNameUnique(base, sizes))
         return base;
     // With every suffix taken the base itself is proposed, and the catalogue then refuses it as taken.
     for (int suffix = 1; suffix <= LastSuffix; ++suffix)
     {
         const wxString name = wxString::Format("%s %d", base, suffix);
-        if (!HasNameIgnoringCase(sizes, name))
+        if (IsSubstrateNameUnique(name, sizes))
             return name;
     }
     return base;

@@ -15,7 +15,7 @@ enum class SizeUnit
 
 /// Millimetres for the preference "Millimeters", inches for anything else.
 SizeUnit SizeUnitOf(const wxString& preference);
-double PointsToUnit(double points, SizeUnit unit);
+double ConvertUnit(double points, SizeUnit unit);
 double UnitToPoints(double value, SizeUnit unit);
 /// Two decimals, halves away from zero.
 double RoundToHundredths(double value);
@@ -45,6 +45,6 @@ enum class NameState
 NameState CheckSizeName(const wxString& name);
 
 /// `base`, or `base` and the first free number after a blank, compared without regard to letter case.
-wxString UniqueSizeName(const wxString& base, const std::vector<SubstrateSizeData>& sizes);
+wxString GetUniqueSubstrateName(const wxString& base, const std::vector<SubstrateSizeData>& sizes);
 /// Whether another size than the one being edited (`givenName`) has exactly that name.
 bool IsSizeNameTaken(const wxString& name, const wxString& givenName, const std::vector<SubstrateSizeData>& sizes);

@@ -35,7 +35,7 @@ SizeInPoints ReadDimensions(const wxString& text)
     return {NumberOf(bare.BeforeFirst(' ')).value_or(0), NumberOf(bare.AfterFirst(' ')).value_or(0)};
 }
 
-std::optional<SizeInPoints> ParseDimensions(const wxString& text, bool widthBased)
+std::optional<SizeInPoints> ConvertPageSize(const wxString& text, bool widthBased)
 {
     const wxString bare = Unquoted(text);
     const auto width = NumberOf(bare.BeforeFirst(' '));

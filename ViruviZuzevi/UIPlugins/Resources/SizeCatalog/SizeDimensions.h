@@ -20,7 +20,7 @@ struct SizeInPoints
 SizeInPoints ReadDimensions(const wxString& text);
 /// As the size dialog reads one: nothing unless both numbers read, the width is above 0 and, unless the
 /// catalogue is width-based, so is the height.
-std::optional<SizeInPoints> ParseDimensions(const wxString& text, bool widthBased);
+std::optional<SizeInPoints> ConvertPageSize(const wxString& text, bool widthBased);
 /// "612.00 792.00", for the manager.
 wxString DimensionsText(const SizeInPoints& size);
 

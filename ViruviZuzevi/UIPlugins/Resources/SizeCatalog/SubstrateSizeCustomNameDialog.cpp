@@ -46,7 +46,7 @@ SubstrateSizeCustomNameDialog::SubstrateSizeCustomNameDialog(SubstrateSizeManage
     const ServerFeatureList* features = sizes ? sizes->GetServerFeatureList() : nullptr;
     m_heightIsLength = features && features->IsSubstrateHeightToLength();
 
-    if (const auto parsed = ParseDimensions(dimensions, m_widthBased))
+    if (const auto parsed = ConvertPageSize(dimensions, m_widthBased))
     {
         m_width = static_cast<float>(parsed->width);
         m_height = static_cast<float>(parsed->height);
@@ -68,12 +68,13 @@ SubstrateSizeCustomNameDialog::SubstrateSizeCustomNameDialog(SubstrateSizeManage
 
     if (sizes)
         sizes->GetSubstrateSizes(m_catalogue);
-    m_name = name.empty() ? UniqueSizeName(_("New Custom Size"), m_catalogue) : name;
+    m_name = name.empty() ? GetUniqueSubstrateName(_("New Custom Size"), m_catalogue) : name;
 
     Bind(wxEVT_INIT_DIALOG, &SubstrateSizeCustomNameDialog::OnInitDialog, this);
     Bind(wxEVT_BUTTON, &SubstrateSizeCustomNameDialog::OnOK, this, wxID_OK);
     Bind(wxEVT_BUTTON, &SubstrateSizeCustomNameDialog::OnCancel, this, wxID_CANCEL);
-    Bind(wxEVT_RADIOBUTTON, &SubstrateSizeCustomNameDialog::OnUnit, this, InchesId, MillimetersId);
+    Bind(wxEVT_RADIOBUTTON, &SubstrateSizeCustomNameDialog::OnRadioInch, this, InchesId);
+    Bind(wxEVT_RADIOBUTTON, &SubstrateSizeCustomNameDialog::OnRadioMM, this, MillimetersId);
     Bind(wxEVT_SPINCTRLDOUBLE, &SubstrateSizeCustomNameDialog::OnSpinDoubleEvent, this, WidthId, HeightId);
     Bind(wxEVT_TEXT, &SubstrateSizeCustomNameDialog::OnNameChanged, this, NameId);
     BuildControls();
@@ -160,7 +161,7 @@ void SubstrateSizeCustomNameDialog::OnInitDialog(wxInitDialogEvent&)
     m_ok->Enable(CheckSizeName(m_name) == NameState::Fine);
     m_nameField->SetFocus();
     (m_unit == SizeUnit::Millimeters ? m_millimeters : m_inches)->SetValue(true);
-    ShowRangeLabels();
+    SetPageSizeRange();
     ShowValues();
 }
 
@@ -176,12 +177,12 @@ wxString SubstrateSizeCustomNameDialog::DimensionWord(const wxSpinCtrlDouble* sp
     return m_heightIsLength ? _("Length") : _("Height");
 }
 
-void SubstrateSizeCustomNameDialog::ShowRangeLabels()
+void SubstrateSizeCustomNameDialog::SetPageSizeRange()
 {
     const auto label = [&](wxStaticText* text, const DimensionRange& range) {
         if (text)
-            text->SetLabel(TwoDecimals(PointsToUnit(range.minimum, m_unit)) + "-" +
-                           TwoDecimals(PointsToUnit(range.maximum, m_unit)));
+            text->SetLabel(TwoDecimals(ConvertUnit(range.minimum, m_unit)) + "-" +
+                           TwoDecimals(ConvertUnit(range.maximum, m_unit)));
     };
     label(m_widthRangeLabel, m_widthRange);
     label(m_heightRangeLabel, m_heightRange);
@@ -196,14 +197,20 @@ void SubstrateSizeCustomNameDialog::ShowValues()
 
 void SubstrateSizeCustomNameDialog::SetSpinnerValue(wxSpinCtrlDouble* spin, double points)
 {
-    const double shown = RoundToHundredths(PointsToUnit(RangeOf(spin).Hold(points), m_unit));
+    const double shown = RoundToHundredths(ConvertUnit(RangeOf(spin).Hold(points), m_unit));
     spin->SetValue(shown);
     (spin == m_heightSpin ? m_lastHeightText : m_lastWidthText) = TwoDecimals(shown);
 }
 
-double SubstrateSizeCustomNameDialog::ShownValue(wxSpinCtrlDouble* spin) const
+double SubstrateSizeCustomNameDialog::GetSpinnerValue(wxSpinCtrlDouble* spin) const
 {
-    return spin->GetValue();
+    return RangeOf(spin).Hold(UnitToPoints(spin->GetValue(), m_unit));
+}
+
+bool SubstrateSizeCustomNameDialog::IsOutOfRange(wxSpinCtrlDouble* spin) const
+{
+    const DimensionRange& range = RangeOf(spin);
+    return IsOutsideShownRange(spin->GetValue(), ConvertUnit(range.minimum, m_unit), ConvertUnit(range.maximum, m_unit));
 }
 
 bool SubstrateSizeCustomNameDialog::ValidateAndUpdatePageSize(wxSpinCtrlDouble* spin, bool fromOK)
@@ -212,7 +219,7 @@ bool SubstrateSizeCustomNameDialog::ValidateAndUpdatePageSize(wxSpinCtrlDouble* 
         return true;
     const bool isHeight = spin == m_heightSpin;
     wxString& lastText = isHeight ? m_lastHeightText : m_lastWidthText;
-    const wxString text = TwoDecimals(ShownValue(spin));
+    const wxString text = TwoDecimals(spin->GetValue());
     if (text == lastText)
         return true;
     if (m_checking && !fromOK)
@@ -220,15 +227,15 @@ bool SubstrateSizeCustomNameDialog::ValidateAndUpdatePageSize(wxSpinCtrlDouble* 
 
     m_checking = true;
     const DimensionRange& range = RangeOf(spin);
-    const double minimum = PointsToUnit(range.minimum, m_unit);
-    const double maximum = PointsToUnit(range.maximum, m_unit);
-    bool valid = !IsOutsideShownRange(ShownValue(spin), minimum, maximum);
+    const double minimum = ConvertUnit(range.minimum, m_unit);
+    const double maximum = ConvertUnit(range.maximum, m_unit);
+    bool valid = !IsOutOfRange(spin);
     if (valid)
     {
-        float points = static_cast<float>(range.Hold(UnitToPoints(ShownValue(spin), m_unit)));
+        float points = static_cast<float>(GetSpinnerValue(spin));
         // Equal shown values stay equal, so that a square stays a square in either unit.
         wxSpinCtrlDouble* other = isHeight ? m_widthSpin : m_heightSpin;
-        if (other && text == TwoDecimals(ShownValue(other)))
+        if (other && text == TwoDecimals(other->GetValue()))
             points = isHeight ? m_width : m_height;
         (isHeight ? m_height : m_width) = points;
         lastText = text;
@@ -247,7 +254,7 @@ bool SubstrateSizeCustomNameDialog::ValidateAndUpdatePageSize(wxSpinCtrlDouble* 
         });
         // A stored value that is itself out of range keeps refusing changes until OK checks again.
         const double stored = isHeight ? m_height : m_width;
-        if (!fromOK && IsOutsideShownRange(RoundToHundredths(PointsToUnit(stored, m_unit)), minimum, maximum))
+        if (!fromOK && IsOutsideShownRange(RoundToHundredths(ConvertUnit(stored, m_unit)), minimum, maximum))
             return false;
     }
     m_checking = false;
@@ -261,10 +268,21 @@ void SubstrateSizeCustomNameDialog::OnSpinDoubleEvent(wxSpinDoubleEvent& event)
     event.Skip();
 }
 
-void SubstrateSizeCustomNameDialog::OnUnit(wxCommandEvent& event)
+void SubstrateSizeCustomNameDialog::OnRadioInch(wxCommandEvent&)
 {
-    m_unit = event.GetId() == MillimetersId ? SizeUnit::Millimeters : SizeUnit::Inches;
-    ShowRangeLabels();
+    m_unit = SizeUnit::Inches;
+    UnitChanged();
+}
+
+void SubstrateSizeCustomNameDialog::OnRadioMM(wxCommandEvent&)
+{
+    m_unit = SizeUnit::Millimeters;
+    UnitChanged();
+}
+
+void SubstrateSizeCustomNameDialog::UnitChanged()
+{
+    SetPageSizeRange();
     ShowValues();
     Layout();
 }

@@ -44,9 +44,12 @@ private:
     void ReadRange(PaperCatalogManager* paperCatalog);
     void BuildControls();
     void ShowValues();
-    void ShowRangeLabels();
+    void SetPageSizeRange();
 
-    double ShownValue(wxSpinCtrlDouble* spin) const;
+    /// The spin's value in points, held to the range of its dimension.
+    double GetSpinnerValue(wxSpinCtrlDouble* spin) const;
+    /// Whether the spin shows a value outside the range of its dimension, all three written with two decimals.
+    bool IsOutOfRange(wxSpinCtrlDouble* spin) const;
     void SetSpinnerValue(wxSpinCtrlDouble* spin, double points);
     const DimensionRange& RangeOf(const wxSpinCtrlDouble* spin) const;
     wxString DimensionWord(const wxSpinCtrlDouble* spin) const;
@@ -56,7 +59,10 @@ private:
     void OnInitDialog(wxInitDialogEvent& event);
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
-    void OnUnit(wxCommandEvent& event);
+    void OnRadioInch(wxCommandEvent& event);
+    void OnRadioMM(wxCommandEvent& event);
+    /// Shows the range and the stored dimensions in the unit now chosen; the points stay as they are.
+    void UnitChanged();
     void OnSpinDoubleEvent(wxSpinDoubleEvent& event);
     void OnNameChanged(wxCommandEvent& event);
     void OnCancelButtonClicked(wxMouseEvent& event);

@@ -5,6 +5,7 @@
 #include "server/managers/backup/BackupCategories.h"
 #include "server/managers/backup/ClientFolders.h"
 #include "server/managers/backup/RestorePlan.h"
+#include "server/managers/backup/RestoreJournal.h"
 
 #include <orvane/framework/Files.h>
 
@@ -318,6 +319,8 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     std::vector<ClientFolder> folders;
     if ((wanted & BackupBundle::ClientSettings) != 0)
     {
+        // What a killed restore left of the client's files is finished before their folders are swept of drafts.
+        (void)FinishKilledRestore(server.Data(), RestoreJournalPath(server.File()));
         char imposition[BackupBundle::CallbackBufferSize] = {};
         if (callbacks.imposition)
             callbacks.imposition(imposition, callbacks.user);
@@ -379,6 +382,19 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
         }
     }
 
+    // The client's drafts are put in place after the server's commit; a journal carries them over a kill between.
+    std::optional<RestoreJournal> journal;
+    if (!drafts.empty())
+    {
+        journal.emplace(RestoreJournalPath(server.File()), drafts);
+        if (!journal->IsWritten())
+        {
+            refuse(*BackupCategoryOf(BackupBundle::ClientSettings), "The restore cannot keep its journal on this client.");
+            drafts.clear();
+            journal.reset();
+        }
+    }
+
     // A blob is read as it is written: one that is damaged drops the transaction, and the others are written
     // again without its category.
     bool committed = !aborted;
@@ -388,14 +404,22 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
         for (const PreparedCategory& category : prepared)
             names.push_back(std::string("Restore ") + category.category->name);
         DamagedCategory damaged;
-        committed = server.ChangeTogether(
-            names, [&](Store& store) { return WriteCategories(store, reader, prepared, step, damaged); });
+        committed = server.ChangeTogether(names, [&](Store& store) {
+            if (journal)
+                journal->Commit(store);
+            return WriteCategories(store, reader, prepared, step, damaged);
+        });
         if (committed || aborted || !damaged.category)
             break;
         refuse(*damaged.category, damaged.problem);
         std::erase_if(prepared, [&](const PreparedCategory& one) { return one.category == damaged.category; });
         committed = true;
     }
+    if (committed && prepared.empty() && journal)
+        committed = server.ChangeElsewhere([&](Store& store) {
+            journal->Commit(store);
+            return true;
+        });
     if (!committed)
     {
         // Nothing of the restore was kept, and the client's files stay as they were with it.
@@ -416,6 +440,7 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
             Reload(server, *category.category, go);
     }
     drafts.clear();
+    journal.reset();
     if (callbacks.problems)
         callbacks.problems(std::move(problems));
     reporter.End(aborted ? BR_STATUS_ENDED : BR_STATUS_DONE, failed);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <orvane/backup/BackupBundle.h>
+#include <orvane/backup/BackupService.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -24,44 +24,19 @@ constexpr auto Incompatible = "BackupIncompatible";       ///< every backup file
 constexpr auto FailingCategory = "BackupFailingCategory"; ///< the flag of a category that always fails
 } // namespace BackupSwitch
 
-/// Where a run reports, in the bundle's terms.
-struct BackupCallbacks
-{
-    BR_ProgressCallback progress = nullptr;
-    BR_PreferencesCallback preferences = nullptr;
-    BR_ImpositionCallback imposition = nullptr;
-    void* user = nullptr;
-    void* progressUser = nullptr; ///< for the progress callback when it is not `user`
-    /// Hears, before the last report, why categories were not restored: a sentence for each, naming it.
-    std::function<void(std::vector<std::string>)> problems = {};
-};
-
-/// What a run asks for.
-struct BackupOrder
-{
-    bool backup = true;
-    unsigned int mask = 0;
-    std::filesystem::path file; ///< written by a backup, read by a restore
-    int userLevel = 0;          ///< of the login: restricted categories need an administrator
-};
-
 /// One backup or restore of a server, on a thread of its own. It always ends with a report of 100 %.
-class BackupRun
+class BackupRun final : public BackupTask
 {
 public:
     BackupRun(HalvoServer& server, BackupOrder order, BackupCallbacks callbacks);
     /// Aborts the run.
-    ~BackupRun();
+    ~BackupRun() override;
     BackupRun(const BackupRun&) = delete;
     BackupRun& operator=(const BackupRun&) = delete;
 
-    /// Ends the run at the next entry and waits for its last report: a backup leaves no file (an older one
-    /// stays as it was), and a restore changes nothing unless the server had already taken it whole.
-    void Abort();
-    /// Whether the run has made its last report, or is making it.
-    bool HasEnded() const { return m_ended; }
-    /// Why categories of the run were not restored, once it has ended.
-    std::vector<std::string> Problems() const;
+    void Abort() override;
+    bool HasEnded() const override { return m_ended; }
+    std::vector<std::string> Problems() const override;
 
     /// The same work, on the caller's thread; false from `stop` aborts it.
     static void Run(HalvoServer& server, const BackupOrder& order, const BackupCallbacks& callbacks,

@@ -53,6 +53,7 @@ public:
     /// Renames the finished draft over its target.
     [[nodiscard]] bool Place();
     const std::filesystem::path& Target() const { return m_target; }
+    const std::filesystem::path& Draft() const { return m_draft; }
 
 private:
     const std::filesystem::path m_target;

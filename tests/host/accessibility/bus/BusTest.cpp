@@ -175,10 +175,13 @@ TEST_F(Bus, AClientReadsRowsAndCellsWhereTheyAreAfterScrolling)
     EXPECT_EQ(scrolled.RectOf("list item", "Group 20").GetTopLeft(),
               box->ClientToScreen(box->GetItemRect(20).GetTopLeft()));
 
-    // A click where the client says that a cell is must land on that cell.
+    // A click where the client says that a cell is must land on that cell. The last column can reach past
+    // the list's right edge, so the click goes to the part of the cell that shows.
     const wxRect cell = scrolled.RectOf("table cell", "19 kB");
     EXPECT_EQ(cell.x, list->GetScreenPosition().x + 200);
-    test::real::Click(*list, list->ScreenToClient(cell.GetTopLeft() + cell.GetSize() / 2));
+    const wxRect shown = cell.Intersect(wxRect(list->ClientToScreen(wxPoint()), list->GetClientSize()));
+    ASSERT_FALSE(shown.IsEmpty()) << "the cell lies outside the list";
+    test::real::Click(*list, list->ScreenToClient(shown.GetTopLeft() + shown.GetSize() / 2));
     EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 19);
 }
 

@@ -274,6 +274,11 @@ void BarInfoPanel::OnPaint(wxPaintEvent&)
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.DrawRectangle(wxPoint(), size);
+    DrawLeftBorder(dc);
+}
+
+void BarInfoPanel::DrawLeftBorder(wxPaintDC& dc)
+{
     dc.SetBrush(wxBrush(m_borderColour));
-    dc.DrawRectangle(0, 0, FromDIP(1), size.y);
+    dc.DrawRectangle(0, 0, FromDIP(1), GetClientSize().y);
 }

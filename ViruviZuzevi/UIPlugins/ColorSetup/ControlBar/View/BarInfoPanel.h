@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 
 class ReadOnlyVListBoxExtended;
+class wxPaintDC;
 
 /// The details of the selected control bar, beside the list, with "Make default" and "Edit...".
 class BarInfoPanel : public wxScrolledWindow
@@ -42,6 +43,8 @@ private:
     void ShowDialogBar(const BarDetails& details, const wxString& displayName);
     void ShowEditorBar(const BarDetails& details, const wxString& displayName);
     void OnPaint(wxPaintEvent&);
+    /// The pane's one-pixel line in the theme's line colour, along its left side.
+    void DrawLeftBorder(wxPaintDC& dc);
 
     bool m_isViewCreated = false;
     wxStaticText* m_barNameLabel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "util/JobPropertiesRequest.h"
 
+#include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/Logger.h>
 #include <orvane/framework/DataSource.h>
 #include <orvane/framework/Session.h>
@@ -61,6 +62,12 @@ long MaximumCopies(const Session* session)
 
 } // namespace
 
+wxString GetTempDirectory()
+{
+    const auto thread = static_cast<unsigned>(wxThread::GetCurrentId());
+    return AppsUtils::GetInstance()->GetPreferenceDir(wxString::Format("VYR_%08X", thread));
+}
+
 wxString MaskedJobDocument(const wxString& xml)
 {
     wxString masked = xml;
@@ -74,7 +81,7 @@ wxString MaskedJobDocument(const wxString& xml)
     return masked;
 }
 
-JPConfiguration JobSettingsExchange::Configuration() const
+JPConfiguration JobSettingsExchange::GetJPConfiguration() const
 {
     JPConfiguration configuration;
     configuration.flags = VirtualPrinterFlags;
@@ -87,8 +94,7 @@ JPConfiguration JobSettingsExchange::Configuration() const
         configuration.password = source->getLoginPassword();
         configuration.appSessionID = wxString::Format("VYR4.5_%s", source->getNamestr());
     }
-    configuration.temporaryPath = m_manager->GetTemporaryDirectory() + "/" +
-                                  wxString::Format("VYR_%08lX", static_cast<unsigned long>(wxThread::GetCurrentId()));
+    configuration.temporaryPath = GetTempDirectory();
     configuration.locale = "en";
     configuration.encoding = "ISO8859_1";
     configuration.windowCaption = serverDefaults ? _("Default settings") : _("Virtual Printer Settings");
@@ -103,7 +109,7 @@ int JobSettingsExchange::Launch(long defaultTab, wxDialog* runningDialog)
     if (!m_manager || !m_session || !m_session->GetApfDataSource())
         return wxID_CANCEL;
     JPXmlHelper helper;
-    helper.SetKeyAndValues(keys, values, lockedKeys, Configuration());
+    helper.SetKeyAndValues(keys, values, lockedKeys, GetJPConfiguration());
     helper.SetImposeKeyAndValues(imposeKeys, imposeValues);
     wxString ppd;
     m_manager->GetPPDFile(ppd);
@@ -130,15 +136,15 @@ int JobSettingsExchange::Launch(long defaultTab, wxDialog* runningDialog)
     if (serverDefaults)
         helper.UpdateColorProfKeyAndValues(outputProfileKeys, outputProfileValues);
     helper.ClearXMLDocument();
-    m_fromJobProperties = true;
+    m_jobPropsFromJP = true;
     HandleDefaultSelection();
     return wxID_OK;
 }
 
 void JobSettingsExchange::TakeDataBackup()
 {
-    m_backupValues = values;
-    m_backupKeys = keys;
+    m_backupJobPropValues = values;
+    m_backupJobPropKeys = keys;
     m_backupLockedKeys = lockedKeys;
 }
 
@@ -154,8 +160,8 @@ void JobSettingsExchange::ResetData()
 void JobSettingsExchange::LoadDataFromBackup()
 {
     ResetData();
-    keys = m_backupKeys;
-    values = m_backupValues;
+    keys = m_backupJobPropKeys;
+    values = m_backupJobPropValues;
     lockedKeys = m_backupLockedKeys;
 }
 

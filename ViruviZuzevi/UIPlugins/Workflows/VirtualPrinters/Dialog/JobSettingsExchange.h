@@ -42,8 +42,8 @@ public:
     wxString printerName;
 
     /// The settings came from the window, and no preset was picked since.
-    bool FromJobProperties() const { return m_fromJobProperties; }
-    void ForgetJobProperties() { m_fromJobProperties = false; }
+    bool FromJobProperties() const { return m_jobPropsFromJP; }
+    void ForgetJobProperties() { m_jobPropsFromJP = false; }
     bool IsFactoryDefaultFromJp() const { return m_factoryDefaultFromJp; }
 
     /// Opens the window and takes its answer: wxID_OK, wxID_CANCEL, or wxID_ABORT when the server has
@@ -61,7 +61,7 @@ public:
     void ResetData();
 
 private:
-    JPConfiguration Configuration() const;
+    JPConfiguration GetJPConfiguration() const;
     void TakeDataBackup();
     void LoadDataFromBackup();
     void HandleDefaultSelection();
@@ -69,10 +69,13 @@ private:
 
     VirtualPrinterManager* const m_manager;
     Session* const m_session;
-    Texts m_backupKeys, m_backupValues, m_backupLockedKeys;
-    bool m_fromJobProperties = false;
+    Texts m_backupJobPropKeys, m_backupJobPropValues, m_backupLockedKeys;
+    bool m_jobPropsFromJP = false;
     bool m_factoryDefaultFromJp = false;
 };
+
+/// The folder of this thread's exchange with the job-properties window, in the preference folder.
+wxString GetTempDirectory();
 
 /// The document as it may be written to a log: passwords are masked.
 wxString MaskedJobDocument(const wxString& xml);

@@ -119,8 +119,8 @@ void OptionRows::AddPrelynRow(wxSizer& sizer, int labelWidth)
         help->SetBackgroundColour(m_dialog.GetBackgroundColour());
         row->Add(m_prelynRuleChoice, wxSizerFlags(1).Centre().Border(wxALL, m_dialog.FromDIP(Border)));
         row->Add(help, wxSizerFlags().CentreVertical().Border(wxRIGHT, m_dialog.FromDIP(Border)));
-        m_prelynRuleChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { m_changed(); });
-        help->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { OpenHelp(Settings::Get().prelynHelpUrl); });
+        m_prelynRuleChoice->Bind(wxEVT_CHOICE, &OptionRows::OnSelectChoicePrelynRule, this);
+        help->Bind(wxEVT_BUTTON, &OptionRows::OnHelpPrelyn);
     }
     sizer.Add(row, wxSizerFlags().Expand().Border(wxALL, m_dialog.FromDIP(Border)));
     m_prelynCheck->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnPrelynCheckBoxClicked(); });
@@ -148,7 +148,7 @@ void OptionRows::AddRoutaRow(wxSizer& sizer, int labelWidth)
     sizer.Add(row, wxSizerFlags().Expand().Border(wxALL, m_dialog.FromDIP(Border)));
     m_routaCheck->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnRoutaCheckBoxClicked(); });
     m_routaSelectButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditRouta(); });
-    help->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { OpenHelp(Settings::Get().routaHelpUrl); });
+    help->Bind(wxEVT_BUTTON, &OptionRows::OnHelpRouta);
 }
 
 int OptionRows::WidestLabel() const
@@ -266,6 +266,21 @@ void OptionRows::OnPrelynCheckBoxClicked()
     if (m_prelynRuleEnabled && m_prelynRuleChoice)
         m_prelynRuleChoice->Enable(m_prelynCheck->GetValue());
     m_changed();
+}
+
+void OptionRows::OnSelectChoicePrelynRule(wxCommandEvent&)
+{
+    m_changed();
+}
+
+void OptionRows::OnHelpPrelyn(wxCommandEvent&)
+{
+    OpenHelp(Settings::Get().prelynHelpUrl);
+}
+
+void OptionRows::OnHelpRouta(wxCommandEvent&)
+{
+    OpenHelp(Settings::Get().routaHelpUrl);
 }
 
 void OptionRows::OnQuickSetCheckBoxClicked()

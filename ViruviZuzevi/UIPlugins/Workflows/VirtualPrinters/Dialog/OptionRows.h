@@ -14,6 +14,7 @@ class Session;
 class VirtualPrinterManager;
 class wxBitmapButton;
 class wxButton;
+class wxCommandEvent;
 class wxDialog;
 class wxSizer;
 class wxStaticText;
@@ -75,6 +76,9 @@ public:
 
 private:
     void OnPrelynCheckBoxClicked();
+    void OnSelectChoicePrelynRule(wxCommandEvent& event);
+    static void OnHelpPrelyn(wxCommandEvent& event);
+    static void OnHelpRouta(wxCommandEvent& event);
     void OnQuickSetCheckBoxClicked();
     void OnRoutaCheckBoxClicked();
     void OnEditRouta();

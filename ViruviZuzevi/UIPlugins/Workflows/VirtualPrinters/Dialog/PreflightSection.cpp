@@ -20,6 +20,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/filename.h>
@@ -176,12 +177,21 @@ void PreflightSection::CreatePreflightPanel(wxSizer& sizer, bool pdfRow, bool of
     column->Add(grid, wxSizerFlags().Expand().Border(wxLEFT, m_dialog.FromDIP(Indent)));
     sizer.Add(column, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, m_dialog.FromDIP(SideBorder)));
 
-    check->Bind(wxEVT_CHECKBOX, [this, check](wxCommandEvent&) {
-        EnablePreflightSubCtrl(check->GetValue());
-        m_changed();
-    });
-    errors->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { m_changed(); });
+    check->Bind(wxEVT_CHECKBOX, &PreflightSection::OnPreflightCheckBoxClicked, this);
+    errors->Bind(wxEVT_COMBOBOX, &PreflightSection::OnSelectCriticalError, this);
     edit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditPreflight(); });
+}
+
+void PreflightSection::OnPreflightCheckBoxClicked(wxCommandEvent&)
+{
+    if (const auto* check = dynamic_cast<const wxCheckBox*>(m_dialog.FindWindow(PreflightId::Check)))
+        EnablePreflightSubCtrl(check->GetValue());
+    m_changed();
+}
+
+void PreflightSection::OnSelectCriticalError(wxCommandEvent&)
+{
+    m_changed();
 }
 
 int PreflightSection::TitleIndent() const

@@ -16,6 +16,7 @@ class CustomChoiceBox;
 class Session;
 class VirtualPrinterManager;
 class wxComboBox;
+class wxCommandEvent;
 class wxDialog;
 class wxSizer;
 
@@ -69,6 +70,8 @@ public:
     wxString actionOnError;
     wxString pdfProfile;
 
+    void OnPreflightCheckBoxClicked(wxCommandEvent&);
+    void OnSelectCriticalError(wxCommandEvent& event);
     void OnEditPreflight();
     void OnPreflightAppClosed();
 

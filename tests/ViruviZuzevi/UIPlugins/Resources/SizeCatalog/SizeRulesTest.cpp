@@ -16,9 +16,9 @@ TEST_F(DecimalComma, DimensionTextsReadAndWriteAPointUnderADecimalCommaLocale)
     EXPECT_EQ(ReadDimensions("\"612 792\""), (SizeInPoints{612, 792})) << "quotes";
     EXPECT_EQ(ReadDimensions("612"), (SizeInPoints{612, 0})) << "no blank: the whole text is the width";
     EXPECT_EQ(ReadDimensions("a b"), (SizeInPoints{0, 0}));
-    EXPECT_EQ(ParseDimensions("612.25 0", true), (SizeInPoints{612.25, 0}));
-    EXPECT_FALSE(ParseDimensions("612 0", false)) << "a height is needed";
-    EXPECT_FALSE(ParseDimensions("612,5 792", false));
+    EXPECT_EQ(ConvertPageSize("612.25 0", true), (SizeInPoints{612.25, 0}));
+    EXPECT_FALSE(ConvertPageSize("612 0", false)) << "a height is needed";
+    EXPECT_FALSE(ConvertPageSize("612,5 792", false));
     EXPECT_EQ(FormatDisplayDimension("612 792", true, "", "Millimeters", false), "215,9 x 279,4 mm")
         << "only what the operator reads follows the locale";
 }
@@ -45,9 +45,9 @@ TEST(SizeDimensions, FactorySizesShowTheSideTheirFeedEdgeNamesFirst)
 
 TEST_F(DecimalComma, UnitsRoundAndRangesAreHeld)
 {
-    EXPECT_NEAR(PointsToUnit(612, SizeUnit::Millimeters), 215.9, 1e-4);
-    EXPECT_EQ(RoundToHundredths(PointsToUnit(612, SizeUnit::Millimeters)), 215.9);
-    EXPECT_EQ(PointsToUnit(612, SizeUnit::Inches), 8.5);
+    EXPECT_NEAR(ConvertUnit(612, SizeUnit::Millimeters), 215.9, 1e-4);
+    EXPECT_EQ(RoundToHundredths(ConvertUnit(612, SizeUnit::Millimeters)), 215.9);
+    EXPECT_EQ(ConvertUnit(612, SizeUnit::Inches), 8.5);
     EXPECT_NEAR(UnitToPoints(215.9, SizeUnit::Millimeters), 612, 1e-3);
     EXPECT_EQ(RoundToHundredths(-0.125), -0.13) << "halves away from zero";
     EXPECT_EQ(SizeUnitOf("Points"), SizeUnit::Inches);
@@ -67,8 +67,8 @@ TEST(CustomSizeRules, NamesProposedAndTaken)
     sizes[0].name = "New Custom Size";
     sizes[1].name = "new custom size 1";
     sizes[2].name = "Letter";
-    EXPECT_EQ(UniqueSizeName("New Custom Size", sizes), "New Custom Size 2");
-    EXPECT_EQ(UniqueSizeName("Poster", sizes), "Poster");
+    EXPECT_EQ(GetUniqueSubstrateName("New Custom Size", sizes), "New Custom Size 2");
+    EXPECT_EQ(GetUniqueSubstrateName("Poster", sizes), "Poster");
     EXPECT_FALSE(IsSizeNameTaken("Letter", "Letter", sizes)) << "its own name";
     EXPECT_TRUE(IsSizeNameTaken("Letter", "Tabloid", sizes));
     EXPECT_FALSE(IsSizeNameTaken("LETTER", "Tabloid", sizes)) << "case-sensitive";
