@@ -1,6 +1,7 @@
 #include "controls/DialogLayout.h"
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/stattext.h>
 
@@ -21,6 +22,7 @@ void LayOutDialog(wxDialog& dialog, wxSizer* content, wxWindow* help,
     sizer->Add(row, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, margin));
     dialog.SetBackgroundColour(GetTheme("Dialog").background);
     dialog.SetSizerAndFit(sizer);
+    FitToScreen(dialog, *row);
 }
 
 wxFlexGridSizer* NewForm(const wxWindow& window)

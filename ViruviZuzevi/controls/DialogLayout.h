@@ -10,8 +10,8 @@ constexpr int Margin = 16;
 constexpr int Gap = 8;
 } // namespace DialogSpacing
 
-/// Gives a dialog its colour, its margins and its bottom row, and fits it to `content`. `help` goes to the
-/// left and may be null; `buttons` go to the right, in this order.
+/// Gives a dialog its colour, its margins and its bottom row, and fits it to `content` and to the screen
+/// (FitToScreen()). `help` goes to the left and may be null; `buttons` go to the right, in this order.
 void LayOutDialog(wxDialog& dialog, wxSizer* content, wxWindow* help,
                   std::initializer_list<wxWindow*> buttons);
 

@@ -10,11 +10,15 @@
 #include <iostream>
 #include <utility>
 
+#include <fcntl.h>
+
 namespace
 {
 
 constexpr int ApplicationId = 0x48616C76; // "Halv"
 constexpr int BusyTimeoutMs = 20'000;     // another copy of the application may be writing
+/// How much a transaction writes before the system is asked to start putting it on disk.
+constexpr std::size_t WritebackStep = 8 << 20;
 
 [[noreturn]] void Fail(const std::filesystem::path& file, const std::string& reason)
 {
@@ -309,6 +313,7 @@ Store::Store(const std::filesystem::path& file, Mode mode) : m_file(file), m_dat
         Execute("CREATE TABLE entries (key TEXT PRIMARY KEY, value BLOB NOT NULL)");
     }
     Check();
+    m_handle.Reset(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     Execute("PRAGMA synchronous = FULL");
     // Large blobs (fonts, profiles, resources) are read through the mapping rather than a call per page.
     Execute("PRAGMA mmap_size = 1073741824");
@@ -426,6 +431,19 @@ void Store::Put(const std::string& key, const Json::Value& document)
 void Store::PutBlob(const std::string& key, std::string_view bytes)
 {
     Insert("INSERT OR REPLACE INTO entries VALUES (?1, ?2)", key, bytes);
+    StartWriteback(bytes.size());
+}
+
+// A transaction of many large blobs (a restore, an import of fonts) would otherwise leave them all for the
+// commit to wait for. The system starts writing what SQLite has passed it so far, while the transaction goes
+// on; the commit still waits until all of it is on disk.
+void Store::StartWriteback(std::size_t written)
+{
+    m_unwritten += written;
+    if (m_unwritten < WritebackStep || !m_handle.IsOpen())
+        return;
+    m_unwritten = 0;
+    sync_file_range(m_handle.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 void Store::Insert(const char* sql, const std::string& key, std::string_view bytes)
@@ -464,6 +482,7 @@ std::optional<std::set<std::string>> Store::Transact(const std::function<bool()>
 
     Execute("BEGIN IMMEDIATE");
     m_written.emplace();
+    m_unwritten = 0;
     m_writer = std::this_thread::get_id();
     try
     {

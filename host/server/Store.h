@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvane/framework/Files.h>
+
 #include <json/value.h>
 
 #include <atomic>
@@ -79,6 +81,7 @@ private:
     Json::Value Refuse(const std::string& key, const std::string& problem) const;
     std::int64_t LastVersion() const;
     void RecordChange();
+    void StartWriteback(std::size_t written);
 
     const std::filesystem::path m_file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
@@ -92,6 +95,8 @@ private:
     std::int64_t m_heardVersion = 0;          ///< the last version that ChangedElsewhere() looked at
     std::int64_t m_dataVersion = -1;          ///< SQLite's, when ChangedElsewhere() last looked
     std::set<std::int64_t> m_ownVersions;     ///< our commits past m_heardVersion
+    Descriptor m_handle{-1}; ///< the file, read-only, to have the system write it early
+    std::size_t m_unwritten = 0;              ///< what this transaction wrote since the system last was
 };
 
 /// Nothing when `text` is not JSON.

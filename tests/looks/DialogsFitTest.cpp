@@ -1,9 +1,19 @@
 #include "Sight.h"
 
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "UIPlugins/Logs/JobLog/Dialog/JobLogDialog.h"
+#include "UIPlugins/Logs/JobLog/View/JobLogView.h"
+#include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
+#include "UIPlugins/Workflows/VirtualPrinters/Dialog/VirtualPrinterDialog.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "controls/DCToolButton.h"
+#include "controls/ReportToolBar/ReportToolBar.h"
+#include "server/managers/profiles/samples/SampleProfiles.h"
+#include "server/managers/spotcolors/samples/SampleSpotColors.h"
+#include "support/ProfilesPage.h"
+
+#include <orvane/ui/CZqListCtrl.h>
 
 #include <wx/button.h>
 #include <wx/display.h>
@@ -11,26 +21,6 @@
 
 namespace
 {
-
-/// A dialog that an operator can open, and the way there.
-struct DialogCase
-{
-    const char* picture;
-    const char* server;
-    const char* page;
-    std::function<void(wxWindow& page)> open;
-};
-
-void Command(wxWindow& page, int id)
-{
-    wxCommandEvent event(wxEVT_MENU, id);
-    page.ProcessWindowEvent(event);
-}
-
-void Tool(wxWindow& page, vpButtons id)
-{
-    test::Click(*dynamic_cast<VirtualPrintersView&>(page).ToolButton(id));
-}
 
 std::string Describe(const wxRect& rect)
 {
@@ -48,22 +38,190 @@ bool IsInsideScrolledWindow(const wxWindow& window)
     return false;
 }
 
-const DialogCase Cases[] = {
-    {"virtual-printer-new", SampleServer::Monochrome, "Virtual Printers",
-     [](wxWindow& page) { Tool(page, vpNew); }},
-    {"virtual-printer-edit", SampleServer::Color, "Virtual Printers", [](wxWindow& page) { Tool(page, vpEdit); }},
-    {"control-bar-new", SampleServer::Color, "Control Bar",
-     [](wxWindow& page) { Command(page, ControlBarView::NewId); }},
-    {"control-bar-new-legacy", SampleServer::Older, "Control Bar",
-     [](wxWindow& page) { Command(page, ControlBarView::NewId); }},
+/// The application, from whose pages and commands the dialogs are opened.
+class DialogsFit : public test::ProfilesPageTest
+{
+public:
+    /// Everything of the dialog lies on the screen's client area, nothing of it is cut, and its buttons are
+    /// in sight without scrolling. Leaves its picture as "double-<name>".
+    static void Check(wxDialog& dialog, const wxString& name)
+    {
+        test::WaitUntilDrawn(&dialog);
+        const wxRect area = wxDisplay(&dialog).GetClientArea();
+        EXPECT_TRUE(area.Contains(dialog.GetScreenRect()))
+            << name << ", " << Describe(dialog.GetScreenRect()) << ", on a client area of " << Describe(area);
+        const wxSize least = dialog.GetSizer()->GetMinSize();
+        const wxSize client = dialog.GetClientSize();
+        EXPECT_TRUE(client.x >= least.x && client.y >= least.y)
+            << name << " is " << client.x << " x " << client.y << " for what needs " << least.x << " x " << least.y;
+        for (wxWindow* child : dialog.GetChildren())
+        {
+            if (child->IsShown() && !child->IsTopLevel())
+            {
+                EXPECT_THAT(look::CutOff(child), testing::IsEmpty()) << name;
+            }
+        }
+        for (wxButton* button : test::FindAll<wxButton>(&dialog))
+        {
+            const int id = button->GetId();
+            if (id == wxID_OK || id == wxID_CANCEL || id == wxID_FORWARD || id == wxID_BACKWARD)
+            {
+                EXPECT_FALSE(IsInsideScrolledWindow(*button)) << name << ": " << button->GetLabel() << " scrolls";
+            }
+        }
+        test::Screenshot(&dialog, "double-" + name);
+    }
+
+    /// Checks the next dialog and cancels it.
+    static void CheckNext(const wxString& name)
+    {
+        test::ExpectDialog([name](wxDialog& dialog) {
+            Check(dialog, name);
+            dialog.EndModal(wxID_CANCEL);
+        });
+    }
+
+    void Go(const wxString& page) { m_page = OpenPage(page); }
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        m_page->GetEventHandler()->ProcessEvent(event);
+        WaitForIdle();
+    }
+    void SelectGroup(const wxString& name)
+    {
+        auto& view = dynamic_cast<SpotColorsView&>(*m_page);
+        const ProfilesListCtrl& groups = view.GetGroupList();
+        for (long row = 0; row < groups.GetItemCount(); ++row)
+        {
+            if (groups.GetItemText(row, 0) == name)
+                view.SelectIndexInList(row);
+        }
+        WaitForIdle();
+    }
+    void Tool(vpButtons id) { test::Click(*dynamic_cast<VirtualPrintersView&>(*m_page).ToolButton(id)); }
+    void Edit(const wxString& profile)
+    {
+        Select({profile});
+        test::Click(&View(), "Edit...");
+    }
+    void Settings(const wxString& profile)
+    {
+        Select({profile});
+        ProfilesPageTest::Command(ProfilesView::SettingsId);
+    }
+    void Run(const char* feature) { RunCommand(feature); }
+
+private:
+    wxWindow* m_page = nullptr;
 };
 
-/// "control-bar-new" becomes "ControlBarNew".
+wxWindow& Named(wxWindow& root, const wxString& name)
+{
+    for (wxWindow* window : test::FindAll(&root))
+    {
+        if (window->GetName() == name)
+            return *window;
+    }
+    throw std::runtime_error("Nothing named " + name.utf8_string());
+}
+
+/// A dialog that an operator can open, and the way there.
+struct DialogCase
+{
+    const char* name;
+    const char* server;
+    std::function<void(DialogsFit&)> open;
+};
+
+const DialogCase Cases[] = {
+    {"virtual-printer-new", SampleServer::Monochrome,
+     [](DialogsFit& app) {
+         app.CheckNext("virtual-printer-new");
+         app.Go("Virtual Printers");
+         app.Tool(vpNew);
+     }},
+    {"virtual-printer-edit", SampleServer::Color,
+     [](DialogsFit& app) {
+         app.CheckNext("virtual-printer-edit");
+         app.Go("Virtual Printers");
+         app.Tool(vpEdit);
+     }},
+    {"control-bar-new", SampleServer::Color,
+     [](DialogsFit& app) {
+         app.CheckNext("control-bar-new");
+         app.Go("Control Bar");
+         app.Command(ControlBarView::NewId);
+     }},
+    {"control-bar-new-legacy", SampleServer::Older,
+     [](DialogsFit& app) {
+         app.CheckNext("control-bar-new-legacy");
+         app.Go("Control Bar");
+         app.Command(ControlBarView::NewId);
+     }},
+    {"color-editor", SampleServer::Color,
+     [](DialogsFit& app) {
+         app.CheckNext("color-editor");
+         app.Go("Profiles");
+         app.Edit(SampleProfile::Recycled);
+     }},
+    {"color-editor-older", SampleServer::Older,
+     [](DialogsFit& app) {
+         app.CheckNext("color-editor-older");
+         app.Go("Profiles");
+         app.Edit(SampleProfile::Newsprint);
+     }},
+    {"profile-settings", SampleServer::Color,
+     [](DialogsFit& app) {
+         app.CheckNext("profile-settings");
+         app.Go("Profiles");
+         app.Settings(SampleProfile::Matte);
+     }},
+    {"spot-color-new", SampleServer::Color,
+     [](DialogsFit& app) {
+         app.CheckNext("spot-color-new");
+         app.Go("Spot Colors");
+         app.SelectGroup(SampleSpotGroup::House);
+         app.Command(SpotColorsView::NewSpotColorId);
+     }},
+    {"job-log-details", SampleServer::Color,
+     [](DialogsFit& app) {
+         test::ExpectDialog<JobLogDialog>([](JobLogDialog& log) {
+             DialogsFit::Check(log, "job-log");
+             JobLogView& view = log.View();
+             ASSERT_TRUE(test::WaitUntil([&] { return view.Table() && view.List()->GetItemCount() > 0; }));
+             DialogsFit::CheckNext("job-log-details");
+             view.List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+             wxCommandEvent details(wxEVT_SHOW_LOGDETAILS);
+             view.ProcessWindowEvent(details);
+             log.EndModal(wxID_CANCEL);
+         });
+         app.Run("JobLog");
+     }},
+    {"job-properties", SampleServer::Monochrome,
+     [](DialogsFit& app) {
+         test::ExpectDialog<VirtualPrinterDialog>([](VirtualPrinterDialog& printer) {
+             DialogsFit::CheckNext("job-properties");
+             test::Choose(Named(printer, "Job properties"), "Define...");
+             ASSERT_TRUE(test::WaitUntil([&] { return Named(printer, "Job properties").IsEnabled(); }));
+             printer.EndModal(wxID_CANCEL);
+         });
+         app.Go("Virtual Printers");
+         app.Tool(vpNew);
+     }},
+    {"paper-catalog", SampleServer::Color,
+     [](DialogsFit& app) {
+         app.CheckNext("paper-catalog");
+         app.Run("PaperCatalog");
+     }},
+};
+
 std::string NameOfCase(const testing::TestParamInfo<DialogCase>& info)
 {
+    // "control-bar-new" becomes "ControlBarNew".
     std::string name;
     bool upper = true;
-    for (const char letter : std::string_view(info.param.picture))
+    for (const char letter : std::string_view(info.param.name))
     {
         if (letter != '-')
             name += upper ? char(std::toupper(letter)) : letter;
@@ -72,54 +230,17 @@ std::string NameOfCase(const testing::TestParamInfo<DialogCase>& info)
     return name;
 }
 
-class DialogsFit : public look::PageWalk, public testing::WithParamInterface<DialogCase>
+class Dialog : public DialogsFit, public testing::WithParamInterface<DialogCase>
 {
-protected:
-    /// Everything of the dialog lies on the screen's client area, nothing of it is cut, and its buttons are
-    /// in sight without scrolling.
-    static void ExpectWithinScreen(wxDialog& dialog)
-    {
-        const wxRect area = wxDisplay(&dialog).GetClientArea();
-        EXPECT_TRUE(area.Contains(dialog.GetScreenRect()))
-            << "the dialog, " << Describe(dialog.GetScreenRect()) << ", on a client area of " << Describe(area);
-        const wxSize least = dialog.GetSizer()->GetMinSize();
-        const wxSize client = dialog.GetClientSize();
-        EXPECT_TRUE(client.x >= least.x && client.y >= least.y)
-            << "the dialog is " << client.x << " x " << client.y << " for what needs " << least.x << " x "
-            << least.y;
-        for (wxWindow* child : dialog.GetChildren())
-        {
-            if (child->IsShown() && !child->IsTopLevel())
-            {
-                EXPECT_THAT(look::CutOff(child), testing::IsEmpty());
-            }
-        }
-        for (const int id : {wxID_OK, wxID_CANCEL})
-        {
-            const wxWindow* button = dialog.FindWindow(id);
-            if (button && button->IsShown())
-            {
-                EXPECT_FALSE(IsInsideScrolledWindow(*button)) << button->GetLabel() << " scrolls out of sight";
-            }
-        }
-    }
 };
 
-TEST_P(DialogsFit, OnTheScreenWithItsButtonsInSight)
+TEST_P(Dialog, FitsTheScreenWithItsButtonsInSight)
 {
-    const DialogCase& dialogCase = GetParam();
-    Connect(dialogCase.server);
-    wxWindow* page = OpenPage(dialogCase.page);
-    WaitForIdle();
-    test::ExpectDialog([&](wxDialog& dialog) {
-        ExpectWithinScreen(dialog);
-        test::Screenshot(&dialog, wxString("double-") + dialogCase.picture);
-        dialog.EndModal(wxID_CANCEL);
-    });
-    dialogCase.open(*page);
+    Connect(GetParam().server);
+    GetParam().open(*this);
     ASSERT_TRUE(test::WaitUntil(test::DialogsAreDone));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsFit, testing::ValuesIn(Cases), NameOfCase);
+INSTANTIATE_TEST_SUITE_P(Dialogs, Dialog, testing::ValuesIn(Cases), NameOfCase);
 
 } // namespace

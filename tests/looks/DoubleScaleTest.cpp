@@ -107,7 +107,7 @@ class EveryPageAtDoubleScale : public look::PageWalk, public testing::WithParamI
 // page fits the window's width, but for the lists whose columns scroll sideways with what is beside them.
 TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaintAndFitsTheWidth)
 {
-    const std::set<wxString> scrollSideways = {"Spot Colors", "Control Bar"};
+    const std::set<wxString> scrollSideways = {"Spot Colors"};
     const wxString server = GetParam();
     Connect(server);
     for (const wxString& name : PageNames())

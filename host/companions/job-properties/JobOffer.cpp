@@ -81,12 +81,6 @@ bool IsHiddenKey(const wxString& key)
     return key.StartsWith("LP") || VirtualPrinterData::IsFixedKeys(key);
 }
 
-bool IsSecretKey(const wxString& key)
-{
-    static const wxString secrets[] = {"PASSWORD", "PSWD", "ZqDSPassword", "ZqPersUserPWD", "ZqEngAuthPwd"};
-    return std::ranges::any_of(secrets, [&](const wxString& secret) { return key.IsSameAs(secret, false); });
-}
-
 std::vector<JobRow> RowsOf(const JobDataDocument& document, const JobOffer& offer)
 {
     std::vector<JobRow> rows = offer.rows;

@@ -41,8 +41,6 @@ JobOffer OfferOf(const ZAZE_DataSource* source);
 
 /// Settings that describe the queue or the printer rather than the job, which the window leaves alone.
 bool IsHiddenKey(const wxString& key);
-/// Values that must not be seen over the operator's shoulder.
-bool IsSecretKey(const wxString& key);
 
 /// The offered rows with the document's values, then the document's other keys that may be edited.
 std::vector<JobRow> RowsOf(const JobDataDocument& document, const JobOffer& offer);

@@ -2,6 +2,7 @@
 
 #include <orvane/appdata/Themer.h>
 #include <orvane/ui/ButtonRow.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
@@ -98,6 +99,8 @@ JobPropertiesDialog::JobPropertiesDialog(wxWindow* parent, const JobWindowKind& 
     column->Add(m_pages, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(Margin)));
     column->Add(OkCancelRow(*this), wxSizerFlags().Right().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(Margin)));
     SetSizerAndFit(column);
+    // Each page scrolls: on a small screen the pages take what it leaves.
+    FitToScreen(*this, *m_pages);
     CentreOnParent();
 }
 
@@ -171,7 +174,7 @@ void JobPropertiesDialog::AddField(wxWindow& page, wxSizer& grid, const JobRow& 
 
 wxWindow* JobPropertiesDialog::MakeTextField(wxWindow& page, Field& field)
 {
-    const long style = IsSecretKey(field.row.property.key) ? wxTE_PASSWORD : 0;
+    const long style = VirtualPrinterData::IsSecretKey(field.row.property.key) ? wxTE_PASSWORD : 0;
     auto* text = new wxTextCtrl(&page, wxID_ANY, field.row.property.value, wxDefaultPosition, wxDefaultSize, style);
     text->Bind(wxEVT_TEXT, &JobPropertiesDialog::OnEdited, this);
     field.read = [text] { return text->GetValue(); };

@@ -4,6 +4,7 @@
 #include "RecordPages.h"
 
 #include <orvane/framework/DataSource.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -46,6 +47,8 @@ public:
         auto* close = new wxButton(this, wxID_CANCEL, _("Close"));
         sizer->Add(close, wxSizerFlags().Right().Border(wxALL, FromDIP(Margin)));
         SetSizerAndFit(sizer);
+        // The list scrolls: on a small screen it takes what the screen leaves.
+        FitToScreen(*this, *view);
         CentreOnParent();
         // The list is disabled while it loads and cannot hold the focus then. Without a focus the dialog
         // would not see the keys, Escape among them.

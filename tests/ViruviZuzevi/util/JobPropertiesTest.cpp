@@ -132,6 +132,23 @@ TEST_F(JobPropertiesWindow, OnlyWhatTheOperatorChangesIsChanged)
     EXPECT_THAT(m_locked, ElementsAre("PageSize"));
 }
 
+TEST_F(JobPropertiesWindow, APasswordOfAnyCaseIsTypedUnseenAndComesBack)
+{
+    Connect();
+    m_keys = {"zqdspassword", "Customer"};
+    m_values = {"s3cret", "Ames"};
+    test::ExpectDialog([](wxDialog& dialog) {
+        auto& password = dynamic_cast<wxTextCtrl&>(*wxWindow::FindWindowByName("zqdspassword", &dialog));
+        EXPECT_TRUE(password.HasFlag(wxTE_PASSWORD));
+        EXPECT_FALSE(wxWindow::FindWindowByName("Customer", &dialog)->HasFlag(wxTE_PASSWORD));
+        test::Type(password, "n3w");
+        test::Click(&dialog, "OK");
+    });
+
+    EXPECT_EQ(Edit(), wxID_OK);
+    EXPECT_THAT(m_values, ElementsAre("n3w", "Ames"));
+}
+
 TEST_F(JobPropertiesWindow, AnswerThatIsNotOkOrDoesNotParseChangesNothing)
 {
     Connect();

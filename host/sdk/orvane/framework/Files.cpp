@@ -26,25 +26,22 @@ constexpr std::string_view MakingPrefix = ".orvane-making-";
 constexpr std::string_view RandomPart = "XXXXXX";
 constexpr size_t BlockSize = 1 << 16;
 
-/// Closes a descriptor at the end of its scope.
-class Descriptor
+} // namespace
+
+Descriptor::~Descriptor()
 {
-public:
-    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
-    ~Descriptor()
-    {
-        if (m_descriptor >= 0)
-            close(m_descriptor);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Reset(-1);
+}
 
-    int Get() const { return m_descriptor; }
-    bool IsOpen() const { return m_descriptor >= 0; }
+void Descriptor::Reset(int descriptor)
+{
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+    m_descriptor = descriptor;
+}
 
-private:
-    int m_descriptor;
-};
+namespace
+{
 
 bool WriteAll(int file, std::string_view bytes, bool durable)
 {

@@ -20,6 +20,24 @@ enum class ReadFailure
     Failed
 };
 
+/// Closes a descriptor at the end of its scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return m_descriptor; }
+    bool IsOpen() const { return m_descriptor >= 0; }
+    /// Closes the one held, and holds this one.
+    void Reset(int descriptor);
+
+private:
+    int m_descriptor;
+};
+
 /// What ReadRegularFile() found: the bytes, or why there are none.
 struct FileRead
 {

@@ -154,6 +154,11 @@ bool VirtualPrinterData::IsColorKeys(const wxString& key)
                          "ZqSpotColorMatching", "ZqColorMode", "ZqPureBlack", "ZqBlackOverprint"});
 }
 
+bool VirtualPrinterData::IsSecretKey(const wxString& key)
+{
+    return IsOneOf(key, {"PASSWORD", "PSWD", "ZqDSPassword", "ZqPersUserPWD", "ZqEngAuthPwd"});
+}
+
 wxString VirtualPrinterData::GetPresetName() const
 {
     return GetValue("PresetType").IsSameAs("SERVER", false) ? GetValue("PresetName") : wxString();

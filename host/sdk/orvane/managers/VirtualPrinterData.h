@@ -90,6 +90,8 @@ public:
     static bool IsFixedKeys(const wxString& key);
     /// A key of the job properties' colour settings.
     static bool IsColorKeys(const wxString& key);
+    /// A password, which is never shown over the operator's shoulder and never stored in clear.
+    static bool IsSecretKey(const wxString& key);
     /// Whether the record's settings are the server's factory settings; `keys` are the record's own.
     bool IsFactoryDefault(const Texts& keys) const { return m_factory && keys.size() == m_properties.size(); }
     void SetFactoryDefault(bool factory) { m_factory = factory; }

@@ -214,7 +214,14 @@ void wxVListBoxExtended::OnDrawSeparator(wxDC& dc, wxRect& rect, size_t) const
 
 wxCoord wxVListBoxExtended::OnMeasureItem(size_t) const
 {
-    return std::max(m_minRowHeight, GetCharHeight() + FromDIP(RowPadding));
+    // Every row is as high as the others, and the toolkit lays out a text to find a font's height: a long
+    // list, filled again, would have it do so for each of its rows.
+    if (const wxFont font = GetFont(); !m_charHeight || font != m_measuredFont)
+    {
+        m_measuredFont = font;
+        m_charHeight = GetCharHeight();
+    }
+    return std::max(m_minRowHeight, m_charHeight + FromDIP(RowPadding));
 }
 
 void wxVListBoxExtended::OnRightDown(wxMouseEvent& event)

@@ -115,6 +115,8 @@ private:
     std::vector<wxBitmap> m_images;
     std::vector<wxVListBoxExtendedItem> m_items;
     int m_minRowHeight = 0;
+    mutable wxFont m_measuredFont; ///< the font of m_charHeight
+    mutable int m_charHeight = 0;
     wxColour m_textColour;
     wxColour m_selectedTextColour;
     wxColour m_lineColour;

@@ -4,7 +4,6 @@
 #include <orvane/appdata/Logger.h>
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -13,7 +12,6 @@ namespace
 
 /// The job settings that are passwords. Their values are kept sealed; the managers open them for the record
 /// that a caller asks for, and nothing else sees them in clear.
-constexpr std::array SecretKeys{"ZqPersUserPWD", "ZqEngAuthPwd", "ZqDSPassword", "PASSWORD", "PSWD"};
 /// Stands before a sealed value, so that a store of an older server, which kept them in clear, still reads.
 constexpr std::string_view SealedMark = "{sealed}";
 
@@ -47,8 +45,9 @@ Json::Value SealedValue(const wxString& value)
 
 bool IsClearSecret(const Json::Value& pair)
 {
-    return pair.isArray() && pair.size() == 2 && pair[0].isString() && IsSecretKey(TextOf(pair[0])) &&
-           pair[1].isString() && !pair[1].asString().empty() && !IsSealed(pair[1].asString());
+    return pair.isArray() && pair.size() == 2 && pair[0].isString() &&
+           VirtualPrinterData::IsSecretKey(TextOf(pair[0])) && pair[1].isString() &&
+           !pair[1].asString().empty() && !IsSealed(pair[1].asString());
 }
 
 /// Whether the pairs hold a password in clear.
@@ -71,11 +70,6 @@ void SealPairs(Json::Value& pairs)
 
 } // namespace
 
-bool IsSecretKey(const wxString& key)
-{
-    return std::ranges::any_of(SecretKeys, [&](const char* secret) { return key.IsSameAs(secret, false); });
-}
-
 VirtualPrinterData::Settings SettingsOf(const Json::Value& pairs)
 {
     VirtualPrinterData::Settings settings;
@@ -83,7 +77,8 @@ VirtualPrinterData::Settings SettingsOf(const Json::Value& pairs)
     for (const Json::Value& pair : pairs)
     {
         const wxString key = TextOf(pair[0]);
-        settings.emplace_back(key, IsSecretKey(key) ? OpenedValue(pair[1]) : TextOf(pair[1]));
+        const bool secret = VirtualPrinterData::IsSecretKey(key);
+        settings.emplace_back(key, secret ? OpenedValue(pair[1]) : TextOf(pair[1]));
     }
     return settings;
 }
@@ -95,7 +90,7 @@ Json::Value JsonOf(const VirtualPrinterData::Settings& settings)
     {
         Json::Value pair(Json::arrayValue);
         pair.append(JsonOf(key));
-        pair.append(IsSecretKey(key) ? SealedValue(value) : JsonOf(value));
+        pair.append(VirtualPrinterData::IsSecretKey(key) ? SealedValue(value) : JsonOf(value));
         pairs.append(std::move(pair));
     }
     return pairs;

@@ -18,8 +18,6 @@ constexpr auto Workflows = "workflows";       ///< quick sets, Prelyn rules and 
 constexpr auto JobPresets = "jobPresets";
 } // namespace WorkflowDocument
 
-/// Whether a job setting is a password, which is kept sealed and never in clear.
-bool IsSecretKey(const wxString& key);
 /// The pairs of a document, with the passwords opened for the caller.
 VirtualPrinterData::Settings SettingsOf(const Json::Value& pairs);
 /// The pairs as a document keeps them, with the passwords sealed. Throws StoreError when a password cannot be

@@ -3,12 +3,12 @@
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/HelpDialog.h"
 #include "controls/AccessibleControls.h"
 #include "controls/CustomCNTextCtrl.h"
-#include "controls/ScreenFit.h"
 #include "util/LockDraw.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/Themer.h>
 #include <orvane/ui/CNCustomPanel.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/button.h>
 #include <wx/combobox.h>

@@ -1,13 +1,13 @@
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/NormalControlBarDefinitionDialog.h"
 
 #include "controls/AccessibleControls.h"
-#include "controls/ScreenFit.h"
 #include "util/LockDraw.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/ui/CNCustomPanel.h>
 #include <orvane/ui/QelStaticBitmap.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/button.h>
 #include <wx/combobox.h>

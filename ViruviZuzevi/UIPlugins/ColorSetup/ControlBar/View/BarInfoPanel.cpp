@@ -20,6 +20,8 @@ constexpr int ValueIndent = 50;
 constexpr int RowGap = 20;
 constexpr int ListIndent = 25;
 constexpr int DescriptionRoom = 30;
+constexpr int NarrowestDescription = 120;
+constexpr int NarrowestPane = 200;
 constexpr int JobRowHeight = 20;
 constexpr int ListMargin = 10;
 
@@ -69,32 +71,66 @@ void BarInfoPanel::CreateDefaultView()
     m_mainSizer->AddSpacer(FromDIP(RowGap));
     CreateBarNamePanel(m_mainSizer);
 
-    auto* lower = new wxBoxSizer(wxHORIZONTAL);
-    CreateLeftBarInfo(lower);
-    CreateJobInfoPanel(lower);
-    m_mainSizer->Add(lower, 1, wxEXPAND);
+    m_lowerSizer = new wxBoxSizer(wxHORIZONTAL);
+    CreateLeftBarInfo(m_lowerSizer);
+    CreateJobInfoPanel(m_lowerSizer);
+    m_mainSizer->Add(m_lowerSizer, 1, wxEXPAND);
     SetSizer(m_mainSizer);
     m_mainSizer->SetSizeHints(this);
+    // Where the page is narrow, the buttons go below the name and the job information below the bar's details,
+    // so the pane needs only the width of its widest column.
+    SetMinSize({FromDIP(NarrowestPane), GetMinSize().y});
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        FitToWidth();
+        event.Skip();
+    });
+}
+
+void BarInfoPanel::FitToWidth()
+{
+    const int width = GetClientSize().x;
+    const int columns = m_barInfoSizer->GetMinSize().x + FromDIP(10) + m_jobInfoSizer->GetMinSize().x;
+    m_lowerSizer->SetOrientation(width >= columns ? wxHORIZONTAL : wxVERTICAL);
+
+    const int name = m_barNameLabel->GetBestSize().x + m_separatorLabel->GetBestSize().x + FromDIP(NameMargin);
+    const bool buttonsBeside =
+        width - name - m_buttonsSizer->GetMinSize().x - FromDIP(DescriptionRoom) >= FromDIP(NarrowestDescription);
+    m_topSizer->SetOrientation(buttonsBeside ? wxHORIZONTAL : wxVERTICAL);
+    WrapDescription();
+}
+
+void BarInfoPanel::WrapDescription()
+{
+    if (m_description.empty())
+        return;
+    const int buttons = m_topSizer->GetOrientation() == wxHORIZONTAL ? m_buttonsSizer->GetMinSize().x : 0;
+    const int room = GetClientSize().x - m_barNameLabel->GetBestSize().x - buttons - FromDIP(DescriptionRoom);
+    SetPlainLabel(m_descriptionLabel,
+                  room > 0 ? VyrHelper::WrapString(m_description, this, room) : m_description);
 }
 
 void BarInfoPanel::CreateTopPanel()
 {
     const Theme& theme = GetTheme("Default");
     m_topSizer = new wxBoxSizer(wxHORIZONTAL);
+    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
     auto* nameBox = new wxBoxSizer(wxHORIZONTAL);
     m_barNameLabel = Label(this, _("Bar Name"), theme.headingFont);
     nameBox->Add(m_barNameLabel, 0, wxALIGN_CENTER_VERTICAL);
-    m_topSizer->Add(nameBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(NameMargin));
+    nameRow->Add(nameBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(NameMargin));
     m_separatorLabel = Label(this, ":");
-    m_topSizer->Add(m_separatorLabel, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, FromDIP(2));
+    nameRow->Add(m_separatorLabel, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, FromDIP(2));
     m_separatorLabel->Hide();
     m_descriptionLabel = Label(this, {});
-    m_topSizer->Add(m_descriptionLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(2));
+    nameRow->Add(m_descriptionLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(2));
+    m_topSizer->Add(nameRow, 0, wxALIGN_CENTER_VERTICAL);
     m_topSizer->AddStretchSpacer(1);
+    m_buttonsSizer = new wxBoxSizer(wxHORIZONTAL);
     m_makeDefaultButton = new wxButton(this, MakeDefaultId, _("Make default"));
-    m_topSizer->Add(m_makeDefaultButton, 0, wxALIGN_CENTER_VERTICAL);
+    m_buttonsSizer->Add(m_makeDefaultButton, 0, wxALIGN_CENTER_VERTICAL);
     m_editButton = new wxButton(this, EditId, _("Edit..."));
-    m_topSizer->Add(m_editButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(2));
+    m_buttonsSizer->Add(m_editButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(2));
+    m_topSizer->Add(m_buttonsSizer, 0, wxALIGN_CENTER_VERTICAL);
     m_mainSizer->Add(m_topSizer, 0, wxEXPAND | wxALL, FromDIP(5));
 
     auto* rule = new wxPanel(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(-1, 1)), wxBORDER_NONE);
@@ -149,10 +185,11 @@ void BarInfoPanel::CreateJobInfoPanel(wxBoxSizer* parent)
     m_jobInfoList->SetMinRowHeight(FromDIP(JobRowHeight));
     m_jobInfoList->AddColumnType(wxVListBoxExtended::TextColumn);
 
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(Label(this, _("Job Information:"), theme.labelFont), 0, wxEXPAND | wxLEFT, FromDIP(SideMargin));
-    column->Add(m_jobInfoList, 1, wxEXPAND | wxLEFT, FromDIP(ListIndent));
-    parent->Add(column, 1, wxEXPAND);
+    m_jobInfoSizer = new wxBoxSizer(wxVERTICAL);
+    m_jobInfoSizer->Add(Label(this, _("Job Information:"), theme.labelFont), 0, wxEXPAND | wxLEFT,
+                        FromDIP(SideMargin));
+    m_jobInfoSizer->Add(m_jobInfoList, 1, wxEXPAND | wxLEFT, FromDIP(ListIndent));
+    parent->Add(m_jobInfoSizer, 1, wxEXPAND);
 }
 
 wxPanel* BarInfoPanel::CreateMiddlePanel()
@@ -216,11 +253,10 @@ void BarInfoPanel::SetControlBarDetails(const wxString& barName, ControlBarManag
 void BarInfoPanel::ShowDialogBar(const BarDetails& details, const wxString& displayName)
 {
     SetPlainLabel(m_barNameLabel, displayName);
-    const wxString& description = details.m_description;
-    m_separatorLabel->Show(!description.empty());
-    const int room = GetClientSize().x - m_barNameLabel->GetBestSize().x - m_editButton->GetSize().x -
-                     FromDIP(DescriptionRoom);
-    SetPlainLabel(m_descriptionLabel, room > 0 ? VyrHelper::WrapString(description, this, room) : description);
+    m_description = details.m_description;
+    m_separatorLabel->Show(!m_description.empty());
+    SetPlainLabel(m_descriptionLabel, m_description);
+    FitToWidth();
     m_descriptionLabel->Show();
 
     const wxString unit = UnitLabel(details.m_textInfo.m_distanceUnit);
@@ -246,6 +282,7 @@ void BarInfoPanel::ShowEditorBar(const BarDetails& details, const wxString& disp
         SetPlainLabel(m_barNameLabel, displayName);
     }
     m_separatorLabel->Hide();
+    m_description.clear();
     SetPlainLabel(m_descriptionLabel, {});
     m_descriptionLabel->Hide();
     m_colorBarFileTitle->Show();

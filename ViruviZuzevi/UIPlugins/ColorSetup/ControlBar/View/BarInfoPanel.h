@@ -42,6 +42,10 @@ private:
     void SetJobInfo(const BarDetails& details);
     void ShowDialogBar(const BarDetails& details, const wxString& displayName);
     void ShowEditorBar(const BarDetails& details, const wxString& displayName);
+    /// Lays the buttons and the columns beside or below each other, as the pane's width allows.
+    void FitToWidth();
+    /// Wraps a dialog bar's description into the room beside its name.
+    void WrapDescription();
     void OnPaint(wxPaintEvent&);
     /// The pane's one-pixel line in the theme's line colour, along its left side.
     void DrawLeftBorder(wxPaintDC& dc);
@@ -62,6 +66,10 @@ private:
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_topSizer = nullptr;
     wxBoxSizer* m_barInfoSizer = nullptr;
+    wxBoxSizer* m_buttonsSizer = nullptr;
+    wxBoxSizer* m_lowerSizer = nullptr; ///< the bar's details and the job information
+    wxBoxSizer* m_jobInfoSizer = nullptr;
+    wxString m_description;
     wxStaticText* m_colorBarFileTitle = nullptr;
     wxStaticText* m_colorBarFileValue = nullptr;
     wxStaticText* m_separatorLabel = nullptr;

@@ -3,6 +3,7 @@
 #include "UIPlugins/Logs/JobLog/Print/LogPrinting.h"
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -50,7 +51,7 @@ JobLogDetails::JobLogDetails(wxWindow* parent, int id, const wxString& title, Se
 
     WriteJobLogText();
     SetSizerAndFit(sizer);
-    Layout();
+    FitToScreen(*this, *m_text);
     Centre(wxBOTH);
     // The text is only read: the keyboard starts on the buttons, without a caret in the text.
     close->SetDefault();

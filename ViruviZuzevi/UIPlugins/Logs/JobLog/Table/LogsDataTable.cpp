@@ -1,5 +1,6 @@
 #include "UIPlugins/Logs/JobLog/Table/LogsDataTable.h"
 
+#include "UIPlugins/Logs/JobLog/Table/TextOrder.h"
 #include "util/DCData.h"
 
 #include <orvane/appdata/Logger.h>
@@ -44,6 +45,9 @@ long long LeadingNumber(const wxString& text)
     }
     return std::wcstoll(characters, nullptr, 10);
 }
+
+/// What a text of the log mostly holds at most, as room to make for them all.
+constexpr size_t TypicalTextLength = 40;
 
 /// Local days change at most on the quarter hour, in every time zone and at every change of the clocks.
 constexpr long long DayChangeStep = 15 * 60;
@@ -262,21 +266,15 @@ void LogsDataTable::SortAllRows(const wxString& column, bool ascending)
     else
     {
         ColumnReader reader(column);
-        std::vector<std::wstring> keys(count);
-        for (size_t i = 0; i < count; ++i)
-        {
-            const JobAttribute* attribute = reader.Attribute(*m_allRows[i]);
+        RowTexts keys;
+        keys.Reserve(count, count * TypicalTextLength);
+        ReadAttributes(reader, m_allRows, [&](size_t, const JobAttribute* attribute) {
             if (attribute)
-                keys[i] = LowerText(attribute->rawValue);
-        }
-        for (size_t i = 0; i < count; ++i)
-            order[i] = static_cast<int>(i);
-        const auto before = [&](int a, int b) {
-            const int compared = keys[a].compare(keys[b]);
-            return ascending ? compared < 0 : compared > 0;
-        };
-        if (!std::ranges::is_sorted(order, before))
-            std::ranges::stable_sort(order, before);
+                keys.AddLower({attribute->rawValue.wc_str(), attribute->rawValue.length()});
+            else
+                keys.AddEmpty();
+        });
+        order = TextOrder(keys, ascending);
     }
     m_sorted.column = column;
     m_sorted.ascending = ascending;

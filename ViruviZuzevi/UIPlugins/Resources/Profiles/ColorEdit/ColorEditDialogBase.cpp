@@ -44,11 +44,8 @@ ColorEditor* ColorEditDialogBase::CreateEditor(wxWindow* parent)
 void ColorEditDialogBase::LayOut(wxSizer* content, bool testPrint, wxButton* extraButton)
 {
     auto* help = new HelpButton(this, "profiles", "Manage Color/EditProfile.html");
-    auto* print = new wxButton(this, ColorEditId::TestPrint, _("Test Print..."));
     auto* save = new wxButton(this, ColorEditId::Save, _("Save"));
     auto* close = new wxButton(this, wxID_CANCEL, _("Close"));
-    print->Show(testPrint);
-    print->Bind(wxEVT_BUTTON, &ColorEditDialogBase::OnTestPrint, this);
     save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); });
     close->SetDefault();
 
@@ -60,6 +57,11 @@ void ColorEditDialogBase::LayOut(wxSizer* content, bool testPrint, wxButton* ext
     else
         LayOutDialog(*this, content, help, {save, close});
 
+    // Made after the layout, which moves what the dialog holds but for its bottom row into a scrolled body.
+    auto* print = new wxButton(this, ColorEditId::TestPrint, _("Test Print..."));
+    print->MoveAfterInTabOrder(help);
+    print->Show(testPrint);
+    print->Bind(wxEVT_BUTTON, &ColorEditDialogBase::OnTestPrint, this);
     help->GetContainingSizer()->Insert(
         1, print, wxSizerFlags().CenterVertical().Border(wxLEFT, FromDIP(DialogSpacing::Gap)));
     GetSizer()->SetSizeHints(this);

@@ -9,6 +9,7 @@
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
 #include <orvane/ui/QelStaticBitmap.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/accel.h>
 #include <wx/dcmemory.h>
@@ -136,7 +137,8 @@ void SpotColorsNewColorDialog::CreateDefaultView()
     sizer->Add(tuning, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, FromDIP(Border)));
     sizer->Add(m_picker, wxSizerFlags().Expand());
     sizer->Add(legend, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(Border)));
-    sizer->Add(CreateBottomRow(), wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, FromDIP(10)));
+    wxSizer* bottom = CreateBottomRow();
+    sizer->Add(bottom, wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, FromDIP(10)));
     if (m_pressRgb)
     {
         m_picker->Hide();
@@ -144,6 +146,7 @@ void SpotColorsNewColorDialog::CreateDefaultView()
         legend->Hide();
     }
     SetSizerAndFit(sizer);
+    FitToScreen(*this, *bottom);
 }
 
 wxSizer* SpotColorsNewColorDialog::AddCMYKNTextCtrl(wxWindow* panel)

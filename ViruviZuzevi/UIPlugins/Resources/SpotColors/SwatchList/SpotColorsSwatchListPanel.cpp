@@ -203,7 +203,8 @@ void SpotColorsSwatchListPanel::SetData(std::vector<stSwatch*>& swatches, bool s
 }
 
 // The same colours under another output profile: the rows stay, take the new values and are completed
-// again as they come into view, with no row selected, as after a refill.
+// again as they come into view, with no row selected but the first, which a refill then selects. The panels
+// beside the list keep their arrangement, and only their values change.
 bool SpotColorsSwatchListPanel::KeepRows(std::vector<stSwatch*>& swatches, bool substituteGroup)
 {
     if (substituteGroup != m_substituteGroup || swatches.size() != m_swatches.size() ||
@@ -222,11 +223,12 @@ bool SpotColorsSwatchListPanel::KeepRows(std::vector<stSwatch*>& swatches, bool 
         *m_swatches[row] = *swatches[row];
     if (m_manager)
         m_manager->ReleaseAllColorSwatches(swatches);
-    for (long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
+    for (long row = m_list->GetNextItem(0, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
          row = m_list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
         m_list->SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    if (m_list->GetItemState(0, wxLIST_STATE_SELECTED))
+        m_list->SetItemState(0, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
     m_list->SetItemIncomplete(-1);
-    OnSwatchSelected(nullptr);
     return true;
 }
 
@@ -766,6 +768,13 @@ void SpotColorsSwatchListPanel::OnSwatchSelectionChanged(wxListEvent&)
         m_selectionShowPending = false;
         OnSwatchSelection();
     });
+}
+
+void SpotColorsSwatchListPanel::ShowSelectionNow()
+{
+    // Without Update(): the page is drawn once, with the list and the panels beside it as they now are. The
+    // events of the change of selection come later and show the same again, which changes nothing.
+    OnSwatchSelected(m_list->GetSelectedItemCount() == 1 ? GetSelectedSwatch() : nullptr);
 }
 
 void SpotColorsSwatchListPanel::OnSwatchFocusChanged(wxListEvent& event)

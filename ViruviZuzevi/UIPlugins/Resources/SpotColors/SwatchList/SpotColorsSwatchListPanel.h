@@ -93,6 +93,9 @@ public:
     stProfile* GetCurrentSelectedColorProfile() const { return m_group; }
     /// Selects, focuses and shows a row; past the end, the last.
     void SelectIndexInList(long row);
+    /// Shows the selected swatch beside the list now, rather than once the events of a change of selection
+    /// have come: a page that changes at once is then drawn once.
+    void ShowSelectionNow();
     /// The first selected row's record; null when none is selected.
     stSwatch* GetSelectedSwatch() const;
     std::vector<stSwatch*> GetSelectedSwatches() const;

@@ -528,6 +528,7 @@ void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
     m_swatchList->SetData(swatches, m_substituteGroup);
     if (row != m_lastGroupRow || !m_swatchList->GetSelectedSwatch())
         m_swatchList->SelectIndexInList(0);
+    m_swatchList->ShowSelectionNow();
     m_lastGroupRow = row;
     if (groupChanged)
     {

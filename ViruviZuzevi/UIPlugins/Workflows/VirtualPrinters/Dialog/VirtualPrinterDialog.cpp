@@ -6,7 +6,6 @@
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/PreflightSection.h"
 #include "UIPlugins/Workflows/VirtualPrinters/IPDS_TestEnv.h"
 #include "controls/CustomChoiceBox.h"
-#include "controls/ScreenFit.h"
 #include "main/FrameEvents.h"
 #include "util/Modal.h"
 #include "util/VyrHelper.h"
@@ -17,6 +16,7 @@
 #include <orvane/managers/BrandingManager.h>
 #include <orvane/managers/JobPresetsManager.h>
 #include <orvane/managers/VirtualPrinterManager.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/app.h>
 #include <wx/button.h>

@@ -82,6 +82,39 @@ TEST_F(SpotColorsPage, ShowsTheGroupsAndTheColoursOfTheChosenOutputProfile)
     EXPECT_EQ(ExportedProfiles(Manager()), 0u) << "leaving the page removes the exported profiles";
 }
 
+TEST_F(SpotColorsPage, AnOutputSwitchLeavesTheFirstColourAloneSelectedAndShowsItsNewValues)
+{
+    Open();
+    SelectGroup(House);
+    ChooseOutput("Halvo Coated");
+    const auto coatedLab = View().GetPropertiesPanel().GetLabTexts();
+    const auto coatedBars = View().GetPropertiesPanel().GetBarTexts();
+    const wxString coatedFirst = Cell(0, SwatchColumnKind::Colorants);
+    const wxString plain = Plain + wxString("{default}");
+    const auto selectedRows = [&] {
+        std::vector<long> rows;
+        for (long row = SwatchRows().GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
+             row = SwatchRows().GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+            rows.push_back(row);
+        return rows;
+    };
+
+    for (const auto& before : {std::initializer_list<long>{0, 2}, {3}, {1, 4}, {0}})
+    {
+        ChooseOutput(plain);
+        SelectSwatches(before);
+        ChooseOutput("Halvo Coated");
+        const std::string what = "with " + std::to_string(before.size()) + " rows selected from row " +
+                                 std::to_string(*before.begin());
+        EXPECT_THAT(selectedRows(), ElementsAre(0)) << what;
+        EXPECT_EQ(SwatchRows().GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), 0) << what;
+        EXPECT_EQ(View().GetPropertiesPanel().GetTitle(), "Harbour Blue") << what;
+        EXPECT_EQ(View().GetPropertiesPanel().GetLabTexts(), coatedLab) << what;
+        EXPECT_EQ(View().GetPropertiesPanel().GetBarTexts(), coatedBars) << what;
+        EXPECT_EQ(Cell(0, SwatchColumnKind::Colorants), coatedFirst) << what;
+    }
+}
+
 TEST_F(SpotColorsPage, AGroupChangeIsToldByItsIdentifierNotItsName)
 {
     Connect();

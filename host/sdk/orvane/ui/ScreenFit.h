@@ -8,3 +8,7 @@
 /// it holds while the screen has room for that, and scrolls once it has not. Call it once the dialog's sizer is
 /// set; a later Fit() keeps to the screen too. Tab order, the default button and what a control is called stay.
 void FitToScreen(wxDialog& dialog, wxSizer& buttons);
+
+/// For a dialog whose body scrolls by itself, such as a long text: makes `scrolling` no larger than the screen
+/// leaves beside the rest of the dialog. Call it once the dialog's sizer is set.
+void FitToScreen(wxDialog& dialog, wxWindow& scrolling);

@@ -1,12 +1,13 @@
-#include "controls/ScreenFit.h"
-
-#include "controls/ScrolledContent.h"
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/display.h>
+#include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -41,6 +42,48 @@ void KeepInside(wxDialog& dialog)
         dialog.Move(rect.GetPosition());
 }
 
+bool FitsTheScreen(wxDialog& dialog)
+{
+    const wxSize least = dialog.GetSizer()->GetMinSize();
+    const wxSize client = dialog.GetClientSize();
+    return client.x >= least.x && client.y >= least.y &&
+           wxDisplay(&dialog).GetClientArea().Contains(dialog.GetScreenRect());
+}
+
+/// Gives the dialog the size that its sizer now asks for, and keeps it on the screen.
+void Refit(wxDialog& dialog)
+{
+    dialog.SetMinSize(wxDefaultSize);
+    dialog.GetSizer()->SetSizeHints(&dialog);
+    // A shown dialog hears of its new size only from the window manager; till then its body would be drawn at
+    // the size it was made with, too small for its scroll bars.
+    dialog.Layout();
+    KeepInside(dialog);
+}
+
+/// The frame that the window manager gives may be taller than the toolkit guessed before showing the dialog;
+/// the manager then moves the dialog, or cuts its foot off. `fit` sizes it again, by the frame it now has.
+void FitAgainWhenFramed(wxDialog& dialog, std::function<void()> fit)
+{
+    struct State
+    {
+        bool waiting = false;
+        int count = 0; ///< a screen too small for even the buttons must not have the dialog refitted for ever
+    };
+    auto state = std::make_shared<State>();
+    dialog.Bind(wxEVT_SIZE, [&dialog, fit = std::move(fit), state](wxSizeEvent& event) {
+        event.Skip();
+        if (state->waiting || state->count >= MaxRefits || FitsTheScreen(dialog))
+            return;
+        state->waiting = true;
+        ++state->count;
+        dialog.CallAfter([fit, state] {
+            fit();
+            state->waiting = false;
+        });
+    });
+}
+
 /// The part of a dialog that scrolls. It asks for the size of what it holds, but for no more than the screen
 /// leaves beside the dialog's frame and its other rows, and for room for a scroll bar where it has to scroll.
 class FittedBody : public wxScrolledWindow
@@ -49,37 +92,17 @@ public:
     explicit FittedBody(wxDialog& dialog)
         : wxScrolledWindow(&dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                            wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL | wxBORDER_NONE, "dialog body"),
-          m_dialog(dialog), m_content(CreateScrolledContent(*this))
+          m_dialog(dialog), m_content(new wxPanel(this))
     {
         SetScrollRate(FromDIP(ScrollStep), FromDIP(ScrollStep));
-        // The frame that the window manager gives may be taller than the toolkit guessed before showing it;
-        // the manager then moves the dialog, or cuts its foot off.
-        dialog.Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-            event.Skip();
-            if (!m_refitting && m_refits < MaxRefits && !FitsTheScreen())
-            {
-                m_refitting = true;
-                ++m_refits;
-                CallAfter([this] {
-                    Refit(m_dialog);
-                    m_refitting = false;
-                });
-            }
-        });
+        // What scrolls is one panel: in scrolling, wxGTK also moves hidden children, and GTK takes that for an
+        // error.
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(m_content, wxSizerFlags(1).Expand());
+        SetSizer(sizer);
     }
 
     wxWindow& Content() const { return *m_content; }
-
-    /// Gives the dialog the size that its body now asks for, and keeps it on the screen.
-    static void Refit(wxDialog& dialog)
-    {
-        dialog.SetMinSize(wxDefaultSize);
-        dialog.GetSizer()->SetSizeHints(&dialog);
-        // A shown dialog hears of its new size only from the window manager; till then the body would be drawn
-        // at the size it was made with, too small for its scroll bars.
-        dialog.Layout();
-        KeepInside(dialog);
-    }
 
 protected:
     wxSize DoGetBestSize() const override
@@ -101,14 +124,6 @@ protected:
     }
 
 private:
-    bool FitsTheScreen() const
-    {
-        const wxSize least = m_dialog.GetSizer()->GetMinSize();
-        const wxSize client = m_dialog.GetClientSize();
-        return client.x >= least.x && client.y >= least.y &&
-               wxDisplay(&m_dialog).GetClientArea().Contains(m_dialog.GetScreenRect());
-    }
-
     /// What the screen leaves for the body: its client area less the frame and the dialog's other rows.
     wxSize Room() const
     {
@@ -125,10 +140,8 @@ private:
         return {std::max(area.x - rest.x, 0), std::max(area.y - rest.y, 0)};
     }
 
-    wxDialog& m_dialog;
+    const wxDialog& m_dialog;
     wxWindow* m_content;
-    bool m_refitting = false;
-    int m_refits = 0; ///< a screen too small for even the buttons must not have the dialog refitted for ever
 };
 
 /// The windows that a sizer places, at any depth.
@@ -182,5 +195,21 @@ void FitToScreen(wxDialog& dialog, wxSizer& buttons)
     column->Add(scrolled, wxSizerFlags(1).Expand());
     column->Add(&buttons, proportion, flags, border);
     dialog.SetSizer(column);
-    FittedBody::Refit(dialog);
+    Refit(dialog);
+    FitAgainWhenFramed(dialog, [&dialog] { Refit(dialog); });
+}
+
+void FitToScreen(wxDialog& dialog, wxWindow& scrolling)
+{
+    const wxSize wanted = scrolling.GetEffectiveMinSize();
+    const auto fit = [&dialog, &scrolling, wanted] {
+        // Everything but the scrolling part, the frame included, keeps its size.
+        scrolling.SetMinSize(wanted);
+        const wxSize rest = dialog.GetSize() - dialog.GetClientSize() + dialog.GetSizer()->GetMinSize() - wanted;
+        const wxSize area = wxDisplay(&dialog).GetClientArea().GetSize();
+        scrolling.SetMinSize({std::clamp(area.x - rest.x, 0, wanted.x), std::clamp(area.y - rest.y, 0, wanted.y)});
+        Refit(dialog);
+    };
+    fit();
+    FitAgainWhenFramed(dialog, fit);
 }
