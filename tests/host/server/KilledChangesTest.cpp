@@ -405,7 +405,8 @@ const auto Registered = [] {
     {
         works.emplace_back(flow.name, [&flow](test::OtherCopy& copy, std::ostream& confirmed) {
             int first = 0, change = 0;
-            std::istringstream(getenv(KillAt)) >> first >> change;
+            const char* at = getenv(KillAt);
+            std::istringstream(at ? at : "") >> first >> change;
             for (int step = first; step < first + MostSteps; ++step)
             {
                 if (step == first + StepsBefore)
