@@ -195,6 +195,11 @@ void FitToScreen(wxDialog& dialog, wxSizer& buttons)
     body->Detach(&buttons);
     dialog.SetSizer(nullptr, false);
 
+    // A control that leaves its window loses the keyboard, which it gets back in its new place.
+    wxWindow* focused = wxWindow::FindFocus();
+    if (focused && (focused == &dialog || wxGetTopLevelParent(focused) != &dialog))
+        focused = nullptr;
+
     auto* scrolled = new FittedBody(dialog);
     wxWindow& content = scrolled->Content();
     const wxWindowList children = dialog.GetChildren();
@@ -203,6 +208,12 @@ void FitToScreen(wxDialog& dialog, wxSizer& buttons)
         if (child != scrolled && !child->IsTopLevel() && std::ranges::find(keep, child) == keep.end())
             child->Reparent(&content);
     }
+    // Without a control of the dialog's choosing, the keyboard goes to the first that takes it, as it would have
+    // before the buttons came first among the dialog's own windows.
+    if (focused)
+        focused->SetFocus();
+    else
+        content.SetFocus();
     content.SetSizer(body);
     // The buttons were made before the body, and come after it.
     for (wxWindow* child : dialog.GetChildren())
