@@ -192,23 +192,33 @@ void MainFrame::Reconnect()
 
 void MainFrame::ShowState()
 {
+    // The state changes several times on the way to a filled page: only what has changed is laid out again.
     const HalvoServer* server = m_center->Server();
-    if (!server)
-        m_offlineText->SetLabelText(_("No server is connected."));
-    else if (m_center->WasConnectionLost())
-        m_offlineText->SetLabelText(wxString::Format(_("The connection to %s was lost."), server->Name()));
-    else
-        m_offlineText->SetLabelText(wxString::Format(_("%s is not connected."), server->Name()));
-    m_offlineText->GetParent()->Layout();
+    wxString offline = _("No server is connected.");
+    if (server && m_center->WasConnectionLost())
+        offline = wxString::Format(_("The connection to %s was lost."), server->Name());
+    else if (server)
+        offline = wxString::Format(_("%s is not connected."), server->Name());
+    if (m_offlineText->GetLabelText() != offline)
+    {
+        m_offlineText->SetLabelText(offline);
+        m_offlineText->GetParent()->Layout();
+    }
 
     const int page = m_center->IsConnected() ? PluginPage : OfflinePage;
     if (m_book->GetSelection() != page)
         m_book->ChangeSelection(page);
-    SetTitle(m_center->IsConnected() ? server->Name() + L" \u2013 Orvane" : wxString("Orvane"));
+    const wxString title = m_center->IsConnected() ? server->Name() + L" \u2013 Orvane" : wxString("Orvane");
+    if (GetTitle() != title)
+        SetTitle(title);
     ShowServers();
+    // The tree's room changes with its rows and with the calibration line above it.
+    const int treeHeight = m_tree->HeightOfRows();
+    const bool calibrationShown = m_calibration->IsShown();
     ShowTree();
     ShowCalibration();
-    MakeRoomForTree();
+    if (!m_treeFitted || m_tree->HeightOfRows() != treeHeight || m_calibration->IsShown() != calibrationShown)
+        MakeRoomForTree();
     GetMenuBar()->UpdateMenus();
 }
 
@@ -257,6 +267,7 @@ void MainFrame::MakeRoomForTree()
 {
     if (IsMaximized() || IsFullScreen() || !IsShown())
         return;
+    m_treeFitted = true;
     m_tree->GetParent()->Layout();
     const int missing = m_tree->HeightOfRows() - m_tree->GetClientSize().y;
     if (missing <= 0)

@@ -59,4 +59,5 @@ private:
     wxStaticText* m_calibration = nullptr;
     wxSimplebook* m_book = nullptr;
     wxStaticText* m_offlineText = nullptr;
+    bool m_treeFitted = false; ///< once the window has been shown
 };

@@ -129,12 +129,23 @@ int SideList::HeightOfRows() const
     return GetRowsHeight(0, m_shown.size());
 }
 
+int SideList::LineHeight() const
+{
+    // Measuring the font lays out a text: the list asks for its rows' heights at every layout and paint.
+    if (!m_lineFont.IsSameAs(GetFont()))
+    {
+        m_lineFont = GetFont();
+        m_lineHeight = GetCharHeight();
+    }
+    return m_lineHeight;
+}
+
 wxCoord SideList::OnMeasureItem(size_t index) const
 {
     const Row& row = *m_shown[index];
     if (!row.detail.empty())
-        return 2 * GetCharHeight() + FromDIP(8);
-    return GetCharHeight() + FromDIP(row.isHeading ? 9 : 5);
+        return 2 * LineHeight() + FromDIP(8);
+    return LineHeight() + FromDIP(row.isHeading ? 9 : 5);
 }
 
 void SideList::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t index) const
@@ -165,7 +176,7 @@ void SideList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t index) const
 
     // Each text is laid out once, and shortened in that layout where it does not fit.
     ZqTextPainter painter(dc);
-    const int lineHeight = GetCharHeight();
+    const int lineHeight = LineHeight();
     const auto drawLine = [&](const wxString& text, const wxFont& font, const wxColour& colour, int y) {
         painter.SetFont(font);
         painter.SetColour(colour);

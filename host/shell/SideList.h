@@ -40,6 +40,8 @@ private:
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t index) const override;
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t index) const override;
     void DrawChevron(wxDC& dc, const wxRect& rect, bool folded) const;
+    /// The height of a line of text in the list's font.
+    int LineHeight() const;
 
     void OnLeftDown(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
@@ -52,4 +54,6 @@ private:
     std::vector<const Row*> m_shown;
     std::set<long> m_folded;
     long m_current = 0;
+    mutable wxFont m_lineFont; ///< the font that m_lineHeight was measured in
+    mutable int m_lineHeight = 0;
 };

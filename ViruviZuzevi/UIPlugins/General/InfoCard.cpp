@@ -120,6 +120,10 @@ void ColumnsCard::AddColumn(wxWindow* column, int share)
 
 wxString WrapBetweenWords(const wxString& text, const wxWindow& window, int width)
 {
+    // Most texts fit on one line, and then none of their words needs measuring.
+    if (window.GetTextExtent(text).x <= width)
+        return text;
+
     int widestWord = 0;
     for (const wxString& word : wxSplit(text, ' ', '\0'))
         widestWord = std::max(widestWord, window.GetTextExtent(word).x);

@@ -2,11 +2,13 @@
 
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
+#include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 #include <orvane/ui/Bitmaps.h>
 #include <orvane/ui/CNOwnerDrawNotebook.h>
 #include <orvane/ui/CNOwnerDrawSplitterWindow.h>
 #include <orvane/ui/CNProgressBar.h>
+#include <orvane/ui/KeptDrawing.h>
 #include <orvane/ui/PlainText.h>
 #include <orvane/ui/QelStaticBitmap.h>
 #include <orvane/ui/wxVListBoxExtended.h>
@@ -227,6 +229,40 @@ TEST_F(HostControls, PlainTextKeepsItsFontAndColourThroughChangesOfItsText)
     text->Refresh();
     EXPECT_TRUE(test::WaitUntil([&] { return CountPixels(text, *wxBLUE) > 20; }));
     EXPECT_EQ(CountPixels(text, *wxRED), 0);
+}
+
+TEST_F(HostControls, ADrawingIsDrawnOnceAndThenReadBackUntilItChanges)
+{
+    const auto square = [](const char* colour) {
+        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)") +
+               R"(<rect width="20" height="20" fill=")" + colour + R"("/></svg>)";
+    };
+    const auto centre = [](const wxBitmapBundle& drawing) {
+        return ColourAt(drawing.GetBitmap({40, 40}).ConvertToImage(), 20, 20);
+    };
+    const std::filesystem::path folder = Installation::UserCacheDir() / "pictures";
+    std::filesystem::remove_all(folder);
+
+    EXPECT_EQ(centre(KeptDrawing(square("#ff0000"), {20, 20})), *wxRED);
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept.front().filename().string().ends_with("-40x40.png"));
+
+    // What is kept is what a later start shows, and it is not drawn again.
+    wxImage green(40, 40);
+    green.SetRGB(wxRect(0, 0, 40, 40), 0, 255, 0);
+    ASSERT_TRUE(green.SaveFile(kept.front().string(), wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(centre(KeptDrawing(square("#ff0000"), {20, 20})), *wxGREEN);
+
+    // A damaged picture is drawn again and kept anew; a changed drawing is drawn.
+    ASSERT_TRUE(WriteWholeFile(kept.front(), "not a picture"));
+    EXPECT_EQ(centre(KeptDrawing(square("#ff0000"), {20, 20})), *wxRED);
+    EXPECT_EQ(ColourAt(wxImage(kept.front().string(), wxBITMAP_TYPE_PNG), 20, 20), *wxRED) << "kept anew";
+    EXPECT_EQ(centre(KeptDrawing(square("#0000ff"), {20, 20})), *wxBLUE);
+
+    EXPECT_FALSE(KeptDrawing("no drawing", {20, 20}).IsOk());
 }
 
 TEST_F(HostControls, PictureIsAButtonOnlyWhenClickable)

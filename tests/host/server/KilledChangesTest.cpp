@@ -1,6 +1,6 @@
-// Each work flow of several changes, made by another process that is killed midway: the store is opened again as
-// the next start opens it, and must hold every change that was confirmed, each of them whole, nothing half, and
-// take the same flow again.
+// Each work flow of several changes, made by another process that is killed midway: the store is opened again
+// as the next start opens it, and must hold every change that was confirmed, each of them whole, nothing
+// half, and take the same flow again.
 
 #include "server/managers/backup/BackupArchive.h"
 #include "server/managers/backup/BackupCategories.h"
@@ -71,8 +71,8 @@ Steps StepsOf(const Names& names)
     return steps;
 }
 
-/// Where a process keeps the files that its steps bring to the server: beside the server's own file, which the
-/// killed process and the test share.
+/// Where a process keeps the files that its steps bring to the server: beside the server's own file, which
+/// the killed process and the test share.
 fs::path StepFile(const HalvoServer& server, int step, const char* extension)
 {
     const fs::path folder = server.File().parent_path() / "steps";
@@ -87,13 +87,14 @@ std::string Filling(int step)
 }
 
 // The flows, a step at a time. Each step makes its change through the manager as the page does, and answers
-// whether the server confirmed it; each `held` gives the steps that a server holds, having checked that each is
-// whole.
+// whether the server confirmed it; each `held` gives the steps that a server holds, having checked that each
+// is whole.
 
 std::string FontBytes(int step)
 {
     const std::string name = NameOf(step).utf8_string();
-    return "%!PS-AdobeFont-1.0: " + name + " 001.000\n/FontName /" + name + " def\ncurrentfile eexec\n" + Filling(step);
+    return "%!PS-AdobeFont-1.0: " + name + " 001.000\n/FontName /" + name + " def\ncurrentfile eexec\n" +
+           Filling(step);
 }
 
 bool AddFont(HalvoServer& server, int step)
@@ -118,7 +119,8 @@ Steps HeldFonts(HalvoServer& server)
         names.push_back(font.name);
     const Steps listed = StepsOf(names);
     for (const int step : listed)
-        EXPECT_EQ(server.Data().GetBlob(SimulatedFonts::FileKey(PS_FONT, NameOf(step))), FontBytes(step)) << step;
+        EXPECT_EQ(server.Data().GetBlob(SimulatedFonts::FileKey(PS_FONT, NameOf(step))), FontBytes(step))
+            << step;
     // A file without its entry would stand in the way of a later upload of that name.
     std::vector<wxString> files;
     const std::string folder = SimulatedFonts::FileKey(PS_FONT, {});
@@ -130,7 +132,8 @@ Steps HeldFonts(HalvoServer& server)
 
 std::string EpsBytes(int step)
 {
-    return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 72 " + std::to_string(step + 1) + "\n" + Filling(step);
+    return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 72 " + std::to_string(step + 1) + "\n" +
+           Filling(step);
 }
 
 bool ImportBar(HalvoServer& server, int step)
@@ -259,7 +262,8 @@ Steps HeldSpotGroups(HalvoServer& server)
         for (const stSwatch* swatch : list)
             swatches.push_back(swatch->name);
         colours.ReleaseAllColorSwatches(list);
-        EXPECT_THAT(swatches, testing::ElementsAre(NameOf(step) + " 1", NameOf(step) + " 2", NameOf(step) + " 3"));
+        EXPECT_THAT(swatches,
+                    testing::ElementsAre(NameOf(step) + " 1", NameOf(step) + " 2", NameOf(step) + " 3"));
     }
     return held;
 }
@@ -297,7 +301,8 @@ Steps HeldProfiles(HalvoServer& server)
         if (!StepOf(profile->description))
             continue;
         names.push_back(profile->description);
-        // The profile's own file, which the step wrote before it imported it (a profile is stamped with the time).
+        // The profile's own file, which the step wrote before it imported it (a profile is stamped with the
+        // time).
         EXPECT_EQ(server.Data().GetBlob(ProfileFileKey(profile->id)),
                   ReadWholeFile(StepFile(server, *StepOf(profile->description), ".icc")))
             << profile->description;
@@ -392,14 +397,16 @@ constexpr int MostSteps = 20;
 /// Tells the other process its first step and the change of the step after StepsBefore at which it dies.
 constexpr auto KillAt = "ORVANE_TEST_KILL_AT";
 
-/// In the other process: the flow's steps one after another, each that the server confirms told by its number.
+/// In the other process: the flow's steps one after another, each that the server confirms told by its
+/// number.
 const auto Registered = [] {
     std::vector<test::OtherProcessWork> works;
     for (const KilledFlow& flow : Flows)
     {
         works.emplace_back(flow.name, [&flow](test::OtherCopy& copy, std::ostream& confirmed) {
             int first = 0, change = 0;
-            std::istringstream(getenv(KillAt)) >> first >> change;
+            const char* at = getenv(KillAt);
+            std::istringstream(at ? at : "") >> first >> change;
             for (int step = first; step < first + MostSteps; ++step)
             {
                 if (step == first + StepsBefore)
@@ -414,8 +421,8 @@ const auto Registered = [] {
 
 using KilledChanges = test::ServerTest;
 
-/// Runs the flow in another process on the server's file, from step `first`, until it is killed as it asks for
-/// the change `change` of step first + StepsBefore (0 for its first). Gives the steps that it confirmed.
+/// Runs the flow in another process on the server's file, from step `first`, until it is killed as it asks
+/// for the change `change` of step first + StepsBefore (0 for its first). Gives the steps that it confirmed.
 Steps RunKilled(const fs::path& file, const KilledFlow& flow, int first, int change)
 {
     const TemporaryFolder folder;
@@ -483,27 +490,28 @@ fs::path ClientFileOf(const HalvoServer& server)
 }
 
 /// In the other process: a restore whose server part is committed, killed before its client file is in place.
-const test::OtherProcessWork restoreKilledAfterItsCommit("restore-killed-after-its-commit", [](test::OtherCopy& copy,
-                                                                                                 std::ostream&) {
-    HalvoServer& server = copy.Server();
-    std::vector<std::unique_ptr<ClientDraft>> drafts;
-    drafts.push_back(std::make_unique<ClientDraft>(ClientFileOf(server)));
-    if (!drafts.front()->Write("restored") || !drafts.front()->Finish())
-        return;
-    const RestoreJournal journal(RestoreJournalPath(server.File()), drafts);
-    if (journal.IsWritten() && server.ChangeElsewhere([&](Store& store) {
-            journal.Commit(store);
-            return true;
-        }))
-        raise(SIGKILL);
-});
+const test::OtherProcessWork
+    restoreKilledAfterItsCommit("restore-killed-after-its-commit", [](test::OtherCopy& copy, std::ostream&) {
+        HalvoServer& server = copy.Server();
+        std::vector<std::unique_ptr<ClientDraft>> drafts;
+        drafts.push_back(std::make_unique<ClientDraft>(ClientFileOf(server)));
+        if (!drafts.front()->Write("restored") || !drafts.front()->Finish())
+            return;
+        const RestoreJournal journal(RestoreJournalPath(server.File()), drafts);
+        if (journal.IsWritten() && server.ChangeElsewhere([&](Store& store) {
+                journal.Commit(store);
+                return true;
+            }))
+            raise(SIGKILL);
+    });
 
 TEST_F(KilledChanges, TheNextStartPutsInPlaceTheClientFilesOfARestoreKilledAfterTheServersCommit)
 {
     const fs::path file = Connect().File();
     ASSERT_TRUE(WriteWholeFile(ClientFileOf(Connect()), "as it was"));
     const TemporaryFolder folder;
-    const pid_t other = test::StartOtherProcess(file, "restore-killed-after-its-commit", folder.Path() / "output");
+    const pid_t other =
+        test::StartOtherProcess(file, "restore-killed-after-its-commit", folder.Path() / "output");
     int status = 0;
     ASSERT_EQ(waitpid(other, &status, 0), other);
     ASSERT_TRUE(WIFSIGNALED(status)) << ReadWholeFile(folder.Path() / "output.errors").value_or("");
@@ -532,17 +540,17 @@ fs::path PreferenceFile()
 }
 
 /// In the other process: that restore, killed as it asks the server for its commit.
-const test::OtherProcessWork restoreKilledAtItsCommit("restore-killed-at-its-commit", [](test::OtherCopy& copy,
-                                                                                           std::ostream&) {
-    HalvoServer& server = copy.Server();
-    server.GetFaults().KillAtChange(0);
-    BackupRun::Run(server,
-                   {.backup = false,
-                    .mask = ColourSetup().flag | BackupBundle::ClientSettings,
-                    .file = BundleOf(server),
-                    .userLevel = UserLevel::Administrator},
-                   {}, [](std::chrono::milliseconds) { return true; });
-});
+const test::OtherProcessWork
+    restoreKilledAtItsCommit("restore-killed-at-its-commit", [](test::OtherCopy& copy, std::ostream&) {
+        HalvoServer& server = copy.Server();
+        server.GetFaults().KillAtChange(0);
+        BackupRun::Run(server,
+                       {.backup = false,
+                        .mask = ColourSetup().flag | BackupBundle::ClientSettings,
+                        .file = BundleOf(server),
+                        .userLevel = UserLevel::Administrator},
+                       {}, [](std::chrono::milliseconds) { return true; });
+    });
 
 TEST_F(KilledChanges, ARestoreKilledAtItsCommitLeavesTheServerAndTheClientAsTheyWereAtTheNextStart)
 {
@@ -557,7 +565,8 @@ TEST_F(KilledChanges, ARestoreKilledAtItsCommitLeavesTheServerAndTheClientAsThey
         {
             if (!server.Data().IsDocument(key))
             {
-                ASSERT_TRUE(writer.Add(BackupEntryKind::Blob, ColourSetup().flag, key, *server.Data().GetBlob(key)));
+                ASSERT_TRUE(
+                    writer.Add(BackupEntryKind::Blob, ColourSetup().flag, key, *server.Data().GetBlob(key)));
                 continue;
             }
             Json::Value document = server.Data().Get(key);
@@ -576,7 +585,8 @@ TEST_F(KilledChanges, ARestoreKilledAtItsCommitLeavesTheServerAndTheClientAsThey
     }
 
     const TemporaryFolder folder;
-    const pid_t other = test::StartOtherProcess(server.File(), "restore-killed-at-its-commit", folder.Path() / "output");
+    const pid_t other =
+        test::StartOtherProcess(server.File(), "restore-killed-at-its-commit", folder.Path() / "output");
     int status = 0;
     ASSERT_EQ(waitpid(other, &status, 0), other);
     ASSERT_TRUE(WIFSIGNALED(status)) << ReadWholeFile(folder.Path() / "output.errors").value_or("");

@@ -137,4 +137,12 @@ void GeneralInfoPreviewPane::ShowOptions(const wxArrayString& options)
                  wxSizerFlags().Border(wxBOTTOM, FromDIP(LineGap)));
     }
     m_pOptionsPanel->LayoutContent();
+    ShowWholeList(m_wholeList);
+}
+
+void GeneralInfoPreviewPane::ShowWholeList(bool whole)
+{
+    m_wholeList = whole;
+    const int height = whole ? m_pOptionsPanel->GetSizer()->GetMinSize().y : FromDIP(SmallestListHeight);
+    m_pOptionsPanel->SetMinSize(wxSize(wxDefaultCoord, std::max(height, FromDIP(SmallestListHeight))));
 }

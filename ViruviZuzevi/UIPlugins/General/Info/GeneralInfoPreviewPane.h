@@ -15,6 +15,9 @@ public:
 
     /// With `listOnly`, pictures and support lines stay as they are. A line that was once empty stays hidden.
     void UpdatePanel(const PreviewData& data, bool listOnly);
+    /// Below the cards, the pane is as tall as its whole list of options; beside them, as tall as they are,
+    /// and the list scrolls.
+    void ShowWholeList(bool whole);
 
 private:
     wxSizer* CreateOnlineSupportRow();
@@ -25,6 +28,7 @@ private:
 
     wxStaticBitmap* m_pPicture = nullptr;
     ScrolledArea* m_pOptionsPanel = nullptr;
+    bool m_wholeList = false;
     wxStaticBitmap* m_pLogo = nullptr;
     wxStaticText* m_pOnlineSupportText = nullptr;
     CustomLinkText* m_pSupportLink = nullptr;

@@ -157,10 +157,9 @@ bool GeneralInfoView::FitLayoutToWidth()
     const int margin = FromDIP(Margin);
     const int columns =
         std::max(m_pServerDescriptionPanel->SideBySideWidth(), m_pConsumablesPanel->SideBySideWidth());
-    const InfoWidths needs{
-        .sideBySide = margin + std::max(columns, FromDIP(SmallestLeftColumn.x)) + margin +
-                      m_pPreviewPane->GetBestSize().x + margin,
-        .paneBelow = margin + columns + margin};
+    const InfoWidths needs{.sideBySide = margin + std::max(columns, FromDIP(SmallestLeftColumn.x)) + margin +
+                                         m_pPreviewPane->GetBestSize().x + margin,
+                           .paneBelow = margin + columns + margin};
     const InfoLayout layout = ChooseLayout(GetClientSize().x, needs);
     if (std::exchange(m_layout, layout) == layout)
         return false;
@@ -170,6 +169,11 @@ bool GeneralInfoView::FitLayoutToWidth()
     m_left->SetMinSize(beside ? FromDIP(SmallestLeftColumn) : wxSize());
     // Below the cards, the pane keeps their margins, and the gap between them is one margin.
     m_row->GetItem(size_t{0})->SetFlag(wxEXPAND | wxLEFT | wxTOP | (beside ? wxBOTTOM : wxRIGHT));
+    // Beside the pane, the cards grow to its height; one below the other, each is as tall as it needs.
+    m_row->GetItem(size_t{0})->SetProportion(beside ? 1 : 0);
+    m_left->GetItem(m_pServerDescriptionPanel)->SetProportion(beside ? 1 : 0);
+    m_left->GetItem(m_pConsumablesPanel)->SetProportion(beside ? 1 : 0);
+    m_pPreviewPane->ShowWholeList(!beside);
     m_pServerDescriptionPanel->Stack(layout == InfoLayout::Stacked);
     m_pConsumablesPanel->Stack(layout == InfoLayout::Stacked);
     return true;

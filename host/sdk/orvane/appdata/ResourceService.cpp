@@ -2,6 +2,7 @@
 
 #include <orvane/appdata/Themer.h>
 #include <orvane/framework/Installation.h>
+#include <orvane/ui/KeptDrawing.h>
 
 #include <wx/display.h>
 #include <wx/sstream.h>
@@ -62,7 +63,7 @@ wxBitmapBundle LoadPicture(const wxString& name, enumImageType state)
     wxString svg = stream.GetString();
     if (state == enumImageType::Hover || state == enumImageType::Pressed)
         svg.Replace(IconStroke, GetTheme().accent.GetAsString(wxC2S_HTML_SYNTAX));
-    return wxBitmapBundle::FromSVG(svg.utf8_str().data(), size);
+    return KeptDrawing(svg.utf8_string(), size);
 }
 
 wxBitmap AtDisplayScale(const wxBitmapBundle& bundle)

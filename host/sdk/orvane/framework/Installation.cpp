@@ -67,3 +67,8 @@ fs::path Installation::UserDataDir()
 {
     return UserDir("XDG_DATA_HOME", ".local/share");
 }
+
+fs::path Installation::UserCacheDir()
+{
+    return UserDir("XDG_CACHE_HOME", ".cache");
+}

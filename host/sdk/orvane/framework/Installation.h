@@ -16,5 +16,7 @@ std::filesystem::path DataDir();    ///< pictures, help pages, samples, translat
 std::filesystem::path UserConfigDir();
 /// The user's data: "orvane" under `$XDG_DATA_HOME`. Not created here.
 std::filesystem::path UserDataDir();
+/// What the program keeps only to be quicker: "orvane" under `$XDG_CACHE_HOME`. Not created here.
+std::filesystem::path UserCacheDir();
 
 } // namespace Installation

@@ -1,6 +1,8 @@
 #include <orvane/ui/Bitmaps.h>
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/framework/Files.h>
+#include <orvane/ui/KeptDrawing.h>
 
 #include <wx/bmpbndl.h>
 #include <wx/dcmemory.h>
@@ -36,16 +38,20 @@ wxString FullPath(const wxString& path, const wxString& folder)
 
 wxBitmapBundle ReadDrawing(const wxString& path)
 {
+    const std::optional<std::string> svg = ReadWholeFile(path.utf8_string());
+    if (!svg)
+        return {};
     const wxLogNull quiet;
+    wxMemoryInputStream stream(svg->data(), svg->size());
     wxXmlDocument document;
-    if (!document.Load(path))
+    if (!document.Load(stream))
         return {};
 
     const wxXmlNode& root = *document.GetRoot();
     const wxSize size(wxAtoi(root.GetAttribute("width")), wxAtoi(root.GetAttribute("height")));
     if (size.x <= 0 || size.y <= 0)
         return {};
-    return wxBitmapBundle::FromSVGFile(path, size);
+    return KeptDrawing(*svg, size);
 }
 
 wxBitmap TransparentBitmap(const wxSize& size)

@@ -42,7 +42,8 @@ bool IsRunning(pid_t process)
     return process == getpid() || kill(process, 0) == 0 || errno != ESRCH;
 }
 
-/// Whether `draft` is one that a restore writes beside `target`: a regular file of a draft's name in its folder.
+/// Whether `draft` is one that a restore writes beside `target`: a regular file of a draft's name in its
+/// folder.
 bool IsDraftOf(const fs::path& draft, const fs::path& target)
 {
     struct stat status = {};
@@ -124,11 +125,13 @@ std::optional<KilledRestore> FinishKilledRestore(const Store& store, const fs::p
     }
     unlink(path.c_str());
     if (!readable)
-        ORVANE_LOG(Warning) << "The journal of a restore that was ended before it was done could not be read: " << path;
+        ORVANE_LOG(Warning)
+            << "The journal of a restore that was ended before it was done could not be read: " << path;
     else if (restore.committed)
-        ORVANE_LOG(Warning) << "A restore was ended after the server had restored its part: " << restore.placed
-                            << " of the client's files were now put in place";
+        ORVANE_LOG(Warning) << "A restore was ended after the server had restored its part: "
+                            << restore.placed << " of the client's files were now put in place";
     else
-        ORVANE_LOG(Warning) << "A restore was ended before the server had restored its part: nothing of it was kept";
+        ORVANE_LOG(Warning)
+            << "A restore was ended before the server had restored its part: nothing of it was kept";
     return restore;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// A restore writes the client's files beside their targets and renames them only after the server's commit. The
-// journal bridges the moment between the two: it names the drafts before the commit, and the commit writes its
-// token into the store. A process killed after the commit has its drafts put in place at the next start, and one
-// killed before it has them thrown away, so a restore is never the server's and only half the client's.
+// A restore writes the client's files beside their targets and renames them only after the server's commit.
+// The journal bridges the moment between the two: it names the drafts before the commit, and the commit
+// writes its token into the store. A process killed after the commit has its drafts put in place at the next
+// start, and one killed before it has them thrown away, so a restore is never the server's and only half the
+// client's.
 
 #include <filesystem>
 #include <memory>
@@ -49,6 +50,6 @@ struct KilledRestore
     int placed = 0;         ///< the client files that were then put in place
 };
 
-/// Finishes the restore whose journal a process that no longer runs left at `path`: its drafts are put in place if
-/// `store` holds its commit, and thrown away if not. Nothing when there is no such journal.
+/// Finishes the restore whose journal a process that no longer runs left at `path`: its drafts are put in
+/// place if `store` holds its commit, and thrown away if not. Nothing when there is no such journal.
 std::optional<KilledRestore> FinishKilledRestore(const Store& store, const std::filesystem::path& path);

@@ -1,9 +1,9 @@
 #include "UIPlugins/General/GeneralMainView.h"
-#include "UIPlugins/General/InfoCard.h"
 #include "UIPlugins/General/Info/ConsumablesPanel.h"
 #include "UIPlugins/General/Info/GeneralInfoPreviewPane.h"
 #include "UIPlugins/General/Info/GeneralInfoView.h"
 #include "UIPlugins/General/Info/ServerDescriptionPanel.h"
+#include "UIPlugins/General/InfoCard.h"
 #include "server/GeneralState.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
@@ -154,6 +154,12 @@ TEST_F(GeneralInfoPage, NarrowerWindowsStackThePartsRatherThanScrollSideways)
             isBelow(&test::Find(&Page(), "Options / Packages:"), &test::Find(&Page(), "System: "))};
         EXPECT_TRUE(below.first >= last.first && below.second >= last.second) << "at " << width << " px";
         EXPECT_TRUE(below.first || !below.second) << "columns stack only once the pane is below";
+        if (below.first)
+        {
+            const auto& options = test::Find<ScrolledArea>(&test::Find<GeneralInfoPreviewPane>(&Page()));
+            EXPECT_LE(options.GetVirtualSize().y, options.GetClientSize().y)
+                << "below the cards, every option shows";
+        }
         seen.insert(last = below);
         if (width == smallest)
             break;
@@ -162,7 +168,8 @@ TEST_F(GeneralInfoPage, NarrowerWindowsStackThePartsRatherThanScrollSideways)
     test::Screenshot(&Window(), "general-info-stacked");
 
     test::Resize(Window(), start);
-    EXPECT_FALSE(isBelow(&test::Find<GeneralInfoPreviewPane>(&Page()), &test::Find<ConsumablesPanel>(&Page())));
+    EXPECT_FALSE(
+        isBelow(&test::Find<GeneralInfoPreviewPane>(&Page()), &test::Find<ConsumablesPanel>(&Page())));
     EXPECT_FALSE(isBelow(&test::Find(&Page(), "Options / Packages:"), &test::Find(&Page(), "System: ")));
 }
 

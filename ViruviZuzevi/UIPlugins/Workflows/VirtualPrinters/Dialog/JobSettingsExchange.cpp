@@ -36,9 +36,6 @@ constexpr std::array SystemKeys{
     "ZqMediaCoatType", "AnalyzeJob", "ZqPDFPreflightProfile", "PDFVelsor", "routa", "ZqRoutaWorkFlowID",
     "routaWorkflowName"};
 
-// The values that a log of the returned document must not show.
-constexpr std::array SecretKeys{"PASSWORD", "PSWD", "ZqDSPassword", "ZqPersUserPWD", "ZqEngAuthPwd"};
-
 bool IsSystemKey(const wxString& key)
 {
     static const std::unordered_set<std::wstring> keys = [] {
@@ -70,15 +67,24 @@ wxString GetTempDirectory()
 
 wxString MaskedJobDocument(const wxString& xml)
 {
-    wxString masked = xml;
-    wxRegEx password(R"(Pswd="[^"]*")", wxRE_ADVANCED);
-    password.ReplaceAll(&masked, R"(Pswd="***")");
-    for (const char* key : SecretKeys)
+    wxString rest = xml;
+    const wxRegEx password(R"(Pswd="[^"]*")", wxRE_ADVANCED);
+    password.ReplaceAll(&rest, R"(Pswd="***")");
+    // The settings whose values are passwords, by the one list that the server seals them by.
+    const wxRegEx setting(R"re(key="([^"]*)"\s+value="([^"]*)")re", wxRE_ADVANCED);
+    wxString masked;
+    while (setting.Matches(rest))
     {
-        wxRegEx value(wxString::Format(R"((key="%s"\s+value=")[^"]*")", key), wxRE_ADVANCED | wxRE_ICASE);
-        value.ReplaceAll(&masked, R"(\1***")");
+        size_t start = 0, length = 0, valueStart = 0, valueLength = 0;
+        setting.GetMatch(&start, &length, 0);
+        setting.GetMatch(&valueStart, &valueLength, 2);
+        const bool secret = VirtualPrinterData::IsSecretKey(setting.GetMatch(rest, 1));
+        masked += rest.substr(0, valueStart);
+        masked += secret ? wxString("***") : rest.substr(valueStart, valueLength);
+        masked += rest.substr(valueStart + valueLength, start + length - valueStart - valueLength);
+        rest = rest.substr(start + length);
     }
-    return masked;
+    return masked + rest;
 }
 
 JPConfiguration JobSettingsExchange::GetJPConfiguration() const

@@ -1,6 +1,6 @@
+#include "server/managers/backup/RestoreJournal.h"
 #include "server/Store.h"
 #include "server/managers/backup/ClientFolders.h"
-#include "server/managers/backup/RestoreJournal.h"
 
 #include <orvane/framework/Files.h>
 
@@ -24,7 +24,8 @@ enum class KilledAt
     AfterOneFileWasPlaced,
 };
 
-/// A server whose category is "old", and two client files that are "old" too; a restore makes all of them "new".
+/// A server whose category is "old", and two client files that are "old" too; a restore makes all of them
+/// "new".
 struct KilledRestoreFiles
 {
     KilledRestoreFiles()
@@ -147,7 +148,8 @@ TEST(RestoreJournal, AJournalIsFollowedOnlyToDraftsBesideTheirTargetsOfAProcessT
     }
     EXPECT_FALSE(fs::exists(files.journal));
 
-    // A process that has ended, whose journal names a file that is no draft of its target, and a committed token.
+    // A process that has ended, whose journal names a file that is no draft of its target, and a committed
+    // token.
     const pid_t ended = fork();
     if (ended == 0)
         _exit(EXIT_SUCCESS);
