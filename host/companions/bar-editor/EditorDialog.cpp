@@ -3,6 +3,8 @@
 #include <orvane/appdata/JsonTexts.h>
 #include <orvane/managers/ControlBarManager.h>
 
+#include <orvane/ui/ScreenFit.h>
+
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/msgdlg.h>
@@ -78,6 +80,8 @@ EditorDialog::EditorDialog(wxSize size, const wxString& state, const wxString& b
     SetSizer(sizer);
     SetSize(FromDIP(size));
     CentreOnScreen();
+    // The size that the caller asks for is a wish: on a small screen the list takes what is left.
+    KeepToScreen(*this);
     Bind(wxEVT_BUTTON, &EditorDialog::OnOK, this, wxID_OK);
 }
 
