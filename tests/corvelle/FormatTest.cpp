@@ -218,6 +218,36 @@ TEST(Format, SavingKeepsLinksPermissionsAndPipes)
     close(reader);
 }
 
+TEST(Format, EveryReaderTakesOnlyARegularFileAndNeverWaitsForAPipe)
+{
+    namespace fs = std::filesystem;
+    const TempFile pipe;
+    fs::remove(pipe.Path());
+    ASSERT_EQ(mkfifo(pipe.Path(), S_IRWXU), 0);
+    const TempFile folder;
+    fs::remove(folder.Path());
+    fs::create_directory(folder.Path());
+    const TempFile zero;
+    fs::remove(zero.Path());
+    fs::create_symlink("/dev/zero", zero.Path());
+
+    // A pipe without a writer holds a plain open for good, and the device's bytes never end.
+    for (const char* path : {pipe.Path(), folder.Path(), zero.Path(), "/dev/zero"})
+    {
+        Object object(4);
+        Object read;
+        EXPECT_EQ(DSETAPI_FileToDObj(path, &read.handle), DSET_FAILED) << path;
+        EXPECT_EQ(DSETAPI_DConvertFileToUpdateDSetCurve(path, object), 1) << path;
+        Record loaded;
+        dsetinfo info{};
+        EXPECT_NE(dset_fileLoad(&loaded, &info, path), DSET_OK) << path;
+        Curves curves{};
+        EXPECT_EQ(CurvesLoadCompression(&curves, path), CURVES_REFUSED) << path;
+        CurvesDestroy(&curves);
+    }
+    fs::remove(folder.Path());
+}
+
 TEST(Format, AnObjectFileHoldsAtMost65535Bytes)
 {
     for (const auto& [size, result] : {std::pair{0, DSET_FAILED}, {65535, DSET_OK}, {65536, DSET_FAILED}})

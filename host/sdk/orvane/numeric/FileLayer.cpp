@@ -2,6 +2,7 @@
 
 #include <orvane/numeric/ClassicLocale.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +35,22 @@ int WriteBesideAndRename(const char* path, const void* bytes, std::uint64_t leng
         return 0;
     std::remove(draft);
     return -1;
+}
+
+/// A regular file to read. It is judged once it is open, and opened without waiting, so that a pipe without
+/// a writer or a device without an end is refused at once and never read.
+std::FILE* OpenRegularFile(const char* path, const char* mode)
+{
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat status;
+    std::FILE* file = nullptr;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && fcntl(fd, F_SETFL, 0) == 0)
+        file = fdopen(fd, mode);
+    if (!file)
+        close(fd);
+    return file;
 }
 
 } // namespace
@@ -77,7 +94,7 @@ std::FILE* S_FileOpen(const char* path, int mode)
 {
     if (!path || (mode != S_FILE_READ && mode != S_FILE_WRITE))
         return nullptr;
-    return std::fopen(path, mode == S_FILE_READ ? "rbe" : "wbe");
+    return mode == S_FILE_READ ? OpenRegularFile(path, "rb") : std::fopen(path, "wbe");
 }
 
 int S_FileSize(std::FILE* stream, std::uint64_t* size)
@@ -95,7 +112,7 @@ std::FILE* qel_FileOpen(const char* path, int mode)
         return nullptr;
     if (mode & QEL_FILE_WRITE)
         return std::fopen(path, mode & QEL_FILE_TRUNCATE ? "we" : "ae");
-    return mode & QEL_FILE_READ ? std::fopen(path, "re") : nullptr;
+    return mode & QEL_FILE_READ ? OpenRegularFile(path, "r") : nullptr;
 }
 
 int qel_FileGetcEx(std::FILE* stream, int)

@@ -24,6 +24,7 @@ int Lumireth_FileCacheWrite(const char* path, const void* bytes, std::uint64_t l
 inline constexpr int S_FILE_READ = 1;
 inline constexpr int S_FILE_WRITE = 2;
 
+/// For reading, a regular file only: a pipe, a device or a folder is refused without waiting for it.
 std::FILE* S_FileOpen(const char* path, int mode);
 /// 0 with the size of a regular file.
 int S_FileSize(std::FILE* stream, std::uint64_t* size);
