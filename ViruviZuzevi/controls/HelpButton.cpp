@@ -20,7 +20,7 @@ bool IsSlashKey(const wxKeyEvent& event)
 HelpButton::HelpButton(wxWindow* parent, const wxString& topic, const wxString& page,
                        std::optional<ServerType> kind)
     : CNBitmapButton(parent, wxID_HELP, GetBundleResource("help_16.png")), m_topic(topic), m_page(page),
-      m_kind(kind)
+      m_kind(kind), m_inspectorTitle(HelpToolTitle())
 {
     SetLabel(_("Help"));
     SetToolTip(_("Help"));
@@ -39,7 +39,7 @@ void HelpButton::OnDialogKey(wxKeyEvent& event)
     if (IsSlashKey(event) && event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT))
         OpenOnlineHelp();
     else if (IsSlashKey(event) && event.GetModifiers() == (wxMOD_ALT | wxMOD_SHIFT))
-        ShowHelpTool(m_page);
+        ShowHelpTool(m_page, m_inspectorTitle);
     else
         event.Skip();
 }

@@ -17,6 +17,9 @@ public:
     HelpButton(wxWindow* parent, const wxString& topic, const wxString& page,
                std::optional<ServerType> kind = {});
 
+    /// The title of the inspector that Alt+Shift+/ opens, where a dialog gives it its own.
+    void SetInspectorTitle(const wxString& title) { m_inspectorTitle = title; }
+
 private:
     void OpenOnlineHelp() const;
     void OnDialogKey(wxKeyEvent& event);
@@ -24,4 +27,5 @@ private:
     wxString m_topic;
     wxString m_page;
     std::optional<ServerType> m_kind;
+    wxString m_inspectorTitle;
 };

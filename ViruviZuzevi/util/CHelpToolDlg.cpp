@@ -127,9 +127,14 @@ void CHelpToolDlg::OnKey(wxKeyEvent& event)
         event.Skip();
 }
 
-void ShowHelpTool(const wxString& page)
+wxString HelpToolTitle()
+{
+    return _("Qel Contextual Help Tool");
+}
+
+void ShowHelpTool(const wxString& page, const wxString& title)
 {
     CHelpToolDlg dialog(ContextualHelp::Instance().GetDocLocation(), _("Help Tool Dialog"), page, nullptr,
-                        wxID_ANY, _("Qel Contextual Help Tool"));
+                        wxID_ANY, title);
     RunModal(dialog);
 }

@@ -41,5 +41,7 @@ private:
     wxString m_folder;
 };
 
+/// The inspector's usual title, translated.
+wxString HelpToolTitle();
 /// Shows the inspector for a page such as "Manage Color/EditProfile.html".
-void ShowHelpTool(const wxString& page);
+void ShowHelpTool(const wxString& page, const wxString& title = HelpToolTitle());

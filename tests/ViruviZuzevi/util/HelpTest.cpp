@@ -98,6 +98,7 @@ TEST_F(Help, RealShortcutsOpenTheHelpAndTheInspector)
 
     test::ExpectDialog<CHelpToolDlg>([](CHelpToolDlg& dialog) {
         test::Screenshot(&dialog, "help-inspector");
+        EXPECT_EQ(dialog.GetTitle(), "Qel Contextual Help Tool");
         EXPECT_THAT(
             test::TextOf(&dialog),
             HasSubstr("Preferred:\nEditProfile.html\nNot Found!\nAlternate:\nWelcome.html\nFound!\n"));

@@ -77,10 +77,12 @@ SimulatedControlBars::SimulatedControlBars(HalvoServer& server) : SimulatedManag
 void SimulatedControlBars::Load()
 {
     const BarServerKind kind = BarServerKindOf(m_server);
+    const std::int64_t version = m_server.Data().Version();
     BarSet set = ReadBarSet(m_server.Data(), kind);
     const std::lock_guard lock(m_mutex);
     m_kind = kind;
     m_saved = std::move(set);
+    m_savedVersion = version;
     m_systemDefaultBarName = m_saved.systemDefault;
     ResetSession();
 }
@@ -92,10 +94,14 @@ void SimulatedControlBars::OnStoreChanged()
         // Read under the lock that a save holds while it writes: the news of one of our saves, read before the
         // next one committed, would otherwise meet a newer revision of ours and pass for someone else's.
         const std::lock_guard lock(m_mutex);
+        const std::int64_t version = m_server.Data().Version();
+        if (version == m_savedVersion)
+            return;
         const long revision = ReadRevision(m_server.Data(), m_kind);
         if (revision == m_ownRevision || revision == m_saved.revision)
             return;
         m_saved = ReadBarSet(m_server.Data(), m_kind);
+        m_savedVersion = version;
         change.revision = m_saved.revision;
     }
     Notify(&change);
@@ -474,10 +480,14 @@ long SimulatedControlBars::SaveSession()
 
     // Another client may have saved bars since we read them: our changes are made to what the store holds,
     // and the revision follows the store's. Every save counts the revision up, so while it is still the one we
-    // hold, what we hold is what the store holds and need not be read again bar by bar.
+    // hold, what we hold is what the store holds and need not be read again bar by bar. While no one has
+    // written to the store since we read or saved the bars, not even their revision needs to be read.
     BarSet saved;
+    std::int64_t version = -1;
     const bool done = m_server.Change(SaveChange, [&](Store& store) {
-        saved = ReadRevision(store, m_kind) == m_saved.revision ? m_saved : ReadBarSet(store, m_kind);
+        const bool unchanged = store.Version() == m_savedVersion || ReadRevision(store, m_kind) == m_saved.revision;
+        saved = unchanged ? m_saved : ReadBarSet(store, m_kind);
+        version = store.VersionOfThisChange();
         ApplyChanges(saved);
         ++saved.revision;
         m_ownRevision = saved.revision;
@@ -496,6 +506,7 @@ long SimulatedControlBars::SaveSession()
     if (!done)
         return Refused;
     m_saved = std::move(saved);
+    m_savedVersion = version;
     m_pending = m_saved;
     ForgetChanges();
     return 0;

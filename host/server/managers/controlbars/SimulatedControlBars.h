@@ -86,6 +86,7 @@ private:
     std::set<wxString> m_removedBars;
     bool m_isPending = false;
     std::atomic<long> m_ownRevision = -1; ///< the revision that our last save wrote
+    std::int64_t m_savedVersion = -1;     ///< the store's version at which it held m_saved
 
     /// The file that GetBarNameFromFileName() read, for the ImportControlBar() that follows it.
     struct ReadFile

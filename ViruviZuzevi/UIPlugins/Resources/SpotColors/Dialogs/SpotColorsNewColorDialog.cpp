@@ -1,8 +1,8 @@
 #include "UIPlugins/Resources/SpotColors/Dialogs/SpotColorsNewColorDialog.h"
 
 #include "UIPlugins/Resources/SpotColors/Dialogs/ColorNameRules.h"
+#include "UIPlugins/Resources/SpotColors/Dialogs/SpotColorsHelpButton.h"
 #include "controls/CustomCNTextCtrl.h"
-#include "controls/HelpButton.h"
 #include "util/Modal.h"
 #include "util/VyrHelper.h"
 
@@ -308,7 +308,7 @@ wxSizer* SpotColorsNewColorDialog::CreateBottomRow()
         m_revert->Hide();
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new HelpButton(this, "spotcolor", page), wxSizerFlags().CenterVertical().Border(wxLEFT, FromDIP(10)));
+    row->Add(NewSpotColorsHelpButton(this, page), wxSizerFlags().CenterVertical().Border(wxLEFT, FromDIP(10)));
     row->Add(m_revert, wxSizerFlags().CenterVertical().Border(wxLEFT, FromDIP(10)));
     if (!m_pressRgb)
         row->Add(m_print, wxSizerFlags().CenterVertical().Border(wxLEFT, FromDIP(10)));

@@ -1,8 +1,8 @@
 #include "UIPlugins/Resources/SpotColors/Dialogs/SubstituteColorDialog.h"
 
+#include "UIPlugins/Resources/SpotColors/Dialogs/SpotColorsHelpButton.h"
 #include "UIPlugins/Resources/SpotColors/Dialogs/SubstituteName.h"
 #include "controls/CustomCNTextCtrl.h"
-#include "controls/HelpButton.h"
 #include "util/Modal.h"
 #include "util/VyrHelper.h"
 
@@ -82,7 +82,7 @@ void SpotColorsNewSubsColorDialog::CreateDefaultView()
     m_ok->SetDefault();
     m_cancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-    bottom->Add(new HelpButton(this, "spotcolor", "Spot Colors/UsingSubstitute.html"), wxSizerFlags().CenterVertical());
+    bottom->Add(NewSpotColorsHelpButton(this, "Spot Colors/UsingSubstitute.html"), wxSizerFlags().CenterVertical());
     bottom->AddStretchSpacer();
     bottom->Add(m_ok, wxSizerFlags().Border(wxRIGHT, FromDIP(8)));
     bottom->Add(m_cancel);

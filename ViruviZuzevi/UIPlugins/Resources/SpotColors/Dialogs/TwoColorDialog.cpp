@@ -1,8 +1,8 @@
 #include "UIPlugins/Resources/SpotColors/Dialogs/TwoColorDialog.h"
 
+#include "UIPlugins/Resources/SpotColors/Dialogs/SpotColorsHelpButton.h"
 #include "UIPlugins/Resources/SpotColors/Dialogs/TwoColorRules.h"
 #include "controls/CustomChoiceBox.h"
-#include "controls/HelpButton.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/PreferencesManager.h>
@@ -101,7 +101,7 @@ void SpotColorsTwoColorDlg::CreateDefaultView()
     auto* ok = new wxButton(this, wxID_OK, _("OK"));
     ok->SetDefault();
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new HelpButton(this, "spotcolor", "Spot Colors/UsingTwoColorPrint.html"),
+    buttons->Add(NewSpotColorsHelpButton(this, "Spot Colors/UsingTwoColorPrint.html"),
                  wxSizerFlags().CenterVertical().Border(wxLEFT, FromDIP(Gap)));
     buttons->AddStretchSpacer();
     buttons->Add(ok, wxSizerFlags().CenterVertical().Border(wxRIGHT, FromDIP(Border)));

@@ -2,6 +2,7 @@
 #include "UIPlugins/Resources/SpotColors/Dialogs/TwoColorRules.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
 #include "support/Fixtures.h"
+#include "util/CHelpToolDlg.h"
 #include "util/Modal.h"
 
 #include <wx/radiobut.h>
@@ -188,6 +189,19 @@ TEST_F(TwoColorMapping, TwoRowsOfOneGroupNeverPrintAsTheSameColour)
         test::Choose(List(dialog, Group, 1), SampleSpotGroup::Empty);
         test::ExpectMessage("Error: Color name not found");
         test::Click(&dialog, "OK");
+        test::Click(&dialog, "Cancel");
+    });
+}
+
+TEST_F(TwoColorMapping, ItsHelpInspectorCarriesTheSpotColourDialogsTitle)
+{
+    Connect(SampleServer::Color);
+    Run([&](wxDialog& dialog) {
+        test::ExpectDialog<CHelpToolDlg>([](CHelpToolDlg& inspector) {
+            EXPECT_EQ(inspector.GetTitle(), "QEL Contextual Help Tool");
+            test::Click(&inspector, "OK");
+        });
+        test::PressKey(dialog, '/', wxMOD_ALT | wxMOD_SHIFT);
         test::Click(&dialog, "Cancel");
     });
 }
