@@ -130,14 +130,29 @@ wxString WrapBetweenWords(const wxString& text, const wxWindow& window, int widt
     return VyrHelper::WrapString(text, &window, std::max(width, widestWord));
 }
 
+wxStaticText* NewWrappedText(wxWindow* parent, const wxString& text, const wxFont& font, const wxColour& colour,
+                             int width, int* lineHeight)
+{
+    // Made with its text on one line, the label has measured that line: most texts fit, and are measured no
+    // more.
+    wxStaticText* label = NewPlainText(parent, text, font, colour);
+    const wxSize line = label->GetBestSize();
+    if (line.x > width)
+        label->SetLabelText(WrapBetweenWords(text, *label, width));
+    if (lineHeight)
+        *lineHeight = line.y;
+    return label;
+}
+
 wxSizer* NewBulletLine(wxWindow* parent, const wxString& text, int width)
 {
     auto* bullet = new wxStaticBitmap(parent, wxID_ANY, GetBundleResource("bullet_16.png"));
-    wxStaticText* label = NewPlainText(parent, {}, GetTheme().textFont, parent->GetForegroundColour());
-    label->SetLabelText(WrapBetweenWords(text, *label, width));
+    int lineHeight = 0;
+    wxStaticText* label =
+        NewWrappedText(parent, text, GetTheme().textFont, parent->GetForegroundColour(), width, &lineHeight);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    const int dropToFirstLine = std::max(0, label->GetCharHeight() - bullet->GetSize().y + 1) / 2;
+    const int dropToFirstLine = std::max(0, lineHeight - bullet->GetSize().y + 1) / 2;
     row->Add(bullet, wxSizerFlags().Border(wxTOP, dropToFirstLine));
     row->Add(label, wxSizerFlags().Border(wxLEFT, parent->FromDIP(BulletGap)));
     return row;

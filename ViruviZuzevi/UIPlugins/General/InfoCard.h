@@ -93,5 +93,10 @@ private:
 /// never broken.
 wxString WrapBetweenWords(const wxString& text, const wxWindow& window, int width);
 
+/// A plain text of `text` wrapped between words at `width` pixels. `lineHeight`, if given, gets the height of
+/// one of its lines.
+wxStaticText* NewWrappedText(wxWindow* parent, const wxString& text, const wxFont& font, const wxColour& colour,
+                             int width, int* lineHeight = nullptr);
+
 /// A bullet before `text`, which is wrapped at `width` pixels.
 wxSizer* NewBulletLine(wxWindow* parent, const wxString& text, int width);

@@ -73,7 +73,6 @@ void OptionsPackagePanel::AddPackage(const OptionPackage& package, const wxDateT
 
 void OptionsPackagePanel::AddNote(const wxString& text, const wxColour& colour, int indent)
 {
-    wxStaticText* note = NewPlainText(this, {}, GetTheme("HeaderView").textFont, colour);
-    note->SetLabelText(WrapBetweenWords(text, *note, FromDIP(WrapWidth)));
+    wxStaticText* note = NewWrappedText(this, text, GetTheme("HeaderView").textFont, colour, FromDIP(WrapWidth));
     GetSizer()->Add(note, wxSizerFlags().Border(wxLEFT, FromDIP(indent)));
 }

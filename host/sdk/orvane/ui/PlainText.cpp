@@ -29,7 +29,9 @@ public:
     {
         SetWindowStyleFlag(GetWindowStyleFlag() & ~wxST_NO_AUTORESIZE);
         InvalidateBestSize();
-        SetSize(GetBestSize());
+        // A label that is made empty gets its text later, and is measured then.
+        if (!GetLabel().empty())
+            SetSize(GetBestSize());
     }
 
     bool SetFont(const wxFont& font) override

@@ -92,7 +92,14 @@ void BarInfoPanel::FitToWidth()
 {
     const int width = GetClientSize().x;
     const int columns = m_barInfoSizer->GetMinSize().x + FromDIP(ColumnGap) + m_jobInfoSizer->GetMinSize().x;
-    m_lowerSizer->SetOrientation(width >= columns ? wxHORIZONTAL : wxVERTICAL);
+    const bool beside = width >= columns;
+    m_lowerSizer->SetOrientation(beside ? wxHORIZONTAL : wxVERTICAL);
+    // Below the details, the job information keeps the gap that the rows of the details keep.
+    if (wxSizerItem* jobInfo = m_lowerSizer->GetItem(m_jobInfoSizer))
+    {
+        jobInfo->SetFlag(beside ? wxEXPAND : wxEXPAND | wxTOP);
+        jobInfo->SetBorder(beside ? 0 : FromDIP(RowGap));
+    }
 
     const int name = m_barNameLabel->GetBestSize().x + m_separatorLabel->GetBestSize().x + FromDIP(NameMargin);
     const bool buttonsBeside =
