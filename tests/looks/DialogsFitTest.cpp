@@ -1,5 +1,8 @@
 #include "Sight.h"
 
+#include "UIPlugins/Backup/Wizard/BackupRestoreWizard.h"
+#include "UIPlugins/Backup/Wizard/Pages/BackupLocationPage.h"
+#include "UIPlugins/Backup/Wizard/Pages/ItemsPage.h"
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "UIPlugins/Logs/JobLog/Dialog/JobLogDialog.h"
 #include "UIPlugins/Logs/JobLog/View/JobLogView.h"
@@ -11,11 +14,14 @@
 #include "controls/ReportToolBar/ReportToolBar.h"
 #include "server/managers/profiles/samples/SampleProfiles.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
+#include "support/OtherProgram.h"
 #include "support/ProfilesPage.h"
 
+#include <orvane/framework/DataSource.h>
 #include <orvane/ui/CZqListCtrl.h>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/display.h>
 #include <wx/scrolwin.h>
 
@@ -81,7 +87,7 @@ public:
         });
     }
 
-    void Go(const wxString& page) { m_page = OpenPage(page); }
+    wxWindow* Go(const wxString& page) { return m_page = OpenPage(page); }
     void Command(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
@@ -111,6 +117,7 @@ public:
         ProfilesPageTest::Command(ProfilesView::SettingsId);
     }
     void Run(const char* feature) { RunCommand(feature); }
+    using ProfilesPageTest::Server;
 
 private:
     wxWindow* m_page = nullptr;
@@ -132,6 +139,8 @@ struct DialogCase
     const char* name;
     const char* server;
     std::function<void(DialogsFit&)> open;
+    /// What the server is before the connection, where that is not its sample.
+    std::function<void(HalvoServer&)> kind = {};
 };
 
 const DialogCase Cases[] = {
@@ -209,6 +218,44 @@ const DialogCase Cases[] = {
          app.Go("Virtual Printers");
          app.Tool(vpNew);
      }},
+    {"backup-wizard", SampleServer::Color,
+     [](DialogsFit& app) {
+         test::ExpectDialog<BackupRestoreWizard>([](BackupRestoreWizard& wizard) {
+             DialogsFit::Check(wizard, "backup-welcome");
+             test::Click(&wizard, "Next");
+             ASSERT_TRUE(test::WaitUntil([&] { return dynamic_cast<BackupRestoreItemsPage*>(wizard.GetCurrentPage()); }));
+             DialogsFit::Check(wizard, "backup-items");
+             test::Click(test::Find<wxCheckBox>(&wizard, "Select All"));
+             test::Click(&wizard, "Next");
+             ASSERT_TRUE(test::WaitUntil([&] { return dynamic_cast<BackupLocationPage*>(wizard.GetCurrentPage()); }));
+             DialogsFit::Check(wizard, "backup-options");
+             wizard.EndModal(wxID_CANCEL);
+         });
+         for (wxButton* button : test::FindAll<wxButton>(app.Go("Tools")))
+         {
+             if (button->GetToolTipText() == "Backup & Restore")
+                 test::Click(*button);
+         }
+     },
+     // Backed up by the wizard, not through the server's web page.
+     [](HalvoServer& server) { server.SetCapability(Capability::WebBackup, false); }},
+    {"control-bar-editor", SampleServer::Color,
+     [](DialogsFit& app) {
+         app.Server().SetCapability("ControlBars", "Editor");
+         wxWindow* page = app.Go("Control Bar");
+         wxTheApp->CallAfter([page] {
+             const test::OtherProgram editor;
+             // The other program keeps to the same screen, in the display's own pixels.
+             const double scale = page->GetContentScaleFactor();
+             const wxRect area = wxDisplay(page).GetClientArea();
+             const wxRect screen(wxRound(area.x * scale), wxRound(area.y * scale), wxRound(area.width * scale),
+                                 wxRound(area.height * scale));
+             EXPECT_TRUE(test::WaitUntil([&] { return screen.Contains(editor.Frame()); }))
+                 << "the editor, " << Describe(editor.Frame()) << ", on a screen of " << Describe(screen);
+             editor.PressReturn();
+         });
+         app.Command(ControlBarView::NewId);
+     }},
     {"paper-catalog", SampleServer::Color,
      [](DialogsFit& app) {
          app.CheckNext("paper-catalog");
@@ -236,6 +283,8 @@ class Dialog : public DialogsFit, public testing::WithParamInterface<DialogCase>
 
 TEST_P(Dialog, FitsTheScreenWithItsButtonsInSight)
 {
+    if (GetParam().kind)
+        GetParam().kind(Server(GetParam().server));
     Connect(GetParam().server);
     GetParam().open(*this);
     ASSERT_TRUE(test::WaitUntil(test::DialogsAreDone));

@@ -61,6 +61,28 @@ test::OtherProgram::OtherProgram()
         throw std::runtime_error("No other program has shown a window.");
 }
 
+wxRect test::OtherProgram::Frame() const
+{
+    XWindowAttributes attributes{};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    gdk_x11_display_error_trap_push(gdk_display_get_default());
+    XGetWindowAttributes(Server(), m_window, &attributes);
+    XTranslateCoordinates(Server(), m_window, DefaultRootWindow(Server()), 0, 0, &x, &y, &child);
+    gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
+    wxRect frame(x, y, attributes.width, attributes.height);
+    // Left, right, top and bottom.
+    if (const auto extents = Numbers(m_window, "_NET_FRAME_EXTENTS"); extents.size() == 4)
+    {
+        frame.x -= static_cast<int>(extents[0]);
+        frame.y -= static_cast<int>(extents[2]);
+        frame.width += static_cast<int>(extents[0] + extents[1]);
+        frame.height += static_cast<int>(extents[2] + extents[3]);
+    }
+    return frame;
+}
+
 std::vector<std::string> test::OtherProgram::Arguments() const
 {
     std::ifstream commandLine("/proc/" + std::to_string(m_process) + "/cmdline");

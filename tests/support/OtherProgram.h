@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/gdicmn.h>
+
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@ public:
     /// Handles events until another process shows a window. Throws if none does.
     OtherProgram();
 
+    /// Its window with the window manager's frame, in the display's own pixels.
+    wxRect Frame() const;
     /// Its command line, without the program's own name.
     std::vector<std::string> Arguments() const;
     /// Does not wait for the effect.

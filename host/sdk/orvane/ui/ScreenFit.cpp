@@ -31,23 +31,45 @@ int HeightOf(const wxSizerItem& item)
     return height + ((flags & wxTOP) ? item.GetBorder() : 0) + ((flags & wxBOTTOM) ? item.GetBorder() : 0);
 }
 
-/// Moves the dialog back onto the client area where its frame would reach past an edge.
-void KeepInside(wxDialog& dialog)
+/// The client area of the window's screen. At a large scale the window manager's borders may be thinner than
+/// one of the toolkit's pixels, which the toolkit then cannot count: a pixel at each edge is left for them.
+wxRect AreaOf(const wxWindow& window)
 {
-    const wxRect area = wxDisplay(&dialog).GetClientArea();
-    wxRect rect = dialog.GetRect();
+    return wxDisplay(&window).GetClientArea().Deflate(1);
+}
+
+/// Moves the window back onto the client area where its frame would reach past an edge.
+void KeepInside(wxTopLevelWindow& window)
+{
+    const wxRect area = AreaOf(window);
+    wxRect rect = window.GetRect();
     rect.x = std::clamp(rect.x, area.x, std::max(area.x, area.GetRight() + 1 - rect.width));
     rect.y = std::clamp(rect.y, area.y, std::max(area.y, area.GetBottom() + 1 - rect.height));
-    if (rect.GetPosition() != dialog.GetPosition())
-        dialog.Move(rect.GetPosition());
+    if (rect.GetPosition() != window.GetPosition())
+        window.Move(rect.GetPosition());
+}
+
+bool IsOnTheScreen(const wxTopLevelWindow& window)
+{
+    return AreaOf(window).Contains(window.GetScreenRect());
 }
 
 bool FitsTheScreen(wxDialog& dialog)
 {
     const wxSize least = dialog.GetSizer()->GetMinSize();
     const wxSize client = dialog.GetClientSize();
-    return client.x >= least.x && client.y >= least.y &&
-           wxDisplay(&dialog).GetClientArea().Contains(dialog.GetScreenRect());
+    return client.x >= least.x && client.y >= least.y && IsOnTheScreen(dialog);
+}
+
+/// Makes the window no larger than the client area of its screen, and moves it onto it.
+void ShrinkToScreen(wxTopLevelWindow& window)
+{
+    const wxSize area = AreaOf(window).GetSize();
+    const wxSize size = window.GetSize();
+    const wxSize fitted(std::min(size.x, area.x), std::min(size.y, area.y));
+    if (fitted != size)
+        window.SetSize(fitted);
+    KeepInside(window);
 }
 
 /// Gives the dialog the size that its sizer now asks for, and keeps it on the screen.
@@ -61,23 +83,24 @@ void Refit(wxDialog& dialog)
     KeepInside(dialog);
 }
 
-/// The frame that the window manager gives may be taller than the toolkit guessed before showing the dialog;
-/// the manager then moves the dialog, or cuts its foot off. `fit` sizes it again, by the frame it now has.
-void FitAgainWhenFramed(wxDialog& dialog, std::function<void()> fit)
+/// The frame that the window manager gives may be taller than the toolkit guessed before showing the window;
+/// the manager then moves the window, or cuts its foot off. While `fits` does not hold, `fit` sizes the window
+/// again, by the frame it now has.
+void FitAgainWhenFramed(wxTopLevelWindow& window, std::function<bool()> fits, std::function<void()> fit)
 {
     struct State
     {
         bool waiting = false;
-        int count = 0; ///< a screen too small for even the buttons must not have the dialog refitted for ever
+        int count = 0; ///< a screen too small for even the buttons must not have the window refitted for ever
     };
     auto state = std::make_shared<State>();
-    dialog.Bind(wxEVT_SIZE, [&dialog, fit = std::move(fit), state](wxSizeEvent& event) {
+    window.Bind(wxEVT_SIZE, [&window, fits = std::move(fits), fit = std::move(fit), state](wxSizeEvent& event) {
         event.Skip();
-        if (state->waiting || state->count >= MaxRefits || FitsTheScreen(dialog))
+        if (state->waiting || state->count >= MaxRefits || fits())
             return;
         state->waiting = true;
         ++state->count;
-        dialog.CallAfter([fit, state] {
+        window.CallAfter([fit, state] {
             fit();
             state->waiting = false;
         });
@@ -136,7 +159,7 @@ private:
                     rest.y += HeightOf(*item);
             }
         }
-        const wxSize area = wxDisplay(&m_dialog).GetClientArea().GetSize();
+        const wxSize area = AreaOf(m_dialog).GetSize();
         return {std::max(area.x - rest.x, 0), std::max(area.y - rest.y, 0)};
     }
 
@@ -172,6 +195,11 @@ void FitToScreen(wxDialog& dialog, wxSizer& buttons)
     body->Detach(&buttons);
     dialog.SetSizer(nullptr, false);
 
+    // A control that leaves its window loses the keyboard, which it gets back in its new place.
+    wxWindow* focused = wxWindow::FindFocus();
+    if (focused && (focused == &dialog || wxGetTopLevelParent(focused) != &dialog))
+        focused = nullptr;
+
     auto* scrolled = new FittedBody(dialog);
     wxWindow& content = scrolled->Content();
     const wxWindowList children = dialog.GetChildren();
@@ -180,6 +208,12 @@ void FitToScreen(wxDialog& dialog, wxSizer& buttons)
         if (child != scrolled && !child->IsTopLevel() && std::ranges::find(keep, child) == keep.end())
             child->Reparent(&content);
     }
+    // Without a control of the dialog's choosing, the keyboard goes to the first that takes it, as it would have
+    // before the buttons came first among the dialog's own windows.
+    if (focused)
+        focused->SetFocus();
+    else
+        content.SetFocus();
     content.SetSizer(body);
     // The buttons were made before the body, and come after it.
     for (wxWindow* child : dialog.GetChildren())
@@ -196,7 +230,7 @@ void FitToScreen(wxDialog& dialog, wxSizer& buttons)
     column->Add(&buttons, proportion, flags, border);
     dialog.SetSizer(column);
     Refit(dialog);
-    FitAgainWhenFramed(dialog, [&dialog] { Refit(dialog); });
+    FitAgainWhenFramed(dialog, [&dialog] { return FitsTheScreen(dialog); }, [&dialog] { Refit(dialog); });
 }
 
 void FitToScreen(wxDialog& dialog, wxWindow& scrolling)
@@ -206,10 +240,16 @@ void FitToScreen(wxDialog& dialog, wxWindow& scrolling)
         // Everything but the scrolling part, the frame included, keeps its size.
         scrolling.SetMinSize(wanted);
         const wxSize rest = dialog.GetSize() - dialog.GetClientSize() + dialog.GetSizer()->GetMinSize() - wanted;
-        const wxSize area = wxDisplay(&dialog).GetClientArea().GetSize();
+        const wxSize area = AreaOf(dialog).GetSize();
         scrolling.SetMinSize({std::clamp(area.x - rest.x, 0, wanted.x), std::clamp(area.y - rest.y, 0, wanted.y)});
         Refit(dialog);
     };
     fit();
-    FitAgainWhenFramed(dialog, fit);
+    FitAgainWhenFramed(dialog, [&dialog] { return FitsTheScreen(dialog); }, fit);
+}
+
+void KeepToScreen(wxTopLevelWindow& window)
+{
+    ShrinkToScreen(window);
+    FitAgainWhenFramed(window, [&window] { return IsOnTheScreen(window); }, [&window] { ShrinkToScreen(window); });
 }

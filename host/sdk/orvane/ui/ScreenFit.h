@@ -2,6 +2,7 @@
 
 #include <wx/dialog.h>
 #include <wx/sizer.h>
+#include <wx/toplevel.h>
 
 /// Keeps a dialog within the client area of its screen, with its buttons in sight. Everything in the dialog's
 /// sizer but `buttons`, which must be one of its items, moves into a scrolled window that is as large as what
@@ -12,3 +13,7 @@ void FitToScreen(wxDialog& dialog, wxSizer& buttons);
 /// For a dialog whose body scrolls by itself, such as a long text: makes `scrolling` no larger than the screen
 /// leaves beside the rest of the dialog. Call it once the dialog's sizer is set.
 void FitToScreen(wxDialog& dialog, wxWindow& scrolling);
+
+/// For a window that has a size of its own, such as one it was given or kept from last time, and lays out what
+/// it holds in any size: makes it no larger than the client area of its screen, and moves it onto that.
+void KeepToScreen(wxTopLevelWindow& window);

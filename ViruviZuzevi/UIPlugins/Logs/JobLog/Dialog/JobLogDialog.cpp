@@ -5,6 +5,7 @@
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/framework/FeatureManager.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/sizer.h>
 #include <wx/utils.h>
@@ -36,6 +37,8 @@ JobLogDialog::JobLogDialog(Session* session, wxWindow* parent, int id)
     SetSizer(sizer);
     SetMinSize(FromDIP(wxSize(MinimumWidth, MinimumHeight)));
     AppsUtils::GetInstance()->SetWindowState(this, WindowStateKey, wxSize(DefaultWidth, DefaultHeight));
+    // A size kept from a larger screen, or the default one at a large scale, is cut to this screen.
+    KeepToScreen(*this);
     Layout();
 
     Bind(wxEVT_BUTTON, &JobLogDialog::OnButton, this, wxID_OK);
