@@ -1,8 +1,9 @@
 #include "server/Calibration.h"
 
-#include "server/JsonTexts.h"
 #include "server/ServerPool.h"
 #include "server/managers/profiles/ProfileCatalog.h"
+
+#include <orvane/appdata/JsonTexts.h>
 
 #include <algorithm>
 #include <ctime>
@@ -50,14 +51,16 @@ bool CarryOut(const Json::Value& request, const wxString& user, Store& store)
     return true;
 }
 
-bool LogsIn(const Json::Value& request, const ZAZE_DataSource& source)
-{
-    return TextOf(request["Address"]) == source.getIPstr() &&
-           TextOf(request["User"]) == source.getLoginUserName() &&
-           TextOf(request["Password"]) == source.getLoginPassword();
-}
-
 } // namespace
+
+bool IsCalibratorRequest(const Json::Value& request)
+{
+    if (!request.isObject())
+        return false;
+    const Json::Value& action = request["Action"];
+    return action == CalibrationAction::Read || action == CalibrationAction::Record ||
+           action == CalibrationAction::Reset || action == CalibrationAction::Prefer;
+}
 
 Json::Value AnswerCalibrator(HalvoServer& server, const Json::Value& request)
 {
@@ -77,12 +80,11 @@ Json::Value AnswerCalibrator(HalvoServer& server, const Json::Value& request)
 
 Json::Value AnswerCalibratorProgram(const ServerPool& servers, const Json::Value& request)
 {
-    const auto found = std::ranges::find_if(
-        servers.Servers(), [&](const auto& server) { return LogsIn(request, server->DataSource()); });
-    if (found == servers.Servers().end())
+    HalvoServer* found = servers.LoggedIn(request);
+    if (!found)
         return {};
 
-    HalvoServer& server = **found;
+    HalvoServer& server = *found;
     Json::Value state = AnswerCalibrator(server, request);
     if (state && request["Action"] != CalibrationAction::Read)
     {

@@ -4,6 +4,8 @@
 
 #include "server/HalvoServer.h"
 
+#include <orvane/managers/CalibratorManager.h>
+
 #include <wx/datetime.h>
 
 class ServerPool;
@@ -12,15 +14,8 @@ class ServerPool;
 /// "Records" ("Time", "Method", "Job", "User").
 constexpr auto CalibrationDocument = "calibration";
 
-/// The values of a request's "Action". They are also the names of the changes.
-namespace CalibrationAction
-{
-constexpr auto Read = "ReadCalibration";
-constexpr auto Record = "RecordCalibration";         ///< with "Set", "Method" and "Job"
-constexpr auto Reset = "ResetCalibration";           ///< with "Set"
-constexpr auto Prefer = "SetCalibrationPreferences"; ///< with "Method" and "ValidDays"
-} // namespace CalibrationAction
-
+/// Whether the request is one of a calibrator's.
+bool IsCalibratorRequest(const Json::Value& request);
 /// The document as it is after the request, with the names of the "Sets" added. Null for a refusal.
 Json::Value AnswerCalibrator(HalvoServer& server, const Json::Value& request);
 /// The same for a program, whose requests also carry the server's "Address", a "User" and a "Password".

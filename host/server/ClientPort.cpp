@@ -21,9 +21,13 @@ ClientPort::ClientPort(Handler handler) : m_handler(std::move(handler)), m_socke
 {
     const std::string path = PrivateTemporaryDir() / "port";
     setenv(Variable, path.c_str(), 1);
-    unlink(path.c_str());
-    if (Attach(m_socket, path, bind) && listen(m_socket, SOMAXCONN) == 0)
-        m_thread = std::thread(&ClientPort::Serve, this);
+    Open(path);
+}
+
+ClientPort::ClientPort(Handler handler, const std::filesystem::path& socket, pid_t caller)
+    : m_handler(std::move(handler)), m_socket(NewSocket()), m_caller(caller)
+{
+    Open(socket);
 }
 
 ClientPort::~ClientPort()
@@ -34,6 +38,22 @@ ClientPort::~ClientPort()
     close(m_socket);
 }
 
+void ClientPort::Open(const std::filesystem::path& socket)
+{
+    unlink(socket.c_str());
+    if (Attach(m_socket, socket, bind) && listen(m_socket, SOMAXCONN) == 0)
+        m_thread = std::thread(&ClientPort::Serve, this);
+}
+
+bool ClientPort::MayCall(int caller) const
+{
+    if (m_caller == 0)
+        return true;
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(caller, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.pid == m_caller;
+}
+
 void ClientPort::Serve() const
 {
     for (int caller; (caller = TEMP_FAILURE_RETRY(accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC))) >= 0;)
@@ -41,7 +61,8 @@ void ClientPort::Serve() const
         setsockopt(caller, SOL_SOCKET, SO_RCVTIMEO, &Patience, sizeof Patience);
         try
         {
-            Send(caller, m_handler(Receive(caller)));
+            const Json::Value request = MayCall(caller) ? Receive(caller) : Json::Value();
+            Send(caller, request.isObject() ? m_handler(request) : Json::Value());
         }
         catch (const std::exception&)
         {

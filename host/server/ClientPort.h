@@ -2,24 +2,38 @@
 
 #include <json/value.h>
 
+#include <filesystem>
 #include <functional>
 #include <thread>
 
-/// Stands in for the network between the servers and the programs that this process starts: the servers' end
-/// of the socket through which those programs call them (<orvane/framework/ServerPort.h>).
+#include <sys/types.h>
+
+/// Stands in for the network between the servers and the programs that call them: the servers' end of the
+/// socket through which those programs call them (<orvane/framework/ServerPort.h>).
 class ClientPort
 {
 public:
     using Handler = std::function<Json::Value(const Json::Value& request)>;
 
-    /// `handler` runs on the port's own thread. When no socket can be made, calls simply fail.
+    /// The port of this process's servers, for the programs that it starts: a socket in the host's private
+    /// temporary folder, which the environment names to them. `handler` runs on the port's own thread, and
+    /// gets only objects. When no socket can be made, calls simply fail.
     explicit ClientPort(Handler handler);
+    /// A port at `socket` that answers the process `caller` alone, and refuses every other.
+    ClientPort(Handler handler, const std::filesystem::path& socket, pid_t caller);
     ~ClientPort();
 
+    /// Whether callers can reach it.
+    bool IsOpen() const { return m_thread.joinable(); }
+
 private:
+    void Open(const std::filesystem::path& socket);
     void Serve() const;
+    /// Whether the process at the other end of `caller` may call.
+    bool MayCall(int caller) const;
 
     const Handler m_handler;
     const int m_socket;
+    const pid_t m_caller = 0; ///< 0 for any process of ours
     std::thread m_thread;
 };

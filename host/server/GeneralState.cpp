@@ -102,16 +102,11 @@ bool IsSiteSetupRequest(const Json::Value& request)
 
 Json::Value AnswerSiteSetupProgram(const ServerPool& servers, const Json::Value& request)
 {
-    const auto found = std::ranges::find_if(servers.Servers(), [&](const auto& server) {
-        const ZAZE_DataSource& source = server->DataSource();
-        return TextOf(request["Address"]) == source.getIPstr() &&
-               TextOf(request["User"]) == source.getLoginUserName() &&
-               TextOf(request["Password"]) == source.getLoginPassword();
-    });
-    if (found == servers.Servers().end() || !(*found)->IsConnected())
+    HalvoServer* found = servers.LoggedIn(request);
+    if (!found)
         return {};
 
-    HalvoServer& server = **found;
+    HalvoServer& server = *found;
     constexpr const char* Fields[] = {"Location", "Contact"};
     const auto answer = [&](const Json::Value& setup) {
         Json::Value values = Json::objectValue;

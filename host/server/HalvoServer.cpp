@@ -40,11 +40,6 @@ std::set<HalvoServer*>& LiveServers()
 
 } // namespace
 
-wxString TextOf(const Json::Value& value)
-{
-    return value.isConvertibleTo(Json::stringValue) ? wxString::FromUTF8(value.asString()) : wxString();
-}
-
 HalvoServer::HalvoServer(const std::filesystem::path& file, ZAZE_Session& host)
     : m_file(file), m_host(host), m_store(file), m_capabilities(m_store.Get(CapabilitiesKey)),
       m_dataSource(std::make_unique<ServerDataSource>(*this)),

@@ -3,6 +3,7 @@
 #include "server/Faults.h"
 #include "server/Store.h"
 
+#include <orvane/appdata/JsonTexts.h>
 #include <orvane/framework/CallbackList.h>
 #include <orvane/framework/HostSession.h>
 #include <orvane/framework/SerialQueue.h>
@@ -142,9 +143,3 @@ private:
     std::jthread m_listener; ///< last, so that it ends first
 };
 
-/// Texts in documents are UTF-8.
-wxString TextOf(const Json::Value& value);
-inline Json::Value JsonOf(const wxString& text)
-{
-    return text.utf8_string();
-}

@@ -1,7 +1,8 @@
 #include "server/ServerDataSource.h"
 
 #include "server/GeneralState.h"
-#include "server/JsonTexts.h"
+
+#include <orvane/appdata/JsonTexts.h>
 
 #include <random>
 

@@ -12,6 +12,7 @@
 #include "server/managers/workflows/PreflightProgram.h"
 
 #include <orvane/appdata/AppsUtils.h>
+#include <orvane/appdata/Crypt.h>
 #include <orvane/appdata/Routa.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
@@ -125,7 +126,9 @@ ServerPool::ServerPool(Opening opening, ZAZE_Session& host)
                 return AnswerPreflightProgram(*this, request);
             if (IsSiteSetupRequest(request))
                 return AnswerSiteSetupProgram(*this, request);
-            return AnswerCalibratorProgram(*this, request);
+            if (IsCalibratorRequest(request))
+                return AnswerCalibratorProgram(*this, request);
+            return Json::Value(); // no program asks this
         });
 }
 
@@ -152,6 +155,21 @@ const RefusedServer* ServerPool::FindRefused(const wxString& name) const
     {
         if (wxString::FromUTF8(refused.file.stem().string()).IsSameAs(name, false))
             return &refused;
+    }
+    return nullptr;
+}
+
+HalvoServer* ServerPool::LoggedIn(const Json::Value& request) const
+{
+    if (!request.isObject())
+        return nullptr;
+    for (const auto& server : m_servers)
+    {
+        const ZAZE_DataSource& source = server->DataSource();
+        if (server->IsConnected() && TextOf(request["Address"]) == source.getIPstr() &&
+            TextOf(request["User"]) == source.getLoginUserName() &&
+            Crypt::SameSecret(TextOf(request["Password"]), source.getLoginPassword()))
+            return server.get();
     }
     return nullptr;
 }

@@ -47,6 +47,9 @@ public:
     const std::vector<RefusedServer>& Refused() const { return m_refused; }
     /// The refused file of that name without its extension, in any case; null when there is none.
     const RefusedServer* FindRefused(const wxString& name) const;
+    /// The connected server that a program's request logs in to with its "Address", "User" and "Password";
+    /// null when none takes that login. A program is let in only as the device center's own login.
+    HalvoServer* LoggedIn(const Json::Value& request) const;
 
     Session* AddSession(ZAZE_DataSource* source) override;
     Session* GetSession(ZAZE_DataSource* source) override;

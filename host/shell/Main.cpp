@@ -1,9 +1,9 @@
-#include "shell/Desktop.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageBox.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
+#include <orvane/ui/Desktop.h>
 
 #include <wx/app.h>
 #include <wx/image.h>

@@ -1,13 +1,13 @@
 #include "shell/MainFrame.h"
 
 #include "server/Calibration.h"
-#include "shell/Desktop.h"
 #include "shell/MessageBox.h"
 
 #include <orvane/accessibility/AtkAdapter.h>
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/Desktop.h>
 
 #include <wx/button.h>
 #include <wx/display.h>

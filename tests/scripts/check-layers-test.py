@@ -37,7 +37,7 @@ PLANTS = [
      ['#include "../../host/server/Store.h"']),
     ("the server includes the shell",
      "host/server/managers/DocumentChecks.cpp",
-     ['#include "shell/Desktop.h"']),
+     ['#include "shell/MainFrame.h"']),
     ("the server includes the plug-in",
      "host/server/managers/DocumentChecks.cpp",
      ['#include "../../../ViruviZuzevi/util/BitmapScaling.h"']),
@@ -52,7 +52,7 @@ PLANTS = [
      ['#include "server/Store.h"']),
     ("a companion includes the shell",
      "host/companions/configure/Configure.cpp",
-     ['#include "shell/Desktop.h"']),
+     ['#include "shell/MainFrame.h"']),
     ("a companion includes a plug-in folder",
      "host/companions/local-print/PrintLayout.cpp",
      ['#include "util/BitmapScaling.h"']),
@@ -95,14 +95,6 @@ with tempfile.TemporaryDirectory() as temporary:
             failures.append(f"not caught: {what} ({planted})\n{result.stderr}")
         elif result.stderr.count("\n") != 2:
             failures.append(f"more than the planted include named: {what}\n{result.stderr}")
-
-    # A companion include that was moved away must leave the list of those still to move.
-    updater = tree / "host/companions/halvo-updater/Updater.cpp"
-    updater.write_text(updater.read_text(encoding="utf-8").replace('#include "server/Store.h"\n', ""),
-                       encoding="utf-8")
-    stale = run(tree)
-    if stale.returncode == 0 or "take it off the list" not in stale.stderr:
-        failures.append("a moved companion include was not noticed on the list\n" + stale.stderr)
 
 for failure in failures:
     print(failure, file=sys.stderr)

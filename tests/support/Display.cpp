@@ -1,10 +1,10 @@
 #include "support/Display.h"
 
-#include "shell/Desktop.h"
 #include "support/Process.h"
 #include "support/Windows.h"
 
 #include <orvane/framework/Files.h>
+#include <orvane/ui/Desktop.h>
 
 #include <wx/app.h>
 #include <wx/bitmap.h>

@@ -1,9 +1,10 @@
 #include "support/Fixtures.h"
 
-#include "shell/Desktop.h"
 #include "shell/MainFrame.h"
 #include "support/Display.h"
 #include "util/DCData.h"
+
+#include <orvane/ui/Desktop.h>
 
 namespace test
 {

@@ -1,7 +1,7 @@
 #include "EditorDialog.h"
 
-#include "server/HalvoServer.h"
-#include "server/managers/controlbars/BarEditorRequests.h"
+#include <orvane/appdata/JsonTexts.h>
+#include <orvane/managers/ControlBarManager.h>
 
 #include <orvane/ui/ScreenFit.h>
 
@@ -41,7 +41,7 @@ EditorDialog::EditorDialog(wxSize size, const wxString& state, const wxString& b
       m_link(std::move(link)), m_original(bar)
 {
     Json::Value read;
-    read["Action"] = BarEditorAction::Read;
+    read["Action"] = BarEditorRequest::Read;
     read["Bar"] = JsonOf(bar);
     const Json::Value answer = m_link(read);
     m_ready = answer.isObject() && (bar.empty() || answer["Bar"].isObject());
@@ -97,7 +97,7 @@ void EditorDialog::OnOK(wxCommandEvent&)
             selected.append(m_items[row]["key"]);
     }
     Json::Value save;
-    save["Action"] = BarEditorAction::Save;
+    save["Action"] = BarEditorRequest::Save;
     save["Bar"] = bar;
     if (!m_original.empty())
         save["Original"] = JsonOf(m_original);

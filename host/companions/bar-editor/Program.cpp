@@ -3,12 +3,11 @@
 
 #include "EditorDialog.h"
 
-#include "server/Store.h"
-#include "shell/Desktop.h"
-
 #include <orvane/appdata/Crypt.h>
+#include <orvane/appdata/JsonUtil.h>
 #include <orvane/appdata/Settings.h>
 #include <orvane/framework/ServerPort.h>
+#include <orvane/ui/Desktop.h>
 
 #include <wx/app.h>
 
@@ -75,7 +74,7 @@ int main(int argc, char** argv)
     }
 
     const auto text = Crypt::Read(wxString::FromUTF8(options["--fileargs"]));
-    const auto settings = text ? ParseJson(*text) : std::nullopt;
+    const auto settings = text ? JsonUtil::Parse(*text) : std::nullopt;
     if (!settings || !settings->isObject())
     {
         std::cerr << "bar-editor: the settings file cannot be read.\n";

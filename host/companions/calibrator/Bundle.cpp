@@ -1,9 +1,9 @@
-// The calibrator as a bundle, which the device center loads for one operation at a time.
+// The calibrator as a bundle, which the device center loads for one operation at a time. It reaches the
+// server through the calibrator manager that the device center hands it.
 
 #include "CalibratorDialogs.h"
 
-#include "server/Calibration.h"
-
+#include <orvane/framework/DataSource.h>
 #include <orvane/managers/CalibratorManager.h>
 #include <orvane/managers/ICalibrator.h>
 
@@ -13,9 +13,9 @@ namespace
 class Calibrator final : public ICalibrator
 {
 public:
-    Calibrator(wxWindow* parent, IFeatureManager& manager, HalvoServer& server)
-        : m_parent(parent), m_manager(manager), m_link{server.Name(), [&server](const Json::Value& request) {
-                                                           return AnswerCalibrator(server, request);
+    Calibrator(wxWindow* parent, CalibratorManager& manager, const wxString& serverName)
+        : m_parent(parent), m_manager(manager), m_link{serverName, [&manager](const Json::Value& request) {
+                                                           return manager.AnswerCalibrator(request);
                                                        }}
     {
     }
@@ -51,13 +51,13 @@ extern "C" CalibratorBundle::Release ReleaseICalibrator;
 
 void GetICalibrator(wxWindow* owner, IFeatureManager* manager, ICalibrator** calibrator, wxString* error)
 {
-    const auto* feature = dynamic_cast<CalibratorManager*>(manager);
-    HalvoServer* server = feature ? HalvoServer::Of(feature->GetAPFDataSource()) : nullptr;
-    if (!server || !server->Features().IsCalibrateUserLevelSupported())
+    auto* calibration = dynamic_cast<CalibratorManager*>(manager);
+    const ZAZE_DataSource* source = calibration ? calibration->GetAPFDataSource() : nullptr;
+    if (!source || !calibration->MayCalibrate())
         return;
 
-    *calibrator = new Calibrator(wxGetTopLevelParent(owner), *manager, *server);
-    if (server->Has("CalibratorInUse"))
+    *calibrator = new Calibrator(wxGetTopLevelParent(owner), *calibration, source->getNamestr());
+    if (source->HasCapability("CalibratorInUse"))
         *error = _("Another user is calibrating this server. The calibration that is saved last will hold.");
 }
 

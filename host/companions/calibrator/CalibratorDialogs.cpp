@@ -1,10 +1,9 @@
 #include "CalibratorDialogs.h"
 
-#include "server/Calibration.h"
-#include "server/JsonTexts.h"
-
 #include <orvane/appdata/AppsUtils.h>
+#include <orvane/appdata/JsonTexts.h>
 #include <orvane/appdata/Themer.h>
+#include <orvane/managers/CalibratorManager.h>
 
 #include <wx/button.h>
 

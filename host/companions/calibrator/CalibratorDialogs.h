@@ -10,7 +10,8 @@
 
 #include <functional>
 
-/// The way to one server. It answers as AnswerCalibrator() does.
+/// The way to one server: the program's through the server port, the bundle's through its manager. It answers
+/// as CalibratorManager::AnswerCalibrator() does.
 struct CalibratorLink
 {
     wxString serverName;

@@ -3,10 +3,9 @@
 
 #include "CalibratorDialogs.h"
 
-#include "shell/Desktop.h"
-
 #include <orvane/appdata/Crypt.h>
 #include <orvane/framework/ServerPort.h>
+#include <orvane/ui/Desktop.h>
 
 #include <wx/app.h>
 

@@ -1,19 +1,24 @@
 // The updater. The device center leaves {"server":"<address>"} in "dc_evt.json" of the updater's Halvo API
-// folder and closes; the updater then installs the API on that server, which it finds among the servers'
-// files, and takes the file away.
+// folder and closes; the updater then asks the server of that address to install the API, and takes the file
+// away. The device center's servers are gone by then, so it starts the servers as a program of their own
+// (halvo-servers) on their files, asks them through their port, and ends them.
 //
 // usage: HalvoUpdater [--servers FOLDER]   (the servers' files; by default those of the user's shell)
 
-#include "server/Store.h"
-#include "server/managers/pigmo/SimulatedPigmo.h"
-
 #include <orvane/appdata/AppsUtils.h>
+#include <orvane/appdata/JsonUtil.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
+#include <orvane/framework/ServerPort.h>
+#include <orvane/managers/PigmoManager.h>
 
 #include <wx/init.h>
 
+#include <array>
 #include <iostream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -33,26 +38,70 @@ std::string AddressIn(const fs::path& file)
     if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > LargestDropFile || error)
         return {};
     const auto bytes = ReadWholeFile(file);
-    const auto document = bytes ? ParseJson(*bytes) : std::nullopt;
+    const auto document = bytes ? JsonUtil::Parse(*bytes) : std::nullopt;
     if (!document || !document->isObject() || !(*document)["server"].isString())
         return {};
     return (*document)["server"].asString();
 }
 
-/// Installs the update on the server of that address. False when no server of the folder has it.
-bool Install(const fs::path& servers, const std::string& address)
+/// The servers of a folder, served at a socket of ours while this lives. They answer this process only.
+class Servers
 {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(servers, error))
+public:
+    Servers(const fs::path& folder, const fs::path& socket)
     {
-        if (entry.path().extension() != ".halvo")
-            continue;
-        Store store(entry.path());
-        if (store.Get("capabilities")["Address"].asString() == address)
-            return MarkHalvoAPIUpdated(store);
+        std::array<int, 2> input{-1, -1}, output{-1, -1};
+        if (pipe2(input.data(), O_CLOEXEC) != 0)
+            return;
+        if (pipe2(output.data(), O_CLOEXEC) != 0)
+        {
+            close(input[0]);
+            close(input[1]);
+            return;
+        }
+        const std::string program = Installation::ProgramDir() / "halvo-servers";
+        const std::string folderText = folder, socketText = socket;
+        const char* arguments[] = {program.c_str(), "--servers", folderText.c_str(), "--port", socketText.c_str(),
+                                   nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        if (posix_spawn(&m_process, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ) != 0)
+            m_process = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        close(output[1]);
+        m_input = input[1];
+        m_output = output[0];
     }
-    return false;
-}
+
+    ~Servers()
+    {
+        if (m_input >= 0)
+            close(m_input); // ends their standard input, and so them
+        if (m_output >= 0)
+            close(m_output);
+        if (m_process > 0)
+            TEMP_FAILURE_RETRY(waitpid(m_process, nullptr, 0));
+    }
+
+    /// Waits until they serve; false when they cannot be started or end first.
+    bool AreReady() const
+    {
+        std::string said;
+        char letter;
+        while (m_process > 0 && said.size() < sizeof "ready" &&
+               TEMP_FAILURE_RETRY(read(m_output, &letter, sizeof letter)) == 1 && letter != '\n')
+            said += letter;
+        return said == "ready";
+    }
+
+private:
+    pid_t m_process = 0;
+    int m_input = -1;
+    int m_output = -1;
+};
 
 } // namespace
 
@@ -81,17 +130,19 @@ int main(int argc, char** argv)
         return NothingToDo;
     }
 
-    try
+    const fs::path socket = PrivateTemporaryDir() / "servers";
+    const Servers running(servers, socket);
+    if (!running.AreReady())
     {
-        if (!Install(servers, address))
-        {
-            std::cerr << "HalvoUpdater: no server has the address " << address << ".\n";
-            return EXIT_FAILURE;
-        }
+        std::cerr << "HalvoUpdater: the servers of " << servers << " cannot be reached.\n";
+        return EXIT_FAILURE;
     }
-    catch (const StoreError& error)
+    Json::Value request;
+    request["Action"] = HalvoApiAction::Install;
+    request["Address"] = address;
+    if (ServerPort::CallAt(socket, request).isNull())
     {
-        std::cerr << "HalvoUpdater: " << error.what() << '\n';
+        std::cerr << "HalvoUpdater: the server " << address << " did not install the Halvo API.\n";
         return EXIT_FAILURE;
     }
     fs::remove(dropFile);

@@ -3,6 +3,8 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -40,11 +42,24 @@ std::string TextAt(const Json::Value& data, const std::string& key)
 
 constexpr auto ColumnGap = "    ";
 
+/// The number of rows that the file says it holds, but never more than it can: each row is a member.
+int RowCount(const Json::Value& data, const char* key)
+{
+    const Json::Value& count = data[key];
+    const Json::LargestInt announced = count.isInt64() ? count.asInt64() : 0;
+    return static_cast<int>(std::clamp<Json::LargestInt>(announced, 0, data.size()));
+}
+
+std::string Text(const Json::Value& value)
+{
+    return value.isString() ? value.asString() : std::string();
+}
+
 std::string Joined(const Json::Value& texts, const char* gap)
 {
     std::string joined;
     for (const Json::Value& each : texts)
-        joined += (joined.empty() ? "" : gap) + (each.isString() ? each.asString() : std::string());
+        joined += (joined.empty() ? "" : gap) + Text(each);
     return joined;
 }
 
@@ -56,8 +71,9 @@ PrintText JobLogText(const Json::Value& data, bool details)
     text.subtitle = TextAt(data, "ServerName");
     if (!TextAt(data, "DeviceName").empty())
         text.subtitle += " - " + TextAt(data, "DeviceName");
-    const Json::Value& titles = data["ColumnTitles"];
-    const int rows = data["JoblogTotalRows"].asInt();
+    const Json::Value& titles =
+        data["ColumnTitles"].isArray() ? data["ColumnTitles"] : Json::Value::nullSingleton();
+    const int rows = RowCount(data, "JoblogTotalRows");
     if (!details)
         text.rows.push_back(Joined(titles, ColumnGap));
     for (int row = 0; row < rows; ++row)
@@ -73,7 +89,7 @@ PrintText JobLogText(const Json::Value& data, bool details)
         for (Json::ArrayIndex column = 0; column < titles.size(); ++column)
         {
             const Json::Value& value = values[column];
-            text.rows.push_back(titles[column].asString() + ": " + (value.isString() ? value.asString() : ""));
+            text.rows.push_back(Text(titles[column]) + ": " + Text(value));
         }
     }
     return text;
@@ -90,7 +106,7 @@ PrintText TextOfPrintData(const Json::Value& data, const std::string& feature, c
     {
         text.title = TextAt(data, "TitleName");
         text.subtitle = TextAt(data, "ServerName") + " - " + TextAt(data, "FontType");
-        const int rows = data["FontsTotalRows"].asInt();
+        const int rows = RowCount(data, "FontsTotalRows");
         for (int row = 0; row < rows; ++row)
         {
             const std::string key = "FontText" + std::to_string(row);

@@ -1,12 +1,11 @@
 // Pigmo, the spot-colour tool. It logs in to the server with the password from an encrypted file, records
 // its start there, and shows whom it serves until the operator closes it.
 
-#include "shell/Desktop.h"
-
 #include <orvane/appdata/Crypt.h>
 #include <orvane/appdata/Themer.h>
 #include <orvane/framework/ServerPort.h>
 #include <orvane/managers/PigmoManager.h>
+#include <orvane/ui/Desktop.h>
 
 #include <wx/wx.h>
 

@@ -5,11 +5,10 @@
 #include "HandOff.h"
 #include "RulesDialog.h"
 
-#include "shell/Desktop.h"
-
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 #include <orvane/framework/ServerPort.h>
+#include <orvane/ui/Desktop.h>
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
@@ -21,7 +20,6 @@ namespace
 
 constexpr auto Usage = "usage: preflight PARAMETER-FILE\n";
 constexpr int UsageError = 2;
-constexpr auto ReadPresets = "ReadPreflightPresets";
 /// A rule file is a few dozen lines.
 constexpr std::uintmax_t RuleFileLimit = 1024 * 1024;
 constexpr int OwnerOnly = 0600;
@@ -30,7 +28,10 @@ std::vector<PreflightPreset> PresetsOf(const Json::Value& answer)
 {
     std::vector<PreflightPreset> presets;
     for (const Json::Value& preset : answer["presets"])
-        presets.push_back({preset["name"].asString(), RulesOfPreset(preset)});
+    {
+        if (preset.isObject() && preset["name"].isString())
+            presets.push_back({preset["name"].asString(), RulesOfPreset(preset)});
+    }
     return presets;
 }
 
@@ -50,7 +51,7 @@ public:
     {
         const wxString title = _("Vuzizadav Preflight");
         Json::Value request;
-        request["Action"] = ReadPresets;
+        request["Action"] = PreflightAction::ReadPresets;
         request["Address"] = m_handOff.address;
         request["User"] = m_handOff.user;
         request["Password"] = m_handOff.password;
@@ -62,7 +63,7 @@ public:
         const std::string text = ReadWholeFile(ruleFile, RuleFileLimit).value_or(std::string());
         std::string preset = PresetOf(text);
         if (preset.empty())
-            preset = answer["default"].asString();
+            preset = answer["default"].isString() ? answer["default"].asString() : std::string();
 
         RulesDialog dialog(title, PresetsOf(answer), preset, RulesOf(text));
         if (dialog.ShowModal() != wxID_OK)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/managers/workflows/PreflightRules.h"
+#include <orvane/managers/PreflightRuleFile.h>
 
 #include <wx/choice.h>
 #include <wx/dialog.h>

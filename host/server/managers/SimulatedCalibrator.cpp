@@ -1,5 +1,7 @@
 #include "server/managers/SimulatedCalibrator.h"
 
+#include "server/Calibration.h"
+
 #include <orvane/appdata/Crypt.h>
 #include <orvane/framework/Installation.h>
 #include <orvane/framework/Programs.h>
@@ -30,4 +32,14 @@ bool SimulatedCalibrator::LaunchLegacyCalibrator(const wxFileName& applicationPa
     if (handle == 0)
         wxRemoveFile(passwordFile);
     return handle != 0;
+}
+
+bool SimulatedCalibrator::MayCalibrate() const
+{
+    return m_server.Features().IsCalibrateUserLevelSupported();
+}
+
+Json::Value SimulatedCalibrator::AnswerCalibrator(const Json::Value& request)
+{
+    return ::AnswerCalibrator(m_server, request);
 }

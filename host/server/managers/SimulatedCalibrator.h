@@ -23,6 +23,9 @@ public:
     /// The handle is the calibrator's process id.
     bool LaunchLegacyCalibrator(const wxFileName& applicationPath, long& handle) override;
 
+    bool MayCalibrate() const override;
+    Json::Value AnswerCalibrator(const Json::Value& request) override;
+
 private:
     StateListener m_worker;
 };

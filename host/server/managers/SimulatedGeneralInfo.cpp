@@ -1,7 +1,8 @@
 #include "server/managers/SimulatedGeneralInfo.h"
 
 #include "server/GeneralState.h"
-#include "server/JsonTexts.h"
+
+#include <orvane/appdata/JsonTexts.h>
 
 #include <wx/translation.h>
 

@@ -3,7 +3,7 @@
 namespace
 {
 
-std::vector<wxString> TextsOf(const Json::Value& array)
+std::vector<wxString> TextVectorOf(const Json::Value& array)
 {
     std::vector<wxString> texts;
     for (const Json::Value& text : array)
@@ -25,8 +25,8 @@ RecordList SimulatedRecordList::GetRecords() const
 
 RecordList RecordsOf(const Json::Value& document)
 {
-    RecordList list{TextsOf(document["columns"]), {}};
+    RecordList list{TextVectorOf(document["columns"]), {}};
     for (const Json::Value& row : document["rows"])
-        list.rows.emplace_back(TextsOf(row)).resize(list.columns.size());
+        list.rows.emplace_back(TextVectorOf(row)).resize(list.columns.size());
     return list;
 }

@@ -8,8 +8,14 @@
 #include <orvane/appdata/Logger.h>
 #include <orvane/appdata/PreferencesManager.h>
 #include <orvane/appdata/Settings.h>
+#include <orvane/managers/AccountDataPreferences.h>
+#include <orvane/managers/SpotColorsRegConfig.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -52,6 +58,101 @@ TEST(Settings, FileThatCannotBeOpenedIsNotReplaced)
 
     EXPECT_EQ(Settings::Get().encryptionKey, "");
     EXPECT_TRUE(fs::is_symlink(file));
+}
+
+TEST(Settings, AnythingButASmallJsonObjectInTheFilesPlaceIsDamageAndNeverWaitedFor)
+{
+    const fs::path folder = test::Home() / "hostile";
+    fs::create_directories(folder / "folder.json");
+    ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.json");
+    { std::ofstream(folder / "sparse.json") << "{"; }
+    fs::resize_file(folder / "sparse.json", std::uintmax_t(1) << 31);
+    const auto write = [&](const char* name, const std::string& text) {
+        EXPECT_TRUE(WriteWholeFile(folder / name, text));
+        return folder / name;
+    };
+    const fs::path cases[] = {
+        folder / "folder.json",
+        folder / "pipe.json",
+        folder / "zero.json",
+        folder / "sparse.json",
+        write("empty.json", ""),
+        write("number.json", "5"),
+        write("array.json", R"(["encryptionKey", "helpHost"])"),
+        write("truncated.json", R"({"helpHost": "docs.exa)"),
+        write("deep.json", "{\"helpHost\": " + std::string(10000, '[') + std::string(10000, ']') + "}"),
+        write("long.json", "{\"helpHost\": \"" + std::string(10 << 20, 'x') + "\"}"),
+        write("random.json", std::string("\x89\xff\x00{\xc3\x28", 7)),
+    };
+    for (const fs::path& path : cases)
+    {
+        const JsonFile file(path);
+        EXPECT_TRUE(file.IsDamaged()) << path;
+        wxString value = "kept";
+        file.Read("helpHost", value);
+        EXPECT_EQ(value, "kept") << path;
+    }
+
+    // A wrong type under a key, or a name that is not UTF-8, leaves that value as it was.
+    const JsonFile mixed(write("mixed.json", "{\"helpHost\": {\"a\": 1}, \"flag\": \"yes\", \"name\": \"Gr\xfcn\"}"));
+    EXPECT_FALSE(mixed.IsDamaged());
+    wxString host = "kept";
+    bool flag = true;
+    mixed.Read("helpHost", host);
+    mixed.Read("flag", flag);
+    EXPECT_EQ(host, "kept");
+    EXPECT_TRUE(flag);
+
+    // The settings themselves: a pipe in their place is neither waited for nor replaced.
+    const fs::path settings = Installation::UserConfigDir() / "settings.json";
+    fs::create_directories(settings.parent_path());
+    fs::remove(settings);
+    ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
+    EXPECT_EQ(Settings::Get().encryptionKey, "");
+    EXPECT_TRUE(fs::is_fifo(settings));
+}
+
+using UsersLayouts = test::GuiTest;
+
+TEST_F(UsersLayouts, AFileOfTheWrongShapeAtAnyLevelGivesTheDefaultsAndIsWrittenAnew)
+{
+    // The user's own files: anyone may have edited them, so nothing in them may end the program.
+    const fs::path folder = Installation::UserConfigDir();
+    fs::create_directories(folder);
+    const char* shapes[] = {
+        R"({"AccountDataPreferences/192.0.2.10": 5, "Spot": 5, "key": 5})",
+        R"({"AccountDataPreferences/192.0.2.10": {"Aurora": [5, "a", {"Name": "print status", "Width": "wide",
+            "Format": {"a": 1}, "Position": [1], "Title": {"b": 2}}]},
+            "Spot": [{"title": [1], "width": "wide", "format": 1e300}, 5],
+            "key": {"X": "left", "Y": [1], "Width": {"a": 1}, "Height": 1e300}})",
+        R"({"AccountDataPreferences/192.0.2.10": ["Aurora"], "Spot": {"a": 1}, "key": ["X", "Y"]})",
+        R"({"AccountDataPreferences/192.0.2.10": {"Aurora": {"Name": 1}}, "Spot": [[1]], "key": "wide"})",
+    };
+    for (const char* shape : shapes)
+    {
+        for (const char* name : {"joblog-layouts.json", "spot-layouts.json", "window-states.json"})
+            ASSERT_TRUE(WriteWholeFile(folder / name, std::string(shape)));
+
+        AccountDataPreferences log("Aurora", "AccountDataPreferences/192.0.2.10");
+        std::vector<LogsColumnInfo> columns;
+        EXPECT_NO_THROW(log.LoadPreferences(columns)) << shape;
+        EXPECT_NO_THROW(EXPECT_TRUE(log.DeletePreferences(columns))) << shape;
+        columns = {{"print status", 80, 0, 1, "Status", -1, ""}};
+        EXPECT_NO_THROW(EXPECT_TRUE(log.SavePreferences(columns))) << shape;
+        std::vector<LogsColumnInfo> loaded;
+        log.LoadPreferences(loaded);
+        ASSERT_EQ(loaded.size(), 1u) << shape;
+        EXPECT_EQ(loaded[0].title, "Status");
+
+        const SpotColorsRegConfig spot("spot-layouts.json", "Spot");
+        std::optional<std::vector<SCColumnInfo>> spotColumns;
+        EXPECT_NO_THROW(spotColumns = spot.LoadColumnInfo()) << shape;
+
+        const AppsUtils& utils = *AppsUtils::GetInstance();
+        EXPECT_NO_THROW(utils.SetWindowState(&Frame(), "key", {300, 200})) << shape;
+        EXPECT_NO_THROW(EXPECT_TRUE(utils.SaveWindowState(&Frame(), "key"))) << shape;
+    }
 }
 
 TEST(Preferences, AreKept)

@@ -73,8 +73,10 @@ void AppsUtils::SetWindowState(wxWindow* window, const wxString& key, const wxSi
 {
     if (!window)
         return;
+    // The file is the user's to edit: a member of another type is no size.
     const Json::Value state = ReadWindowStates()[key.utf8_string()];
-    const wxRect stored(state["X"].asInt(), state["Y"].asInt(), state["Width"].asInt(), state["Height"].asInt());
+    const auto number = [&](const char* name) { return JsonUtil::IntOf(JsonUtil::Member(state, name)); };
+    const wxRect stored(number("X"), number("Y"), number("Width"), number("Height"));
     if (state.isObject() && stored.width > 0 && stored.height > 0 && wxDisplay::GetFromPoint(stored.GetTopLeft()) != wxNOT_FOUND)
     {
         window->SetSize(stored);
@@ -89,7 +91,7 @@ bool AppsUtils::SaveWindowState(wxWindow* window, const wxString& key) const
         return false;
     Json::Value root = ReadWindowStates();
     const wxRect rect = window->GetRect();
-    Json::Value& state = root[key.utf8_string()];
+    Json::Value& state = JsonUtil::ObjectMember(root, key.utf8_string().c_str());
     state["X"] = rect.x;
     state["Y"] = rect.y;
     state["Width"] = rect.width;

@@ -4,21 +4,24 @@
 
 #include <orvane/appdata/JsonUtil.h>
 
-
-#include <fstream>
+namespace
+{
+/// Texts and switches; anything larger is not a file the program wrote.
+constexpr std::uintmax_t LargestFile = std::uintmax_t(1) << 20;
+} // namespace
 
 JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path))
 {
-    std::ifstream stream(m_path, std::ios::binary);
-    if (!stream)
+    // A pipe or a device put in the file's place would hold a plain read for good, or fill the memory.
+    const FileRead read = ReadRegularFile(m_path, LargestFile);
+    if (!read)
     {
         std::error_code error;
         m_damaged = std::filesystem::exists(std::filesystem::symlink_status(m_path, error));
         return;
     }
 
-    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    auto root = stream.bad() ? std::nullopt : JsonUtil::Parse(text);
+    auto root = JsonUtil::Parse(*read.bytes);
     m_damaged = !root || !root->isObject();
     if (!m_damaged)
         m_root = std::move(*root);

@@ -28,6 +28,31 @@ std::optional<Json::Value> JsonUtil::Parse(std::string_view text)
     return document;
 }
 
+const Json::Value& JsonUtil::Member(const Json::Value& object, const char* key)
+{
+    return object.isObject() ? object[key] : Json::Value::nullSingleton();
+}
+
+int JsonUtil::IntOf(const Json::Value& value, int otherwise)
+{
+    return value.isInt() ? value.asInt() : otherwise;
+}
+
+wxString JsonUtil::TextOf(const Json::Value& value)
+{
+    return value.isConvertibleTo(Json::stringValue) ? wxString::FromUTF8(value.asString()) : wxString();
+}
+
+Json::Value& JsonUtil::ObjectMember(Json::Value& object, const char* key)
+{
+    if (!object.isObject())
+        object = Json::objectValue;
+    Json::Value& member = object[key];
+    if (!member.isObject())
+        member = Json::objectValue;
+    return member;
+}
+
 int JsonUtil::ReadJson(const wxString& path, Json::Value& document)
 {
     const FileRead read = ReadRegularFile(path.utf8_string(), OwnFileLimit);

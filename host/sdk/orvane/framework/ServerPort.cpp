@@ -41,9 +41,14 @@ Json::Value Receive(int socket)
 Json::Value Call(const Json::Value& request)
 {
     const char* path = std::getenv(Variable);
+    return path ? CallAt(path, request) : Json::Value();
+}
+
+Json::Value CallAt(const std::string& path, const Json::Value& request)
+{
     const int socket = NewSocket();
     Json::Value answer;
-    if (path && Attach(socket, path, connect) && Send(socket, request))
+    if (Attach(socket, path, connect) && Send(socket, request))
         answer = Receive(socket);
     close(socket);
     return answer;

@@ -1,8 +1,10 @@
 #pragma once
 
 // The way from the programs that the device center starts to the running servers: a socket in the host's
-// private temporary folder, which they find through the environment. A call is one JSON document each way,
-// each sent and received in one piece. The servers' end is the host's own; a program holds only this one.
+// private temporary folder, which they find through the environment. A program that runs while the device
+// center does not starts the servers as a program of their own (halvo-servers) and calls them at its socket.
+// A call is one JSON document each way, each sent and received in one piece. The servers' end is the host's
+// own; a program holds only this one.
 
 #include <json/value.h>
 
@@ -20,6 +22,8 @@ constexpr size_t LongestDocument = 1 << 16;
 
 /// Sends the request and waits for the answer. Null when the servers cannot be reached or refuse.
 Json::Value Call(const Json::Value& request);
+/// Call() to the servers at another socket than the environment's.
+Json::Value CallAt(const std::string& socket, const Json::Value& request);
 
 // For both ends
 

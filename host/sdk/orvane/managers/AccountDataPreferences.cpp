@@ -55,11 +55,11 @@ Json::Value EntryOf(const LogsColumnInfo& column)
 LogsColumnInfo ColumnOf(const Json::Value& entry)
 {
     LogsColumnInfo column;
-    column.name = wxString::FromUTF8(entry["Name"].asString());
-    column.width = entry["Width"].asInt();
-    column.format = entry["Format"].asInt();
-    column.position = entry.get("Position", -1).asInt();
-    column.title = wxString::FromUTF8(entry["Title"].asString());
+    column.name = JsonUtil::TextOf(entry["Name"]);
+    column.width = JsonUtil::IntOf(entry["Width"]);
+    column.format = JsonUtil::IntOf(entry["Format"]);
+    column.position = JsonUtil::IntOf(entry["Position"], -1);
+    column.title = JsonUtil::TextOf(entry["Title"]);
     return column;
 }
 
@@ -73,7 +73,8 @@ AccountDataPreferences::AccountDataPreferences(const wxString& sessionName, cons
 void AccountDataPreferences::LoadPreferences(std::vector<LogsColumnInfo>& columns) const
 {
     columns.clear();
-    const Json::Value layout = ReadStore()[m_path.utf8_string()][m_sessionName.utf8_string()];
+    const Json::Value servers = JsonUtil::Member(ReadStore(), m_path.utf8_string().c_str());
+    const Json::Value& layout = JsonUtil::Member(servers, m_sessionName.utf8_string().c_str());
     if (!layout.isArray())
         return;
     for (const Json::Value& entry : layout)
@@ -86,13 +87,13 @@ void AccountDataPreferences::LoadPreferences(std::vector<LogsColumnInfo>& column
 bool AccountDataPreferences::DeletePreferences(const std::vector<LogsColumnInfo>& columns)
 {
     Json::Value root = ReadStore();
-    Json::Value& layout = root[m_path.utf8_string()][m_sessionName.utf8_string()];
+    Json::Value& layout = JsonUtil::ObjectMember(root, m_path.utf8_string().c_str())[m_sessionName.utf8_string()];
     if (!layout.isArray())
         return true;
     Json::Value kept(Json::arrayValue);
     for (const Json::Value& entry : layout)
     {
-        const wxString name = wxString::FromUTF8(entry["Name"].asString());
+        const wxString name = JsonUtil::TextOf(JsonUtil::Member(entry, "Name"));
         if (std::ranges::none_of(columns, [&](const LogsColumnInfo& column) { return column.name == name; }))
             kept.append(entry);
     }
@@ -106,6 +107,6 @@ bool AccountDataPreferences::SavePreferences(const std::vector<LogsColumnInfo>& 
     Json::Value layout(Json::arrayValue);
     for (const LogsColumnInfo& column : columns)
         layout.append(EntryOf(column));
-    root[m_path.utf8_string()][m_sessionName.utf8_string()] = layout;
+    JsonUtil::ObjectMember(root, m_path.utf8_string().c_str())[m_sessionName.utf8_string()] = layout;
     return WriteStore(root);
 }

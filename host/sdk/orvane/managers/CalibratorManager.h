@@ -2,9 +2,22 @@
 
 #include <orvane/framework/FeatureManager.h>
 
+#include <json/value.h>
+
 #include <wx/filename.h>
 
 #include <functional>
+
+/// The actions of a calibrator's requests: the program's through the server port
+/// (<orvane/framework/ServerPort.h>), the bundle's through CalibratorManager::AnswerCalibrator(). They are also
+/// the names of the changes.
+namespace CalibrationAction
+{
+constexpr auto Read = "ReadCalibration";
+constexpr auto Record = "RecordCalibration";         ///< with "Set", "Method" and "Job"
+constexpr auto Reset = "ResetCalibration";           ///< with "Set"
+constexpr auto Prefer = "SetCalibrationPreferences"; ///< with "Method" and "ValidDays"
+} // namespace CalibrationAction
 
 /// What a bundle works through, and by which the device center reaches it meanwhile. For the interface
 /// thread.
@@ -35,4 +48,12 @@ public:
     /// caller's to keep between launches: it stands for the running calibrator, so that there is one at a
     /// time.
     [[nodiscard]] virtual bool LaunchLegacyCalibrator(const wxFileName& applicationPath, long& handle) = 0;
+
+    /// Whether this login may calibrate at all.
+    virtual bool MayCalibrate() const = 0;
+    /// The calibrator bundle's way to the server: a request of CalibrationAction. Gives the server's
+    /// calibrations as they are afterwards, with the names of the "Sets" that may be calibrated: the measuring
+    /// "Methods", the "Preferences" ("Method", "ValidDays") and, by set, the "Records" ("Time", "Method",
+    /// "Job", "User"). Null when the server refuses it.
+    [[nodiscard]] virtual Json::Value AnswerCalibrator(const Json::Value& request) = 0;
 };

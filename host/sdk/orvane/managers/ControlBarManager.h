@@ -9,6 +9,14 @@
 #include <map>
 #include <vector>
 
+/// The actions of the external bar editor's requests through the server port (<orvane/framework/ServerPort.h>).
+/// Each request carries the server's "Address", a "User" and a "Password" too.
+namespace BarEditorRequest
+{
+constexpr auto Read = "ReadControlBars"; ///< with "Bar": the names, that bar, the server's job items
+constexpr auto Save = "SaveControlBar";  ///< with "Bar" (a bar) and perhaps "Original", the bar it copies
+} // namespace BarEditorRequest
+
 /// The colour bar of a control bar: which EPS file, in which corner, how far from the edges.
 struct stEPSInfo
 {

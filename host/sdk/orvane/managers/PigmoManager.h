@@ -9,6 +9,13 @@ namespace PigmoAction
 constexpr auto Launched = "PigmoLaunched";
 } // namespace PigmoAction
 
+/// The Halvo Updater's request through the server port: installs the Halvo API, which the tool needs, on the
+/// server of the request's "Address".
+namespace HalvoApiAction
+{
+constexpr auto Install = "InstallHalvoAPI";
+} // namespace HalvoApiAction
+
 /// The spot-colour tool of the current server: whether the server's API is new enough for it, and the
 /// start of the tool itself.
 class PigmoManager : public FeatureManagerAbstract

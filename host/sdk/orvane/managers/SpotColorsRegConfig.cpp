@@ -45,8 +45,8 @@ std::optional<std::vector<SCColumnInfo>> SpotColorsRegConfig::LoadColumnInfo() c
     {
         if (!column.isObject())
             return std::nullopt;
-        columns.push_back({wxString::FromUTF8(column["title"].asString()), column["width"].asInt(),
-                           column["format"].asInt()});
+        columns.push_back({JsonUtil::TextOf(column["title"]), JsonUtil::IntOf(column["width"]),
+                           JsonUtil::IntOf(column["format"])});
     }
     return columns;
 }

@@ -10,13 +10,6 @@ namespace
 
 constexpr auto SaveChange = "SaveControlBarInEditor";
 
-bool LogsIn(const Json::Value& request, const ZAZE_DataSource& source)
-{
-    return TextOf(request["Address"]) == source.getIPstr() &&
-           TextOf(request["User"]) == source.getLoginUserName() &&
-           TextOf(request["Password"]) == source.getLoginPassword();
-}
-
 Json::Value Describe(const BarSet& set, const wxString& barName)
 {
     Json::Value answer = Json::objectValue;
@@ -57,26 +50,25 @@ StoredBar BarOf(const Json::Value& json, const BarSet& set, const StoredBar* ori
 
 bool IsBarEditorRequest(const Json::Value& request)
 {
+    if (!request.isObject())
+        return false;
     const Json::Value& action = request["Action"];
-    return action == BarEditorAction::Read || action == BarEditorAction::Save;
+    return action == BarEditorRequest::Read || action == BarEditorRequest::Save;
 }
 
 Json::Value AnswerBarEditorProgram(const ServerPool& servers, const Json::Value& request)
 {
-    const auto found = std::ranges::find_if(servers.Servers(), [&](const auto& server) {
-        return server->IsConnected() && LogsIn(request, server->DataSource()) &&
-               BarServerKindOf(*server) == BarServerKind::Editor;
-    });
-    if (found == servers.Servers().end())
+    HalvoServer* found = servers.LoggedIn(request);
+    if (!found || BarServerKindOf(*found) != BarServerKind::Editor)
         return {};
-    HalvoServer& server = **found;
+    HalvoServer& server = *found;
     const BarServerKind kind = BarServerKind::Editor;
 
-    if (request["Action"] == BarEditorAction::Read)
+    if (request["Action"] == BarEditorRequest::Read)
         return Describe(ReadBarSet(server.Data(), kind), TextOf(request["Bar"]));
 
     const Json::Value& bar = request["Bar"];
-    if (request["Action"] != BarEditorAction::Save || !bar.isObject() || TextOf(bar["name"]).empty() ||
+    if (request["Action"] != BarEditorRequest::Save || !bar.isObject() || TextOf(bar["name"]).empty() ||
         server.UserLevel() != UserLevel::Administrator)
         return {};
     BarSet saved;

@@ -118,8 +118,13 @@ StoredBar BarOfJson(const Json::Value& json)
     ReadTexts(json["eps"], details.m_epsInfo, EpsTexts);
     details.m_showJobInfo = FlagOf(json, "showJobInfo");
     for (const Json::Value& entry : json["jobItems"])
+    {
+        // An imported file may hold anything here; an item that is no record says nothing.
+        if (!entry.isObject())
+            continue;
         details.m_jobDisplayTexts.push_back(
             {TextOf(entry["key"]), TextOf(entry["text"]), FlagOf(entry, "selected")});
+    }
     ReadTexts(json["text"], details.m_textInfo, PlaceTexts);
     bar.exportable = FlagOf(json, "exportable", true);
     bar.rawData = RawDataOfJson(json["rawData"]);
@@ -146,7 +151,11 @@ std::vector<stCBRawData> RawDataOfJson(const Json::Value& json)
     if (!json.isArray())
         return rawData;
     for (const Json::Value& item : json)
+    {
+        if (!item.isObject())
+            continue;
         rawData.push_back(
             {TextOf(item["name"]), TextOf(item["kind"]), MapOfJson(item["values"]), MapOfJson(item["extras"])});
+    }
     return rawData;
 }

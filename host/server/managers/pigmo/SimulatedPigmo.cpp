@@ -9,7 +9,6 @@
 
 #include <wx/filefn.h>
 
-#include <algorithm>
 #include <ctime>
 
 namespace
@@ -19,13 +18,6 @@ bool Switch(const Json::Value& document, const char* name, bool otherwise)
 {
     const Json::Value value = document.isObject() ? document[name] : Json::Value();
     return value.isBool() ? value.asBool() : otherwise;
-}
-
-bool LogsIn(const Json::Value& request, const ZAZE_DataSource& source)
-{
-    return TextOf(request["Address"]) == source.getIPstr() &&
-           TextOf(request["User"]) == source.getLoginUserName() &&
-           TextOf(request["Password"]) == source.getLoginPassword();
 }
 
 void SetSwitch(HalvoServer& server, const char* name, bool value)
@@ -69,14 +61,12 @@ bool IsPigmoRequest(const Json::Value& request)
 
 Json::Value AnswerPigmoProgram(const ServerPool& servers, const Json::Value& request)
 {
-    const auto found = std::ranges::find_if(
-        servers.Servers(), [&](const auto& server) { return LogsIn(request, server->DataSource()); });
-    if (found == servers.Servers().end() || !(*found)->IsConnected())
+    HalvoServer* server = servers.LoggedIn(request);
+    if (!server)
         return {};
 
-    HalvoServer& server = **found;
-    const wxString user = server.DataSource().getLoginUserName();
-    const bool recorded = server.Change(PigmoAction::Launched, [&](Store& store) {
+    const wxString user = server->DataSource().getLoginUserName();
+    const bool recorded = server->Change(PigmoAction::Launched, [&](Store& store) {
         Json::Value document = store.Get(PigmoDocument);
         if (document.isNull())
             document = Json::objectValue;
@@ -86,7 +76,7 @@ Json::Value AnswerPigmoProgram(const ServerPool& servers, const Json::Value& req
         store.Put(PigmoDocument, document);
         return true;
     });
-    return recorded ? server.Data().Get(PigmoDocument) : Json::Value();
+    return recorded ? server->Data().Get(PigmoDocument) : Json::Value();
 }
 
 bool MarkHalvoAPIUpdated(Store& store)
@@ -96,6 +86,8 @@ bool MarkHalvoAPIUpdated(Store& store)
             Json::Value document = store.Get(PigmoDocument);
             if (document.isNull())
                 document = Json::objectValue;
+            if (!document.isObject())
+                return false;
             document["UpdateRequired"] = false;
             store.Put(PigmoDocument, document);
             return true;

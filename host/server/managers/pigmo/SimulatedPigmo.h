@@ -31,5 +31,6 @@ Json::Value AnswerPigmoProgram(const ServerPool& servers, const Json::Value& req
 /// The Simulator menu's switches of the tool's state.
 void AddPigmoActions(std::vector<SimulatorAction>& actions);
 
-/// The updater's work on a server's file: the API is new, so the tool needs no update any more.
+/// The updater's work on a server's file: the API is new, so the tool needs no update any more. The servers
+/// do it when the updater asks them (halvo-servers). False when it cannot be written.
 bool MarkHalvoAPIUpdated(Store& store);

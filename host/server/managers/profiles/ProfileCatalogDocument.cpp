@@ -2,7 +2,7 @@
 
 #include "server/managers/profiles/ProfileCatalog.h"
 
-#include "server/JsonTexts.h"
+#include <orvane/appdata/JsonTexts.h>
 
 namespace
 {

@@ -2,9 +2,10 @@
 
 #include "server/managers/profiles/SimulatedProfilesManager.h"
 
-#include "server/JsonTexts.h"
 #include "server/managers/profiles/Paper.h"
 #include "server/managers/profiles/ProfileNotices.h"
+
+#include <orvane/appdata/JsonTexts.h>
 
 #include <wx/intl.h>
 

@@ -17,7 +17,7 @@ stUserInfo UserOf(const Json::Value& entry)
             entry["LastLogin"].asInt64(), entry.isMember("Kind") ? TextOf(entry["Kind"]) : wxString("user")};
 }
 
-std::vector<wxString> TextsOf(const Json::Value& list)
+std::vector<wxString> TextVectorOf(const Json::Value& list)
 {
     std::vector<wxString> texts;
     for (const Json::Value& each : list)
@@ -51,14 +51,14 @@ void SimulatedUsers::Load()
     Directory directory;
     directory.ldapEnabled = document["LDAPEnabled"].asBool();
     directory.guestAccess = document["GuestAccess"].asBool();
-    directory.privileges = TextsOf(document["Privileges"]);
+    directory.privileges = TextVectorOf(document["Privileges"]);
     for (const Json::Value& entry : document["Accounts"])
         directory.accounts.push_back({UserOf(entry), entry["LDAP"].asBool()});
     for (const Json::Value& entry : document["Groups"])
     {
-        const std::vector<wxString> privileges = TextsOf(entry["Privileges"]);
+        const std::vector<wxString> privileges = TextVectorOf(entry["Privileges"]);
         directory.groups.push_back({TextOf(entry["Name"]), TextOf(entry["Description"]),
-                                    TextsOf(entry["Members"]),
+                                    TextVectorOf(entry["Members"]),
                                     {privileges.begin(), privileges.end()}, entry["LDAP"].asBool()});
     }
     for (const Json::Value& entry : document["PrintingGroups"])

@@ -1,7 +1,9 @@
 #pragma once
 
-// The server's preflight rule files: a line "preset=<name>" for the preset they were made from, then one
-// "<rule>=<value>" line for each rule.
+// The server's list of preflight presets, which the virtual-printer manager writes and reads back. The rule
+// files themselves are <orvane/managers/PreflightRuleFile.h>.
+
+#include <orvane/managers/PreflightRuleFile.h>
 
 #include <json/value.h>
 
@@ -9,17 +11,6 @@
 #include <wx/string.h>
 
 #include <string>
-#include <utility>
-#include <vector>
-
-using PreflightRuleList = std::vector<std::pair<std::string, std::string>>;
-
-std::string RuleFileText(const std::string& preset, const PreflightRuleList& rules);
-/// Nothing is lost: what is not a rule line is left out.
-PreflightRuleList RulesOf(const std::string& text);
-/// Empty when the file names no preset.
-std::string PresetOf(const std::string& text);
-PreflightRuleList RulesOfPreset(const Json::Value& preset);
 
 /// The preset list that the preflight application and the dialog read.
 std::string PresetListText(const Json::Value& preflight);

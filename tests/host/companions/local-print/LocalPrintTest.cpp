@@ -4,6 +4,8 @@
 #include "support/Fixtures.h"
 #include "support/Process.h"
 
+#include <orvane/appdata/JsonUtil.h>
+
 #include <regex>
 
 using testing::AllOf;
@@ -121,4 +123,36 @@ TEST_F(LocalPrint, AFileThatCannotBeWrittenIsAFailure)
 {
     PrintTextPrintout printout(m_text);
     EXPECT_FALSE(PrintToFile(printout, (test::Home() / "missing" / "folder" / "list.pdf").string()));
+}
+
+TEST(PrintData, AHandedOverFileOfTheWrongShapePrintsWhatFitsAndNeverEnds)
+{
+    // Counts that lie, values of the wrong type at each level, and titles that are no list.
+    const char* cases[] = {
+        R"({"JoblogTotalRows": "many", "ColumnTitles": ["Job"]})",
+        R"({"JoblogTotalRows": 1e300, "ColumnTitles": ["Job"]})",
+        R"({"JoblogTotalRows": -5, "ColumnTitles": "Job"})",
+        R"({"JoblogTotalRows": 2147483647, "ColumnTitles": ["Job"], "JoblogText0": ["a"]})",
+        R"({"JoblogTotalRows": 2, "ColumnTitles": {"a": 1}, "JoblogText0": ["a"], "JoblogText1": 5})",
+        R"({"JoblogTotalRows": 1, "ColumnTitles": [5, {"a": 1}, null], "JoblogText0": [[1], {}, "x"]})",
+        R"({"FontsTotalRows": [1], "FontText0": "Aurora"})",
+        R"({"FontsTotalRows": 4294967296, "FontText0": {"a": [1, 2]}})",
+        R"({"TitleName": {"a": 1}, "ServerName": [1, [2]], "x": null})",
+    };
+    for (const char* each : cases)
+    {
+        const Json::Value data = JsonUtil::Parse(each).value();
+        for (const auto& [feature, extra] :
+             {std::pair{"Joblog", "true"}, {"Joblog", ""}, {"Fonts", ""}, {"Sizes", ""}})
+        {
+            PrintText text;
+            EXPECT_NO_THROW(text = TextOfPrintData(data, feature, extra)) << each << ' ' << feature;
+            EXPECT_LE(text.rows.size(), 10u) << each << ' ' << feature;
+        }
+    }
+    const Json::Value log =
+        JsonUtil::Parse(
+            R"({"JoblogTotalRows": 2147483647, "ColumnTitles": ["Job", "Pages"], "JoblogText0": ["Cover", "4"]})")
+            .value();
+    EXPECT_THAT(TextOfPrintData(log, "Joblog", "true").rows, testing::ElementsAre("Job: Cover", "Pages: 4"));
 }

@@ -232,6 +232,59 @@ TEST_F(ControlBars, ImportTellsABadFileFromBadEpsData)
     EXPECT_EQ(Read("Bad EPS").m_epsInfo.m_type, "STANDARD");
 }
 
+TEST_F(ControlBars, AHeaderOfTheWrongShapeAtAnyLevelIsRefusedOrReadWithoutWhatDoesNotFit)
+{
+    const auto file = [&](const std::string& bar, const std::string& eps = "") {
+        static int count = 0;
+        const fs::path path = folder.Path() / ("hostile" + std::to_string(++count) + ".cbar");
+        const std::string header = R"({"kind": "dialog", "epsSize": )" + std::to_string(eps.size()) + R"(, "bar": )";
+        EXPECT_TRUE(WriteWholeFile(path, "ORVANE-CBAR 1\n" + header + bar + "}\n" + eps));
+        return wxString::FromUTF8(path.string());
+    };
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    struct Case
+    {
+        std::string bar;
+        long status;
+    };
+    const Case cases[] = {
+        {"5", ::ControlBarManager::InvalidFile},
+        {R"(["name", "description"])", ::ControlBarManager::InvalidFile},
+        {R"({"name": null})", ::ControlBarManager::InvalidFile},
+        {R"({"name": ["Hostile"]})", ::ControlBarManager::InvalidFile},
+        {R"({"name": "Hostile", "eps": 5, "text": ["a"], "jobItems": [5, "a", [1], null]})",
+         ::ControlBarManager::Imported},
+        {R"({"name": "Hostile", "jobItems": {"key": 1}, "rawData": [5, "a", {"name": 1, "values": [1]}]})",
+         ::ControlBarManager::Imported},
+        {R"({"name": "Hostile", "rawData": [{"values": {"a": 1, "b": [2]}, "extras": "x"}]})",
+         ::ControlBarManager::Imported},
+        {R"({"name": "Hostile", "showJobInfo": "yes", "exportable": 0, "jobItems": )" + deep + "}",
+         ::ControlBarManager::InvalidFile},
+        {R"({"name": "Hostile", "eps": {"type": "CUSTOM", "fileName": "../../etc/passwd"}})",
+         ::ControlBarManager::ImportedWithStandardEps},
+    };
+    for (const Case& each : cases)
+    {
+        const wxString path = file(each.bar);
+        wxString name;
+        stCBInfo info;
+        EXPECT_EQ(manager->ImportControlBar(path), each.status) << each.bar;
+        EXPECT_NE(manager->GetControlBarDataFromFile(path, name, info), 0) << each.bar;
+        if (each.status != ::ControlBarManager::InvalidFile)
+        {
+            EXPECT_EQ(Read("Hostile").m_name, "Hostile") << each.bar;
+        }
+    }
+    // A custom picture keeps only its own name, never a way out of the server's folder.
+    ASSERT_EQ(manager->ImportControlBar(
+                  file(R"({"name": "Hostile", "eps": {"type": "CUSTOM", "fileName": "../../etc/passwd"}})",
+                       SampleEps("Hostile"))),
+              ::ControlBarManager::Imported);
+    ASSERT_EQ(manager->SaveSession(), 0);
+    EXPECT_EQ(Read("Hostile").m_epsInfo.m_fileName.Find('/'), wxNOT_FOUND);
+    EXPECT_EQ(DownloadedEps("Hostile"), SampleEps("Hostile"));
+}
+
 TEST_F(ControlBars, ALegacyBarTakesItsPageFromItsName)
 {
     Use(SampleServer::Older);

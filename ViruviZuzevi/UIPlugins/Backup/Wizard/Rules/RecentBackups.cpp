@@ -1,6 +1,8 @@
 #include "UIPlugins/Backup/Wizard/Rules/RecentBackups.h"
 
 #include <orvane/appdata/JsonUtil.h>
+#include <orvane/appdata/Logger.h>
+#include <orvane/framework/Files.h>
 
 #include <wx/filename.h>
 #include <wx/ffile.h>
@@ -30,6 +32,23 @@ wxArrayString PathsOf(const Json::Value& document)
     return paths;
 }
 
+/// A few paths, and what an older, longer list kept beyond them: far less than this.
+constexpr std::uintmax_t LargestList = 1 << 20;
+
+/// The list as a document; nothing, and a line in the log, when a file is there but cannot be taken.
+std::optional<Json::Value> ReadList(const wxString& file)
+{
+    const FileRead read = ReadRegularFile(file.utf8_string(), LargestList);
+    std::optional<Json::Value> document = read ? JsonUtil::Parse(*read.bytes) : std::nullopt;
+    if (!document && read.failure != ReadFailure::Missing)
+    {
+        const wxString reason =
+            read ? wxString("It is not a list.") : DescribeReadFailure(read, file.utf8_string(), LargestList);
+        ORVANE_LOG(Warning) << "The list of recent backups was not read. " << reason;
+    }
+    return document;
+}
+
 bool CreateEmpty(const wxString& file)
 {
     return JsonUtil::WriteJson(file, Json::Value(Json::objectValue)) == 0;
@@ -42,10 +61,8 @@ namespace RecentBackups
 
 wxArrayString Read(const wxString& file)
 {
-    Json::Value document;
-    if (JsonUtil::ReadJson(file, document) != 0)
-        return {};
-    return PathsOf(document);
+    const std::optional<Json::Value> document = ReadList(file);
+    return document ? PathsOf(*document) : wxArrayString();
 }
 
 void Record(const wxString& file, const wxString& path)
@@ -59,9 +76,10 @@ void Record(const wxString& file, const wxString& path)
 
     if (!wxFileName::FileExists(file) && !CreateEmpty(file))
         return;
-    Json::Value document;
-    if (JsonUtil::ReadJson(file, document) != 0)
+    std::optional<Json::Value> read = ReadList(file);
+    if (!read)
         return;
+    Json::Value& document = *read;
     if (!document.isObject())
         document = Json::Value(Json::objectValue);
     for (size_t i = 0; i < paths.size(); ++i)

@@ -11,6 +11,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -113,6 +115,41 @@ TEST(RecentBackupList, ReadsUpToAGapAndMendsOnlyWhatItCanRead)
     fs::remove(file);
     RecentBackups::Record(file.string(), "/first.hvb");
     EXPECT_THAT(ListOf(RecentBackups::Read(file.string())), ElementsAre("/first.hvb"));
+}
+
+TEST(RecentBackupList, AListThatIsNoSmallFileIsPassedOverAndLeftAsItIs)
+{
+    const fs::path folder = test::Home() / "hostile";
+    fs::create_directories(folder / "folder.json");
+    ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.json");
+    ASSERT_TRUE(WriteWholeFile(folder / "sparse.json", R"({"Location0": "/a.hvb"})"));
+    fs::resize_file(folder / "sparse.json", std::uintmax_t(1) << 30);
+    const auto write = [&](const char* name, const std::string& text) {
+        EXPECT_TRUE(WriteWholeFile(folder / name, text));
+        return folder / name;
+    };
+    const fs::path cases[] = {
+        folder / "folder.json",
+        folder / "pipe.json",
+        folder / "zero.json",
+        folder / "sparse.json",
+        write("deep.json", R"({"Location0": )" + std::string(10000, '[') + std::string(10000, ']') + "}"),
+        write("long.json", R"({"Location0": ")" + std::string(10 << 20, 'x') + "\"}"),
+        write("number.json", "5"),
+    };
+    for (const fs::path& file : cases)
+    {
+        EXPECT_THAT(ListOf(RecentBackups::Read(file.string())), IsEmpty()) << file;
+        // A file that is there but cannot be read is kept for its owner; a pipe or a device is no list.
+        const bool kept = fs::is_regular_file(file) && file.filename() != "number.json";
+        const std::uintmax_t size = kept ? fs::file_size(file) : 0;
+        RecentBackups::Record(file.string(), "/new.hvb");
+        if (kept)
+        {
+            EXPECT_EQ(fs::file_size(file), size) << file;
+        }
+    }
 }
 
 TEST(RunOutcomes, FailedCategoriesComeFromTheMaskAndTheRestOfTheChoiceSucceeded)

@@ -1,4 +1,4 @@
-#include "shell/Desktop.h"
+#include <orvane/ui/Desktop.h>
 
 #include <orvane/framework/Installation.h>
 

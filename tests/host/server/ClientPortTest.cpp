@@ -1,0 +1,104 @@
+#include "server/ClientPort.h"
+#include "server/GeneralState.h"
+#include "server/ServerPool.h"
+#include "support/Fixtures.h"
+
+#include <orvane/framework/Files.h>
+#include <orvane/framework/ServerPort.h>
+#include <orvane/framework/SiteSetup.h>
+#include <orvane/managers/CalibratorManager.h>
+#include <orvane/managers/ControlBarManager.h>
+#include <orvane/managers/PigmoManager.h>
+#include <orvane/managers/PreflightRuleFile.h>
+
+#include <unistd.h>
+
+namespace
+{
+
+using ClientPortTest = test::ServerTest;
+
+Json::Value LoginTo(const HalvoServer& server, const char* action)
+{
+    const ZAZE_DataSource& source = server.DataSource();
+    Json::Value request;
+    request["Action"] = action;
+    request["Address"] = JsonOf(source.getIPstr());
+    request["User"] = JsonOf(source.getLoginUserName());
+    request["Password"] = JsonOf(source.getLoginPassword());
+    return request;
+}
+
+/// What each program asks first, through the port as the programs do.
+const char* const ProgramActions[] = {PigmoAction::Launched, PreflightAction::ReadPresets, BarEditorRequest::Read,
+                                      CalibrationAction::Read, SiteSetupAction::Read};
+
+TEST_F(ClientPortTest, EveryProgramIsAnsweredOnlyWithTheLoginOfAConnectedServer)
+{
+    HalvoServer& server = Connect();
+    server.SetCapability("ControlBars", "Editor");
+    for (const char* action : ProgramActions)
+    {
+        Json::Value request = LoginTo(server, action);
+        EXPECT_TRUE(ServerPort::Call(request).isObject()) << action;
+
+        for (const char* field : {"Address", "User", "Password"})
+        {
+            Json::Value wrong = request;
+            wrong[field] = "wrong";
+            EXPECT_TRUE(ServerPort::Call(wrong).isNull()) << action << " with a wrong " << field;
+            wrong.removeMember(field);
+            EXPECT_TRUE(ServerPort::Call(wrong).isNull()) << action << " without " << field;
+        }
+    }
+
+    server.DropConnection();
+    for (const char* action : ProgramActions)
+        EXPECT_TRUE(ServerPort::Call(LoginTo(server, action)).isNull()) << action << " after the connection dropped";
+}
+
+TEST_F(ClientPortTest, AMalformedRequestIsRefusedAndThePortGoesOn)
+{
+    HalvoServer& server = Connect();
+    const Json::Value login = LoginTo(server, CalibrationAction::Read);
+    std::vector<std::pair<const char*, Json::Value>> cases = {
+        {"a list", Json::Value(Json::arrayValue)}, {"a text", "ReadCalibration"}, {"no action", login}};
+    cases.back().second.removeMember("Action");
+    for (const auto& [field, value] : std::initializer_list<std::pair<const char*, Json::Value>>{
+             {"Action", "NoSuchAction"},
+             {"Action", Json::Value(Json::arrayValue)},
+             {"Address", Json::Value(Json::objectValue)},
+             {"Password", Json::Value(Json::arrayValue)},
+             {"Set", Json::Value(Json::objectValue)}})
+    {
+        Json::Value request = login;
+        request["Action"] = CalibrationAction::Record;
+        request[field] = value;
+        cases.emplace_back(field, request);
+    }
+    const Json::Value calibration = server.Data().Get("calibration");
+    for (const auto& [what, request] : cases)
+        EXPECT_TRUE(ServerPort::Call(request).isNull()) << what;
+
+    EXPECT_EQ(server.Data().Get("calibration"), calibration);
+    EXPECT_TRUE(ServerPort::Call(login).isObject());
+}
+
+TEST_F(ClientPortTest, APortForOneCallerRefusesEveryOther)
+{
+    const auto answer = [](const Json::Value&) {
+        Json::Value yes;
+        yes["Answered"] = true;
+        return yes;
+    };
+    Json::Value request;
+    request["Action"] = "Anything";
+    const std::filesystem::path ours = PrivateTemporaryDir() / "ours", theirs = PrivateTemporaryDir() / "theirs";
+    const ClientPort forUs(answer, ours, getpid());
+    const ClientPort forAnother(answer, theirs, getppid());
+    ASSERT_TRUE(forUs.IsOpen() && forAnother.IsOpen());
+    EXPECT_TRUE(ServerPort::CallAt(ours, request)["Answered"].asBool());
+    EXPECT_TRUE(ServerPort::CallAt(theirs, request).isNull());
+}
+
+} // namespace
