@@ -12,6 +12,7 @@
 #include "server/managers/workflows/PreflightProgram.h"
 
 #include <orvane/appdata/AppsUtils.h>
+#include <orvane/appdata/Crypt.h>
 #include <orvane/appdata/Routa.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
@@ -167,7 +168,7 @@ HalvoServer* ServerPool::LoggedIn(const Json::Value& request) const
         const ZAZE_DataSource& source = server->DataSource();
         if (server->IsConnected() && TextOf(request["Address"]) == source.getIPstr() &&
             TextOf(request["User"]) == source.getLoginUserName() &&
-            TextOf(request["Password"]) == source.getLoginPassword())
+            Crypt::SameSecret(TextOf(request["Password"]), source.getLoginPassword()))
             return server.get();
     }
     return nullptr;

@@ -13,6 +13,7 @@
 #include "controls/DCToolButton.h"
 #include "controls/ReportToolBar/ReportToolBar.h"
 #include "server/managers/profiles/samples/SampleProfiles.h"
+#include "server/managers/spotcolors/SimulatedSpotColors.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
 #include "support/OtherProgram.h"
 #include "support/ProfilesPage.h"
@@ -193,6 +194,13 @@ const DialogCase Cases[] = {
          app.SelectGroup(SampleSpotGroup::House);
          app.Command(SpotColorsView::NewSpotColorId);
      }},
+    {"spot-two-color", SampleServer::Color,
+     [](DialogsFit& app) {
+         app.CheckNext("spot-two-color");
+         app.Go("Spot Colors");
+         app.Command(SpotColorsView::TwoColorMappingId);
+     },
+     [](HalvoServer& server) { server.SetCapability(SpotCapability::TwoColorMapping, true); }},
     {"job-log-details", SampleServer::Color,
      [](DialogsFit& app) {
          test::ExpectDialog<JobLogDialog>([](JobLogDialog& log) {

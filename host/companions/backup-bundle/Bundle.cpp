@@ -1,10 +1,9 @@
 // The backup bundle: the entry points by which the device center backs up the server that it is logged in
 // to, and restores it. One run at a time, which the server makes on a thread of its own.
 
+#include <orvane/appdata/Crypt.h>
 #include <orvane/backup/BackupService.h>
 #include <orvane/framework/DataSource.h>
-
-#include <openssl/crypto.h>
 
 #include <cstring>
 #include <ctime>
@@ -27,13 +26,6 @@ Login g_login;            ///< the last one that succeeded
 wxString g_restoreFile;   ///< the file last asked about, which a restore reads
 /// Never destroyed at exit: a run still going then would outlive its server.
 BackupTask* g_run = nullptr;
-
-bool SameSecret(const wxString& given, const wxString& expected)
-{
-    const std::string a = given.utf8_string();
-    const std::string b = expected.utf8_string();
-    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
-}
 
 /// The server at the address, while it is connected.
 std::unique_ptr<BackupServer> ConnectedServer(const wxString& address)
@@ -102,8 +94,8 @@ int BR_Init(const char* address, const char* user, const char* password, bool*, 
     if (!server)
         return Refused;
     const ZAZE_DataSource& source = server->DataSource();
-    if (!SameSecret(wxString::FromUTF8(user), source.getLoginUserName()) ||
-        !SameSecret(wxString::FromUTF8(password), source.getLoginPassword()))
+    if (!Crypt::SameSecret(wxString::FromUTF8(user), source.getLoginUserName()) ||
+        !Crypt::SameSecret(wxString::FromUTF8(password), source.getLoginPassword()))
         return Refused;
 
     const std::lock_guard lock(g_mutex);

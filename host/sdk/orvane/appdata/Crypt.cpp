@@ -3,6 +3,7 @@
 #include <orvane/appdata/Settings.h>
 #include <orvane/framework/Files.h>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
@@ -135,4 +136,16 @@ std::string Crypt::Unscramble(std::string_view scrambled)
         bytes += Mask(masked, bytes.size());
     }
     return bytes;
+}
+
+bool Crypt::SameSecret(std::string_view given, std::string_view expected)
+{
+    return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+}
+
+bool Crypt::SameSecret(const wxString& given, const wxString& expected)
+{
+    const std::string a = given.utf8_string();
+    const std::string b = expected.utf8_string();
+    return SameSecret(std::string_view(a), std::string_view(b));
 }

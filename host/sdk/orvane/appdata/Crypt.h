@@ -22,6 +22,10 @@ std::optional<std::string> Seal(std::string_view bytes);
 /// What Seal() was given; nothing when the text is damaged or was sealed under another key.
 std::optional<std::string> Open(std::string_view sealed);
 
+/// Whether a secret given by a caller is the one expected, in a time that tells nothing of where they differ.
+bool SameSecret(std::string_view given, std::string_view expected);
+bool SameSecret(const wxString& given, const wxString& expected);
+
 /// Makes bytes illegible, not secret. The result holds no NUL and is at most twice as long.
 std::string Scramble(std::string_view bytes);
 std::string Unscramble(std::string_view scrambled);

@@ -24,6 +24,8 @@ constexpr int NarrowestDescription = 120;
 constexpr int NarrowestPane = 200;
 constexpr int JobRowHeight = 20;
 constexpr int ListMargin = 10;
+/// Between the bar's details and its job information, where they are side by side.
+constexpr int ColumnGap = 10;
 
 wxStaticText* Label(wxWindow* parent, const wxString& text, const wxFont& font = wxNullFont)
 {
@@ -89,7 +91,7 @@ void BarInfoPanel::CreateDefaultView()
 void BarInfoPanel::FitToWidth()
 {
     const int width = GetClientSize().x;
-    const int columns = m_barInfoSizer->GetMinSize().x + FromDIP(10) + m_jobInfoSizer->GetMinSize().x;
+    const int columns = m_barInfoSizer->GetMinSize().x + FromDIP(ColumnGap) + m_jobInfoSizer->GetMinSize().x;
     const bool beside = width >= columns;
     m_lowerSizer->SetOrientation(beside ? wxHORIZONTAL : wxVERTICAL);
     // Below the details, the job information keeps the gap that the rows of the details keep.
@@ -175,7 +177,7 @@ void BarInfoPanel::CreateLeftBarInfo(wxBoxSizer* parent)
     m_barInfoSizer->Add(m_horizontalValue, 0, wxEXPAND | wxLEFT, FromDIP(ValueIndent));
     m_verticalValue = Label(this, {});
     m_barInfoSizer->Add(m_verticalValue, 0, wxEXPAND | wxLEFT, FromDIP(ValueIndent));
-    parent->Add(m_barInfoSizer, 0, wxEXPAND | wxRIGHT, FromDIP(10));
+    parent->Add(m_barInfoSizer, 0, wxEXPAND | wxRIGHT, FromDIP(ColumnGap));
 }
 
 void BarInfoPanel::CreateJobInfoPanel(wxBoxSizer* parent)

@@ -7,6 +7,7 @@
 
 #include <orvane/appdata/PreferencesManager.h>
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/ScreenFit.h>
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -111,6 +112,8 @@ void SpotColorsTwoColorDlg::CreateDefaultView()
     sizer->Add(rows, wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, FromDIP(Gap)));
     sizer->Add(buttons, wxSizerFlags().Expand().Border(wxBOTTOM, FromDIP(Gap)));
     SetSizerAndFit(sizer);
+    // A row for each process colour, side by side: a press of many inks scrolls them.
+    FitToScreen(*this, *buttons);
 }
 
 wxWindow* SpotColorsTwoColorDlg::CreateRow(size_t index)
