@@ -145,7 +145,10 @@ int main(int argc, char** argv)
         std::cerr << "HalvoUpdater: the server " << address << " did not install the Halvo API.\n";
         return EXIT_FAILURE;
     }
-    fs::remove(dropFile);
     std::cout << "HalvoUpdater: the Halvo API of " << address << " is up to date.\n";
+    // Installing again does no harm, so a drop file that stays is told, and the install still stands.
+    std::error_code error;
+    if (!fs::remove(dropFile, error) && error)
+        std::cerr << "HalvoUpdater: " << dropFile.string() << " could not be removed: " << error.message() << '\n';
     return EXIT_SUCCESS;
 }
