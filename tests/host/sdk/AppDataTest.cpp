@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/HostileFiles.h"
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/Crypt.h>
@@ -63,20 +64,12 @@ TEST(Settings, FileThatCannotBeOpenedIsNotReplaced)
 TEST(Settings, AnythingButASmallJsonObjectInTheFilesPlaceIsDamageAndNeverWaitedFor)
 {
     const fs::path folder = test::Home() / "hostile";
-    fs::create_directories(folder / "folder.json");
-    ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
-    fs::create_symlink("/dev/zero", folder / "zero.json");
-    { std::ofstream(folder / "sparse.json") << "{"; }
-    fs::resize_file(folder / "sparse.json", std::uintmax_t(1) << 31);
+    std::vector<fs::path> cases = test::FilesThatAreNoSmallFile(folder, "{", std::uintmax_t(1) << 31);
     const auto write = [&](const char* name, const std::string& text) {
         EXPECT_TRUE(WriteWholeFile(folder / name, text));
         return folder / name;
     };
-    const fs::path cases[] = {
-        folder / "folder.json",
-        folder / "pipe.json",
-        folder / "zero.json",
-        folder / "sparse.json",
+    cases.insert(cases.end(), {
         write("empty.json", ""),
         write("number.json", "5"),
         write("array.json", R"(["encryptionKey", "helpHost"])"),
@@ -84,7 +77,7 @@ TEST(Settings, AnythingButASmallJsonObjectInTheFilesPlaceIsDamageAndNeverWaitedF
         write("deep.json", "{\"helpHost\": " + std::string(10000, '[') + std::string(10000, ']') + "}"),
         write("long.json", "{\"helpHost\": \"" + std::string(10 << 20, 'x') + "\"}"),
         write("random.json", std::string("\x89\xff\x00{\xc3\x28", 7)),
-    };
+    });
     for (const fs::path& path : cases)
     {
         const JsonFile file(path);

@@ -4,6 +4,7 @@
 #include "UIPlugins/Backup/Wizard/Rules/RecentBackups.h"
 #include "support/Environment.h"
 #include "support/Fixtures.h"
+#include "support/HostileFiles.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/ui/QelLinkText.h>
@@ -120,24 +121,17 @@ TEST(RecentBackupList, ReadsUpToAGapAndMendsOnlyWhatItCanRead)
 TEST(RecentBackupList, AListThatIsNoSmallFileIsPassedOverAndLeftAsItIs)
 {
     const fs::path folder = test::Home() / "hostile";
-    fs::create_directories(folder / "folder.json");
-    ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
-    fs::create_symlink("/dev/zero", folder / "zero.json");
-    ASSERT_TRUE(WriteWholeFile(folder / "sparse.json", R"({"Location0": "/a.hvb"})"));
-    fs::resize_file(folder / "sparse.json", std::uintmax_t(1) << 30);
+    std::vector<fs::path> cases =
+        test::FilesThatAreNoSmallFile(folder, R"({"Location0": "/a.hvb"})", std::uintmax_t(1) << 30);
     const auto write = [&](const char* name, const std::string& text) {
         EXPECT_TRUE(WriteWholeFile(folder / name, text));
         return folder / name;
     };
-    const fs::path cases[] = {
-        folder / "folder.json",
-        folder / "pipe.json",
-        folder / "zero.json",
-        folder / "sparse.json",
+    cases.insert(cases.end(), {
         write("deep.json", R"({"Location0": )" + std::string(10000, '[') + std::string(10000, ']') + "}"),
         write("long.json", R"({"Location0": ")" + std::string(10 << 20, 'x') + "\"}"),
         write("number.json", "5"),
-    };
+    });
     for (const fs::path& file : cases)
     {
         EXPECT_THAT(ListOf(RecentBackups::Read(file.string())), IsEmpty()) << file;
