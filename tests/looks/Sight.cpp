@@ -9,6 +9,7 @@
 
 #include <orvane/ui/CZqListCtrl.h>
 
+#include <wx/dataview.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/generic/statbmpg.h>
@@ -66,6 +67,46 @@ std::optional<std::string> CutText(const wxWindow* control)
         return std::nullopt;
     return Describe(control) + " is cut: " + std::to_string(text->GetSize().x) + " of " +
            std::to_string(text->GetBestSize().x) + " px";
+}
+
+/// A list whose columns reach past its width although, each as wide as its title or its widest text, they
+/// would all fit: the operator scrolls sideways to what had room.
+std::optional<std::string> SidewaysForNothing(wxWindow* control)
+{
+    if (auto* list = dynamic_cast<CZqListCtrl*>(control); list && list->GetDataSource())
+    {
+        const int room = list->GetColumnsRoom();
+        int columns = 0;
+        int needed = 0;
+        for (int at = 0; at < std::ssize(list->GetShownColumns()); ++at)
+        {
+            columns += static_cast<int>(list->GetColumns()[list->GetShownColumns()[at]].width);
+            needed += list->GetFirstLayoutWidth(at, INT_MAX);
+        }
+        if (columns > room && needed <= room)
+            return Describe(list) + " scrolls sideways: its columns take " + std::to_string(columns) + " px of " +
+                   std::to_string(room) + ", and need " + std::to_string(needed);
+    }
+    if (auto* list = dynamic_cast<wxDataViewListCtrl*>(control))
+    {
+        // What a header button and a cell keep around their texts, and more.
+        const int padding = list->FromDIP(24);
+        const int room = list->GetClientSize().x;
+        int columns = 0;
+        int needed = 0;
+        for (unsigned col = 0; col < list->GetColumnCount(); ++col)
+        {
+            columns += list->GetColumn(col)->GetWidth();
+            int widest = list->GetTextExtent(list->GetColumn(col)->GetTitle()).x;
+            for (int row = 0; row < list->GetItemCount(); ++row)
+                widest = std::max(widest, list->GetTextExtent(list->GetTextValue(row, col)).x);
+            needed += widest + padding;
+        }
+        if (columns > room && needed <= room)
+            return Describe(list) + " scrolls sideways: its columns take " + std::to_string(columns) + " px of " +
+                   std::to_string(room) + ", and need " + std::to_string(needed);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -257,6 +298,8 @@ std::vector<std::string> WiderThanPage(wxWindow* page)
             area && area->GetVirtualSize().x > area->GetClientSize().x)
             found.push_back(Describe(control) + " scrolls sideways: " + std::to_string(area->GetVirtualSize().x) +
                             " px in " + std::to_string(area->GetClientSize().x));
+        if (const auto sideways = SidewaysForNothing(control))
+            found.push_back(*sideways);
         if (const auto cut = CutText(control))
             found.push_back(*cut);
     }
