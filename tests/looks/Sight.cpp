@@ -128,6 +128,23 @@ int SharpEdges(const wxImage& image)
     return std::min(edges[0], edges[1]);
 }
 
+void ScrollIntoView(wxWindow* control)
+{
+    for (wxWindow* parent = control->GetParent(); parent && !parent->IsTopLevel(); parent = parent->GetParent())
+    {
+        auto* area = dynamic_cast<wxScrolledWindow*>(parent);
+        int unitX = 0;
+        int unitY = 0;
+        if (area)
+            area->GetScrollPixelsPerUnit(&unitX, &unitY);
+        if (!area || (unitX == 0 && unitY == 0))
+            continue;
+        const wxPoint at = area->CalcUnscrolledPosition(area->ScreenToClient(control->GetScreenPosition()));
+        area->Scroll(unitX ? at.x / unitX : -1, unitY ? at.y / unitY : -1);
+    }
+    test::WaitUntilDrawn(wxGetTopLevelParent(control));
+}
+
 ScaleComparison CompareWithSingleScale(wxWindow* control)
 {
     // Only the part that the window shows: the screen has no pixels for the rest.

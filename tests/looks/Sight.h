@@ -32,6 +32,9 @@ std::vector<std::string> WiderThanPage(wxWindow* page);
 /// the scale.
 int SharpEdges(const wxImage& image);
 
+/// Scrolls each scrolled area that holds the control so that the control's top left corner is in view.
+void ScrollIntoView(wxWindow* control);
+
 struct ScaleComparison
 {
     wxImage shown;    ///< the control as the screen shows it, in device pixels
