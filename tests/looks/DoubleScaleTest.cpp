@@ -104,7 +104,8 @@ class EveryPageAtDoubleScale : public look::PageWalk, public testing::WithParamI
 };
 
 // Leaves the picture of every page at twice the scale, and fails on a toolkit assertion or a GTK critical. A
-// page fits the window's width, but for the lists whose columns scroll sideways with what is beside them.
+// page fits the window's width, but for the lists whose columns scroll sideways with what is beside them, and
+// every command of its tool bars is on the bar.
 TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaintAndFitsTheWidth)
 {
     const std::set<wxString> scrollSideways = {"Spot Colors"};
@@ -113,6 +114,9 @@ TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaintAndFitsTheWidth)
     for (const wxString& name : PageNames())
     {
         wxWindow* page = Visit("double-" + server, name);
+        // The commands may show their icons alone, but none goes behind the chevron.
+        EXPECT_THAT(look::CommandsOutOfSight(page), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::UnnamedCommands(page), testing::IsEmpty()) << name;
         if (!scrollSideways.contains(name))
         {
             EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name;
