@@ -239,11 +239,15 @@ DCToolBar* SpotColorsView::CreateButtonPanel(wxWindow* parent)
     return m_toolBar;
 }
 
-void SpotColorsView::AddBesideSwatches(wxWindow& panel, wxSizer& row)
+wxWindow* SpotColorsView::CreateBesideSwatches(wxWindow& panel)
 {
     m_properties = new SpotColorsSwatchPropertiesPanel(&panel, *this);
-    row.AddSpacer(1);
-    row.Add(m_properties, wxSizerFlags().Expand());
+    return m_properties;
+}
+
+void SpotColorsView::PlaceBesideSwatches(bool below)
+{
+    m_properties->SetBelowList(below);
 }
 
 long SpotColorsView::Populate()
