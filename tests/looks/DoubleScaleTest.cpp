@@ -110,7 +110,7 @@ class EveryPageAtDoubleScale : public look::PageWalk, public testing::WithParamI
 };
 
 // Leaves the picture of every page at twice the scale, and fails on a toolkit assertion or a GTK critical. Every
-// page fits the window's width.
+// page fits the window's width, and every command of its tool bars is on the bar.
 TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaintAndFitsTheWidth)
 {
     const wxString server = GetParam();
@@ -118,6 +118,9 @@ TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaintAndFitsTheWidth)
     for (const wxString& name : PageNames())
     {
         wxWindow* page = Visit("double-" + server, name);
+        // The commands may show their icons alone, but none goes behind the chevron.
+        EXPECT_THAT(look::CommandsOutOfSight(page), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::UnnamedCommands(page), testing::IsEmpty()) << name;
         EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name;
     }
 }
