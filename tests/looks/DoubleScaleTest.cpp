@@ -34,8 +34,9 @@ TEST_F(DoubleScale, TheBusiestPagesShowEverythingAtTwiceTheScale)
 {
     Connect(SampleServer::Color);
     ASSERT_EQ(Window().GetContentScaleFactor(), 2);
-    // The window is as large as the screen allows, and narrower than its tool bars: what gives way there is
-    // the default window's test. Here nothing may be cut, squeezed or drawn blurred.
+    // The window is as large as the screen allows, and narrower than some tool bars with their texts: those
+    // show their commands' icons alone (every page's test below). Here nothing may be cut, squeezed or drawn
+    // blurred.
     for (const char* name : {"General Info", "Spot Colors", "Profiles", "Job Log", "Virtual Printers"})
     {
         wxWindow* page = Visit("double-" + wxString(SampleServer::Color), name);
@@ -123,7 +124,7 @@ class EveryPageAtDoubleScale : public look::PageWalk, public testing::WithParamI
 };
 
 // Leaves the picture of every page at twice the scale, and fails on a toolkit assertion or a GTK critical. Every
-// page fits the window's width.
+// page fits the window's width, and every command of its tool bars is on the bar.
 TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaintAndFitsTheWidth)
 {
     const wxString server = GetParam();
@@ -131,6 +132,9 @@ TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaintAndFitsTheWidth)
     for (const wxString& name : PageNames())
     {
         wxWindow* page = Visit("double-" + server, name);
+        // The commands may show their icons alone, but none goes behind the chevron.
+        EXPECT_THAT(look::CommandsOutOfSight(page), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::UnnamedCommands(page), testing::IsEmpty()) << name;
         EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name;
     }
 }

@@ -15,8 +15,10 @@
 #include <wx/generic/statbmpg.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
+#include <wx/tooltip.h>
 #include <wx/vscroll.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace look
@@ -69,6 +71,30 @@ std::optional<std::string> CutText(const wxWindow* control)
            std::to_string(text->GetBestSize().x) + " px";
 }
 
+/// The commands of the tool bars that the page shows, with their bars: the chevron and the texts are none.
+std::vector<std::pair<DCToolBar*, DCToolButton*>> Commands(wxWindow* page)
+{
+    std::vector<std::pair<DCToolBar*, DCToolButton*>> commands;
+    for (DCToolBar* bar : test::FindAll<DCToolBar>(page))
+    {
+        if (!bar->IsShownOnScreen())
+            continue;
+        for (wxWindow* child : bar->GetChildren())
+        {
+            auto* button = dynamic_cast<DCToolButton*>(child);
+            if (button && button->GetId() != DCToolBar::ChevronId && button->IsActionButton() &&
+                !button->GetText().empty() && (button->IsShown() || button->IsOverflowed()))
+                commands.emplace_back(bar, button);
+        }
+    }
+    return commands;
+}
+
+std::string Describe(const DCToolBar* bar, const DCToolButton* button)
+{
+    return bar->GetName().utf8_string() + " \"" + wxString(button->GetText()).Trim().utf8_string() + '"';
+}
+
 /// A list whose columns reach past its width although, each as wide as its title or its widest text, they
 /// would all fit: the operator scrolls sideways to what had room.
 std::optional<std::string> SidewaysForNothing(wxWindow* control)
@@ -110,6 +136,53 @@ std::optional<std::string> SidewaysForNothing(wxWindow* control)
 }
 
 } // namespace
+
+std::vector<std::string> CommandsOutOfSight(wxWindow* page)
+{
+    std::vector<std::string> found;
+    for (const auto& [bar, button] : Commands(page))
+    {
+        if (button->IsOverflowed())
+        {
+            const auto& items = bar->FillChevronMenu().GetMenuItems();
+            const bool offered = std::ranges::any_of(
+                items, [&](const wxMenuItem* item) { return item->GetId() == button->GetId(); });
+            found.push_back(Describe(bar, button) +
+                            (offered ? " is behind the chevron" : " is out of reach"));
+            continue;
+        }
+        const wxWindow* top = wxGetTopLevelParent(bar);
+        const wxRect window(top->ClientToScreen(wxPoint()), top->GetClientSize());
+        const wxRect rect = button->GetScreenRect();
+        if (!bar->GetScreenRect().Contains(rect) || !window.Contains(rect))
+            found.push_back(Describe(bar, button) + " lies past the edge of its bar or of the window");
+    }
+    return found;
+}
+
+std::vector<std::string> CommandsWithoutText(wxWindow* page)
+{
+    std::vector<std::string> found;
+    for (const auto& [bar, button] : Commands(page))
+    {
+        if (button->IsShown() && !button->ShowsText())
+            found.push_back(Describe(bar, button) + " shows its icon alone");
+    }
+    return found;
+}
+
+std::vector<std::string> UnnamedCommands(wxWindow* page)
+{
+    std::vector<std::string> found;
+    for (const auto& [bar, button] : Commands(page))
+    {
+        const wxToolTip* tip = button->GetToolTip();
+        if (button->IsShown() && !button->ShowsText() &&
+            (!tip || tip->GetTip() != wxString(button->GetText()).Trim()))
+            found.push_back(Describe(bar, button) + " has no text and no tool tip of its text");
+    }
+    return found;
+}
 
 int SharpEdges(const wxImage& image)
 {

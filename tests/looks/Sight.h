@@ -13,6 +13,16 @@ namespace look
 /// The commands of the page's tool bars that are not on the bar but behind its chevron.
 std::vector<std::string> HiddenCommands(wxWindow* page);
 
+/// The commands of the page's tool bars that the operator does not see on the bar: behind its chevron (and
+/// whether the chevron's menu leaves them out), or laid out past the bar's or the window's edge.
+std::vector<std::string> CommandsOutOfSight(wxWindow* page);
+
+/// The commands of the page's tool bars that show their icons alone.
+std::vector<std::string> CommandsWithoutText(wxWindow* page);
+
+/// The commands of the page's tool bars that show neither a text nor, on pointing at them, a tool tip.
+std::vector<std::string> UnnamedCommands(wxWindow* page);
+
 /// Cells of the report lists whose text is wider than their column, among the rows in view.
 std::vector<std::string> CutCells(wxWindow* page);
 

@@ -125,6 +125,9 @@ void SubstrateSizeView::CreateHeaderPanel(wxSizer& column)
         if (row.id == ExportId)
             button->SetAsDropDown();
         m_toolBar->AddButton(button);
+        // Everything but the export changes the catalog: the export gives way first when the bar is short.
+        if (row.id != ExportId)
+            m_toolBar->GiveWayLast(button);
     }
     m_toolBar->SetSubMenuCallBack([](const int& id, wxMenu* menu) {
         if (id != ExportId)

@@ -225,6 +225,8 @@ DCToolBar* SpotColorsView::CreateButtonPanel(wxWindow* parent)
     add(InstrumentId, wxTRANSLATE("Instrument"), enumButtonType::Instrument);
     add(FindId, wxTRANSLATE("Find"), enumButtonType::Find);
     add(TwoColorMappingId, wxTRANSLATE("2-Color Print Mapping"), enumButtonType::TwoColorMapping)->Hide();
+    for (const int changes : {int(NewId), int(wxID_DELETE), int(ImportId), int(RestoreId), int(InstrumentId)})
+        m_toolBar->GiveWayLast(GetTool(changes));
     m_toolBar->SetSubMenuCallBack([this](const int&, wxMenu* menu) { return FillNewMenu(*menu); });
     m_toolBar->Realize();
     if (IsReadOnly())
