@@ -184,6 +184,9 @@ void DCToolBar::FitButtons()
     ShowAllButtons();
     if (m_chevron->GetContainingSizer())
         HideButtonsThatDoNotFit();
+    // Once, at the end: a tip set anew flickers.
+    for (DCToolButton* button : m_buttons)
+        button->OfferTextAsToolTip();
     Layout();
     Refresh();
 }

@@ -1,6 +1,7 @@
 #include "controls/DCToolButton.h"
 
 #include "controls/Drawing.h"
+#include "controls/ToolTipWidgets.h"
 
 #include <orvane/appdata/Analytics.h>
 #include <orvane/appdata/Themer.h>
@@ -166,7 +167,7 @@ wxSize DCToolButton::ContentSize(bool withText) const
 
 void DCToolButton::FitToContent()
 {
-    UpdateToolTip();
+    OfferTextAsToolTip();
     Refresh();
     if (!m_defaultSize)
         return;
@@ -190,14 +191,11 @@ void DCToolButton::FitToContent()
         PostSizeEventToParent();
 }
 
-void DCToolButton::UpdateToolTip()
+void DCToolButton::OfferTextAsToolTip()
 {
-    // A button that draws no text says in its tool tip what it does.
-    const wxString text = wxString(m_text).Trim();
-    if (!ShowsText() && !text.empty())
-        SetToolTip(text);
-    else if (GetToolTip())
-        UnsetToolTip();
+    // A button that draws no text says in its tool tip what it does, whatever the preference for tips that
+    // only add to what a control shows.
+    UpdateToolTip(*this, ShowsText() ? wxString() : wxString(m_text).Trim());
 }
 
 // State
@@ -257,7 +255,6 @@ void DCToolButton::SetCompact(bool compact)
     {
         SetMinSize(m_wideMinSize);
     }
-    UpdateToolTip();
     Refresh();
 }
 

@@ -75,12 +75,14 @@ public:
     /// Whether the button can show its icon alone: a shown action button with an icon and a text, sized by
     /// its content, that embeds nothing.
     bool CanBeCompact() const;
-    /// For the tool bar: the icon alone, the text becoming the tool tip (and staying the accessible name), or
-    /// the whole button again. The bar lays itself out; the button tells nobody.
+    /// For the tool bar: the icon alone (the text stays the accessible name), or the whole button again. The
+    /// bar lays itself out and then calls OfferTextAsToolTip(); the button tells nobody.
     void SetCompact(bool compact);
     bool IsCompact() const { return m_compact; }
     /// Whether the text is drawn; where it is not, it is the tool tip.
     bool ShowsText() const;
+    /// Makes the text the tool tip while it is not drawn, and takes the tip away otherwise.
+    void OfferTextAsToolTip();
     bool Show(bool show = true) override;
 
     void DrawSeparator(wxDC& dc) const;
@@ -98,7 +100,6 @@ private:
     void SetLook(enumImageType look);
     void FitToContent();
     wxSize ContentSize(bool withText) const;
-    void UpdateToolTip();
     void Embed(wxWindow* window);
     void DrawSideLines(wxDC& dc) const;
     void DrawContent(wxDC& dc) const;

@@ -31,8 +31,9 @@ TEST_F(DoubleScale, TheBusiestPagesShowEverythingAtTwiceTheScale)
 {
     Connect(SampleServer::Color);
     ASSERT_EQ(Window().GetContentScaleFactor(), 2);
-    // The window is as large as the screen allows, and narrower than its tool bars: what gives way there is
-    // the default window's test. Here nothing may be cut, squeezed or drawn blurred.
+    // The window is as large as the screen allows, and narrower than some tool bars with their texts: those
+    // show their commands' icons alone (every page's test below). Here nothing may be cut, squeezed or drawn
+    // blurred.
     for (const char* name : {"General Info", "Spot Colors", "Profiles", "Job Log", "Virtual Printers"})
     {
         wxWindow* page = Visit("double-" + wxString(SampleServer::Color), name);
