@@ -52,6 +52,13 @@ TEST_F(DoubleScale, TheBusiestPagesShowEverythingAtTwiceTheScale)
     // Below the colours, the swatch's properties leave the list room for more than a strip.
     auto& colours = OpenPage<SpotColorsView>("Spot Colors").GetSwatchList().List();
     EXPECT_GE(colours.GetCountPerPage(), 4) << "rows of colours in sight";
+    // Its columns are wider than the pane: the scroll bar that says so has room of its own, so it is in sight.
+    int columns = 0;
+    for (int col = 0; col < colours.GetColumnCount(); ++col)
+        columns += colours.GetColumnWidth(col);
+    const wxWindow& rows = *colours.GetMainWnd();
+    ASSERT_GT(columns, rows.GetClientSize().x);
+    EXPECT_LT(rows.GetClientSize().y, rows.GetSize().y) << "the sideways scroll bar lies over the rows";
 }
 
 using Finder = std::function<std::vector<wxWindow*>(wxWindow* page)>;
