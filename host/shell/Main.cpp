@@ -15,6 +15,7 @@
 #include <iostream>
 #include <span>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace
@@ -258,8 +259,14 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
-    // What a program that was killed left behind.
-    RemoveAbandonedTemporaryFolders();
+    // What a program that was killed left behind goes on a thread of its own, as the window opens: the scan
+    // of the shared temporary folder is no wait of the operator's. The folder is named here, as the toolkit
+    // may change the environment while it starts.
+    std::error_code noTemporaryFolder;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(noTemporaryFolder);
+    std::jthread sweep;
+    if (!noTemporaryFolder)
+        sweep = std::jthread([temporary] { RemoveAbandonedTemporaryFolders(temporary); });
     wxApp::SetInstance(new OrvaneApp(std::move(options)));
     int toolkitArgc = 1;
     return wxEntry(toolkitArgc, argv) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

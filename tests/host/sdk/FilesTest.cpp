@@ -5,12 +5,14 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -212,4 +214,23 @@ TEST(Files, AStartRemovesOnlyTheFoldersThatEndedProgramsLeft)
     EXPECT_TRUE(exists(target / "inside/file"));
     EXPECT_TRUE(exists(temporary.Path() / "orvane-Older4"));
     EXPECT_TRUE(exists(temporary.Path() / ".orvane-making-Made06"));
+}
+
+TEST(Files, ASweepOnAnotherThreadNeverTakesAFolderBeingMade)
+{
+    const TemporaryDir temporary;
+    const fs::path folder = fs::temp_directory_path();
+    std::atomic<bool> done = false;
+    std::atomic<int> removed = 0;
+    std::jthread sweep([&] {
+        while (!done)
+            removed += RemoveAbandonedTemporaryFolders(folder);
+    });
+    std::vector<std::unique_ptr<TemporaryFolder>> made;
+    for (int each = 0; each < 200; ++each)
+        made.push_back(std::make_unique<TemporaryFolder>());
+    done = true;
+    sweep.join();
+    EXPECT_EQ(removed, 0);
+    EXPECT_TRUE(std::ranges::all_of(made, [](const auto& one) { return exists(one->Path()); }));
 }

@@ -319,6 +319,12 @@ int RemoveAbandonedTemporaryFolders()
 {
     std::error_code error;
     const fs::path folder = fs::temp_directory_path(error);
+    return error ? 0 : RemoveAbandonedTemporaryFolders(folder);
+}
+
+int RemoveAbandonedTemporaryFolders(const fs::path& folder)
+{
+    std::error_code error;
     int removed = 0;
     for (fs::directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
          !error && entry != end; entry.increment(error))

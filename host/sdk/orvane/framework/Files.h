@@ -96,3 +96,6 @@ const std::filesystem::path& PrivateTemporaryDir();
 /// Removes the temporary folders that processes which no longer run have left behind: only this user's,
 /// only those made by TemporaryFolder, and without following a symbolic link. Gives how many went.
 int RemoveAbandonedTemporaryFolders();
+/// The same in a given folder, which is where the process's temporary folders are made; safe on any thread,
+/// and beside a TemporaryFolder being made, as a folder is locked before it takes its name.
+int RemoveAbandonedTemporaryFolders(const std::filesystem::path& folder);
