@@ -109,6 +109,11 @@ void DCToolBar::GiveWayFirst(DCToolButton* button)
     m_leastUsed.push_back(button);
 }
 
+void DCToolBar::GiveWayLast(DCToolButton* button)
+{
+    m_changes.push_back(button);
+}
+
 wxButton* DCToolBar::AddNormalButton(wxWindowID id, const wxString& label)
 {
     m_rightButton = new wxButton(this, id, label);
@@ -179,6 +184,9 @@ void DCToolBar::FitButtons()
     ShowAllButtons();
     if (m_chevron->GetContainingSizer())
         HideButtonsThatDoNotFit();
+    // Once, at the end: a tip set anew flickers.
+    for (DCToolButton* button : m_buttons)
+        button->OfferTextAsToolTip();
     Layout();
     Refresh();
 }
@@ -189,6 +197,8 @@ void DCToolBar::ShowAllButtons()
         button->SetOverflowed(false);
     for (DCToolButton* text : std::exchange(m_hiddenTexts, {}))
         text->SetOverflowed(false);
+    for (DCToolButton* button : std::exchange(m_compactButtons, {}))
+        button->SetCompact(false);
     m_chevron->SetOverflowed(true);
 }
 
@@ -215,6 +225,18 @@ void DCToolBar::HideButtonsThatDoNotFit()
         }
     }
 
+    // All together, so that the bar keeps one look.
+    if (fits())
+        return;
+    for (DCToolButton* button : m_buttons)
+    {
+        if (button->CanBeCompact())
+        {
+            button->SetCompact(true);
+            m_compactButtons.push_back(button);
+        }
+    }
+
     const auto hide = [this](DCToolButton* button) {
         if (!button->CanOverflow())
             return;
@@ -233,11 +255,15 @@ void DCToolBar::HideButtonsThatDoNotFit()
             return;
         hide(button);
     }
-    for (DCToolButton* button : m_buttons | std::views::reverse)
+    for (const bool changing : {false, true})
     {
-        if (fits())
-            return;
-        hide(button);
+        for (DCToolButton* button : m_buttons | std::views::reverse)
+        {
+            if (fits())
+                return;
+            if ((std::ranges::find(m_changes, button) != m_changes.end()) == changing)
+                hide(button);
+        }
     }
 }
 

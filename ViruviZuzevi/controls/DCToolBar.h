@@ -10,9 +10,10 @@
 #include <vector>
 
 /// The strip at the top of a page: a title, a second text and tool buttons. When the strip is short, the two
-/// texts give way first (the tree beside the page names it), then the commands that were marked as the least
-/// used, then the others from the right; commands that give way move into the menu of a chevron. Either way a
-/// command reaches the page as a wxEVT_MENU. Add everything, then call Realize() once.
+/// texts give way first (the tree beside the page names it), then the commands give up their texts and show
+/// their icons alone, then the commands that were marked as the least used go, then the others from the
+/// right, and last of all those that change the server; commands that go move into the menu of a chevron.
+/// Either way a command reaches the page as a wxEVT_MENU. Add everything, then call Realize() once.
 class DCToolBar : public wxPanel
 {
 public:
@@ -34,6 +35,9 @@ public:
     void AddDummyButton();
     /// Marks one of the bar's commands as one that operators use least: it goes before the others.
     void GiveWayFirst(DCToolButton* button);
+    /// Marks one of the bar's commands as one that changes the server: it goes only once every other has
+    /// gone.
+    void GiveWayLast(DCToolButton* button);
     /// A push button at the right end, or at the left end.
     wxButton* AddNormalButton(wxWindowID id, const wxString& label);
     wxButton* AddNormalButtonLeft(wxWindowID id, const wxString& label, const wxString& tooltip);
@@ -61,7 +65,9 @@ private:
     std::vector<DCToolButton*> m_buttons;
     std::vector<DCToolButton*> m_hiddenButtons; ///< From left to right.
     std::vector<DCToolButton*> m_leastUsed;
+    std::vector<DCToolButton*> m_changes;
     std::vector<DCToolButton*> m_hiddenTexts;
+    std::vector<DCToolButton*> m_compactButtons;
     DCToolButton* m_title = nullptr;
     DCToolButton* m_subtitle = nullptr;
     DCToolButton* m_spacer = nullptr;

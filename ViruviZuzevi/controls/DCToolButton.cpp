@@ -1,6 +1,7 @@
 #include "controls/DCToolButton.h"
 
 #include "controls/Drawing.h"
+#include "controls/ToolTipWidgets.h"
 
 #include <orvane/appdata/Analytics.h>
 #include <orvane/appdata/Themer.h>
@@ -154,24 +155,47 @@ void DCToolButton::Embed(wxWindow* window)
     FitToContent();
 }
 
-void DCToolButton::FitToContent()
+wxSize DCToolButton::ContentSize(bool withText) const
 {
-    Refresh();
-    if (!m_defaultSize)
-        return;
-
-    const int content = WithGap(m_hideText ? 0 : GetTextExtent(m_text).x) +
+    const int content = WithGap(withText ? GetTextExtent(m_text).x : 0) +
                         WithGap(SizeOf(Bitmap(enumImageType::Normal)).x) + WithGap(SizeOf(m_arrow).x);
     wxSize size(GetSizer() ? m_embeddedWidth + content : content + Padding, FromDIP(Height));
     if (GetSizer())
         size.IncTo(GetSizer()->GetMinSize());
-    if (size == GetMinSize())
+    return size;
+}
+
+void DCToolButton::FitToContent()
+{
+    OfferTextAsToolTip();
+    Refresh();
+    if (!m_defaultSize)
         return;
 
-    SetMinSize(size);
-    SetSize(size);
+    // While compact, the bar lays the button out by its icon; what it would need with its text is kept for
+    // when it shows the text again, and the bar is told so that it can try.
+    const wxSize size = ContentSize(!m_hideText);
+    if (size == (m_compact ? m_wideMinSize : GetMinSize()))
+        return;
+
+    if (m_compact)
+    {
+        m_wideMinSize = size;
+    }
+    else
+    {
+        SetMinSize(size);
+        SetSize(size);
+    }
     if (GetContainingSizer())
         PostSizeEventToParent();
+}
+
+void DCToolButton::OfferTextAsToolTip()
+{
+    // A button that draws no text says in its tool tip what it does, whatever the preference for tips that
+    // only add to what a control shows.
+    UpdateToolTip(*this, ShowsText() ? wxString() : wxString(m_text).Trim());
 }
 
 // State
@@ -208,6 +232,36 @@ void DCToolButton::SetAcceptsFocus(bool accepts)
 bool DCToolButton::CanOverflow() const
 {
     return IsShown() && m_actionButton && (!m_text.empty() || m_hasIcon);
+}
+
+bool DCToolButton::CanBeCompact() const
+{
+    return IsShown() && m_actionButton && m_defaultSize && !GetSizer() && !m_text.empty() && ShowsText() &&
+           Bitmap(enumImageType::Normal).IsOk();
+}
+
+void DCToolButton::SetCompact(bool compact)
+{
+    if (compact == m_compact || (compact && !CanBeCompact()))
+        return;
+
+    m_compact = compact;
+    if (compact)
+    {
+        m_wideMinSize = GetMinSize();
+        SetMinSize(wxSize(ContentSize(false).x, m_wideMinSize.y));
+    }
+    else
+    {
+        SetMinSize(m_wideMinSize);
+    }
+    Refresh();
+}
+
+bool DCToolButton::ShowsText() const
+{
+    return !m_hideText && !m_compact &&
+           (m_align != ImageAlign::WithoutText || !Bitmap(enumImageType::Normal).IsOk());
 }
 
 void DCToolButton::SetOverflowed(bool overflowed)
@@ -309,8 +363,7 @@ void DCToolButton::DrawContent(wxDC& dc) const
     dc.SetTextForeground(m_textColour);
 
     const wxBitmap& icon = Bitmap(m_look);
-    const bool showsText = !m_hideText && (m_align != ImageAlign::WithoutText || !icon.IsOk());
-    const wxString text = showsText ? m_text : wxString();
+    const wxString text = ShowsText() ? m_text : wxString();
     const int textWidth = WithGap(dc.GetTextExtent(text).x);
     const int iconWidth = WithGap(SizeOf(icon).x);
     const int contentWidth = textWidth + iconWidth + WithGap(SizeOf(m_arrow).x) - Gap;

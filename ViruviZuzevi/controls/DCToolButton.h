@@ -66,10 +66,23 @@ public:
 
     /// Only action buttons give way when the tool bar is too narrow.
     void SetActionButton(bool action) { m_actionButton = action; }
+    bool IsActionButton() const { return m_actionButton; }
     bool CanOverflow() const;
     bool AllowsMenuItem() const { return m_menuItem; }
     /// For the tool bar: hides the button without undoing what its owner said with Show().
     void SetOverflowed(bool overflowed);
+    bool IsOverflowed() const { return m_overflowed; }
+    /// Whether the button can show its icon alone: a shown action button with an icon and a text, sized by
+    /// its content, that embeds nothing.
+    bool CanBeCompact() const;
+    /// For the tool bar: the icon alone (the text stays the accessible name), or the whole button again. The
+    /// bar lays itself out and then calls OfferTextAsToolTip(); the button tells nobody.
+    void SetCompact(bool compact);
+    bool IsCompact() const { return m_compact; }
+    /// Whether the text is drawn; where it is not, it is the tool tip.
+    bool ShowsText() const;
+    /// Makes the text the tool tip while it is not drawn, and takes the tip away otherwise.
+    void OfferTextAsToolTip();
     bool Show(bool show = true) override;
 
     void DrawSeparator(wxDC& dc) const;
@@ -86,6 +99,7 @@ private:
     void SendCommand();
     void SetLook(enumImageType look);
     void FitToContent();
+    wxSize ContentSize(bool withText) const;
     void Embed(wxWindow* window);
     void DrawSideLines(wxDC& dc) const;
     void DrawContent(wxDC& dc) const;
@@ -97,6 +111,7 @@ private:
     ImageAlign m_align = ImageAlign::BeforeText;
     wxString m_text;
     wxColour m_textColour;
+    wxSize m_wideMinSize; ///< While compact, the minimum size with the text.
     int m_embeddedWidth = 0;
     bool m_defaultSize;
     bool m_leftLine = true;
@@ -109,4 +124,5 @@ private:
     bool m_acceptsFocus = true;
     bool m_offered = true;
     bool m_overflowed = false;
+    bool m_compact = false;
 };

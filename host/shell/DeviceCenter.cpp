@@ -37,6 +37,7 @@ DeviceCenter::DeviceCenter(const std::filesystem::path& stateDir, const std::fun
 {
     if (whileServersOpen)
         whileServersOpen();
+    m_plugins.Start();
     m_servers = std::make_unique<ServerPool>(std::move(m_opening), m_host);
     for (const auto& server : m_servers->Servers())
         server->connector = this;

@@ -20,11 +20,18 @@ constexpr auto SiblingVersion = "1";
 /// Ask whether a sibling has a dialog open or a backup running: one that is not loaded has neither.
 constexpr const char* QuestionsOfState[] = {"_IsModalDlgOpen", "_BackupActive"};
 
+fs::path DeviceCenterLibrary()
+{
+    return Installation::LibraryDir() / "libViruviZuzevi.so";
+}
+
 } // namespace
 
 Plugins::Plugins(ZAZE_Session& host) : m_host(host)
 {
-    Load(Installation::LibraryDir() / "libViruviZuzevi.so");
+    // Most of a load is the linker's binding of the library's names, which touches no window: it goes on
+    // while the interface thread does the work that does.
+    m_mapping = std::async(std::launch::async, [] { return Map(DeviceCenterLibrary()); });
     host.ServeOthers(
         [this](const wxString& name, RequestData& request) { return AnswerBeforeSiblings(name, request); });
 }
@@ -83,15 +90,40 @@ void Plugins::LoadSiblings()
         ZAZE_ReqObj::ZAZE_ReqObj_CalleeEx(m_host.getSessionID(), &data).SendRequest(name, SiblingVersion);
 }
 
+void Plugins::Start()
+{
+    Initialize(m_mapping.get(), DeviceCenterLibrary());
+}
+
+Plugins::Mapped Plugins::Map(const fs::path& file)
+{
+    Mapped mapped{dlopen(file.c_str(), RTLD_NOW), {}};
+    // The linker's reason is kept for the thread that asks it.
+    if (const char* error = mapped.library ? nullptr : dlerror())
+        mapped.error = error;
+    return mapped;
+}
+
 void Plugins::Load(const fs::path& file)
 {
-    void* library = dlopen(file.c_str(), RTLD_NOW);
-    void* entry = library ? dlsym(library, "APF_Plugin_Initialize") : nullptr;
-    if (!entry)
-        throw std::runtime_error(std::string("A plug-in cannot be loaded: ") + dlerror());
+    Initialize(Map(file), file);
+}
 
-    using Initialize = long (*)(ZAZE_PluginInfo*, PLUGINMEMBLOCK*);
-    if (reinterpret_cast<Initialize>(entry)(m_host.GetPluginInfo(), &m_memory) != 0)
+void Plugins::Initialize(const Mapped& mapped, const fs::path& file)
+{
+    void* library = mapped.library;
+    if (!library)
+        throw std::runtime_error("A plug-in cannot be loaded: " + mapped.error);
+    void* entry = dlsym(library, "APF_Plugin_Initialize");
+    if (!entry)
+    {
+        const char* error = dlerror();
+        throw std::runtime_error(std::string("A plug-in cannot be loaded: ") +
+                                 (error ? error : file.string()));
+    }
+
+    using Entry = long (*)(ZAZE_PluginInfo*, PLUGINMEMBLOCK*);
+    if (reinterpret_cast<Entry>(entry)(m_host.GetPluginInfo(), &m_memory) != 0)
         throw std::runtime_error("The plug-in " + file.string() + " did not start.");
     m_libraries.push_back(library);
 }

@@ -51,6 +51,9 @@ TEST_P(DefaultSize, EveryPageShowsEverythingInTheDefaultWindow)
     {
         wxWindow* page = Visit(server, name);
         ExpectNothingOutOfSight(name, page);
+        EXPECT_THAT(look::CommandsOutOfSight(page), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::CommandsWithoutText(page), testing::IsEmpty())
+            << name << ": every command with its text";
         EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name << " fits the window's width";
         if (OpenEverySection(page))
         {

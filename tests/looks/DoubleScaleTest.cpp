@@ -4,7 +4,10 @@
 #include "support/Environment.h"
 
 #include "UIPlugins/ColorSetup/Trapping/TrapIllustrations.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
+#include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "controls/DCToolButton.h"
+#include "controls/ReportList/ProfilesListCtrl.h"
 #include "controls/ReportList/ProfilesQelListHeaderWindow.h"
 #include "controls/ReportList/ProfilesQelListMainWindow.h"
 #include "shell/SideList.h"
@@ -16,7 +19,6 @@
 #include <wx/generic/statbmpg.h>
 
 #include <functional>
-#include <set>
 
 namespace
 {
@@ -29,8 +31,9 @@ TEST_F(DoubleScale, TheBusiestPagesShowEverythingAtTwiceTheScale)
 {
     Connect(SampleServer::Color);
     ASSERT_EQ(Window().GetContentScaleFactor(), 2);
-    // The window is as large as the screen allows, and narrower than its tool bars: what gives way there is
-    // the default window's test. Here nothing may be cut, squeezed or drawn blurred.
+    // The window is as large as the screen allows, and narrower than some tool bars with their texts: those
+    // show their commands' icons alone (every page's test below). Here nothing may be cut, squeezed or drawn
+    // blurred.
     for (const char* name : {"General Info", "Spot Colors", "Profiles", "Job Log", "Virtual Printers"})
     {
         wxWindow* page = Visit("double-" + wxString(SampleServer::Color), name);
@@ -38,11 +41,14 @@ TEST_F(DoubleScale, TheBusiestPagesShowEverythingAtTwiceTheScale)
         EXPECT_THAT(look::CutCells(page), testing::IsEmpty()) << name;
     }
     // These lay their parts below one another where the window is narrow.
-    for (const char* name : {"General Info", "Trapping", "Halftone Simulation"})
+    for (const char* name : {"General Info", "Trapping", "Halftone Simulation", "Spot Colors"})
     {
         wxWindow* page = Visit("double-" + wxString(SampleServer::Color), name);
         EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name << " fits the window's width";
     }
+    // Below the colours, the swatch's properties leave the list room for more than a strip.
+    auto& colours = OpenPage<SpotColorsView>("Spot Colors").GetSwatchList().List();
+    EXPECT_GE(colours.GetCountPerPage(), 4) << "rows of colours in sight";
 }
 
 using Finder = std::function<std::vector<wxWindow*>(wxWindow* page)>;
@@ -89,6 +95,7 @@ TEST_F(DoubleScale, OwnerDrawnTextAndPicturesAreDrawnAtTheScreensScale)
         ASSERT_TRUE(test::WaitUntil([&] { return !(controls = drawing.find(page)).empty(); })) << drawing.what;
         for (wxWindow* control : controls)
         {
+            look::ScrollIntoView(control);
             // The same picture at single scale, enlarged, has no sharp edge within a logical pixel, or few.
             const look::ScaleComparison pictures = look::CompareWithSingleScale(control);
             const int sharp = look::SharpEdges(pictures.shown);
@@ -103,20 +110,19 @@ class EveryPageAtDoubleScale : public look::PageWalk, public testing::WithParamI
 {
 };
 
-// Leaves the picture of every page at twice the scale, and fails on a toolkit assertion or a GTK critical. A
-// page fits the window's width, but for the lists whose columns scroll sideways with what is beside them.
+// Leaves the picture of every page at twice the scale, and fails on a toolkit assertion or a GTK critical. Every
+// page fits the window's width, and every command of its tool bars is on the bar.
 TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaintAndFitsTheWidth)
 {
-    const std::set<wxString> scrollSideways = {"Spot Colors"};
     const wxString server = GetParam();
     Connect(server);
     for (const wxString& name : PageNames())
     {
         wxWindow* page = Visit("double-" + server, name);
-        if (!scrollSideways.contains(name))
-        {
-            EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name;
-        }
+        // The commands may show their icons alone, but none goes behind the chevron.
+        EXPECT_THAT(look::CommandsOutOfSight(page), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::UnnamedCommands(page), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name;
     }
 }
 

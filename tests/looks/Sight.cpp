@@ -9,13 +9,16 @@
 
 #include <orvane/ui/CZqListCtrl.h>
 
+#include <wx/dataview.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/generic/statbmpg.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
+#include <wx/tooltip.h>
 #include <wx/vscroll.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace look
@@ -68,7 +71,118 @@ std::optional<std::string> CutText(const wxWindow* control)
            std::to_string(text->GetBestSize().x) + " px";
 }
 
+/// The commands of the tool bars that the page shows, with their bars: the chevron and the texts are none.
+std::vector<std::pair<DCToolBar*, DCToolButton*>> Commands(wxWindow* page)
+{
+    std::vector<std::pair<DCToolBar*, DCToolButton*>> commands;
+    for (DCToolBar* bar : test::FindAll<DCToolBar>(page))
+    {
+        if (!bar->IsShownOnScreen())
+            continue;
+        for (wxWindow* child : bar->GetChildren())
+        {
+            auto* button = dynamic_cast<DCToolButton*>(child);
+            if (button && button->GetId() != DCToolBar::ChevronId && button->IsActionButton() &&
+                !button->GetText().empty() && (button->IsShown() || button->IsOverflowed()))
+                commands.emplace_back(bar, button);
+        }
+    }
+    return commands;
+}
+
+std::string Describe(const DCToolBar* bar, const DCToolButton* button)
+{
+    return bar->GetName().utf8_string() + " \"" + wxString(button->GetText()).Trim().utf8_string() + '"';
+}
+
+/// A list whose columns reach past its width although, each as wide as its title or its widest text, they
+/// would all fit: the operator scrolls sideways to what had room.
+std::optional<std::string> SidewaysForNothing(wxWindow* control)
+{
+    if (auto* list = dynamic_cast<CZqListCtrl*>(control); list && list->GetDataSource())
+    {
+        const int room = list->GetColumnsRoom();
+        int columns = 0;
+        int needed = 0;
+        for (int at = 0; at < std::ssize(list->GetShownColumns()); ++at)
+        {
+            columns += static_cast<int>(list->GetColumns()[list->GetShownColumns()[at]].width);
+            needed += list->GetFirstLayoutWidth(at, INT_MAX);
+        }
+        if (columns > room && needed <= room)
+            return Describe(list) + " scrolls sideways: its columns take " + std::to_string(columns) + " px of " +
+                   std::to_string(room) + ", and need " + std::to_string(needed);
+    }
+    if (auto* list = dynamic_cast<wxDataViewListCtrl*>(control))
+    {
+        // What a header button and a cell keep around their texts, and more.
+        const int padding = list->FromDIP(24);
+        const int room = list->GetClientSize().x;
+        int columns = 0;
+        int needed = 0;
+        for (unsigned col = 0; col < list->GetColumnCount(); ++col)
+        {
+            columns += list->GetColumn(col)->GetWidth();
+            int widest = list->GetTextExtent(list->GetColumn(col)->GetTitle()).x;
+            for (int row = 0; row < list->GetItemCount(); ++row)
+                widest = std::max(widest, list->GetTextExtent(list->GetTextValue(row, col)).x);
+            needed += widest + padding;
+        }
+        if (columns > room && needed <= room)
+            return Describe(list) + " scrolls sideways: its columns take " + std::to_string(columns) + " px of " +
+                   std::to_string(room) + ", and need " + std::to_string(needed);
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::vector<std::string> CommandsOutOfSight(wxWindow* page)
+{
+    std::vector<std::string> found;
+    for (const auto& [bar, button] : Commands(page))
+    {
+        if (button->IsOverflowed())
+        {
+            const auto& items = bar->FillChevronMenu().GetMenuItems();
+            const bool offered = std::ranges::any_of(
+                items, [&](const wxMenuItem* item) { return item->GetId() == button->GetId(); });
+            found.push_back(Describe(bar, button) +
+                            (offered ? " is behind the chevron" : " is out of reach"));
+            continue;
+        }
+        const wxWindow* top = wxGetTopLevelParent(bar);
+        const wxRect window(top->ClientToScreen(wxPoint()), top->GetClientSize());
+        const wxRect rect = button->GetScreenRect();
+        if (!bar->GetScreenRect().Contains(rect) || !window.Contains(rect))
+            found.push_back(Describe(bar, button) + " lies past the edge of its bar or of the window");
+    }
+    return found;
+}
+
+std::vector<std::string> CommandsWithoutText(wxWindow* page)
+{
+    std::vector<std::string> found;
+    for (const auto& [bar, button] : Commands(page))
+    {
+        if (button->IsShown() && !button->ShowsText())
+            found.push_back(Describe(bar, button) + " shows its icon alone");
+    }
+    return found;
+}
+
+std::vector<std::string> UnnamedCommands(wxWindow* page)
+{
+    std::vector<std::string> found;
+    for (const auto& [bar, button] : Commands(page))
+    {
+        const wxToolTip* tip = button->GetToolTip();
+        if (button->IsShown() && !button->ShowsText() &&
+            (!tip || tip->GetTip() != wxString(button->GetText()).Trim()))
+            found.push_back(Describe(bar, button) + " has no text and no tool tip of its text");
+    }
+    return found;
+}
 
 int SharpEdges(const wxImage& image)
 {
@@ -85,6 +199,23 @@ int SharpEdges(const wxImage& image)
             edges[x % 2] += std::abs(grey(x, y) - grey(x + 1, y)) >= Sharp;
     }
     return std::min(edges[0], edges[1]);
+}
+
+void ScrollIntoView(wxWindow* control)
+{
+    for (wxWindow* parent = control->GetParent(); parent && !parent->IsTopLevel(); parent = parent->GetParent())
+    {
+        auto* area = dynamic_cast<wxScrolledWindow*>(parent);
+        int unitX = 0;
+        int unitY = 0;
+        if (area)
+            area->GetScrollPixelsPerUnit(&unitX, &unitY);
+        if (!area || (unitX == 0 && unitY == 0))
+            continue;
+        const wxPoint at = area->CalcUnscrolledPosition(area->ScreenToClient(control->GetScreenPosition()));
+        area->Scroll(unitX ? at.x / unitX : -1, unitY ? at.y / unitY : -1);
+    }
+    test::WaitUntilDrawn(wxGetTopLevelParent(control));
 }
 
 ScaleComparison CompareWithSingleScale(wxWindow* control)
@@ -257,6 +388,8 @@ std::vector<std::string> WiderThanPage(wxWindow* page)
             area && area->GetVirtualSize().x > area->GetClientSize().x)
             found.push_back(Describe(control) + " scrolls sideways: " + std::to_string(area->GetVirtualSize().x) +
                             " px in " + std::to_string(area->GetClientSize().x));
+        if (const auto sideways = SidewaysForNothing(control))
+            found.push_back(*sideways);
         if (const auto cut = CutText(control))
             found.push_back(*cut);
     }

@@ -13,6 +13,16 @@ namespace look
 /// The commands of the page's tool bars that are not on the bar but behind its chevron.
 std::vector<std::string> HiddenCommands(wxWindow* page);
 
+/// The commands of the page's tool bars that the operator does not see on the bar: behind its chevron (and
+/// whether the chevron's menu leaves them out), or laid out past the bar's or the window's edge.
+std::vector<std::string> CommandsOutOfSight(wxWindow* page);
+
+/// The commands of the page's tool bars that show their icons alone.
+std::vector<std::string> CommandsWithoutText(wxWindow* page);
+
+/// The commands of the page's tool bars that show neither a text nor, on pointing at them, a tool tip.
+std::vector<std::string> UnnamedCommands(wxWindow* page);
+
 /// Cells of the report lists whose text is wider than their column, among the rows in view.
 std::vector<std::string> CutCells(wxWindow* page);
 
@@ -22,14 +32,18 @@ std::vector<std::string> ShortSelections(wxWindow* page);
 /// Texts that their control cuts short, and controls that reach past the edge of the window.
 std::vector<std::string> CutOff(wxWindow* page);
 
-/// Controls that lie past the page's sides or scroll sideways, and texts cut short, also inside scrolled areas:
-/// what the operator could see only by scrolling sideways.
+/// Controls that lie past the page's sides or scroll sideways, lists whose columns scroll sideways where they
+/// would fit, and texts cut short, also inside scrolled areas: what the operator could see only by scrolling
+/// sideways.
 std::vector<std::string> WiderThanPage(wxWindow* page);
 
 /// The sharp edges between the two device pixels of each logical pixel, along the rows: none where a picture made
 /// at single scale was enlarged, and few where it was smoothed, but many at the edges of letters drawn at twice
 /// the scale.
 int SharpEdges(const wxImage& image);
+
+/// Scrolls each scrolled area that holds the control so that the control's top left corner is in view.
+void ScrollIntoView(wxWindow* control);
 
 struct ScaleComparison
 {

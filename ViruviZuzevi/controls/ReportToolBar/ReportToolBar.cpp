@@ -36,6 +36,8 @@ ReportToolBar::ReportToolBar(wxWindow* parent, Session* session, wxWindowID id, 
     m_detailsButton = AddReportButton(DetailsId, _("job_log_Details"), "Details", enumButtonType::Details);
     m_detailsButton->ShowBorder(false, true);
     m_detailsButton->Disable();
+    GiveWayLast(m_exportAndClearButton);
+    GiveWayLast(m_clearButton);
 
     Bind(wxEVT_MENU, &ReportToolBar::PrintLogs, this, PrintId);
     Bind(wxEVT_MENU, &ReportToolBar::ExportLog, this, ExportId);

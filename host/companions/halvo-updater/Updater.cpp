@@ -34,10 +34,7 @@ constexpr int UsageError = 2;
 /// The address that the drop file names; empty when there is no such file or it says nothing we know.
 std::string AddressIn(const fs::path& file)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > LargestDropFile || error)
-        return {};
-    const auto bytes = ReadWholeFile(file);
+    const auto bytes = ReadWholeFile(file, LargestDropFile);
     const auto document = bytes ? JsonUtil::Parse(*bytes) : std::nullopt;
     if (!document || !document->isObject() || !(*document)["server"].isString())
         return {};

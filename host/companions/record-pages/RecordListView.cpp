@@ -9,13 +9,15 @@
 #include <wx/stattext.h>
 #include <wx/translation.h>
 
+#include <algorithm>
+
 namespace
 {
 
 constexpr int ListMargin = 8;
 constexpr int HeaderMargin = 8;
-constexpr int NameColumnWidth = 220;
-constexpr int ColumnWidth = 120;
+/// What a column keeps free beside its widest text, on top of what the toolkit keeps.
+constexpr int ColumnRoom = 24;
 
 } // namespace
 
@@ -47,10 +49,19 @@ long RecordListView::Populate()
     const RecordList records = manager->GetRecords();
     m_list->DeleteAllItems();
     m_list->ClearColumns();
-    for (const wxString& column : records.columns)
+    // Each column as wide as its title or its widest text, so that a narrow page scrolls sideways only when
+    // they do not fit.
+    const wxFont titleFont = m_list->GetFont().Bold();
+    for (size_t column = 0; column < records.columns.size(); ++column)
     {
-        const int width = m_list->GetColumnCount() == 0 ? NameColumnWidth : ColumnWidth;
-        m_list->AppendTextColumn(column, wxDATAVIEW_CELL_INERT, FromDIP(width));
+        int widest = 0;
+        m_list->GetTextExtent(records.columns[column], &widest, nullptr, nullptr, nullptr, &titleFont);
+        for (const auto& row : records.rows)
+        {
+            if (column < row.size())
+                widest = std::max(widest, m_list->GetTextExtent(row[column]).x);
+        }
+        m_list->AppendTextColumn(records.columns[column], wxDATAVIEW_CELL_INERT, widest + FromDIP(ColumnRoom));
     }
     for (const auto& row : records.rows)
         m_list->AppendItem(wxVector<wxVariant>(row.begin(), row.end()));

@@ -4,7 +4,10 @@
 #include <orvane/appdata/Analytics.h>
 #include <orvane/framework/Files.h>
 
+#include <wx/tooltip.h>
+
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -58,13 +61,22 @@ protected:
         throw std::runtime_error("No text " + label.utf8_string());
     }
 
-    /// Makes the window just too narrow for a button and those after it, once the texts have given way.
+    /// Makes the window just too narrow for a button and those after it, once the texts have given way and
+    /// the commands show their icons alone.
     void NarrowTo(int id)
     {
         test::Resize(Frame(), {Wide, 200});
-        const int spacerWidth = Button(New).GetPosition().x - Button(New).GetPrevSibling()->GetPosition().x;
-        const int texts = Text("Fonts").GetSize().x + Text("(Total: 3)").GetSize().x;
-        test::Resize(Frame(), {Button(id).GetRect().GetRight() - spacerWidth + 20 - texts, 200});
+        test::Resize(Frame(), {Needs({&Text("Fonts"), &Text("(Total: 3)")}) - 1, 200});
+        ASSERT_TRUE(Button(id).IsCompact());
+        int going = 0;
+        for (const wxWindow* button = &Button(id); button; button = button->GetNextSibling())
+        {
+            if (const auto* command = dynamic_cast<const DCToolButton*>(button);
+                command && command->GetId() > 0)
+                going += command->GetEffectiveMinSize().x;
+        }
+        const int chevron = Button(DCToolBar::ChevronId).GetEffectiveMinSize().x;
+        test::Resize(Frame(), {Needs() - going + chevron + Button(id).GetSize().x / 2, 200});
     }
 
     /// The width that the bar needs to show everything that it shows now, less these.
@@ -78,16 +90,24 @@ protected:
         return width;
     }
 
-    std::vector<int> ShownCommands()
+    std::vector<int> ShownCommands(bool onlyCompact = false)
     {
         std::vector<int> ids;
         for (const DCToolButton* button : test::FindAll<DCToolButton>(m_bar))
         {
-            if (button->GetId() > 0)
+            if (button->GetId() > 0 && (button->IsCompact() || !onlyCompact))
                 ids.push_back(button->GetId());
         }
         std::ranges::sort(ids);
         return ids;
+    }
+
+    std::vector<wxString> ChevronEntries()
+    {
+        std::vector<wxString> entries;
+        for (const wxMenuItem* item : m_bar->FillChevronMenu().GetMenuItems())
+            entries.push_back(item->GetItemLabelText().Trim());
+        return entries;
     }
 
     wxPanel* m_page = new wxPanel(&Frame());
@@ -116,13 +136,15 @@ TEST_F(ToolBar, ButtonsGiveWayFromTheRightAndComeBack)
     EXPECT_TRUE(Text("Fonts").IsShown() && Text("(Total: 3)").IsShown());
 }
 
-TEST_F(ToolBar, TheTextsGoBeforeAnyCommandAndTheLeastUsedCommandBeforeTheOthers)
+TEST_F(ToolBar, TheTextsGoFirstThenTheCommandsShowTheirIconsAloneThenTheyGoLeastUsedFirstAndChangesLast)
 {
     m_bar->GiveWayFirst(&Button(Import));
+    m_bar->GiveWayLast(&Button(New));
+    m_bar->GiveWayLast(&Button(Delete));
     test::Resize(Frame(), {Wide, 200});
     const int everything = Needs();
     const int commands = Needs({&Text("Fonts"), &Text("(Total: 3)")});
-    const int chevron = Button(DCToolBar::ChevronId).GetEffectiveMinSize().x;
+    const int importWidth = Button(Import).GetSize().x;
 
     test::Resize(Frame(), {everything - 1, 200});
     EXPECT_FALSE(Text("(Total: 3)").IsShown());
@@ -131,20 +153,36 @@ TEST_F(ToolBar, TheTextsGoBeforeAnyCommandAndTheLeastUsedCommandBeforeTheOthers)
 
     test::Resize(Frame(), {commands, 200});
     EXPECT_FALSE(Text("Fonts").IsShown());
-    EXPECT_THAT(ShownCommands(), ElementsAre(New, Import, Delete, Refresh));
+    EXPECT_THAT(ShownCommands(true), IsEmpty()) << "the commands fit with their texts";
+    EXPECT_EQ(Button(Import).GetToolTip(), nullptr);
 
     test::Resize(Frame(), {commands - 1, 200});
-    EXPECT_THAT(ShownCommands(), ElementsAre(DCToolBar::ChevronId, New, Delete, Refresh));
+    EXPECT_THAT(ShownCommands(true), ElementsAre(New, Import, Delete, Refresh)) << "all together";
+    EXPECT_FALSE(Button(DCToolBar::ChevronId).IsShown());
+    EXPECT_LT(Button(Import).GetSize().x, importWidth / 2);
+    ASSERT_NE(Button(Import).GetToolTip(), nullptr);
+    EXPECT_EQ(Button(Import).GetToolTip()->GetTip(), "Import & Check");
+    EXPECT_EQ(Button(Import).GetLabel(), "Import & Check  ") << "the name that a screen reader gives";
+    test::WaitUntilDrawn(m_bar);
+    test::Screenshot(m_bar, "tool-bar-compact");
 
-    test::Resize(Frame(), {commands - Button(Import).GetEffectiveMinSize().x + chevron - 1, 200});
-    EXPECT_THAT(ShownCommands(), ElementsAre(DCToolBar::ChevronId, New, Delete));
-    std::vector<wxString> entries;
-    for (const wxMenuItem* item : m_bar->FillChevronMenu().GetMenuItems())
-        entries.push_back(item->GetItemLabelText().Trim());
-    EXPECT_THAT(entries, ElementsAre("Import & Check", "Refresh")) << "in the order of the bar";
+    // Then one at a time: the least used, the others from the right, and last those that change the server.
+    constexpr int Chevron = DCToolBar::ChevronId;
+    const std::vector<std::vector<int>> steps = {
+        {Chevron, New, Delete, Refresh}, {Chevron, New, Delete}, {Chevron, New}, {Chevron}};
+    for (const std::vector<int>& shown : steps)
+    {
+        test::Resize(Frame(), {Needs() - 1, 200});
+        EXPECT_THAT(ShownCommands(), ElementsAreArray(shown));
+    }
+    EXPECT_THAT(ChevronEntries(), ElementsAre("New", "Import & Check", "Delete", "Refresh"))
+        << "in the bar's order";
 
     test::Resize(Frame(), {Wide, 200});
     EXPECT_THAT(ShownCommands(), ElementsAre(New, Import, Delete, Refresh));
+    EXPECT_THAT(ShownCommands(true), IsEmpty());
+    EXPECT_EQ(Button(Import).GetToolTip(), nullptr);
+    EXPECT_EQ(Button(Import).GetSize().x, importWidth);
     EXPECT_TRUE(Text("Fonts").IsShown() && Text("(Total: 3)").IsShown());
 }
 

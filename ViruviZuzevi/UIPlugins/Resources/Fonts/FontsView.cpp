@@ -156,6 +156,8 @@ void FontsView::AddToolBar(wxSizer& column)
                    {RestoreId, _("Restore..."), "Restore", enumButtonType::Restore}};
     for (const auto& button : buttons)
         m_toolBar->AddButton(button.id, button.label, button.name, button.picture);
+    for (const int changes : {AddId, DeleteId, RestoreId})
+        m_toolBar->GiveWayLast(GetButton(changes));
     m_toolBar->Realize();
     GetButton(DeleteId)->Disable();
     column.Add(m_toolBar, wxSizerFlags().Expand().Border(wxBOTTOM, 1));

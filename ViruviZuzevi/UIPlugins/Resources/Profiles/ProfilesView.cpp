@@ -79,6 +79,12 @@ void ProfilesView::CreateToolBar()
         add(PaperSimulationId, wxTRANSLATE("Paper Simulation"), enumButtonType::PaperSimulation);
     m_deleteButton = add(DeleteId, wxTRANSLATE("Delete"), enumButtonType::Delete);
 
+    for (DCToolButton* changes :
+         {m_newButton, m_settingsButton, m_importButton, m_paperSimulationButton, m_deleteButton})
+    {
+        if (changes)
+            m_toolBar->GiveWayLast(changes);
+    }
     m_importButton->SetAsDropDown();
     m_paperSimulationButton->Disable();
     m_deleteButton->ShowBorder(true, true);

@@ -125,6 +125,9 @@ void SubstrateSizeView::CreateHeaderPanel(wxSizer& column)
         if (row.id == ExportId)
             button->SetAsDropDown();
         m_toolBar->AddButton(button);
+        // Everything but the export changes the catalog: the export gives way first when the bar is short.
+        if (row.id != ExportId)
+            m_toolBar->GiveWayLast(button);
     }
     m_toolBar->SetSubMenuCallBack([](const int& id, wxMenu* menu) {
         if (id != ExportId)
@@ -187,6 +190,7 @@ void SubstrateSizeView::SetSubstrateSizeTable()
         m_table->SetDragWindow(m_list);
         m_table->Refresh();
         m_list->Initialize(m_table.get(), this, 0);
+        FitColumnsToRoom();
         OnColumnLClick(0);
         m_list->SetDropTarget(new SizeDropTarget(*this));
     }
@@ -195,6 +199,39 @@ void SubstrateSizeView::SetSubstrateSizeTable()
     m_table->ShowUnPublishedSizes(!hide);
     m_table->Refresh();
     m_list->Invalidate(ZqListInvalidate::Rows);
+}
+
+void SubstrateSizeView::FitColumnsToRoom()
+{
+    // Where the columns do not fit side by side, as on a page at twice the scale, each gives way to an even share
+    // of the room, but never to less than its title or its widest text needs.
+    const int room = m_list->GetColumnsRoom();
+    const std::vector<int>& shown = m_list->GetShownColumns();
+    if (room <= 0 || shown.empty())
+        return;
+    struct Column
+    {
+        long width = 0, format = 0, position = 0, fourth = 0;
+    };
+    std::vector<Column> columns(shown.size());
+    long total = 0;
+    for (size_t at = 0; at < shown.size(); ++at)
+    {
+        Column& column = columns[at];
+        std::ignore = m_table->HeaderGetColumnInfo(shown[at], column.width, column.format, column.position,
+                                                   column.fourth);
+        total += column.width;
+    }
+    if (total <= room)
+        return;
+    const int share = room / static_cast<int>(shown.size());
+    for (size_t at = 0; at < shown.size(); ++at)
+    {
+        const Column& column = columns[at];
+        const int width = std::max(m_list->GetFirstLayoutWidth(static_cast<int>(at), room), share);
+        std::ignore = m_table->HeaderSetColumnInfo(shown[at], width, column.format, column.position, column.fourth);
+    }
+    m_list->Invalidate(ZqListInvalidate::Columns);
 }
 
 void SubstrateSizeView::SelectSubstrateSizeListItem()

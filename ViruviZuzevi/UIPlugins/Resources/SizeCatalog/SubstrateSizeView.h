@@ -70,6 +70,8 @@ private:
     void CreateHeaderPanel(wxSizer& column);
     void CreateListView(wxSizer& column);
     void SetSubstrateSizeTable();
+    /// Narrows the columns to the list's width where they do not fit, as far as their texts allow.
+    void FitColumnsToRoom();
     void SelectSubstrateSizeListItem();
     void SortList();
     void RefreshAndSort();

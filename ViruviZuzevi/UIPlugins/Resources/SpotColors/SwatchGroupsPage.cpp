@@ -25,6 +25,9 @@ constexpr int SashPosition = 200;
 constexpr int MinimumPane = 100;
 constexpr int LeastListWidth = 240; // a name and the start of its values
 constexpr int ScrollStep = 10;
+// Where what stands beside the colours goes below them, the heights that the two take.
+constexpr int ListShareBelow = 3;
+constexpr int BesideShareBelow = 2;
 constexpr auto DefaultColorMode = "CMYK";
 
 } // namespace
@@ -59,26 +62,55 @@ wxWindow* SwatchGroupsPage::CreateSplitter(int splitterId, int groupListId, long
     groupSizer->Add(m_groupList, wxSizerFlags(1).Expand());
     groups->SetSizer(groupSizer);
 
-    // A narrow window scrolls the colours and what stands beside them sideways, rather than squeeze the list.
+    // What stands beside the colours goes below them where the pane is narrow. Narrower still, the pane
+    // scrolls sideways rather than squeeze the list.
     auto* scrolled = new wxScrolledWindow(splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                           wxHSCROLL | wxBORDER_NONE);
     scrolled->SetScrollRate(FromDIP(ScrollStep), 0);
     scrolled->SetBackgroundColour(theme.line);
-    wxWindow* colours = CreateScrolledContent(*scrolled);
-    colours->SetBackgroundColour(theme.line);
-    m_info = new SpotColorsProfileInfoPanel(colours);
-    m_swatchList = new SpotColorsSwatchListPanel(colours, *this, IsSpecialityPage());
+    m_colours = CreateScrolledContent(*scrolled);
+    m_colours->SetBackgroundColour(theme.line);
+    m_info = new SpotColorsProfileInfoPanel(m_colours);
+    m_swatchList = new SpotColorsSwatchListPanel(m_colours, *this, IsSpecialityPage());
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_info, wxSizerFlags().Expand());
     column->Add(m_swatchList, wxSizerFlags(1).Expand());
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(column, wxSizerFlags(1).Expand());
-    AddBesideSwatches(*colours, *row);
-    colours->SetSizer(row);
+    m_swatchRow = new wxBoxSizer(wxHORIZONTAL);
+    m_swatchRow->Add(column, wxSizerFlags(1).Expand());
+    m_besideSwatches = CreateBesideSwatches(*m_colours);
+    if (m_besideSwatches)
+    {
+        // A line of the pane's colour between the two.
+        m_swatchRow->AddSpacer(1);
+        m_swatchRow->Add(m_besideSwatches, wxSizerFlags().Expand());
+        m_widthBeside = m_besideSwatches->GetMinSize().x;
+        scrolled->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+            FitToWidth();
+            event.Skip();
+        });
+    }
+    m_colours->SetSizer(m_swatchRow);
     m_swatchList->SetMinSize(wxSize(FromDIP(LeastListWidth), -1));
 
     splitter->SplitVertically(groups, scrolled, FromDIP(SashPosition));
     return splitter;
+}
+
+void SwatchGroupsPage::FitToWidth()
+{
+    // The room that both need beside each other does not depend on how they are laid, so a layout never
+    // undoes itself.
+    const int room = m_colours->GetParent()->GetClientSize().x;
+    const bool beside = room >= FromDIP(LeastListWidth) + 1 + m_widthBeside;
+    const int orientation = beside ? wxHORIZONTAL : wxVERTICAL;
+    if (m_swatchRow->GetOrientation() == orientation)
+        return;
+    m_swatchRow->SetOrientation(orientation);
+    // Beside the list it takes its own width; below, a share of the height, the list the larger one.
+    m_swatchRow->GetItem(size_t{0})->SetProportion(beside ? 1 : ListShareBelow);
+    m_swatchRow->GetItem(m_besideSwatches)->SetProportion(beside ? 0 : BesideShareBelow);
+    PlaceBesideSwatches(!beside);
+    m_colours->InvalidateBestSize();
 }
 
 DCToolButton* SwatchGroupsPage::GetTool(int id) const

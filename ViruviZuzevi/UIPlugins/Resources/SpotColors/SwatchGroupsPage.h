@@ -9,7 +9,7 @@ class ProfilesListCtrl;
 class SpotColorsProfileInfoPanel;
 class SpotColorsSwatchListPanel;
 class wxImageList;
-class wxSizer;
+class wxBoxSizer;
 
 /// What the Spot Colors and the Specialty Colors pages share: the groups on the left and the selected
 /// group's colours on the right, the opening of a visit, the stored columns and the leaving. Each page
@@ -43,8 +43,14 @@ protected:
 
     /// The groups and the colours side by side, the list of groups made with `listStyle` and `icons`.
     wxWindow* CreateSplitter(int splitterId, int groupListId, long listStyle, wxImageList* icons);
-    /// Adds what the page shows beside its colours, in the colours' `panel`.
-    virtual void AddBesideSwatches(wxWindow& panel, wxSizer& row) { (void)panel, (void)row; }
+    /// Makes what the page shows beside its colours, on the colours' `panel`; none by default.
+    virtual wxWindow* CreateBesideSwatches(wxWindow& panel)
+    {
+        (void)panel;
+        return nullptr;
+    }
+    /// What stands beside the colours is laid for its place: below them, or beside them.
+    virtual void PlaceBesideSwatches(bool below) { (void)below; }
     /// For the list's messages, and the manager's own.
     virtual bool IsSpecialityPage() const = 0;
 
@@ -70,4 +76,13 @@ protected:
     SpotColorsSwatchListPanel* m_swatchList = nullptr;
     wxString m_serverKey; ///< the manager's session name, for the stored column layout
     long m_selectedSwatchCount = 0;
+
+private:
+    /// Puts what stands beside the colours below them where the pane has no room for both side by side.
+    void FitToWidth();
+
+    wxWindow* m_colours = nullptr; ///< the colours and what stands beside them, in a pane that scrolls sideways
+    wxBoxSizer* m_swatchRow = nullptr;
+    wxWindow* m_besideSwatches = nullptr;
+    int m_widthBeside = 0; ///< what stands beside the colours needs that much there
 };

@@ -498,6 +498,11 @@ wxWindow* CZqListCtrl::GetHeaderWindow() const
     return m_header;
 }
 
+int CZqListCtrl::GetColumnsRoom() const
+{
+    return m_rows ? m_rows->ColumnsRoom() : 0;
+}
+
 wxWindow* CZqListCtrl::GetRowWindow() const
 {
     return m_rows;

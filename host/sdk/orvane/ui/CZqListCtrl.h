@@ -75,6 +75,8 @@ public:
     /// A shown column's width in a first layout, when none is stored: that of its title or of the widest text
     /// among its first rows, whichever is larger, and no more than `most`.
     int GetFirstLayoutWidth(int shown, int most) const;
+    /// The width in which the rows show the columns without scrolling sideways.
+    int GetColumnsRoom() const;
 
     // For accessibility clients, which count the shown columns from the left. Rectangles are in client
     // coordinates.

@@ -150,6 +150,13 @@ int CZqListRows::WidestOfFirstRows(int shown, long rows) const
     return widest;
 }
 
+int CZqListRows::ColumnsRoom() const
+{
+    const wxSize client = GetClientSize();
+    const bool vertical = m_list.m_lines.LineCount() * m_list.RowHeight() > client.y;
+    return std::max(client.x - (vertical ? FromDIP(BarThickness) : 0), 0);
+}
+
 void CZqListRows::UpdateScrollbars()
 {
     const wxSize client = GetClientSize();

@@ -28,6 +28,8 @@ public:
     long LineAt(int y) const;
     /// What the widest of the first `rows` rows' cells of a shown column takes, with the room the painter keeps.
     int WidestOfFirstRows(int shown, long rows) const;
+    /// The width that shows columns: the client's, less the scroll bar that the lines need.
+    int ColumnsRoom() const;
 
 private:
     void OnPaint(wxPaintEvent& event);

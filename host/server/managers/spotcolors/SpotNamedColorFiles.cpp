@@ -27,10 +27,11 @@ std::optional<std::string> ReadImport(const wxString& path)
     struct stat status
     {
     };
+    // A link is refused here; the size is judged again on what is read, should the file grow meanwhile.
     if (lstat(path.utf8_string().c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_size > LargestImport)
         return std::nullopt;
-    return ReadWholeFile(path.utf8_string());
+    return ReadWholeFile(path.utf8_string(), LargestImport);
 }
 
 } // namespace

@@ -26,12 +26,7 @@ bool IsReset(const wxString& value)
 
 std::optional<std::string> ReadRuleFile(const wxString& path)
 {
-    const std::filesystem::path file(path.fn_str().data());
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error) ||
-        std::filesystem::file_size(file, error) > LargestRuleFile)
-        return std::nullopt;
-    return ReadWholeFile(file);
+    return ReadWholeFile(std::filesystem::path(path.fn_str().data()), LargestRuleFile);
 }
 
 bool WriteText(const wxString& path, const std::string& text)

@@ -154,6 +154,8 @@ void ControlBarView::CreateHeaderPanel()
     m_importButton = AddCommandButton(ImportId, _("Import..."), "Import", 4, editable);
     m_exportButton = AddCommandButton(ExportId, _("Export..."), "Export", 5, true);
     m_exportButton->ShowBorder(true, true);
+    for (DCToolButton* changes : {m_newButton, m_duplicateButton, m_deleteButton, m_importButton})
+        m_toolBar->GiveWayLast(changes);
 
     m_toolBar->Realize();
     m_mainSizer->Add(m_toolBar, 0, wxEXPAND, 0);

@@ -265,20 +265,30 @@ void LogsDataTable::SortAllRows(const wxString& column, bool ascending)
     }
     else
     {
-        ColumnReader reader(column);
-        RowTexts keys;
-        keys.Reserve(count, count * TypicalTextLength);
-        ReadAttributes(reader, m_allRows, [&](size_t, const JobAttribute* attribute) {
-            if (attribute)
-                keys.AddLower({attribute->rawValue.wc_str(), attribute->rawValue.length()});
-            else
-                keys.AddEmpty();
-        });
-        order = TextOrder(keys, ascending);
+        order = TextOrder(SortKeys(column), ascending);
     }
     m_sorted.column = column;
     m_sorted.ascending = ascending;
     m_sorted.valid = true;
+}
+
+const TextKeys& LogsDataTable::SortKeys(const wxString& column)
+{
+    if (m_sortKeys && m_sortKeysColumn == column)
+        return *m_sortKeys;
+    const size_t count = m_allRows.size();
+    ColumnReader reader(column);
+    RowTexts texts;
+    texts.Reserve(count, count * TypicalTextLength);
+    ReadAttributes(reader, m_allRows, [&](size_t, const JobAttribute* attribute) {
+        if (attribute)
+            texts.AddLower({attribute->rawValue.wc_str(), attribute->rawValue.length()});
+        else
+            texts.AddEmpty();
+    });
+    m_sortKeys.emplace(std::move(texts));
+    m_sortKeysColumn = column;
+    return *m_sortKeys;
 }
 
 bool LogsDataTable::SortByKnownOrder(const wxString& column, bool ascending)
@@ -612,6 +622,7 @@ void LogsDataTable::TakeRows(JobLogRows held, std::vector<const JobLogInfo*> row
     m_allRows = std::move(rows);
     m_held = std::move(held);
     m_sorted.valid = false;
+    m_sortKeys.reset();
     m_lowerTexts.clear();
     m_days.clear();
     m_filteredAt.assign(m_allRows.size(), -1);

@@ -4,11 +4,13 @@
 #include "UIPlugins/Logs/JobLog/Table/LogsFilterRules.h"
 #include "UIPlugins/Logs/JobLog/Table/LogsList.h"
 #include "UIPlugins/Logs/JobLog/Table/MixedMediaDataTable.h"
+#include "UIPlugins/Logs/JobLog/Table/TextOrder.h"
 
 #include <orvane/framework/ServerFeatureList.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 
 /// Reads one attribute's texts, as the list shows them, from many rows: the attribute's place is looked up
 /// once for each reading of the log.
@@ -130,6 +132,9 @@ private:
     void SortAllRows(const wxString& column, bool ascending);
     /// Takes the order from the reader, which found it while reading the log; false where it did not.
     bool SortByKnownOrder(const wxString& column, bool ascending);
+    /// The texts of a column made ready for sorting, kept for the last column sorted by its texts until the
+    /// rows change: sorting it the other way round, or again after a column of numbers, reads no row.
+    const TextKeys& SortKeys(const wxString& column);
     /// Every row's text of a column, lower-cased; made at the first filter on it.
     const std::vector<std::wstring>& LowerTexts(const wxString& column);
     /// Every row's local day of a time column, `offset` seconds later, as yyyymmdd; 0 for none. Made again
@@ -153,6 +158,8 @@ private:
     std::vector<int> m_filtered;    ///< the places of the rows that pass every filter, in the log's order
     std::vector<int> m_filteredAt;  ///< for each row, its place among the filtered rows, or -1
     SortedRows m_sorted;
+    wxString m_sortKeysColumn;
+    std::optional<TextKeys> m_sortKeys;
     std::map<wxString, std::vector<std::wstring>> m_lowerTexts;
     struct RowDays
     {

@@ -1,91 +1,215 @@
 #include "UIPlugins/Logs/JobLog/Table/TextOrder.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cwctype>
+#include <limits>
+#include <map>
+#include <memory>
 #include <numeric>
 
 namespace
 {
 
 // Comparing whole texts of a large log walks memory far beyond the caches, and most titles share long
-// beginnings ("Invoice 10432", "Invoice 10433"). So the rows are sorted by a number made of the next few
-// units of their texts, and each run of rows whose numbers are equal is then sorted by the units after them,
-// from where its texts first differ.
+// beginnings ("Invoice 10432", "Invoice 10433"). So each row carries a number made of the next few ranks of
+// its text, the first in the highest byte; the rows are counted into buckets by those numbers, a byte at a
+// time from the highest in which they differ; and each run of rows whose numbers are equal is then put in
+// order by the ranks after them. Rows are never compared whole, and each step keeps the order of rows that
+// it finds equal, so rows of equal texts stay in the order of their rows.
 
-constexpr int UnitBits = 21; ///< every code point
-constexpr int UnitsPerHalf = 3;
-constexpr int UnitsPerKey = 2 * UnitsPerHalf;
-constexpr std::uint64_t UnitMask = (std::uint64_t{1} << UnitBits) - 1;
-/// A unit is kept in its key plus one, so that 0 marks the end of the text and a text comes before the texts
-/// that go on from it.
-constexpr std::uint32_t LargestKeyUnit = UnitMask - 1;
+using Key = std::uint64_t;
+constexpr int KeyBits = std::numeric_limits<Key>::digits;
+constexpr size_t LargestRank = std::numeric_limits<std::uint16_t>::max();
+constexpr size_t LargestNarrowRank = std::numeric_limits<std::uint8_t>::max();
+/// Units that no text holds at all are not counted: the units below are looked up in a table.
+constexpr size_t TabledUnits = size_t{1} << 16;
 /// How many rows ahead of the one it reads a walk over texts asks the memory for the text of a row: far
 /// enough for the answer to come in time.
-constexpr std::ptrdiff_t Ahead = 16;
+constexpr std::ptrdiff_t Ahead = 32;
+/// Fewer rows than this are put in order by insertion, rather than counted into buckets.
+constexpr size_t FewRows = 48;
+constexpr int DigitBits = 8;
+constexpr size_t Buckets = size_t{1} << DigitBits;
 
 struct KeyedRow
 {
-    std::uint64_t high; ///< the first units
-    std::uint64_t low;
-    int row;
-
-    bool SameKey(const KeyedRow& other) const { return high == other.high && low == other.low; }
+    Key key; ///< the next units, the first highest; a unit past the end of the text is 0
+    std::uint32_t row;
+    std::uint32_t start; ///< where the row's text begins among the ranks
 };
 
-std::uint64_t HalfAt(std::wstring_view text, size_t from)
+/// Rows of the same key stay in their order.
+void InsertionSort(KeyedRow* begin, KeyedRow* end, bool ascending)
 {
-    std::uint64_t half = 0;
-    for (size_t i = from; i < from + UnitsPerHalf; ++i)
+    for (KeyedRow* at = begin + 1; at < end; ++at)
     {
-        half <<= UnitBits;
-        if (i < text.size())
-            half |= static_cast<std::uint32_t>(text[i]) + std::uint64_t{1};
+        const KeyedRow moved = *at;
+        KeyedRow* to = at;
+        while (to != begin && (ascending ? to[-1].key > moved.key : to[-1].key < moved.key))
+        {
+            *to = to[-1];
+            --to;
+        }
+        *to = moved;
     }
-    return half;
 }
 
-/// Whether a key holds the end of its text: rows of equal keys then have equal texts.
-bool EndsText(const KeyedRow& row)
+/// Sorts the rows by their keys, stably, from the highest byte in which they differ; `spare` holds as many.
+void SortByKey(KeyedRow* begin, KeyedRow* end, KeyedRow* spare, bool ascending)
 {
-    return (row.low & UnitMask) == 0;
-}
-
-/// How many units from `depth` on all texts of the rows share.
-size_t SharedUnits(const RowTexts& texts, const KeyedRow* begin, const KeyedRow* end, size_t depth)
-{
-    const std::wstring_view first = texts[begin->row].substr(depth);
-    size_t shared = first.size();
-    for (const KeyedRow* at = begin + 1; at != end && shared > 0; ++at)
+    const size_t count = static_cast<size_t>(end - begin);
+    if (count < FewRows)
     {
-        if (end - at > Ahead)
-            __builtin_prefetch(texts[at[Ahead].row].data() + depth);
-        const std::wstring_view other = texts[at->row].substr(depth);
-        const size_t most = std::min(shared, other.size());
-        size_t same = 0;
-        while (same < most && first[same] == other[same])
-            ++same;
-        shared = same;
+        InsertionSort(begin, end, ascending);
+        return;
     }
-    return shared;
+    Key differ = 0;
+    for (const KeyedRow* at = begin + 1; at != end; ++at)
+        differ |= at->key ^ begin->key;
+    if (differ == 0)
+        return;
+    const int shift = (KeyBits - 1 - std::countl_zero(differ)) / DigitBits * DigitBits;
+    const auto digit = [shift](const KeyedRow& row) { return (row.key >> shift) & (Buckets - 1); };
+
+    std::array<size_t, Buckets> counts{};
+    for (const KeyedRow* at = begin; at != end; ++at)
+        ++counts[digit(*at)];
+    std::array<size_t, Buckets> next{};
+    size_t place = 0;
+    for (size_t i = 0; i < Buckets; ++i)
+    {
+        const size_t bucket = ascending ? i : Buckets - 1 - i;
+        next[bucket] = place;
+        place += counts[bucket];
+    }
+    for (const KeyedRow* at = begin; at != end; ++at)
+        spare[next[digit(*at)]++] = *at;
+    std::copy(spare, spare + count, begin);
+    if (shift == 0)
+        return;
+    for (size_t bucket = 0; bucket < Buckets; ++bucket)
+    {
+        if (counts[bucket] > 1)
+        {
+            const size_t first = next[bucket] - counts[bucket];
+            SortByKey(begin + first, begin + next[bucket], spare + first, ascending);
+        }
+    }
 }
 
-/// Whether all texts of the rows end at `depth`, up to which they are equal.
-bool AllEndAt(const RowTexts& texts, const KeyedRow* begin, const KeyedRow* end, size_t depth)
+template <class Rank>
+class Ordering
 {
-    return std::all_of(begin, end, [&](const KeyedRow& row) { return texts[row.row].size() == depth; });
-}
+public:
+    Ordering(const TextKeys& texts, const Rank* ranks, bool ascending)
+        : m_ranks(ranks), m_ascending(ascending),
+          m_count(texts.Count()), m_rows(std::make_unique_for_overwrite<KeyedRow[]>(m_count)),
+          m_spare(std::make_unique_for_overwrite<KeyedRow[]>(m_count))
+    {
+        for (size_t i = 0; i < m_count; ++i)
+            m_rows[i] = {0, static_cast<std::uint32_t>(i), texts.Start(i)};
+    }
 
-/// Rows of equal keys stay in the order of their rows.
-void SortRun(KeyedRow* begin, KeyedRow* end, bool ascending)
-{
-    std::sort(begin, end, [ascending](const KeyedRow& a, const KeyedRow& b) {
-        if (a.high != b.high)
-            return ascending ? a.high < b.high : a.high > b.high;
-        if (a.low != b.low)
-            return ascending ? a.low < b.low : a.low > b.low;
-        return a.row < b.row;
-    });
-}
+    std::vector<int> Order()
+    {
+        std::vector<Run> runs;
+        if (m_count > 1)
+            runs.push_back({0, m_count, 0});
+        while (!runs.empty())
+        {
+            const Run run = runs.back();
+            runs.pop_back();
+            Sort(run, runs);
+        }
+        std::vector<int> order(m_count);
+        for (size_t i = 0; i < m_count; ++i)
+            order[i] = static_cast<int>(m_rows[i].row);
+        return order;
+    }
+
+private:
+    /// Rows whose texts are equal in their first `depth` units, and none shorter.
+    struct Run
+    {
+        size_t begin;
+        size_t end;
+        size_t depth;
+    };
+
+    /// Puts a run in order by its next units, and leaves the runs of rows still equal for later.
+    void Sort(Run run, std::vector<Run>& runs)
+    {
+        KeyedRow* const begin = m_rows.get() + run.begin;
+        KeyedRow* const end = m_rows.get() + run.end;
+        for (;; run.depth += m_unitsPerKey)
+        {
+            const Key differ = ReadKeys(begin, end, run.depth);
+            if (differ != 0)
+                break;
+            // The rows share all these units: their texts are equal, or go on alike beyond them.
+            if (EndsText(begin->key))
+                return;
+        }
+        SortByKey(begin, end, m_spare.get() + run.begin, m_ascending);
+        for (KeyedRow* first = begin; first != end;)
+        {
+            KeyedRow* last = first + 1;
+            while (last != end && last->key == first->key)
+                ++last;
+            if (last - first > 1 && !EndsText(first->key))
+                runs.push_back({static_cast<size_t>(first - m_rows.get()), static_cast<size_t>(last - m_rows.get()),
+                                run.depth + m_unitsPerKey});
+            first = last;
+        }
+    }
+
+    /// Gives each row the key of its units from `depth`, and answers the bits in which the keys differ.
+    Key ReadKeys(KeyedRow* begin, KeyedRow* end, size_t depth) const
+    {
+        for (KeyedRow* at = begin; at != end; ++at)
+        {
+            // The texts of a large log lie beyond the caches, so each is asked for a little before it is read.
+            if (end - at > Ahead)
+                __builtin_prefetch(m_ranks + at[Ahead].start + depth);
+            at->key = KeyAt(m_ranks + at->start + depth);
+        }
+        Key differ = 0;
+        for (const KeyedRow* at = begin + 1; at < end; ++at)
+            differ |= at->key ^ begin->key;
+        return differ;
+    }
+
+    /// The next units from `units` on, the first highest, and 0 for those past the end of the text. The units
+    /// after a text's end are the next text's, or the ranks' padding: they are read at once, and masked.
+    static Key KeyAt(const Rank* units)
+    {
+        constexpr int LaneBits = std::numeric_limits<Rank>::digits;
+        constexpr Key Ones = ~Key{0} / std::numeric_limits<Rank>::max();
+        constexpr Key Highs = Ones << (LaneBits - 1);
+        Key key = 0;
+        std::memcpy(&key, units, sizeof key);
+        // The lowest lane that holds a 0 is the first past the end.
+        if (const Key ends = (key - Ones) & ~key & Highs)
+            key &= ((ends & (~ends + 1)) >> (LaneBits - 1)) - 1;
+        key = __builtin_bswap64(key);
+        if constexpr (LaneBits == 16)
+            key = (key >> 8 & 0x00FF00FF00FF00FF) | (key & 0x00FF00FF00FF00FF) << 8;
+        return key;
+    }
+
+    /// Whether a key holds the end of its text: rows of equal keys then have equal texts.
+    static bool EndsText(Key key) { return (key & std::numeric_limits<Rank>::max()) == 0; }
+
+    static constexpr size_t m_unitsPerKey = sizeof(Key) / sizeof(Rank);
+
+    const Rank* const m_ranks;
+    const bool m_ascending;
+    const size_t m_count;
+    std::unique_ptr<KeyedRow[]> m_rows;
+    std::unique_ptr<KeyedRow[]> m_spare;
+};
 
 std::vector<int> CompareWhole(const RowTexts& texts, bool ascending)
 {
@@ -120,11 +244,8 @@ void RowTexts::AddLower(std::wstring_view text)
     for (const wchar_t unit : text)
     {
         const auto plain = static_cast<std::uint32_t>(unit);
-        const wchar_t lower = plain < m_lowerLatin.size()
-                                  ? m_lowerLatin[plain]
-                                  : static_cast<wchar_t>(std::towlower(static_cast<wint_t>(unit)));
-        m_largest = std::max(m_largest, static_cast<std::uint32_t>(lower));
-        *to++ = lower;
+        *to++ = plain < m_lowerLatin.size() ? m_lowerLatin[plain]
+                                            : static_cast<wchar_t>(std::towlower(static_cast<wint_t>(unit)));
     }
     m_starts.push_back(m_units.size());
 }
@@ -134,56 +255,80 @@ void RowTexts::AddEmpty()
     m_starts.push_back(m_units.size());
 }
 
-std::vector<int> TextOrder(const RowTexts& texts, bool ascending)
+TextKeys::TextKeys(RowTexts texts)
 {
-    const size_t count = texts.Count();
-    // A unit beyond the code points, or a negative one, is left to the plain comparison.
-    if (texts.LargestUnit() > LargestKeyUnit)
-        return CompareWhole(texts, ascending);
-
-    std::vector<KeyedRow> rows(count);
-    for (size_t i = 0; i < count; ++i)
-        rows[i].row = static_cast<int>(i);
-
-    // Runs whose texts are equal in their first `depth` units.
-    struct Run
+    // Which units the texts hold, the common ones in a table and the rest aside; then each its rank, in the
+    // order in which std::wstring compares them.
+    using Rank = std::uint16_t;
+    const std::wstring_view units = texts.Units();
+    std::vector<Rank> tabled(TabledUnits);
+    std::map<wchar_t, Rank> others;
+    for (const wchar_t unit : units)
     {
-        KeyedRow* begin;
-        KeyedRow* end;
-        size_t depth;
+        if (const auto plain = static_cast<std::uint32_t>(unit); plain < TabledUnits)
+            tabled[plain] = 1;
+        else
+            others.try_emplace(unit, 0);
+    }
+    size_t ranks = 0;
+    const auto give = [&](Rank& rank) {
+        ++ranks;
+        rank = ranks <= LargestRank ? static_cast<Rank>(ranks) : Rank{0};
     };
-    std::vector<Run> runs;
-    if (count > 1)
-        runs.push_back({rows.data(), rows.data() + count, 0});
-    while (!runs.empty())
+    for (auto& [unit, rank] : others)
     {
-        const Run run = runs.back();
-        runs.pop_back();
-        const size_t depth = run.depth + SharedUnits(texts, run.begin, run.end, run.depth);
-        if (AllEndAt(texts, run.begin, run.end, depth))
-            continue;
-        for (KeyedRow* at = run.begin; at != run.end; ++at)
-        {
-            if (run.end - at > Ahead)
-                __builtin_prefetch(texts[at[Ahead].row].data() + depth);
-            const std::wstring_view text = texts[at->row];
-            at->high = HalfAt(text, depth);
-            at->low = HalfAt(text, depth + UnitsPerHalf);
-        }
-        SortRun(run.begin, run.end, ascending);
-        for (KeyedRow* first = run.begin; first != run.end;)
-        {
-            KeyedRow* last = first + 1;
-            while (last != run.end && last->SameKey(*first))
-                ++last;
-            if (last - first > 1 && !EndsText(*first))
-                runs.push_back({first, last, depth + UnitsPerKey});
-            first = last;
-        }
+        if (unit < 0)
+            give(rank);
+    }
+    for (Rank& rank : tabled)
+    {
+        if (rank)
+            give(rank);
+    }
+    for (auto& [unit, rank] : others)
+    {
+        if (unit >= 0)
+            give(rank);
+    }
+    // Each text ends in a 0, which the ranks' places must reach.
+    if (ranks > LargestRank || units.size() + texts.Count() > std::numeric_limits<std::uint32_t>::max())
+    {
+        m_unranked = std::move(texts);
+        return;
     }
 
-    std::vector<int> order(count);
-    for (size_t i = 0; i < count; ++i)
-        order[i] = rows[i].row;
-    return order;
+    m_starts.reserve(texts.Count());
+    const auto fill = [&](auto& into) {
+        into.reserve(units.size() + texts.Count() + sizeof(Key));
+        for (size_t row = 0; row < texts.Count(); ++row)
+        {
+            m_starts.push_back(static_cast<std::uint32_t>(into.size()));
+            for (const wchar_t unit : texts[row])
+            {
+                const auto plain = static_cast<std::uint32_t>(unit);
+                into.push_back(static_cast<std::remove_reference_t<decltype(into)>::value_type>(
+                    plain < TabledUnits ? tabled[plain] : others.find(unit)->second));
+            }
+            into.push_back(0);
+        }
+        into.resize(into.size() + sizeof(Key), 0);
+    };
+    if (ranks <= LargestNarrowRank)
+        fill(m_narrowRanks);
+    else
+        fill(m_ranks);
+}
+
+std::vector<int> TextOrder(const TextKeys& texts, bool ascending)
+{
+    if (const RowTexts* unranked = texts.Unranked())
+        return CompareWhole(*unranked, ascending);
+    if (const std::uint8_t* ranks = texts.NarrowRanks())
+        return Ordering(texts, ranks, ascending).Order();
+    return Ordering(texts, texts.Ranks(), ascending).Order();
+}
+
+std::vector<int> TextOrder(RowTexts texts, bool ascending)
+{
+    return TextOrder(TextKeys(std::move(texts)), ascending);
 }

@@ -6,6 +6,7 @@
 #include "UIPlugins/Resources/Profiles/ColorEdit/Density/F2ColorEditor.h"
 #include "UIPlugins/Resources/Profiles/ColorEdit/Density/PCEditNB.h"
 #include "util/Modal.h"
+#include "util/OutsideFile.h"
 
 #include <wx/filedlg.h>
 #include <wx/statline.h>
@@ -108,7 +109,10 @@ void F2ColorEditDialog::OnImport(wxCommandEvent&)
     wxFileDialog dialog(this, _("Import"), {}, {}, wildcard, wxFD_OPEN);
     if (RunModal(dialog) != wxID_OK)
         return;
-    if (m_manager.ImportTarget(m_profile->id, dialog.GetPath()) != 0 || !LoadDataset())
+    // The server reads the operator's file: a slow disk must not stop the window drawing itself.
+    long status = 0;
+    RunOffTheInterfaceThread([&] { status = m_manager.ImportTarget(m_profile->id, dialog.GetPath()); });
+    if (status != 0 || !LoadDataset())
         return ShowError(this, _("The file does not contain valid data."), _("Color Editor"));
 
     m_changePending = true;

@@ -198,6 +198,8 @@ void SpotColorsPrintDialog::SetPaperSource(const wxString& text)
     if (!m_paperSource)
         return;
     m_paperSource->SetLabel(wxControl::EscapeMnemonics(text));
+    // A long paper name goes on as many lines as it needs, within the width of the heading.
+    m_paperSource->Wrap(FromDIP(NameWidth));
     Fit();
 }
 

@@ -2,11 +2,13 @@
 
 #include "UIPlugins/Resources/SpotColors/SwatchList/OptimizerHandOff.h"
 #include "UIPlugins/Resources/SpotColors/Values/SubstituteColor.h"
+#include "controls/ScrolledContent.h"
 #include "util/Modal.h"
 #include "util/VyrHelper.h"
 
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/ScrollBars.h>
 
 #include <wx/button.h>
 #include <wx/dcmemory.h>
@@ -30,6 +32,7 @@ constexpr int BarWidth = 150; ///< room for "G:128 (50.2%)" beside the swatch
 constexpr int BarHeight = 20;
 constexpr int SwatchWidth = 30;
 constexpr int TitleWidth = 250;
+constexpr int PreviewMargin = 10;
 constexpr auto ClearName = "Clear";
 constexpr auto CustomRedName = "Custom Red";
 
@@ -93,9 +96,13 @@ void SpotColorsSwatchPropertiesPanel::CreateDefaultView()
     const Theme& theme = GetTheme();
     SetBackgroundColour(theme.background);
     SetForegroundColour(theme.text);
+    // Many of its windows hide: they live on one that scrolls.
+    m_content = CreateScrolledContent(*this);
+    m_content->SetBackgroundColour(theme.background);
+    m_content->SetForegroundColour(theme.text);
 
-    m_title = Text(this, "", theme.headingFont);
-    m_editButton = new wxButton(this, EditButtonId, _("Edit"));
+    m_title = Text(m_content, "", theme.headingFont);
+    m_editButton = new wxButton(m_content, EditButtonId, _("Edit"));
     // The arrow says that the button opens a menu.
     m_editButton->SetBitmap(GetBundleResource("profile_menu_arrow.png"), wxRIGHT);
     auto* header = new wxBoxSizer(wxHORIZONTAL);
@@ -110,10 +117,13 @@ void SpotColorsSwatchPropertiesPanel::CreateDefaultView()
     column->Add(CreateClearTonerPropertiesPanel(), wxSizerFlags().Expand());
     column->Add(CreatePropertiesPanel(), wxSizerFlags().Expand());
     column->Add(CreatePropertiesSubsPanel(), wxSizerFlags().Expand());
-    SetSizer(column);
+    m_content->SetSizer(column);
     // Wide enough for the preview's captions beside the patch, and a scroll bar.
-    SetMinSize(wxSize(column->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), 0));
+    m_widthBeside = column->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    SetMinSize(wxSize(m_widthBeside, 0));
     SetScrollRate(2, 5);
+    // Below the list it is often taller than its room: the bar says so.
+    KeepScrollBarsInSight(*this);
     Bind(wxEVT_BUTTON, &SpotColorsSwatchPropertiesPanel::OnSpotEdit, this, EditButtonId);
     Bind(wxEVT_MENU, &SpotColorsSwatchPropertiesPanel::OnEditButton, this, EditMenuId);
     Bind(wxEVT_MENU, &SpotColorsSwatchPropertiesPanel::OnEditOptimizerButton, this, OptimizerMenuId);
@@ -122,7 +132,7 @@ void SpotColorsSwatchPropertiesPanel::CreateDefaultView()
 wxWindow* SpotColorsSwatchPropertiesPanel::CreatePreviewPanel()
 {
     const Theme& theme = GetTheme();
-    m_preview = new wxPanel(this);
+    m_preview = new wxPanel(m_content);
     m_preview->SetBackgroundColour(theme.background);
     m_originalLabel = Text(m_preview, _("Lab"), theme.labelFont);
     m_originalCaption = Text(m_preview, _("(Original)"));
@@ -147,15 +157,25 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePreviewPanel()
     row->Add(m_patch, wxSizerFlags().Center().Border(wxLEFT | wxRIGHT, FromDIP(6)));
     row->Add(right, wxSizerFlags(1).Expand());
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(row, wxSizerFlags().Expand().Border(wxALL, FromDIP(10)));
+    m_previewRow = sizer->Add(row, wxSizerFlags().Expand().Border(wxALL, FromDIP(PreviewMargin)));
     m_preview->SetSizerAndFit(sizer);
     return m_preview;
+}
+
+void SpotColorsSwatchPropertiesPanel::SetBelowList(bool below)
+{
+    // Below the list the panel has no more than the pane's width, so the preview gives up its side margins.
+    m_previewRow->SetFlag(wxEXPAND | (below ? wxTOP | wxBOTTOM : wxALL));
+    m_preview->GetSizer()->SetSizeHints(m_preview);
+    SetMinSize(wxSize(m_widthBeside - (below ? 2 * FromDIP(PreviewMargin) : 0), 0));
+    m_layoutNeeded = true;
+    LayOutAgain();
 }
 
 wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesPanel()
 {
     const Theme& theme = GetTheme();
-    auto* panel = new wxPanel(this);
+    auto* panel = new wxPanel(m_content);
     m_properties = panel;
     panel->SetBackgroundColour(theme.background);
 
@@ -203,7 +223,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesPanel()
 wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesSubsPanel()
 {
     const Theme& theme = GetTheme();
-    auto* panel = new wxPanel(this);
+    auto* panel = new wxPanel(m_content);
     m_substitute = panel;
     panel->SetBackgroundColour(theme.background);
 
@@ -243,7 +263,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesSubsPanel()
 
 wxWindow* SpotColorsSwatchPropertiesPanel::CreateClearTonerPropertiesPanel()
 {
-    auto* panel = new wxPanel(this);
+    auto* panel = new wxPanel(m_content);
     m_clearToner = panel;
     panel->SetBackgroundColour(GetTheme().background);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, _("Description:"));
@@ -322,8 +342,10 @@ void SpotColorsSwatchPropertiesPanel::LayOutAgain()
     m_preview->Layout();
     m_properties->Layout();
     m_substitute->Layout();
+    m_content->InvalidateBestSize();
     FitInside();
     Layout();
+    m_content->Layout();
     m_layoutNeeded = false;
 }
 
@@ -334,7 +356,7 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchProperties(const stSwatch* swatch
     if (!swatch)
     {
         ShowControls(false);
-        Layout();
+        m_content->Layout();
         Thaw();
         Refresh();
         return;

@@ -13,6 +13,7 @@ class wxStaticText;
 class wxStaticTextBase;
 class wxButton;
 class wxBoxSizer;
+class wxSizerItem;
 class wxBitmapBundle;
 
 /// Beside the swatch list: the selected swatch's name, a patch that sets its original colour against the
@@ -32,6 +33,8 @@ public:
     void SetSwatchProperties(const stSwatch* swatch, bool substituteGroup, bool clearTonerGroup,
                              bool customRedGroup);
     void ShowControls(bool show);
+    /// Lays the panel out for its place below the swatch list, where it has only the pane's width, or beside it.
+    void SetBelowList(bool below);
 
     // What the panel shows, for the tests and for accessibility
 
@@ -80,9 +83,12 @@ private:
     void OnEditOptimizerButton(wxCommandEvent& event);
 
     SwatchPropertiesOwner& m_owner;
+    wxWindow* m_content = nullptr; ///< what scrolls: all the rest
     wxStaticText* m_title = nullptr;
     wxButton* m_editButton = nullptr;
     wxWindow* m_preview = nullptr;
+    wxSizerItem* m_previewRow = nullptr;
+    int m_widthBeside = 0; ///< the panel's width beside the list
     wxWindow* m_properties = nullptr;
     wxWindow* m_substitute = nullptr;
     wxWindow* m_clearToner = nullptr;

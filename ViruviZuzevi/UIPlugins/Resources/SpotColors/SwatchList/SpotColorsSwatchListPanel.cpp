@@ -4,6 +4,7 @@
 #include "UIPlugins/Resources/SpotColors/SwatchList/OptimizerHandOff.h"
 #include "controls/ReportList/ListConstants.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
+#include "controls/ReportList/ProfilesQelListMainWindow.h"
 #include "util/Modal.h"
 #include "util/VyrHelper.h"
 
@@ -11,6 +12,7 @@
 #include <orvane/appdata/PreferencesManager.h>
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/ScrollBars.h>
 
 #include <wx/accel.h>
 #include <wx/clipbrd.h>
@@ -98,6 +100,8 @@ void SpotColorsSwatchListPanel::CreateDefaultView()
     m_list->SetImageList(m_images, wxIMAGE_LIST_SMALL);
     m_list->SetBackgroundColour(theme.background);
     m_list->SetHighlightOutofFocusColor(theme.unfocusedSelection, theme.unfocusedSelectedText);
+    // Its columns are often wider than the pane: the bar says so.
+    KeepScrollBarsInSight(*m_list->GetMainWnd());
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_list, wxSizerFlags(1).Expand());

@@ -225,6 +225,8 @@ DCToolBar* SpotColorsView::CreateButtonPanel(wxWindow* parent)
     add(InstrumentId, wxTRANSLATE("Instrument"), enumButtonType::Instrument);
     add(FindId, wxTRANSLATE("Find"), enumButtonType::Find);
     add(TwoColorMappingId, wxTRANSLATE("2-Color Print Mapping"), enumButtonType::TwoColorMapping)->Hide();
+    for (const int changes : {int(NewId), int(wxID_DELETE), int(ImportId), int(RestoreId), int(InstrumentId)})
+        m_toolBar->GiveWayLast(GetTool(changes));
     m_toolBar->SetSubMenuCallBack([this](const int&, wxMenu* menu) { return FillNewMenu(*menu); });
     m_toolBar->Realize();
     if (IsReadOnly())
@@ -237,11 +239,15 @@ DCToolBar* SpotColorsView::CreateButtonPanel(wxWindow* parent)
     return m_toolBar;
 }
 
-void SpotColorsView::AddBesideSwatches(wxWindow& panel, wxSizer& row)
+wxWindow* SpotColorsView::CreateBesideSwatches(wxWindow& panel)
 {
     m_properties = new SpotColorsSwatchPropertiesPanel(&panel, *this);
-    row.AddSpacer(1);
-    row.Add(m_properties, wxSizerFlags().Expand());
+    return m_properties;
+}
+
+void SpotColorsView::PlaceBesideSwatches(bool below)
+{
+    m_properties->SetBelowList(below);
 }
 
 long SpotColorsView::Populate()

@@ -220,7 +220,8 @@ private:
     SpotColorsProfileInfoPanel& Info() override { return *m_info; }
     DCToolButton* Tool(int id) const override { return GetTool(id); }
     bool IsSpecialityPage() const override { return false; }
-    void AddBesideSwatches(wxWindow& panel, wxSizer& row) override;
+    wxWindow* CreateBesideSwatches(wxWindow& panel) override;
+    void PlaceBesideSwatches(bool below) override;
     void ClearGroup() override;
     void Leave() override;
     void SetSameSwatchListSelected() override;

@@ -65,5 +65,6 @@ wxString SpotColorsView::GetSelectedOutProfIDFromIndex(int index) const
 
 wxString SpotColorsView::GetPaperLine() const
 {
-    return m_propertyBar ? m_propertyBar->GetShownPaperLine() : wxString();
+    // The whole line: the bar may have had to shorten it, the print dialog has room for it.
+    return m_propertyBar ? m_propertyBar->GetPaperLine() : wxString();
 }

@@ -6,6 +6,7 @@ namespace
 
 using namespace testing;
 
+constexpr int Wide = 1280;
 constexpr int Height = 600;
 
 class ProfilesToolBar : public test::ProfilesPageTest
@@ -14,20 +15,39 @@ protected:
     DCToolBar& Bar() { return test::Find<DCToolBar>(&View()); }
     wxWindow& Chevron() { return *Bar().FindWindow(DCToolBar::ChevronId); }
 
-    /// Makes the window so narrow that the tool bar ends in the middle of a button once its title and count,
-    /// which go first, have made room.
+    /// What the bar needs for what it shows before that command, or for all that it shows.
+    int Needs(int before = 0)
+    {
+        int width = 10; // the room that it keeps free
+        for (const DCToolButton* button : test::FindAll<DCToolButton>(&Bar()))
+        {
+            if (button->GetId() == before)
+                break;
+            width += button->GetEffectiveMinSize().x;
+        }
+        return width;
+    }
+
+    void NarrowBarTo(int width)
+    {
+        test::Resize(Window(), {Window().GetClientSize().x - Bar().GetClientSize().x + width, Height});
+    }
+
+    /// Makes the window just too narrow for a command and those after it, once the title and count have given
+    /// way and the commands show their icons alone.
     void NarrowTo(int id)
     {
-        const wxRect button = Bar().FindWindow(id)->GetRect();
+        Window().SetMinSize(wxDefaultSize);
+        test::Resize(Window(), {Wide, Height});
         int texts = 0;
         for (const DCToolButton* text : test::FindAll<DCToolButton>(&Bar()))
         {
             if (text->GetId() < 0 && !text->GetText().empty())
-                texts += text->GetSize().x;
+                texts += text->GetEffectiveMinSize().x;
         }
-        const int surplus = Bar().GetSize().x - button.x - button.width / 2 + texts;
-        Window().SetMinSize(wxDefaultSize);
-        test::Resize(Window(), {Window().GetClientSize().x - surplus, Height});
+        NarrowBarTo(Needs() - texts - 1);
+        ASSERT_FALSE(Chevron().IsShown());
+        NarrowBarTo(Needs(id) + Chevron().GetEffectiveMinSize().x + 1);
     }
 
     Texts ShownCommands()
@@ -74,9 +94,13 @@ TEST_F(ProfilesToolBar, ANarrowWindowOffersTheCommandsUnderTheChevron)
     const Texts all = ShownCommands();
     Select({SampleProfile::Newsprint});
 
-    NarrowTo(ProfilesView::ExportId);
     EXPECT_THAT(all, ElementsAre("Settings", "Import", "Export", "Paper Simulation", "Delete"));
-    EXPECT_THAT(ShownCommands(), Each(AnyOf("Settings", "Import")));
+    NarrowTo(ProfilesView::DeleteId);
+    EXPECT_THAT(ShownCommands(), ElementsAre("Settings", "Import", "Paper Simulation", "Delete"))
+        << "what changes the server stays: the export goes first";
+
+    NarrowTo(ProfilesView::ExportId);
+    EXPECT_THAT(ShownCommands(), ElementsAre("Settings", "Import"));
     EXPECT_TRUE(Window().GetScreenRect().Contains(Chevron().GetScreenRect()));
     test::Screenshot(&Window(), "profiles-narrow");
 

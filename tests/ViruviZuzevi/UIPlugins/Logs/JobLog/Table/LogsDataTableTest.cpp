@@ -196,6 +196,36 @@ TEST_F(JobLogTable, RowsAppearWithTheFirstSortNumbersByValueTextsWithoutCase)
     EXPECT_EQ(Shown(table, "media type")[2], _("Mixed"));
 }
 
+TEST_F(JobLogTable, ATitleSortFollowsANewReadingOfTheLogAndKeepsEqualTitlesInTheRowsOrderBothWays)
+{
+    LogsDataTable& table = Table();
+    table.ListSort("title", true);
+    ASSERT_EQ(Shown(table).front(), "Alpha report");
+
+    Server().Edit(JobLogDocument::Key, [](Json::Value& document) {
+        document = Json::Value(Json::objectValue);
+        int day = 2;
+        for (const char* title : {"Zulu", "alpha", "Mike", "ALPHA"})
+        {
+            PrintedJob job;
+            job.title = title;
+            job.pages = 1;
+            job.printedAt = LocalTime(day++, 10, 0, 0);
+            AppendEntry(document, EntryOfPrintedJob(job));
+        }
+    });
+    AccountDataManager& manager = Server().Get<AccountDataManager>();
+    manager.ClearJobLogInfo();
+    manager.Initialize(nullptr, nullptr);
+    std::vector<const JobLogInfo*> entries;
+    const JobLogRows held = manager.GetJobLogInfo(entries);
+    table.UpdateJob(held, entries);
+    // The rows come newest first.
+    EXPECT_THAT(Shown(table), ElementsAre("ALPHA", "alpha", "Mike", "Zulu"));
+    table.ListSort("title", false);
+    EXPECT_THAT(Shown(table), ElementsAre("Zulu", "Mike", "ALPHA", "alpha"));
+}
+
 TEST_F(JobLogTable, ANumberSortTakesTheReadersOrderWhereItKnowsOneAndKeepsEqualRowsInTheLogsOrder)
 {
     // "num pages" of jobs j0, j1, ... as stored, oldest first; the log reads newest first.

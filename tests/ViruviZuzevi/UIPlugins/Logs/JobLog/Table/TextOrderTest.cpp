@@ -31,6 +31,19 @@ std::vector<int> PlainOrder(const std::vector<std::wstring>& texts, bool ascendi
     return order;
 }
 
+/// Texts that begin alike and end in one of `kinds` different units, from U+4E00 on, where few units have a case.
+std::vector<std::wstring> OfManyUnits(int kinds)
+{
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < kinds; ++i)
+    {
+        const wchar_t unit = static_cast<wchar_t>(0x4E00 + i * 7919 % kinds);
+        texts.push_back(std::wstring(L"Poster ") + unit + (i % 2 ? L"b" : L""));
+    }
+    texts.push_back(L"Poster");
+    return texts;
+}
+
 std::vector<std::wstring> Numbered(const std::wstring& title, int count, int step)
 {
     std::vector<std::wstring> texts;
@@ -54,6 +67,8 @@ TEST(TextOrder, GivesTheOrderOfWholeTextsWithEqualOnesInTheirRowsOrderBothWays)
         {"units beyond the first plane and a zero unit",
          {L"x\U0001F600b", L"x\U0001F600a", L"x\uFFFF", std::wstring(L"x\0a", 3), std::wstring(L"x\0", 2), L"x"}},
         {"a unit that is no code point", {L"b", std::wstring(1, static_cast<wchar_t>(-5)), L"a", L"\U0010FFFF"}},
+        {"more kinds of unit than one byte tells apart", OfManyUnits(300)},
+        {"more kinds of unit than two bytes tell apart", OfManyUnits(80'000)},
     };
     for (const auto& test : cases)
     {

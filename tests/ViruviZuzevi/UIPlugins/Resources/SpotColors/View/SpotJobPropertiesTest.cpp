@@ -225,6 +225,16 @@ TEST_F(SpotJobPropertiesPage, ACustomSizeFollowsThePreferredUnitAndALongLineIsSh
     EXPECT_TRUE(Bar().GetShownPaperLine().StartsWith("Automatic: Heavy"));
     EXPECT_EQ(PaperLineTip(), line);
     test::Screenshot(&View(), "spot-colors-paper-line-short");
+    // The print dialog names the whole paper, on as many lines as it needs.
+    test::ExpectDialog<SpotColorsPrintDialog>([&](SpotColorsPrintDialog& dialog) {
+        wxString shown = dialog.GetPaperSourceText();
+        shown.Replace("\n", " ");
+        EXPECT_EQ(shown, line);
+        test::Screenshot(&dialog, "spot-print-long-paper-line");
+        dialog.EndModal(wxID_CANCEL);
+    });
+    ViewCommand(SpotColorsView::PrintId);
+    ASSERT_TRUE(test::DialogsAreDone());
 
     Window().SetSize(Window().FromDIP(wxSize(1600, 700)));
     ASSERT_TRUE(test::WaitUntil([&] {
