@@ -1,6 +1,8 @@
 #include "shell/MainFrame.h"
 #include "shell/MessageBox.h"
+#include "shell/SideList.h"
 
+#include <orvane/appdata/Themer.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 #include <orvane/ui/Desktop.h>
@@ -70,6 +72,15 @@ Options ParseOptions(std::span<char*> arguments)
     return options;
 }
 
+/// The fonts of the main window's texts and of the first page's, in the order in which they are first shown.
+std::vector<wxFont> FontsOfTheFirstWindow()
+{
+    const Theme& theme = GetTheme("Default");
+    // The side lists are in the toolkit's font, which is the theme's too.
+    const SideList::LineFonts lines = SideList::FontsFor(theme.textFont);
+    return {theme.textFont, lines.title, lines.detail, theme.headingFont, theme.titleFont, theme.smallFont};
+}
+
 void Complain(const wxString& text)
 {
     std::cerr << "orvane: " << text.utf8_string() << '\n';
@@ -125,7 +136,10 @@ private:
     void Open()
     {
         // The theme is chosen while the servers open, and before the first window.
-        auto center = std::make_unique<DeviceCenter>(m_options.stateDir, UseLightTheme);
+        auto center = std::make_unique<DeviceCenter>(m_options.stateDir, [this] {
+            UseLightTheme();
+            m_glyphs = StartPreparingGlyphs(FontsOfTheFirstWindow());
+        });
         const ServerPool& pool = center->Servers();
         HalvoServer* server = pool.Find(m_options.server);
         const RefusedServer* refused = server ? nullptr : pool.FindRefused(m_options.server);
@@ -209,6 +223,7 @@ private:
 
     const Options m_options;
     std::unique_ptr<wxLocale> m_locale;
+    std::jthread m_glyphs;
     wxWeakRef<MainFrame> m_frame;
     std::unique_ptr<wxTimer> m_nextStep;
     bool m_painted = false;

@@ -184,10 +184,17 @@ void SideList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t index) const
     };
     const int lines = row.detail.empty() ? 1 : 2;
     const int top = area.y + (area.height - lines * lineHeight) / 2;
-    drawLine(row.title, row.group ? GetFont() : GetFont().Bold(),
+    const LineFonts fonts = FontsFor(GetFont());
+    drawLine(row.title, row.group ? fonts.group : fonts.title,
              IsSelected(index) ? Look().accent : Look().text, top);
     if (!row.detail.empty())
-        drawLine(row.detail, GetFont().Scaled(0.9F), Look().secondaryText, top + lineHeight);
+        drawLine(row.detail, fonts.detail, Look().secondaryText, top + lineHeight);
+}
+
+SideList::LineFonts SideList::FontsFor(const wxFont& font)
+{
+    constexpr float DetailScale = 0.9F;
+    return {font, font.Bold(), font.Scaled(DetailScale)};
 }
 
 void SideList::DrawChevron(wxDC& dc, const wxRect& rect, bool folded) const

@@ -32,6 +32,15 @@ public:
     void Pick(long id);
     int HeightOfRows() const;
 
+    /// The fonts of its lines in a list of font `font`: a group's row, any other row, a detail.
+    struct LineFonts
+    {
+        wxFont group;
+        wxFont title;
+        wxFont detail;
+    };
+    static LineFonts FontsFor(const wxFont& font);
+
     /// The toolkit would build a tree view each time they are asked for, as every paint does.
     wxVisualAttributes GetDefaultAttributes() const override;
 

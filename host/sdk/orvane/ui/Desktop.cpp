@@ -2,11 +2,69 @@
 
 #include <orvane/framework/Installation.h>
 
+#include <wx/fontutil.h>
 #include <wx/log.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+
 #include <gtk/gtk.h>
 #include <pango/pangocairo.h>
+
+namespace
+{
+
+using FontOptions = std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)>;
+using FontDescription = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
+
+/// The options that a window's surface gives the texts drawn on it, which the toolkit's own widgets do not
+/// use.
+FontOptions DrawingOptions()
+{
+    FontOptions options(cairo_font_options_create(), cairo_font_options_destroy);
+    if (GdkWindow* root = gdk_get_default_root_window())
+    {
+        cairo_surface_t* surface = gdk_window_create_similar_surface(root, CAIRO_CONTENT_COLOR_ALPHA, 1, 1);
+        cairo_surface_get_font_options(surface, options.get());
+        cairo_surface_destroy(surface);
+    }
+    return options;
+}
+
+void PrepareGlyphs(const std::vector<FontOptions>& optionsOfEach, double resolution,
+                   const std::vector<FontDescription>& fonts)
+{
+    constexpr int Width = 1200; // room for the characters in the largest of the theme's fonts
+    constexpr int Height = 40;
+    constexpr auto Characters = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+                                "abcdefghijklmnopqrstuvwxyz{|}~";
+
+    // A font map of the thread's own: a map is not to be shared between threads. The glyphs are kept with the
+    // fonts at their sizes, which every map shares.
+    PangoFontMap* map = pango_cairo_font_map_new();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, Width, Height);
+    cairo_t* cairo = cairo_create(surface);
+    for (const FontDescription& font : fonts)
+    {
+        for (const FontOptions& options : optionsOfEach)
+        {
+            PangoContext* context = pango_font_map_create_context(map);
+            pango_cairo_context_set_font_options(context, options.get());
+            pango_cairo_context_set_resolution(context, resolution);
+            PangoLayout* layout = pango_layout_new(context);
+            pango_layout_set_font_description(layout, font.get());
+            pango_layout_set_text(layout, Characters, -1);
+            pango_cairo_show_layout(cairo, layout);
+            g_object_unref(layout);
+            g_object_unref(context);
+        }
+    }
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    g_object_unref(map);
+}
+
+} // namespace
 
 bool OpenDisplay()
 {
@@ -57,4 +115,35 @@ void UseLightTheme()
 void RealizeFrame(wxWindow& frame)
 {
     gtk_widget_realize(frame.GetHandle());
+}
+
+std::jthread StartPreparingGlyphs(const std::vector<wxFont>& fonts)
+{
+    // What the thread needs of the toolkit is read here, on the interface thread.
+    GdkScreen* screen = gdk_screen_get_default();
+    // The toolkit's labels take the screen's options; our own drawing takes those of the window's surface.
+    std::vector<FontOptions> optionsOfEach;
+    if (const cairo_font_options_t* labels = screen ? gdk_screen_get_font_options(screen) : nullptr)
+        optionsOfEach.emplace_back(cairo_font_options_copy(labels), cairo_font_options_destroy);
+    if (FontOptions drawing = DrawingOptions();
+        std::ranges::none_of(optionsOfEach, [&](const FontOptions& other) {
+            return cairo_font_options_equal(other.get(), drawing.get());
+        }))
+        optionsOfEach.push_back(std::move(drawing));
+
+    std::vector<FontDescription> descriptions;
+    for (const wxFont& font : fonts)
+    {
+        const PangoFontDescription* description =
+            font.IsOk() ? font.GetNativeFontInfo()->description : nullptr;
+        if (description && std::ranges::none_of(descriptions, [&](const FontDescription& other) {
+                return pango_font_description_equal(other.get(), description);
+            }))
+            descriptions.emplace_back(pango_font_description_copy(description), pango_font_description_free);
+    }
+    const double resolution = screen ? gdk_screen_get_resolution(screen) : -1;
+    return std::jthread(
+        [optionsOfEach = std::move(optionsOfEach), resolution, descriptions = std::move(descriptions)] {
+            PrepareGlyphs(optionsOfEach, resolution, descriptions);
+        });
 }

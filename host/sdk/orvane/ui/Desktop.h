@@ -4,6 +4,8 @@
 #include <wx/window.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 /// Connects the toolkit to the desktop's display; false, with nothing else done, when there is none to open.
 bool OpenDisplay();
@@ -14,6 +16,13 @@ std::unique_ptr<wxLocale> MakeLocale(int language = wxLANGUAGE_DEFAULT);
 /// Has the toolkit start reading the machine's fonts. It does so on a thread of its own, but only when the first
 /// font is needed, and then everything waits for it; begun early, it is done while the window is being built.
 void StartReadingFonts();
+
+/// Has the glyphs of the printable ASCII characters laid out and drawn in each of `fonts` on a thread of its
+/// own, as the toolkit's labels show them and as our own drawing on a window does. The toolkit keeps what
+/// that costs (hinting each glyph is most of it) for every text that needs the same glyphs later, so the
+/// first window's texts find them ready. Call it once the theme is chosen; the thread must be joined before
+/// exit.
+[[nodiscard]] std::jthread StartPreparingGlyphs(const std::vector<wxFont>& fonts);
 
 /// The pages are drawn in light colours, so the toolkit's own controls must be light too, whatever the
 /// desktop is.

@@ -1,6 +1,7 @@
 #include "server/managers/controlbars/BarSet.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace
 {
@@ -70,6 +71,67 @@ void BarSet::Put(StoredBar bar)
         *existing = std::move(bar);
     else
         bars.push_back(std::move(bar));
+}
+
+void MakeChanges(BarSet& set, const BarChanges& changes, ReplacedBars* replaced)
+{
+    if (replaced)
+    {
+        replaced->defaultBar = set.defaultBar;
+        replaced->printByDefault = set.printByDefault;
+        replaced->printByDefaultBar = set.printByDefaultBar;
+        replaced->revision = set.revision;
+    }
+    for (const wxString& name : changes.removed)
+    {
+        const auto named = [&](const StoredBar& bar) { return bar.details.m_name == name; };
+        for (auto found = std::ranges::find_if(set.bars, named); found != set.bars.end();
+             found = std::ranges::find_if(set.bars, named))
+        {
+            if (replaced)
+                replaced->removed.emplace_back(found - set.bars.begin(), std::move(*found));
+            set.bars.erase(found);
+        }
+    }
+    for (const wxString& name : changes.changed)
+    {
+        const StoredBar* bar = changes.pending.Find(name);
+        if (!bar)
+            continue;
+        if (StoredBar* existing = set.Find(name))
+        {
+            if (replaced)
+                replaced->overwritten.emplace_back(existing - set.bars.data(), std::move(*existing));
+            *existing = *bar;
+        }
+        else
+        {
+            set.bars.push_back(*bar);
+            if (replaced)
+                ++replaced->appended;
+        }
+    }
+    // The set's own values, where the session changed them.
+    const BarSet& pending = changes.pending;
+    if (pending.defaultBar != changes.before.defaultBar)
+        set.defaultBar = set.Find(pending.defaultBar) ? pending.defaultBar : set.systemDefault;
+    if (pending.printByDefault != changes.before.printByDefault)
+        set.printByDefault = pending.printByDefault;
+    if (pending.printByDefaultBar != changes.before.printByDefaultBar)
+        set.printByDefaultBar = pending.printByDefaultBar;
+}
+
+void TakeBack(BarSet& set, ReplacedBars replaced)
+{
+    set.bars.erase(set.bars.end() - static_cast<std::ptrdiff_t>(replaced.appended), set.bars.end());
+    for (auto& [place, bar] : replaced.overwritten)
+        set.bars[place] = std::move(bar);
+    for (auto& [place, bar] : std::views::reverse(replaced.removed))
+        set.bars.insert(set.bars.begin() + static_cast<std::ptrdiff_t>(place), std::move(bar));
+    set.defaultBar = std::move(replaced.defaultBar);
+    set.printByDefault = replaced.printByDefault;
+    set.printByDefaultBar = std::move(replaced.printByDefaultBar);
+    set.revision = replaced.revision;
 }
 
 wxArrayString BarSet::Names() const

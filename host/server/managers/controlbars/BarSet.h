@@ -41,6 +41,32 @@ struct BarSet
     wxArrayString Names() const;
 };
 
+/// What a session changed in a set of bars, to be made to the set as the store holds it.
+struct BarChanges
+{
+    const BarSet& pending;                 ///< the set as the session left it
+    const BarSet& before;                  ///< the set as the session found it
+    const std::set<wxString>& changed;     ///< bars to take from the pending set
+    const std::set<wxString>& removed;
+};
+
+/// What making changes to a set replaced, so that they can be taken back.
+struct ReplacedBars
+{
+    std::vector<std::pair<size_t, StoredBar>> removed;     ///< each with its place as it went, in turn
+    std::vector<std::pair<size_t, StoredBar>> overwritten; ///< each with its place
+    size_t appended = 0;
+    wxString defaultBar;
+    bool printByDefault = false;
+    wxString printByDefaultBar;
+    long revision = 0;
+};
+
+/// Makes the changes to `set`; what they replace goes to `replaced`, where there is one.
+void MakeChanges(BarSet& set, const BarChanges& changes, ReplacedBars* replaced = nullptr);
+/// Gives the set back what MakeChanges() replaced, and so the set it had before them.
+void TakeBack(BarSet& set, ReplacedBars replaced);
+
 /// The revision alone, which is quick to read.
 long ReadRevision(const Store& store, BarServerKind kind);
 /// Each bar is a document of its own, so that a change writes only the bars it touched.

@@ -482,52 +482,61 @@ long SimulatedControlBars::SaveSession()
     // and the revision follows the store's. Every save counts the revision up, so while it is still the one we
     // hold, what we hold is what the store holds and need not be read again bar by bar. While no one has
     // written to the store since we read or saved the bars, not even their revision needs to be read.
-    BarSet saved;
+    // What we hold then takes the changes itself, and gives back what they replaced if the save fails: a copy
+    // of the set would cost every save as much as the server holds bars.
+    const BarChanges changes{m_pending, m_saved, m_changedBars, m_removedBars};
+    BarSet fresh;
+    std::optional<ReplacedBars> replaced;
+    const auto takeBack = [&] {
+        if (replaced)
+            TakeBack(m_saved, *std::exchange(replaced, std::nullopt));
+    };
     std::int64_t version = -1;
-    const bool done = m_server.Change(SaveChange, [&](Store& store) {
-        const bool unchanged = store.Version() == m_savedVersion || ReadRevision(store, m_kind) == m_saved.revision;
-        saved = unchanged ? m_saved : ReadBarSet(store, m_kind);
-        version = store.VersionOfThisChange();
-        ApplyChanges(saved);
-        ++saved.revision;
-        m_ownRevision = saved.revision;
-        WriteBarChanges(store, m_kind, saved, m_changedBars, m_removedBars);
-        for (const wxString& name : m_droppedEps)
-            store.Remove(EpsKey(m_kind, name));
-        for (const auto& [name, bytes] : m_newEps)
-        {
-            // A file that the server holds already, such as one exported and brought back, is not rewritten.
-            const std::string key = EpsKey(m_kind, name);
-            if (store.GetBlob(key) != bytes)
-                store.PutBlob(key, bytes);
-        }
-        return true;
-    });
+    bool done = false;
+    try
+    {
+        done = m_server.Change(SaveChange, [&](Store& store) {
+            const bool unchanged =
+                store.Version() == m_savedVersion || ReadRevision(store, m_kind) == m_saved.revision;
+            if (!unchanged)
+                fresh = ReadBarSet(store, m_kind);
+            BarSet& saved = unchanged ? m_saved : fresh;
+            if (unchanged)
+                MakeChanges(saved, changes, &replaced.emplace());
+            else
+                MakeChanges(saved, changes);
+            version = store.VersionOfThisChange();
+            ++saved.revision;
+            m_ownRevision = saved.revision;
+            WriteBarChanges(store, m_kind, saved, m_changedBars, m_removedBars);
+            for (const wxString& name : m_droppedEps)
+                store.Remove(EpsKey(m_kind, name));
+            for (const auto& [name, bytes] : m_newEps)
+            {
+                // A file that the server holds already, such as one exported and brought back, is not rewritten.
+                const std::string key = EpsKey(m_kind, name);
+                if (store.GetBlob(key) != bytes)
+                    store.PutBlob(key, bytes);
+            }
+            return true;
+        });
+    }
+    catch (...)
+    {
+        takeBack();
+        throw;
+    }
     if (!done)
+    {
+        takeBack();
         return Refused;
-    m_saved = std::move(saved);
+    }
+    if (!replaced)
+        m_saved = std::move(fresh);
     m_savedVersion = version;
     m_pending = m_saved;
     ForgetChanges();
     return 0;
-}
-
-void SimulatedControlBars::ApplyChanges(BarSet& stored) const
-{
-    for (const wxString& name : m_removedBars)
-        std::erase_if(stored.bars, [&](const StoredBar& bar) { return bar.details.m_name == name; });
-    for (const wxString& name : m_changedBars)
-    {
-        if (const StoredBar* bar = m_pending.Find(name))
-            stored.Put(*bar);
-    }
-    // The set's own values, where this session changed them.
-    if (m_pending.defaultBar != m_saved.defaultBar)
-        stored.defaultBar = stored.Find(m_pending.defaultBar) ? m_pending.defaultBar : stored.systemDefault;
-    if (m_pending.printByDefault != m_saved.printByDefault)
-        stored.printByDefault = m_pending.printByDefault;
-    if (m_pending.printByDefaultBar != m_saved.printByDefaultBar)
-        stored.printByDefaultBar = m_pending.printByDefaultBar;
 }
 
 void SimulatedControlBars::ResetSession()

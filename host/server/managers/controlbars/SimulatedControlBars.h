@@ -63,8 +63,6 @@ private:
     /// Adds a bar to the pending set, with its EPS file: the new one, or the one it had.
     long Stage(const BarDetails& details);
     void MarkChanged(const wxString& name);
-    /// Makes this session's changes to a set as the store holds it.
-    void ApplyChanges(BarSet& stored) const;
     void ForgetChanges();
     /// The custom EPS file of a bar as it now is; nothing when it has none.
     std::optional<std::string> EpsOf(const wxString& name) const;

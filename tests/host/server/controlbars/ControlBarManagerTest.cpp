@@ -1,5 +1,7 @@
 #include "server/managers/controlbars/BarEditorRequests.h"
 #include "server/managers/controlbars/BarFile.h"
+#include "server/managers/controlbars/BarJson.h"
+#include "server/managers/controlbars/BarSet.h"
 #include "server/managers/controlbars/SampleControlBars.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
 #include "support/Fixtures.h"
@@ -120,6 +122,53 @@ TEST_F(ControlBars, ARefusedSaveKeepsTheChangesPending)
     EXPECT_FALSE(manager->IsBarAlreadyExists("Plain"));
     EXPECT_EQ(manager->SaveSession(), 0);
     EXPECT_FALSE(ReadBarSet(server->Data(), BarServerKind::Normal).Find("Plain"));
+}
+
+/// A set's bars and its own values, as the store would keep them.
+std::vector<std::string> Written(const BarSet& set)
+{
+    std::vector<std::string> written;
+    for (const StoredBar& bar : set.bars)
+        written.push_back(JsonOfBar(bar).toStyledString());
+    written.push_back(set.defaultBar.utf8_string() + "|" + set.printByDefaultBar.utf8_string() + "|" +
+                      std::to_string(set.printByDefault) + "|" + std::to_string(set.revision));
+    return written;
+}
+
+TEST(BarChanges, MadeToASetAndTakenBackLeaveItAsItWas)
+{
+    BarSet before;
+    for (const char* name : {"A", "B", "C", "D", "E"})
+    {
+        StoredBar bar;
+        bar.details.m_name = name;
+        bar.details.m_description = "as it was";
+        before.bars.push_back(bar);
+    }
+    before.defaultBar = "B";
+    before.systemDefault = "A";
+    before.printByDefaultBar = "False";
+    before.revision = 7;
+
+    BarSet pending = before;
+    std::erase_if(pending.bars, [](const StoredBar& bar) { return bar.details.m_name == "A" || bar.details.m_name == "D"; });
+    pending.Find("C")->details.m_description = "changed";
+    StoredBar added;
+    added.details.m_name = "F";
+    pending.bars.push_back(added);
+    pending.defaultBar = "F";
+    pending.printByDefault = true;
+    const std::set<wxString> changed{"C", "F"};
+    const std::set<wxString> removed{"A", "D", "Z"};
+
+    BarSet set = before;
+    ReplacedBars replaced;
+    MakeChanges(set, {pending, before, changed, removed}, &replaced);
+    BarSet expected = pending;
+    EXPECT_EQ(Written(set), Written(expected));
+
+    TakeBack(set, std::move(replaced));
+    EXPECT_EQ(Written(set), Written(before));
 }
 
 TEST_F(ControlBars, RefusesWhatCannotBeStored)
