@@ -312,6 +312,13 @@ namespace
 class DesktopPrintDialog : public test::GuiTest
 {
 protected:
+    DesktopPrintDialog()
+    {
+        // The test's machine has no print server, and its printers' backend would only complain that it finds no
+        // system bus: the dialog offers printing to a file alone, as on a desktop without printers.
+        g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file", nullptr);
+    }
+
     /// Where a widget of the dialog lies on the screen, as GTK counts.
     static GdkRectangle OnScreen(GtkWidget* widget)
     {
