@@ -83,6 +83,7 @@ public:
     void AddColumnType(unsigned type, int weight) { m_columns.push_back({type, weight}); }
     /// Copies the images.
     void SetImageList(const wxImageList& images);
+    int GetImageCount() const { return static_cast<int>(m_images.size()); }
     void SetLineColor(const wxColour& first, const wxColour& second);
     /// Only ever raises the height, which all rows share.
     void SetMinRowHeight(int height);

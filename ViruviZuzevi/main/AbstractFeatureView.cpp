@@ -39,7 +39,16 @@ AbstractFeatureView::~AbstractFeatureView()
 void AbstractFeatureView::Initialize()
 {
     if (!std::exchange(m_bInitialized, true))
+    {
+        // A page on the screen would have the toolkit map each new widget and fit it in at once; hidden, the
+        // page takes them all in one pass when it is shown again, before anything is drawn.
+        const bool shown = IsShown();
+        if (shown)
+            Hide();
         CreateDefaultView();
+        if (shown)
+            Show();
+    }
 }
 
 void AbstractFeatureView::QueueInitializeManager()

@@ -4,6 +4,9 @@
 #include "support/Environment.h"
 
 #include "UIPlugins/ColorSetup/Trapping/TrapIllustrations.h"
+#include "UIPlugins/Workflows/VirtualPrinters/Properties/VirtualPrinterPropertiesPanel.h"
+#include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
+#include "controls/PairControl.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "controls/DCToolButton.h"
@@ -111,6 +114,16 @@ TEST_F(DoubleScale, OwnerDrawnTextAndPicturesAreDrawnAtTheScreensScale)
                 << drawing.what << " in " << drawing.page << " look enlarged from single scale";
         }
     }
+}
+
+TEST_F(DoubleScale, AVirtualPrintersLockedSettingShowsItsLock)
+{
+    Connect(SampleServer::Color);
+    auto& page = dynamic_cast<VirtualPrintersView&>(*OpenPage("Virtual Printers"));
+    const PairControl& settings = *page.PropertiesPanel()->SettingsList();
+    ASSERT_TRUE(test::WaitUntil([&] { return settings.GetItemCount() > 0; }));
+    // A picture of twice the pixels is as large on the screen as the list's images.
+    EXPECT_EQ(settings.GetImageCount(), 1) << "the lock is among the list's pictures";
 }
 
 class EveryPageAtDoubleScale : public look::PageWalk, public testing::WithParamInterface<const char*>

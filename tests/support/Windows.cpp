@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/ctrlsub.h>
+#include <wx/listbox.h>
 #include <wx/textentry.h>
 
 #include <gtk/gtk.h>
@@ -127,6 +128,20 @@ std::string test::TextOf(wxWindow* root)
             text << line << '\n';
     }
     return text.utf8_string();
+}
+
+int test::RowsPastListBox(wxListBox& list)
+{
+    WaitUntilDrawn(&list);
+    if (list.GetCount() == 0)
+        return 0;
+    GdkRectangle visible;
+    GdkRectangle last;
+    gtk_tree_view_get_visible_rect(list.m_treeview, &visible);
+    GtkTreePath* path = gtk_tree_path_new_from_indices(static_cast<int>(list.GetCount()) - 1, -1);
+    gtk_tree_view_get_background_area(list.m_treeview, path, nullptr, &last);
+    gtk_tree_path_free(path);
+    return last.y + last.height - visible.height;
 }
 
 wxImage test::Capture(wxWindow* window)

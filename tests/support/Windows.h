@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class wxListBox;
+
 /// Waiting for, finding and looking at windows.
 namespace test
 {
@@ -50,6 +52,10 @@ T& Find(wxWindow* root, const wxString& label = {})
 
 /// The labels and field values that are shown in and below `root`, a line each, as UTF-8.
 std::string TextOf(wxWindow* root);
+
+/// How far down a shown list box's last row reaches past what the box shows; 0 or less when every row is whole
+/// in sight, with nothing to scroll to.
+int RowsPastListBox(wxListBox& list);
 
 /// What the screen shows where the window is.
 wxImage Capture(wxWindow* window);

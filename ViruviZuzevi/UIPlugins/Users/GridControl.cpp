@@ -55,11 +55,12 @@ void GridControl::AddCell(wxWindow* cell)
 void GridControl::AddStaticText(const wxString& text, const wxFont& font, const wxColour& background,
                                 const wxColour& foreground, int padding, int align, int maxWidth)
 {
-    // A cell is its text alone, coloured to its edges.
-    auto* label = new wxStaticText(RowForNextCell(), wxID_ANY, {}, wxDefaultPosition, wxDefaultSize,
-                                   align | wxST_NO_AUTORESIZE);
+    // A cell is its text on its colour, which reaches the cell's edges; the text keeps the padding from either
+    // side whichever way it is aligned.
+    auto* cell = new wxPanel(RowForNextCell(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    cell->SetBackgroundColour(background);
+    auto* label = new wxStaticText(cell, wxID_ANY, {});
     label->SetFont(font);
-    label->SetBackgroundColour(background);
     label->SetForegroundColour(foreground);
     label->SetLabel(text);
     if (maxWidth > 0 && label->GetBestSize().x > maxWidth)
@@ -70,9 +71,16 @@ void GridControl::AddStaticText(const wxString& text, const wxFont& font, const 
         label->SetToolTip(plain);
         label->InvalidateBestSize();
     }
+    auto* line = new wxBoxSizer(wxHORIZONTAL);
+    if (align & (wxALIGN_RIGHT | wxALIGN_CENTER_HORIZONTAL))
+        line->AddStretchSpacer();
+    line->Add(label, wxSizerFlags().CentreVertical().Border(wxLEFT | wxRIGHT, FromDIP(TextSpacer + padding)));
+    if (!(align & wxALIGN_RIGHT))
+        line->AddStretchSpacer();
+    cell->SetSizer(line);
     const wxSize best = label->GetBestSize();
-    label->SetMinSize(wxSize(best.x + 2 * FromDIP(TextSpacer + padding), best.y + FromDIP(CellPadding)));
-    AddCell(label);
+    cell->SetMinSize(wxSize(best.x + 2 * FromDIP(TextSpacer + padding), best.y + FromDIP(CellPadding)));
+    AddCell(cell);
 }
 
 void GridControl::AddStaticBitmap(bool checked, const wxBitmap& bitmap, const wxColour& background, int border)

@@ -46,6 +46,13 @@ TEST_F(CompareRights, TheGridHasAColumnForEachGroupAndAMarkForEachPrivilege)
     EXPECT_THAT(Rows(), testing::ElementsAre("Print in Color and B&W xx-x-x", "Print in B&W xxx---",
                                              "Halvo Mailbox xx---x", "Create Server Presets x--x--",
                                              "Manage Workflows x-----", "Calibration xx-x--"));
+    // Every text keeps room from its cell's edges, the privileges aligned to the right among them.
+    test::WaitUntilDrawn(&Frame());
+    for (const wxStaticText* text : texts)
+    {
+        const int room = text->GetParent()->GetClientSize().x - text->GetRect().GetRight() - 1;
+        EXPECT_GE(std::min(text->GetPosition().x, room), text->FromDIP(8)) << text->GetLabelText();
+    }
     test::Screenshot(&Frame(), "compare-rights");
 
     // A privilege that this program does not know is shown by its key.

@@ -245,6 +245,9 @@ void LegacyControlBarDefinitionDialog::PopulateBarDetails(const BarDetails& deta
         m_jobList->Append(item.m_displayText);
     for (size_t row = 0; row < details.m_jobDisplayTexts.size(); ++row)
         m_jobList->Check(static_cast<unsigned>(row), details.m_jobDisplayTexts[row].m_isSelected);
+    // The stated height is the least: the list shows every entry whole, with no scroll bar to hide the last.
+    m_jobList->InvalidateBestSize();
+    m_jobList->SetMinSize({-1, std::max(FromDIP(ListHeight), m_jobList->GetBestSize().y)});
 
     const int location = RowOfKey(TxtLocation, details.m_textInfo.m_location);
     if (location >= 0)

@@ -104,9 +104,10 @@ void VirtualPrinterPropertiesPanel::CreateJobSettingsPanel()
     m_pairList->AddColumnType(PairControl::TextColumn, ValueWeight);
     m_pairList->SetMinRowHeight(FromDIP(RowHeight));
     m_pairList->SetLineColor(list.line, GetTheme().line);
+    // The list holds pictures by their size on the screen: at twice the scale the lock has twice its pixels.
     const wxBitmap lock = GetBitmapResource("lock_12.png");
-    wxImageList images(lock.IsOk() ? lock.GetWidth() : FromDIP(LockIconSize),
-                       lock.IsOk() ? lock.GetHeight() : FromDIP(LockIconSize));
+    const wxSize lockSize = lock.IsOk() ? lock.GetLogicalSize() : FromDIP(wxSize(LockIconSize, LockIconSize));
+    wxImageList images(lockSize.x, lockSize.y);
     images.Add(lock);
     m_pairList->SetImageList(images);
     m_mainSizer->Add(m_pairList, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, FromDIP(ListBorder)));

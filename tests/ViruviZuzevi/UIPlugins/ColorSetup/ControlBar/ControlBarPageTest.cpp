@@ -15,6 +15,7 @@
 #include <orvane/ui/wxVListBoxExtended.h>
 
 #include <wx/checkbox.h>
+#include <wx/checklst.h>
 #include <wx/combobox.h>
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
@@ -220,6 +221,10 @@ TEST_F(ControlBarPage, ALegacyBarIsNamedAfterItsPage)
         test::ExpectMessage("greater than the largest size");
         test::Click(*dialog.FindWindow(wxID_OK));
         EXPECT_EQ(fields[1]->GetValue(), "1900");
+        // Every display text shows whole, with nothing below it to scroll to.
+        wxCheckListBox& texts = *test::FindAll<wxCheckListBox>(&dialog).at(0);
+        EXPECT_GT(texts.GetCount(), 6U);
+        EXPECT_LE(test::RowsPastListBox(texts), 0) << "the last display text, " << texts.GetString(texts.GetCount() - 1);
         test::Screenshot(&dialog, "ControlBar-legacy-definition");
         test::Click(*dialog.FindWindow(wxID_OK));
     });

@@ -31,6 +31,7 @@ protected:
     }
     bool PropertiesBeside() { return PropertiesRect().GetLeft() > ListRect().GetRight(); }
     bool PropertiesBelow() { return PropertiesRect().GetTop() > ListRect().GetBottom(); }
+    bool NothingScrollsSideways() { return Pane().GetVirtualSize().x <= Pane().GetClientSize().x; }
 };
 
 TEST_F(SpotColorsLayout, ThePropertiesGoBelowTheColoursWhereThePaneIsNarrowAndBackBesideThemWhereItIsWide)
@@ -39,20 +40,21 @@ TEST_F(SpotColorsLayout, ThePropertiesGoBelowTheColoursWhereThePaneIsNarrowAndBa
     ResizeUntil({1280, 860}, [&] { return PropertiesBeside(); });
     EXPECT_EQ(PropertiesRect().GetTop(), Swatches().GetParent()->GetScreenRect().GetTop());
 
-    ResizeUntil({800, 500}, [&] { return PropertiesBelow(); });
+    // The properties lay themselves out once they have their place.
+    auto& edit = test::Find<wxButton>(&View().GetPropertiesPanel(), "Edit");
+    ResizeUntil({800, 500}, [&] {
+        return PropertiesBelow() && NothingScrollsSideways() &&
+               Pane().GetScreenRect().Contains(edit.GetScreenRect());
+    });
     test::Screenshot(&Window(), "spot-colors-narrow");
     // Each has the pane's width, nothing scrolls sideways but the list's own columns, and the list keeps rows.
     const wxRect pane = Pane().GetScreenRect();
-    EXPECT_LE(Pane().GetVirtualSize().x, Pane().GetClientSize().x);
     EXPECT_EQ(ListRect().GetLeft(), pane.GetLeft());
     EXPECT_EQ(PropertiesRect().GetLeft(), pane.GetLeft());
     EXPECT_LE(PropertiesRect().GetRight(), pane.GetRight());
     EXPECT_GE(SwatchRows().GetCountPerPage(), 4);
-    auto& edit = test::Find<wxButton>(&View().GetPropertiesPanel(), "Edit");
-    EXPECT_TRUE(pane.Contains(edit.GetScreenRect())) << "Edit is in sight";
 
-    ResizeUntil({1280, 860}, [&] { return PropertiesBeside(); });
-    EXPECT_LE(Pane().GetVirtualSize().x, Pane().GetClientSize().x);
+    ResizeUntil({1280, 860}, [&] { return PropertiesBeside() && NothingScrollsSideways(); });
 }
 
 } // namespace
