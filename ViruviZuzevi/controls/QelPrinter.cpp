@@ -1,5 +1,7 @@
 #include "controls/QelPrinter.h"
 
+#include <orvane/ui/ScreenFit.h>
+
 QelHiddenAbortWindow::QelHiddenAbortWindow(wxWindow* parent)
     : wxPrintAbortDialog(parent, "Abort", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
                          "dialogBox")
@@ -21,4 +23,5 @@ QelPrinter::QelPrinter(wxPrintDialogData* data)
 {
     delete m_pimpl;
     m_pimpl = new QelNativePrinter(data);
+    KeepPrintDialogsToScreen();
 }

@@ -11,10 +11,12 @@
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "controls/DCToolButton.h"
+#include "controls/QelPrinter.h"
 #include "controls/ReportToolBar/ReportToolBar.h"
 #include "server/managers/profiles/samples/SampleProfiles.h"
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
+#include "support/Display.h"
 #include "support/OtherProgram.h"
 #include "support/ProfilesPage.h"
 
@@ -25,6 +27,8 @@
 #include <wx/checkbox.h>
 #include <wx/display.h>
 #include <wx/scrolwin.h>
+
+#include <gtk/gtk.h>
 
 namespace
 {
@@ -299,5 +303,103 @@ TEST_P(Dialog, FitsTheScreenWithItsButtonsInSight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, Dialog, testing::ValuesIn(Cases), NameOfCase);
+
+} // namespace
+
+namespace
+{
+
+class DesktopPrintDialog : public test::GuiTest
+{
+protected:
+    /// Where a widget of the dialog lies on the screen, as GTK counts.
+    static GdkRectangle OnScreen(GtkWidget* widget)
+    {
+        GtkWidget* top = gtk_widget_get_toplevel(widget);
+        int x = 0;
+        int y = 0;
+        gdk_window_get_origin(gtk_widget_get_window(top), &x, &y);
+        int left = 0;
+        int upper = 0;
+        gtk_widget_translate_coordinates(widget, top, 0, 0, &left, &upper);
+        return {x + left, y + upper, gtk_widget_get_allocated_width(widget),
+                gtk_widget_get_allocated_height(widget)};
+    }
+
+    static bool Contains(const GdkRectangle& outer, const GdkRectangle& inner)
+    {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    }
+
+    static std::string Describe(const GdkRectangle& rect)
+    {
+        return ::Describe(wxRect(rect.x, rect.y, rect.width, rect.height));
+    }
+};
+
+class OnePage : public wxPrintout
+{
+public:
+    OnePage() : wxPrintout("Fonts") {}
+    bool OnPrintPage(int) override { return true; }
+};
+
+// The desktop's dialog is taller than a screen at twice the scale leaves: its body scrolls, and the frame and
+// the buttons stay on the screen's client area.
+TEST_F(DesktopPrintDialog, FitsTheScreenWithItsButtonsInSight)
+{
+    const wxRect client = wxDisplay(&Frame()).GetClientArea();
+    const GdkRectangle area{client.x, client.y, client.width, client.height};
+    std::string seen = "nothing";
+    bool fits = false;
+    bool watching = false;
+    bool drawn = false; // the picture is taken at the turn after the dialog was drawn
+    test::ExpectDesktopPrintDialog([&](GtkWindow& dialog) {
+        if (!std::exchange(watching, true))
+        {
+            g_signal_connect_after(&dialog, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, bool* drawn) {
+                *drawn = true;
+                return FALSE;
+            }),
+                                   &drawn);
+            gtk_widget_queue_draw(GTK_WIDGET(&dialog));
+        }
+        if (!std::exchange(drawn, false))
+            return false;
+        GdkRectangle frame;
+        gdk_window_get_frame_extents(gtk_widget_get_window(GTK_WIDGET(&dialog)), &frame);
+        seen = "the dialog's frame, " + Describe(frame);
+        fits = Contains(area, frame);
+        for (const int response : {GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL})
+        {
+            GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(&dialog), response);
+            if (!button)
+                return false;
+            seen += ", a button, " + Describe(OnScreen(button));
+            fits = fits && gtk_widget_get_mapped(button) && Contains(area, OnScreen(button));
+        }
+        if (fits)
+        {
+            wxString folder;
+            if (wxGetEnv("ORVANE_SCREENSHOTS", &folder))
+            {
+                const wxImage screen = test::CaptureScreen();
+                const double scale = double(screen.GetWidth()) / wxDisplay(&Frame()).GetGeometry().width;
+                const wxRect device(wxRound(frame.x * scale), wxRound(frame.y * scale),
+                                    wxRound(frame.width * scale), wxRound(frame.height * scale));
+                EXPECT_TRUE(screen.GetSubImage(device).SaveFile(folder + "/double-print-dialog.png",
+                                                                wxBITMAP_TYPE_PNG));
+            }
+        }
+        return fits;
+    });
+    OnePage page;
+    QelPrinter printer;
+    EXPECT_FALSE(printer.Print(&Frame(), &page, true));
+    EXPECT_EQ(QelPrinter::GetLastError(), wxPRINTER_CANCELLED);
+    EXPECT_TRUE(fits) << seen << ", on a client area of " << Describe(area);
+    EXPECT_TRUE(test::DialogsAreDone());
+}
 
 } // namespace

@@ -34,6 +34,7 @@ int g_scriptsToRun = 0;
 std::vector<test::Message> g_messages;
 std::vector<fs::path> g_chosenFiles;
 fs::path g_printFile;
+std::function<bool(GtkWindow&)> g_lookAtPrintDialog;
 
 void Expect(Expectation expectation)
 {
@@ -201,15 +202,67 @@ extern "C" gchar* gtk_file_chooser_get_filename(GtkFileChooser* chooser)
                                  : g_strdup(g_chosenFiles.front().c_str());
 }
 
+namespace
+{
+
+constexpr guint PrintDialogTurn = 20; // milliseconds
+
+struct PrintDialogWatch
+{
+    std::function<bool(GtkWindow&)> look;
+    gint64 until = g_get_monotonic_time() + gint64(LeftOpenSeconds) * G_USEC_PER_SEC;
+    bool shown = false;
+    bool seen = false;
+};
+
+gboolean LookAtPrintDialog(gpointer data)
+{
+    auto& watch = *static_cast<PrintDialogWatch*>(data);
+    const GType type = g_type_from_name("GtkPrintUnixDialog");
+    GList* windows = gtk_window_list_toplevels();
+    GtkWidget* dialog = nullptr;
+    for (GList* each = windows; each; each = each->next)
+    {
+        if (type && G_TYPE_CHECK_INSTANCE_TYPE(each->data, type) &&
+            gtk_widget_get_mapped(GTK_WIDGET(each->data)))
+            dialog = GTK_WIDGET(each->data);
+    }
+    g_list_free(windows);
+    if (!dialog)
+        return G_SOURCE_CONTINUE;
+    watch.shown = true;
+    watch.seen = watch.look(*GTK_WINDOW(dialog));
+    if (!watch.seen && g_get_monotonic_time() < watch.until)
+        return G_SOURCE_CONTINUE;
+    // Seen, or never to be seen.
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+    return G_SOURCE_REMOVE;
+}
+
+} // namespace
+
 extern "C" GtkPrintOperationResult gtk_print_operation_run(GtkPrintOperation* operation,
                                                            GtkPrintOperationAction action, GtkWindow* parent,
                                                            GError** error)
 {
+    const auto run = InGtk(gtk_print_operation_run, __func__);
+    if (action == GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG && g_lookAtPrintDialog)
+    {
+        // The dialog's own loop runs until `look` is content, or for as long as a dialog is left open.
+        PrintDialogWatch watch{std::exchange(g_lookAtPrintDialog, {})};
+        const guint source = g_timeout_add(PrintDialogTurn, LookAtPrintDialog, &watch);
+        const GtkPrintOperationResult result = run(operation, action, parent, error);
+        if (!watch.shown)
+            g_source_remove(source);
+        EXPECT_TRUE(watch.shown) << "The desktop's print dialog did not come.";
+        EXPECT_TRUE(watch.seen)
+            << "What the test looked for in the desktop's print dialog did not come about.";
+        return result;
+    }
     // What prints into a file of its own already does so.
     if (action != GTK_PRINT_OPERATION_ACTION_EXPORT)
         gtk_print_operation_set_export_filename(operation, g_printFile.c_str());
-    return InGtk(gtk_print_operation_run, __func__)(operation, GTK_PRINT_OPERATION_ACTION_EXPORT, parent,
-                                                    error);
+    return run(operation, GTK_PRINT_OPERATION_ACTION_EXPORT, parent, error);
 }
 
 /// A name in the chooser's field starts a timer that GTK forgets to stop when the chooser goes at once.
@@ -264,6 +317,14 @@ void test::ExpectPrinting(const fs::path& pdf)
 {
     g_printFile = pdf;
     Expect({"printing", [](wxDialog* dialog) { return dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr; },
+            [](wxDialog&) { return wxID_NONE; }});
+}
+
+void test::ExpectDesktopPrintDialog(std::function<bool(GtkWindow&)> look)
+{
+    g_lookAtPrintDialog = std::move(look);
+    Expect({"the desktop's print dialog",
+            [](wxDialog* dialog) { return dynamic_cast<wxPrintDialogBase*>(dialog) != nullptr; },
             [](wxDialog&) { return wxID_NONE; }});
 }
 

@@ -2,6 +2,8 @@
 
 #include <wx/dialog.h>
 
+typedef struct _GtkWindow GtkWindow;
+
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -28,6 +30,11 @@ void ExpectFileDialog(std::vector<std::filesystem::path> paths, int filterIndex 
 
 /// What the toolkit's printer prints next goes into this PDF file, without a dialog.
 void ExpectPrinting(const std::filesystem::path& pdf);
+
+/// The toolkit's printer next shows the desktop's own print dialog for real. Once the dialog is on the
+/// screen, `look` is asked at each turn of its loop whether what it waits for has come about; then the dialog
+/// is cancelled, and nothing prints. A dialog that does not come about fails the test.
+void ExpectDesktopPrintDialog(std::function<bool(GtkWindow&)> look);
 
 void ExpectDialogOfType(const char* type, std::function<bool(wxDialog*)> matches,
                         std::function<void(wxDialog&)> script);

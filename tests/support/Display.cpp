@@ -6,6 +6,7 @@
 #include <orvane/framework/Files.h>
 #include <orvane/ui/Desktop.h>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/evtloop.h>
@@ -16,6 +17,19 @@
 namespace
 {
 
+/// Writes the toolkit's messages where they would go, and fails the test on a debug message: the toolkit logs
+/// one where the program asked it for what it cannot do, such as the place of a window not yet on the screen.
+class ComplainingLog : public wxLogStderr
+{
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override
+    {
+        if (level == wxLOG_Debug)
+            ADD_FAILURE() << "Toolkit debug message: " << message.utf8_string();
+        wxLogStderr::DoLogRecord(level, message, info);
+    }
+};
+
 class TestApp : public wxApp
 {
 public:
@@ -24,7 +38,7 @@ public:
         SetAppName("orvane");
         SetAppDisplayName("Orvane");
         SetExitOnFrameDelete(false);
-        delete wxLog::SetActiveTarget(new wxLogStderr);
+        delete wxLog::SetActiveTarget(new ComplainingLog);
         wxInitAllImageHandlers();
         m_locale = MakeLocale();
         UseLightTheme();

@@ -13,8 +13,10 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <clocale>
 #include <csignal>
+#include <string_view>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -38,9 +40,25 @@ void OnAssertion(const wxString& file, int line, const wxString& function, const
         << "Toolkit assertion in " << (function + ": " + condition + " " + message).utf8_string();
 }
 
+/// Whether the message comes from the toolkit's own libraries, whose warnings tell of a fault in how the
+/// program uses them. Others, such as a print backend that finds no system bus here, tell of the test's
+/// machine.
+bool IsFromTheToolkit(const GLogField* fields, gsize count)
+{
+    static constexpr std::string_view Domains[] = {"Gtk",          "Gdk",      "GdkPixbuf", "GLib",
+                                                   "GLib-GObject", "GLib-GIO", "Pango",     "Atk"};
+    for (gsize index = 0; index < count; ++index)
+    {
+        if (std::string_view(fields[index].key) == "GLIB_DOMAIN" && fields[index].length < 0)
+            return std::ranges::find(Domains, static_cast<const char*>(fields[index].value)) !=
+                   std::end(Domains);
+    }
+    return false;
+}
+
 GLogWriterOutput OnGlibMessage(GLogLevelFlags level, const GLogField* fields, gsize count, void*)
 {
-    if (level & G_LOG_LEVEL_CRITICAL)
+    if ((level & G_LOG_LEVEL_CRITICAL) || ((level & G_LOG_LEVEL_WARNING) && IsFromTheToolkit(fields, count)))
     {
         g_autofree char* text = g_log_writer_format_fields(level, fields, count, FALSE);
         ADD_FAILURE() << text;

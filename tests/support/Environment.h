@@ -6,7 +6,8 @@ namespace test
 {
 
 /// Runs the selected tests; the result is the program's exit status. Each test starts in an empty, temporary
-/// home folder, and fails on a toolkit assertion, a GTK critical or a hang.
+/// home folder, and fails on a toolkit assertion, a GTK critical, a warning of GTK or GLib, a debug message
+/// of the toolkit, or a hang.
 int RunAll();
 
 /// The running test's home folder. `HOME` and the `XDG_` folders point into it.

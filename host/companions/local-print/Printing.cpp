@@ -1,5 +1,7 @@
 #include "Printing.h"
 
+#include <orvane/ui/ScreenFit.h>
+
 #include <wx/gtk/print.h>
 #include <wx/utils.h>
 
@@ -90,6 +92,7 @@ bool PrintWithDialog(wxPrintout& printout, bool& failed)
 {
     wxPrintDialogData data = A4();
     wxPrinter printer(&data);
+    KeepPrintDialogsToScreen();
     const bool printed = printer.Print(nullptr, &printout, true);
     failed = !printed && wxPrinter::GetLastError() == wxPRINTER_ERROR;
     return printed;

@@ -203,8 +203,8 @@ void SubstrateSizeView::SetSubstrateSizeTable()
 
 void SubstrateSizeView::FitColumnsToRoom()
 {
-    // Where the columns do not fit side by side, as on a page at twice the scale, each gives way to an even share
-    // of the room, but never to less than its title or its widest text needs.
+    // Where the columns do not fit side by side, as on a page at twice the scale, each gives way to what its title
+    // or its widest text needs, and the room that is left is shared evenly among them.
     const int room = m_list->GetColumnsRoom();
     const std::vector<int>& shown = m_list->GetShownColumns();
     if (room <= 0 || shown.empty())
@@ -212,24 +212,28 @@ void SubstrateSizeView::FitColumnsToRoom()
     struct Column
     {
         long width = 0, format = 0, position = 0, fourth = 0;
+        int needed = 0;
     };
     std::vector<Column> columns(shown.size());
     long total = 0;
+    int needed = 0;
     for (size_t at = 0; at < shown.size(); ++at)
     {
         Column& column = columns[at];
         std::ignore = m_table->HeaderGetColumnInfo(shown[at], column.width, column.format, column.position,
                                                    column.fourth);
+        column.needed = m_list->GetFirstLayoutWidth(static_cast<int>(at), room);
         total += column.width;
+        needed += column.needed;
     }
     if (total <= room)
         return;
-    const int share = room / static_cast<int>(shown.size());
+    const int share = std::max(room - needed, 0) / static_cast<int>(shown.size());
     for (size_t at = 0; at < shown.size(); ++at)
     {
         const Column& column = columns[at];
-        const int width = std::max(m_list->GetFirstLayoutWidth(static_cast<int>(at), room), share);
-        std::ignore = m_table->HeaderSetColumnInfo(shown[at], width, column.format, column.position, column.fourth);
+        std::ignore = m_table->HeaderSetColumnInfo(shown[at], column.needed + share, column.format, column.position,
+                                                   column.fourth);
     }
     m_list->Invalidate(ZqListInvalidate::Columns);
 }

@@ -82,7 +82,7 @@ void ListBoxAnswers::ListGetNamedAttribute(wxMacAccNamedAttrEvent& event) const
 {
     Reply(event)
         .Role(AX::List)
-        .Frame(m_box.GetScreenRect())
+        .Frame(ScreenRect(m_box))
         .State(m_box)
         .TopLevelOf(m_box)
         .Text(AX::Orientation, AX::Vertical)

@@ -2,6 +2,7 @@
 
 #include <orvane/accessibility/Names.h>
 #include <orvane/accessibility/Queries.h>
+#include <orvane/accessibility/Reply.h>
 
 #include <wx/stattext.h>
 
@@ -140,7 +141,7 @@ void AtkNode::AddElementStates(AtkStateSet* states) const
     atk_state_set_add_state(states, ATK_STATE_VISIBLE);
 
     const auto rect = GetScreenRect();
-    AddIf(rect && m_window->IsShownOnScreen() && rect->Intersects(m_window->GetScreenRect()), states,
+    AddIf(rect && HasScreenPlace(*m_window) && rect->Intersects(m_window->GetScreenRect()), states,
           ATK_STATE_SHOWING);
     AddIf(m_window->IsEnabled(), states, ATK_STATE_ENABLED);
     AddIf(m_window->IsEnabled(), states, ATK_STATE_SENSITIVE);

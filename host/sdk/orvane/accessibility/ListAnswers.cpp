@@ -95,7 +95,7 @@ wxWindow* ListAnswers::GetShownScrollBar(int orient) const
 AccessibleElement ListAnswers::MakeContent(bool update) const
 {
     AccessibleArray scratch;
-    CreateAndAddNSAccesibilityOutLineElement(&m_control, NativeView(&m_control), m_control.GetScreenRect(),
+    CreateAndAddNSAccesibilityOutLineElement(&m_control, NativeView(&m_control), ScreenRect(m_control),
                                              scratch, m_contentKind, update);
     return scratch.front();
 }
@@ -114,7 +114,7 @@ void ListAnswers::AddRows(AccessibleArray& array, const wxArrayInt& rows, bool u
 {
     const AccessibleElement parent = GetRowParent(update);
     // Asked once: it is a trip to the display server. A list that is not on screen yet has no place there.
-    const wxPoint origin = m_control.IsShownOnScreen() ? m_control.ClientToScreen(wxPoint()) : wxPoint();
+    const wxPoint origin = ToScreen(m_control, wxRect()).GetTopLeft();
     for (int row : rows)
     {
         wxRect rect = GetRowRect(row).value_or(wxRect());

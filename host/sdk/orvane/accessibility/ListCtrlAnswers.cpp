@@ -113,7 +113,7 @@ void ListCtrlAnswers::OutlineGetNamedAttribute(wxMacAccNamedAttrEvent& event) co
     const auto allColumns = [this](auto& array) { AddColumnItems(array, false, false); };
     Reply(event)
         .Role(AX::Outline)
-        .Frame(m_control.GetScreenRect())
+        .Frame(ScreenRect(m_control))
         .State(m_control)
         .TopLevelOf(m_control)
         .Object(AX::Header, GetHeaderWindow())
@@ -399,7 +399,7 @@ wxArrayInt ListCtrlAnswers::GetVisibleColumns() const
     for (int column = 0; HasColumn(column); ++column)
     {
         const auto rect = GetColumnRect(column, false);
-        if (rect && rect->Intersects(m_control.GetScreenRect()))
+        if (rect && rect->Intersects(ScreenRect(m_control)))
             columns.push_back(column);
     }
     return columns;
@@ -412,7 +412,7 @@ std::optional<wxRect> ListCtrlAnswers::GetColumnRect(int column, bool button) co
         return std::nullopt;
 
     const wxRect cell = ToScreen(m_control, GetCellRect(GetTopItem(), column).value_or(wxRect()));
-    const wxRect band = (button ? *header : m_control).GetScreenRect();
+    const wxRect band = ScreenRect(button ? *header : m_control);
     return wxRect(cell.x, band.y, cell.width, band.height);
 }
 

@@ -2,6 +2,8 @@
 
 #include <wx/window.h>
 
+#include <gtk/gtk.h>
+
 Reply::Reply(wxMacAccNamedAttrEvent& event) : m_event(event)
 {
     m_event.Skip();
@@ -88,5 +90,16 @@ Reply& Reply::TopLevelOf(wxWindow& window)
 wxRect ToScreen(const wxWindow& window, const wxRect& rect)
 {
     // A window that is not on screen yet has no place there.
-    return {window.IsShownOnScreen() ? window.ClientToScreen(rect.GetTopLeft()) : rect.GetTopLeft(), rect.GetSize()};
+    return {HasScreenPlace(window) ? window.ClientToScreen(rect.GetTopLeft()) : rect.GetTopLeft(),
+            rect.GetSize()};
+}
+
+bool HasScreenPlace(const wxWindow& window)
+{
+    return window.IsShownOnScreen() && gtk_widget_get_window(static_cast<GtkWidget*>(window.GetHandle()));
+}
+
+wxRect ScreenRect(const wxWindow& window)
+{
+    return HasScreenPlace(window) ? window.GetScreenRect() : wxRect(window.GetSize());
 }

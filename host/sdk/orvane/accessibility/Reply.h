@@ -33,5 +33,10 @@ private:
     wxMacAccNamedAttrEvent& m_event;
 };
 
-/// A rectangle of the window's client area, in screen coordinates.
+/// Whether the window has a place on the screen: it is shown, and the display has made it. A window shown
+/// within a top-level window that is not mapped yet has none, and asking for its place only logs a complaint.
+bool HasScreenPlace(const wxWindow& window);
+/// A rectangle of the window's client area, in screen coordinates; as it is while the window has no place.
 wxRect ToScreen(const wxWindow& window, const wxRect& rect);
+/// The window's rectangle in screen coordinates; at the origin while the window has no place.
+wxRect ScreenRect(const wxWindow& window);

@@ -178,7 +178,7 @@ void CZqListCtrl::ClickTitle(int column)
 
 void CZqListCtrl::ResizeColumn(int column, long width)
 {
-    m_columns[column].width = std::max<long>(width, FromDIP(MinColumnWidth));
+    m_columns[column].width = std::max<long>(width, MinWidth(column));
     WriteLayout({column});
 }
 
@@ -552,7 +552,12 @@ int CZqListCtrl::ColumnX(int shown) const
 
 int CZqListCtrl::ShownWidth(int shown) const
 {
-    return std::max(static_cast<int>(m_columns[m_shown[shown]].width), FromDIP(MinColumnWidth));
+    return std::max(static_cast<int>(m_columns[m_shown[shown]].width), MinWidth(m_shown[shown]));
+}
+
+int CZqListCtrl::MinWidth(int column) const
+{
+    return std::max(FromDIP(MinColumnWidth), m_header->MinFieldWidth(column));
 }
 
 int CZqListCtrl::TotalWidth() const

@@ -124,6 +124,8 @@ private:
     /// The x of a shown column's left edge (counted from the left), before scrolling.
     int ColumnX(int shown) const;
     int ShownWidth(int shown) const;
+    /// The narrowest that a column of the source may be shown: a few pixels, or what its filter field needs.
+    int MinWidth(int column) const;
     int TotalWidth() const;
     int RowHeight() const { return m_rowHeight; }
 

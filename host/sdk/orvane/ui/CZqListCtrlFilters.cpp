@@ -63,6 +63,37 @@ struct CZqListFilterFields::Field
             window->Destroy();
     }
 
+    /// What a picker needs to show a date whole. An entry squeezed below it cuts the date, or below its own
+    /// borders has GTK complain of a negative width, so a date range never gives either picker less.
+    wxSize pickerSize;
+
+    bool Stacks(int width) const { return from && width < 2 * pickerSize.x; }
+
+    int MinWidth() const { return from ? pickerSize.x : 0; }
+
+    int Height(int width) const
+    {
+        if (from)
+            return (Stacks(width) ? 2 : 1) * pickerSize.y;
+        return window->GetBestSize().y;
+    }
+
+    void Place(const wxRect& cell)
+    {
+        if (from)
+        {
+            auto* sizer = static_cast<wxBoxSizer*>(window->GetSizer());
+            const int orientation = Stacks(cell.width) ? wxVERTICAL : wxHORIZONTAL;
+            if (sizer->GetOrientation() != orientation)
+            {
+                sizer->SetOrientation(orientation);
+                window->Layout();
+            }
+        }
+        window->SetSize(
+            wxRect(cell.GetPosition(), wxSize(cell.width, std::min(cell.height, Height(cell.width)))));
+    }
+
     void Show(const wxString& filter)
     {
         if (text)
@@ -125,6 +156,12 @@ void CZqListFilterFields::Rebuild(const ZqListColumns& columns, const std::vecto
             constexpr long style = wxDP_DROPDOWN | wxDP_ALLOWNONE | wxDP_SHOWCENTURY;
             field->from = new wxDatePickerCtrl(panel, wxID_ANY, wxDefaultDateTime, {}, wxDefaultSize, style);
             field->to = new wxDatePickerCtrl(panel, wxID_ANY, wxDefaultDateTime, {}, wxDefaultSize, style);
+            // A picker asks only for its button while it shows no date, so it is measured showing a wide one
+            // (before it reports its changes; showing the filter sets the dates that it holds).
+            field->from->SetValue(wxDateTime(28, wxDateTime::Dec, 2026));
+            field->pickerSize = field->from->GetBestSize();
+            field->from->SetMinSize(field->pickerSize);
+            field->to->SetMinSize(field->pickerSize);
             field->from->SetName(info.title + " from");
             field->to->SetName(info.title + " to");
             auto* sizer = new wxBoxSizer(wxHORIZONTAL);
@@ -154,19 +191,23 @@ void CZqListFilterFields::Rebuild(const ZqListColumns& columns, const std::vecto
     m_fields = std::move(kept);
 }
 
-int CZqListFilterFields::Height() const
+int CZqListFilterFields::MinWidth(int column) const
 {
-    int height = 0;
-    for (const auto& [column, field] : m_fields)
-        height = std::max(height, field->window->GetBestSize().y);
-    return height;
+    const auto field = m_fields.find(column);
+    return field == m_fields.end() ? 0 : field->second->MinWidth();
+}
+
+int CZqListFilterFields::Height(int column, int width) const
+{
+    const auto field = m_fields.find(column);
+    return field == m_fields.end() ? 0 : field->second->Height(width);
 }
 
 void CZqListFilterFields::Place(int column, const wxRect& cell)
 {
     const auto field = m_fields.find(column);
     if (field != m_fields.end())
-        field->second->window->SetSize(cell);
+        field->second->Place(cell);
 }
 
 void CZqListFilterFields::Clear()

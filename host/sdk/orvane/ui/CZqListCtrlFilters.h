@@ -32,9 +32,13 @@ public:
     /// Makes a field for each shown column that has a filter type, showing its filter text.
     void Rebuild(const ZqListColumns& columns, const std::vector<int>& shown);
     bool IsEmpty() const { return m_fields.empty(); }
-    /// The height of a row of fields.
-    int Height() const;
-    /// Puts the field of the shown column `shown` into `cell`.
+    /// The narrowest cell in which the field of a column shows whole: a date range needs room for one of its
+    /// pickers. 0 for a column without a field, or whose field takes any width.
+    int MinWidth(int column) const;
+    /// The height that the field of a column takes in a cell of that width: a date range whose pickers do not
+    /// fit side by side puts the second below the first. 0 for a column without a field.
+    int Height(int column, int width) const;
+    /// Puts the field of a column at the top of `cell`, as high as it needs for the cell's width.
     void Place(int column, const wxRect& cell);
     /// Empties every field without reporting.
     void Clear();

@@ -15,7 +15,6 @@ constexpr int EdgeGrip = 4;
 constexpr int DragThreshold = 5;
 constexpr int ArrowSize = 8;
 constexpr int FieldGap = 2;
-constexpr int MinColumnWidth = 24;
 constexpr int FirstColumnItem = wxID_HIGHEST + 1;
 
 } // namespace
@@ -58,7 +57,22 @@ int CZqListHeader::TitleHeight() const
 
 int CZqListHeader::NeededHeight() const
 {
-    return TitleHeight() + (m_fields.IsEmpty() ? 0 : m_fields.Height() + FromDIP(FieldGap));
+    return TitleHeight() + (m_fields.IsEmpty() ? 0 : FieldsHeight() + FromDIP(FieldGap));
+}
+
+int CZqListHeader::MinFieldWidth(int column) const
+{
+    const int field = m_fields.MinWidth(column);
+    return field > 0 ? field + 2 * FromDIP(FieldGap) : 0;
+}
+
+int CZqListHeader::FieldsHeight() const
+{
+    int height = 0;
+    for (int shown = 0; shown < m_list.GetColumnCount(); ++shown)
+        height = std::max(
+            height, m_fields.Height(m_list.m_shown[shown], m_list.ShownWidth(shown) - 2 * FromDIP(FieldGap)));
+    return height;
 }
 
 void CZqListHeader::RebuildFields()
@@ -69,8 +83,15 @@ void CZqListHeader::RebuildFields()
 
 void CZqListHeader::PlaceFields()
 {
+    // A column's new width can stack or unstack a date range's pickers, and so change the row's height.
+    if (NeededHeight() != GetSize().y && !m_placing)
+    {
+        const wxRecursionGuard placing(m_placing);
+        m_list.PlaceWindows();
+        return;
+    }
     const int top = TitleHeight();
-    const int height = m_fields.Height();
+    const int height = FieldsHeight();
     for (int shown = 0; shown < m_list.GetColumnCount(); ++shown)
     {
         const int gap = FromDIP(FieldGap);
@@ -228,7 +249,8 @@ void CZqListHeader::OnMotion(wxMouseEvent& event)
     if (m_drag == Drag::Resizing)
     {
         // Only the picture follows the mouse; the source hears of the width when the button is let go.
-        const long width = std::max<long>(m_startWidth + x - m_pressX, FromDIP(MinColumnWidth));
+        const long width =
+            std::max<long>(m_startWidth + x - m_pressX, m_list.MinWidth(m_list.m_shown[m_dragColumn]));
         m_list.m_columns[m_list.m_shown[m_dragColumn]].width = width;
         m_list.m_rows->UpdateScrollbars();
         m_list.m_rows->Refresh();

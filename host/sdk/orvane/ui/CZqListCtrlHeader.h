@@ -3,6 +3,7 @@
 #include <orvane/ui/CZqListCtrlFilters.h>
 
 #include <wx/bitmap.h>
+#include <wx/recguard.h>
 #include <wx/window.h>
 
 #include <memory>
@@ -20,6 +21,8 @@ public:
 
     int NeededHeight() const;
     int TitleHeight() const;
+    /// The narrowest that a column of the source may be shown: its filter field must fit.
+    int MinFieldWidth(int column) const;
     /// What the title of a shown column takes, with room for the arrow that a sorted column shows beside it.
     int TitleWidth(int shown) const;
     /// After the columns changed.
@@ -61,6 +64,8 @@ private:
     /// Where a column dropped at x goes, counted from the left.
     int SlotAt(int x) const;
     int Left(int shown) const;
+    /// The height of the row of filter fields, for the columns' widths.
+    int FieldsHeight() const;
 
     CZqListCtrl& m_list;
     CZqListFilterFields m_fields;
@@ -70,5 +75,6 @@ private:
     int m_dragX = 0;
     long m_startWidth = 0;
     bool m_ownMenu = true;
+    wxRecursionGuardFlag m_placing = 0;
     wxBitmap m_background; ///< the source's background, stretched to the titles' size
 };

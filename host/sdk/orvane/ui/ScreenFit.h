@@ -17,3 +17,9 @@ void FitToScreen(wxDialog& dialog, wxWindow& scrolling);
 /// For a window that has a size of its own, such as one it was given or kept from last time, and lays out what
 /// it holds in any size: makes it no larger than the client area of its screen, and moves it onto that.
 void KeepToScreen(wxTopLevelWindow& window);
+
+/// The desktop's print dialog is made inside the print job, where no window of ours can size it, and it asks
+/// for more height than a small screen, or one at twice the scale, has. From this call on, such a dialog
+/// keeps to the client area of its screen: where it would not fit, its body scrolls with its buttons left in
+/// sight below. Call it before printing; a second call does nothing.
+void KeepPrintDialogsToScreen();

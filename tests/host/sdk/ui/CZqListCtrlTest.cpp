@@ -507,3 +507,48 @@ TEST_F(ZqList, AccessibilityClientsFindTheTitlesAndCells)
     const AccessibleId row = Ask<AccessibleArray>(rows, AX::Children).value().at(3).id;
     EXPECT_EQ(Ask<wxString>(Ask<AccessibleArray>(row, AX::Children).value().at(1).id, AX::Value), "Job 3");
 }
+
+TEST_F(ZqList, ADateRangeGivesEachPickerItsWidthStackingThemInANarrowColumn)
+{
+    struct Case
+    {
+        long width;
+        bool stacked;
+    };
+    // Too narrow for one picker, for two side by side, and wide enough for both.
+    for (const Case& row : {Case{40, true}, Case{140, true}, Case{400, false}})
+    {
+        m_table.columns[3].width = row.width;
+        delete std::exchange(m_list, nullptr);
+        MakeList();
+        wxWindow* field = Header().GetFilterField(3);
+        ASSERT_TRUE(field);
+        const auto pickers = test::FindAll<wxDatePickerCtrl>(field);
+        ASSERT_EQ(pickers.size(), 2u);
+        for (wxDatePickerCtrl* picker : pickers)
+        {
+            EXPECT_GE(picker->GetSize().x, picker->GetBestSize().x) << row.width;
+            EXPECT_GE(picker->GetSize().y, picker->GetBestSize().y) << row.width;
+        }
+        EXPECT_EQ(pickers[1]->GetPosition().y > pickers[0]->GetPosition().y, row.stacked) << row.width;
+        // The field lies within its column, and the titles end above it.
+        wxRect column;
+        ASSERT_TRUE(m_list->GetSubItemRect(0, 2, column));
+        EXPECT_GE(field->GetPosition().x, column.x) << row.width;
+        EXPECT_LE(field->GetRect().GetRight(), column.GetRight()) << row.width;
+        EXPECT_LE(field->GetRect().GetBottom(), Header().GetSize().y) << row.width;
+    }
+}
+
+TEST_F(ZqList, AColumnIsNeverResizedNarrowerThanItsDatePicker)
+{
+    MakeList();
+    const auto pickers = test::FindAll<wxDatePickerCtrl>(Header().GetFilterField(3));
+    ASSERT_EQ(pickers.size(), 2u);
+    wxRect date;
+    ASSERT_TRUE(m_list->GetSubItemRect(0, 2, date));
+    test::Drag(Header(), {date.GetRight(), 8}, {date.x + 10, 8});
+    ASSERT_FALSE(m_table.writes.empty());
+    EXPECT_GE(m_table.writes.back().width, pickers[0]->GetBestSize().x);
+    EXPECT_GE(pickers[0]->GetSize().x, pickers[0]->GetBestSize().x);
+}

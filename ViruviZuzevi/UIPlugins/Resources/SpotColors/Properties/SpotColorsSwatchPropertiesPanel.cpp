@@ -356,6 +356,9 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchProperties(const stSwatch* swatch
     if (!swatch)
     {
         ShowControls(false);
+        // Nothing is left to scroll to.
+        m_content->InvalidateBestSize();
+        FitInside();
         m_content->Layout();
         Thaw();
         Refresh();

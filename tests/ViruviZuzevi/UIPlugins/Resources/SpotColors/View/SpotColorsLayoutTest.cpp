@@ -53,6 +53,13 @@ TEST_F(SpotColorsLayout, ThePropertiesGoBelowTheColoursWhereThePaneIsNarrowAndBa
     EXPECT_EQ(PropertiesRect().GetLeft(), pane.GetLeft());
     EXPECT_LE(PropertiesRect().GetRight(), pane.GetRight());
     EXPECT_GE(SwatchRows().GetCountPerPage(), 4);
+    // A group without colours leaves the properties nothing to scroll to.
+    SelectGroup(SampleSpotGroup::Empty);
+    const auto& properties = View().GetPropertiesPanel();
+    EXPECT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return properties.GetVirtualSize().y <= properties.GetClientSize().y;
+    })) << properties.GetVirtualSize().y << " px to scroll in " << properties.GetClientSize().y;
 
     ResizeUntil({1280, 860}, [&] { return PropertiesBeside() && NothingScrollsSideways(); });
 }
