@@ -6,6 +6,7 @@
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "UIPlugins/Logs/JobLog/Dialog/JobLogDialog.h"
 #include "UIPlugins/Logs/JobLog/View/JobLogView.h"
+#include "UIPlugins/Resources/Profiles/ColorEdit/Curves/CurvePlot.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/VirtualPrinterDialog.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
@@ -78,6 +79,20 @@ public:
             if (id == wxID_OK || id == wxID_CANCEL || id == wxID_FORWARD || id == wxID_BACKWARD)
             {
                 EXPECT_FALSE(IsInsideScrolledWindow(*button)) << name << ": " << button->GetLabel() << " scrolls";
+            }
+        }
+        // A plot gives way to a short screen rather than scroll its axis titles out of sight.
+        for (CurvePlot* plot : test::FindAll<CurvePlot>(&dialog))
+        {
+            const wxWindow* body = plot->GetParent();
+            while (body && body->GetName() != "dialog body")
+                body = body->GetParent();
+            if (plot->IsShownOnScreen() && body)
+            {
+                const wxRect seen(body->GetScreenPosition(), body->GetClientSize());
+                EXPECT_TRUE(seen.Contains(plot->GetScreenRect()))
+                    << name << ": the plot, " << Describe(plot->GetScreenRect()) << ", in a body that shows "
+                    << Describe(seen);
             }
         }
         test::Screenshot(&dialog, "double-" + name);
