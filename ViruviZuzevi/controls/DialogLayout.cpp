@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 
 void LayOutDialog(wxDialog& dialog, wxSizer* content, wxWindow* help,
-                  std::initializer_list<wxWindow*> buttons)
+                  std::initializer_list<wxWindow*> buttons, std::span<wxWindow* const> yielding)
 {
     const int margin = dialog.FromDIP(DialogSpacing::Margin);
 
@@ -22,7 +22,7 @@ void LayOutDialog(wxDialog& dialog, wxSizer* content, wxWindow* help,
     sizer->Add(row, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, margin));
     dialog.SetBackgroundColour(GetTheme("Dialog").background);
     dialog.SetSizerAndFit(sizer);
-    FitToScreen(dialog, *row);
+    FitToScreen(dialog, *row, yielding);
 }
 
 wxFlexGridSizer* NewForm(const wxWindow& window)

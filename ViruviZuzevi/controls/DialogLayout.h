@@ -3,6 +3,8 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 
+#include <span>
+
 /// The spacing of dialogs, in DIPs.
 namespace DialogSpacing
 {
@@ -12,8 +14,9 @@ constexpr int Gap = 8;
 
 /// Gives a dialog its colour, its margins and its bottom row, and fits it to `content` and to the screen
 /// (FitToScreen()). `help` goes to the left and may be null; `buttons` go to the right, in this order.
+/// `yielding` are the windows that give way to a short screen before the content scrolls.
 void LayOutDialog(wxDialog& dialog, wxSizer* content, wxWindow* help,
-                  std::initializer_list<wxWindow*> buttons);
+                  std::initializer_list<wxWindow*> buttons, std::span<wxWindow* const> yielding = {});
 
 /// A grid for captions on the left and controls, which take the spare width, on the right.
 wxFlexGridSizer* NewForm(const wxWindow& window);

@@ -276,6 +276,23 @@ public:
         return bytes ? std::string(bytes, sqlite3_column_bytes(m_statement, 0)) : std::string();
     }
 
+    /// Steps to the next row; false when there is none.
+    bool Step()
+    {
+        const int result = sqlite3_step(m_statement);
+        if (result == SQLITE_DONE)
+            return false;
+        Expect(result, SQLITE_ROW);
+        return true;
+    }
+
+    /// A blob column of the current row, good until the next step.
+    std::string_view Blob(int column) const
+    {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+        return bytes ? std::string_view(bytes, sqlite3_column_bytes(m_statement, column)) : std::string_view();
+    }
+
     /// A text column of the current row, good until the next step.
     std::string_view Text(int column) const
     {
@@ -397,6 +414,14 @@ std::optional<std::string> Store::GetBlob(const std::string& key) const
     Statement select(*this, "SELECT value FROM entries WHERE key = ?1");
     select.BindKey(key);
     return select.Next();
+}
+
+bool Store::HoldsBlob(const std::string& key, std::string_view bytes) const
+{
+    const std::lock_guard lock(m_mutex);
+    Statement select(*this, "SELECT value FROM entries WHERE key = ?1");
+    select.BindKey(key);
+    return select.Step() && select.Blob(0) == bytes;
 }
 
 bool Store::IsDocument(const std::string& key) const

@@ -46,6 +46,8 @@ public:
     /// Null when there is none, or when the check refuses it.
     Json::Value Get(const std::string& key) const;
     std::optional<std::string> GetBlob(const std::string& key) const;
+    /// Whether the key holds these bytes, found without taking a copy of what it holds.
+    bool HoldsBlob(const std::string& key, std::string_view bytes) const;
     /// Whether the entry is a document rather than a blob; false when there is none.
     bool IsDocument(const std::string& key) const;
     /// In ascending order.

@@ -6,6 +6,7 @@
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "UIPlugins/Logs/JobLog/Dialog/JobLogDialog.h"
 #include "UIPlugins/Logs/JobLog/View/JobLogView.h"
+#include "UIPlugins/Resources/Profiles/ColorEdit/Curves/CurvePlot.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/VirtualPrinterDialog.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
@@ -78,6 +79,20 @@ public:
             if (id == wxID_OK || id == wxID_CANCEL || id == wxID_FORWARD || id == wxID_BACKWARD)
             {
                 EXPECT_FALSE(IsInsideScrolledWindow(*button)) << name << ": " << button->GetLabel() << " scrolls";
+            }
+        }
+        // A plot gives way to a short screen rather than scroll its axis titles out of sight.
+        for (CurvePlot* plot : test::FindAll<CurvePlot>(&dialog))
+        {
+            const wxWindow* body = plot->GetParent();
+            while (body && body->GetName() != "dialog body")
+                body = body->GetParent();
+            if (plot->IsShownOnScreen() && body)
+            {
+                const wxRect seen(body->GetScreenPosition(), body->GetClientSize());
+                EXPECT_TRUE(seen.Contains(plot->GetScreenRect()))
+                    << name << ": the plot, " << Describe(plot->GetScreenRect()) << ", in a body that shows "
+                    << Describe(seen);
             }
         }
         test::Screenshot(&dialog, "double-" + name);
@@ -312,6 +327,13 @@ namespace
 class DesktopPrintDialog : public test::GuiTest
 {
 protected:
+    DesktopPrintDialog()
+    {
+        // The test's machine has no print server, and its printers' backend would only complain that it finds no
+        // system bus: the dialog offers printing to a file alone, as on a desktop without printers.
+        g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file", nullptr);
+    }
+
     /// Where a widget of the dialog lies on the screen, as GTK counts.
     static GdkRectangle OnScreen(GtkWidget* widget)
     {

@@ -133,6 +133,22 @@ TEST(StoreFile, TwoWritersThatAreKilledLoseNoConfirmedChange)
 
 } // namespace
 
+TEST(StoreFile, ABlobIsHeldOnlyByItsKeyWithTheSameBytes)
+{
+    Store store(test::Home() / "blobs.halvo", Store::Mode::Create);
+    const std::string bytes = std::string(1 << 20, 'x') + "end";
+    ASSERT_TRUE(store.Transact([&] {
+        store.PutBlob("eps/a", bytes);
+        store.PutBlob("eps/empty", "");
+        return true;
+    }));
+    EXPECT_TRUE(store.HoldsBlob("eps/a", bytes));
+    EXPECT_FALSE(store.HoldsBlob("eps/a", std::string(1 << 20, 'x') + "END"));
+    EXPECT_FALSE(store.HoldsBlob("eps/a", bytes.substr(1)));
+    EXPECT_TRUE(store.HoldsBlob("eps/empty", ""));
+    EXPECT_FALSE(store.HoldsBlob("eps/none", ""));
+}
+
 TEST(StoreFile, TheQuickScanTakesOnlyWhatTheReaderTakes)
 {
     const std::string deep = std::string(600, '[') + std::string(600, ']');

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,14 @@ public:
     }
 
     wxWindow& Content() const { return *m_content; }
+
+    /// How much larger what the body holds is than the room the screen leaves for it, at each side.
+    wxSize Excess() const
+    {
+        const wxSize least = m_content->GetSizer() ? m_content->GetSizer()->GetMinSize() : wxSize();
+        const wxSize room = Room();
+        return {std::max(least.x - room.x, 0), std::max(least.y - room.y, 0)};
+    }
 
 protected:
     wxSize DoGetBestSize() const override
@@ -335,7 +344,7 @@ void KeepPrintDialogsToScreen()
         g_signal_add_emission_hook(signal, 0, OnPrintDialogComing, nullptr, nullptr);
 }
 
-void FitToScreen(wxDialog& dialog, wxSizer& buttons)
+void FitToScreen(wxDialog& dialog, wxSizer& buttons, std::span<wxWindow* const> yielding)
 {
     wxSizer* body = dialog.GetSizer();
     wxSizerItem* row = body ? body->GetItem(&buttons) : nullptr;
@@ -383,8 +392,26 @@ void FitToScreen(wxDialog& dialog, wxSizer& buttons)
     column->Add(scrolled, wxSizerFlags(1).Expand());
     column->Add(&buttons, proportion, flags, border);
     dialog.SetSizer(column);
-    Refit(dialog);
-    FitAgainWhenFramed(dialog, [&dialog] { return FitsTheScreen(dialog); }, [&dialog] { Refit(dialog); });
+
+    // A window that gives way keeps the size it asks for while the screen has room, and is made smaller, down to
+    // half of that and keeping its shape, before the body has to scroll.
+    std::vector<std::pair<wxWindow*, wxSize>> wanted;
+    for (wxWindow* window : yielding)
+        wanted.emplace_back(window, window->GetEffectiveMinSize());
+    const auto fit = [&dialog, scrolled, wanted] {
+        for (const auto& [window, size] : wanted)
+            window->SetMinSize(size);
+        const wxSize excess = scrolled->Excess();
+        const int by = std::max(excess.x, excess.y);
+        for (const auto& [window, size] : wanted)
+        {
+            if (by > 0)
+                window->SetMinSize({std::max(size.x - by, size.x / 2), std::max(size.y - by, size.y / 2)});
+        }
+        Refit(dialog);
+    };
+    fit();
+    FitAgainWhenFramed(dialog, [&dialog] { return FitsTheScreen(dialog); }, fit);
 }
 
 void FitToScreen(wxDialog& dialog, wxWindow& scrolling)

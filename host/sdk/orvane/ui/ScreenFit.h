@@ -4,11 +4,15 @@
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
+#include <span>
+
 /// Keeps a dialog within the client area of its screen, with its buttons in sight. Everything in the dialog's
 /// sizer but `buttons`, which must be one of its items, moves into a scrolled window that is as large as what
 /// it holds while the screen has room for that, and scrolls once it has not. Call it once the dialog's sizer is
 /// set; a later Fit() keeps to the screen too. Tab order, the default button and what a control is called stay.
-void FitToScreen(wxDialog& dialog, wxSizer& buttons);
+/// Each of `yielding`, such as a plot that draws itself in any size, gives way to the screen before the body
+/// scrolls: its least size is a wish, kept where the screen has room for it.
+void FitToScreen(wxDialog& dialog, wxSizer& buttons, std::span<wxWindow* const> yielding = {});
 
 /// For a dialog whose body scrolls by itself, such as a long text: makes `scrolling` no larger than the screen
 /// leaves beside the rest of the dialog. Call it once the dialog's sizer is set.

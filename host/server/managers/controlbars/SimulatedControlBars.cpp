@@ -515,7 +515,7 @@ long SimulatedControlBars::SaveSession()
             {
                 // A file that the server holds already, such as one exported and brought back, is not rewritten.
                 const std::string key = EpsKey(m_kind, name);
-                if (store.GetBlob(key) != bytes)
+                if (!store.HoldsBlob(key, bytes))
                     store.PutBlob(key, bytes);
             }
             return true;

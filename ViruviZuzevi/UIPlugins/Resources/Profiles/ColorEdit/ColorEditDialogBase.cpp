@@ -3,6 +3,7 @@
 #include "UIPlugins/Resources/Profiles/ColorEdit/CTPImage.h"
 #include "UIPlugins/Resources/Profiles/ColorEdit/ColorEditIds.h"
 #include "UIPlugins/Resources/Profiles/ColorEdit/ColorEditor.h"
+#include "UIPlugins/Resources/Profiles/ColorEdit/Curves/CurvePlot.h"
 #include "UIPlugins/Resources/Profiles/Dialogs/TestPrintDlg.h"
 #include "UIPlugins/Resources/Profiles/ProfilesScrollPanel.h"
 #include "UIPlugins/Resources/Profiles/Settings/SelectProfileForWPDlg.h"
@@ -14,6 +15,23 @@
 #include <wx/utils.h>
 
 #include <stdexcept>
+#include <vector>
+
+namespace
+{
+
+void CollectPlots(wxWindow& window, std::vector<wxWindow*>& plots)
+{
+    for (wxWindow* child : window.GetChildren())
+    {
+        if (dynamic_cast<CurvePlot*>(child))
+            plots.push_back(child);
+        else if (!child->IsTopLevel())
+            CollectPlots(*child, plots);
+    }
+}
+
+} // namespace
 
 ColorEditDialogBase::ColorEditDialogBase(ProfilesScrollPanel* parent, wxWindowID id, const wxString& title,
                                          ProfilesManager* manager, enumProfileType type, stProfile* profile,
@@ -49,13 +67,17 @@ void ColorEditDialogBase::LayOut(wxSizer* content, bool testPrint, wxButton* ext
     save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); });
     close->SetDefault();
 
+    // On a short screen the plots are drawn smaller rather than scrolled, so that they stay whole in sight with
+    // their axis titles.
+    std::vector<wxWindow*> plots;
+    CollectPlots(*this, plots);
     if (extraButton)
     {
         extraButton->MoveBeforeInTabOrder(save);
-        LayOutDialog(*this, content, help, {extraButton, save, close});
+        LayOutDialog(*this, content, help, {extraButton, save, close}, plots);
     }
     else
-        LayOutDialog(*this, content, help, {save, close});
+        LayOutDialog(*this, content, help, {save, close}, plots);
 
     // Made after the layout, which moves what the dialog holds but for its bottom row into a scrolled body.
     auto* print = new wxButton(this, ColorEditId::TestPrint, _("Test Print..."));
