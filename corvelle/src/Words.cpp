@@ -17,8 +17,7 @@ constexpr std::size_t WordsPerStep = sizeof(Lanes) / sizeof(uint32_t);
 
 } // namespace
 
-// A million words are a step of every colour blob's reading and writing; with wide vectors the swap costs about
-// as much as copying the bytes.
+// Reading or writing a large data set is mostly this loop; in wide vectors it costs about as much as a copy.
 #if defined(__x86_64__)
 [[gnu::target_clones("avx2", "default")]]
 #endif

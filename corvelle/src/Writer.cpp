@@ -187,7 +187,8 @@ int MakeImage(const s_color_dataset& dset, const dsetinfo& info, Trail trail, Im
     if (!WriteImage(dset, info, trail, counter))
         return DSET_FAILED;
     if (counter.Size() > LargestImage)
-        return FAIL(DSET_FAILED, "dset_create_aligned_buffer(): image too large: %zu bytes\n", counter.Size());
+        return FAIL(DSET_FAILED, "dset_create_aligned_buffer(): image too large: %zu bytes\n",
+                    counter.Size());
     auto bytes = TryAllocate<unsigned char>(counter.Size());
     if (!bytes)
         return DSET_ERROR;
