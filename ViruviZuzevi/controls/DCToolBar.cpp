@@ -283,11 +283,14 @@ wxMenu& DCToolBar::FillChevronMenu()
         if (!button->AllowsMenuItem())
             continue;
 
+        // A drop-down whose owner gives no entries for it is offered as its plain command, which the page
+        // hears as it hears a press of the button; an empty sub-menu could not be chosen at all.
         std::unique_ptr<wxMenu> subMenu;
         if (button->HasDropDown() && m_subMenuCallBack)
         {
             subMenu = std::make_unique<wxMenu>();
-            m_subMenuCallBack(button->GetId(), subMenu.get());
+            if (!m_subMenuCallBack(button->GetId(), subMenu.get()) || subMenu->GetMenuItemCount() == 0)
+                subMenu.reset();
         }
         const wxString label = wxControl::EscapeMnemonics(button->GetText());
         m_chevronMenu

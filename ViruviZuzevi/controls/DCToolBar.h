@@ -17,7 +17,7 @@
 class DCToolBar : public wxPanel
 {
 public:
-    /// Fills the menu of the drop-down button with that id.
+    /// Fills the menu of the drop-down button with that id; false where it has none to offer.
     using SubMenuCallBack = std::function<bool(const int& id, wxMenu* menu)>;
 
     static constexpr wxWindowID ChevronId = 100;
