@@ -89,7 +89,8 @@ void Refit(wxDialog& dialog)
 
 /// The frame that the window manager gives may be taller than the toolkit guessed before showing the window;
 /// the manager then moves the window, or cuts its foot off. While `fits` does not hold, `fit` sizes the window
-/// again, by the frame it now has.
+/// again, by the frame it now has. A maximized or full-screen window is the screen's size by the manager's
+/// own rule, which a refit would only undo.
 void FitAgainWhenFramed(wxTopLevelWindow& window, std::function<bool()> fits, std::function<void()> fit)
 {
     struct State
@@ -98,14 +99,18 @@ void FitAgainWhenFramed(wxTopLevelWindow& window, std::function<bool()> fits, st
         int count = 0; ///< a screen too small for even the buttons must not have the window refitted for ever
     };
     auto state = std::make_shared<State>();
-    window.Bind(wxEVT_SIZE, [&window, fits = std::move(fits), fit = std::move(fit), state](wxSizeEvent& event) {
+    const auto sizedByTheManager = [&window] { return window.IsMaximized() || window.IsFullScreen(); };
+    window.Bind(wxEVT_SIZE, [&window, sizedByTheManager, state, fits = std::move(fits),
+                             fit = std::move(fit)](wxSizeEvent& event) {
         event.Skip();
-        if (state->waiting || state->count >= MaxRefits || fits())
+        if (state->waiting || state->count >= MaxRefits || sizedByTheManager() || fits())
             return;
         state->waiting = true;
         ++state->count;
-        window.CallAfter([fit, state] {
-            fit();
+        // The manager may tell that it maximized the window only after the size it gave it.
+        window.CallAfter([sizedByTheManager, fit, state] {
+            if (!sizedByTheManager())
+                fit();
             state->waiting = false;
         });
     });
