@@ -60,7 +60,14 @@ private:
 
     DCToolButton* AddLabel(const wxFont& font);
     void FitButtons();
+    /// Whether everything that the bar shows now has room in it.
+    bool Fits() const;
+    /// Gives up room in the bar's order: the header, then the commands' texts, then the commands.
     void HideButtonsThatDoNotFit();
+    void HideHeader();
+    void ShowIconsAlone();
+    void HideCommands();
+    void MoveToChevron(DCToolButton* button);
 
     std::vector<DCToolButton*> m_buttons;
     std::vector<DCToolButton*> m_hiddenButtons; ///< From left to right.
