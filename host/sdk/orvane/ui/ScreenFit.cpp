@@ -149,16 +149,15 @@ protected:
     {
         wxSize best = m_content->GetBestSize();
         const wxSize room = Room();
-        const int bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
         if (best.y > room.y)
         {
             best.y = room.y;
-            best.x += std::max(bar, 0);
+            best.x += std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), 0);
         }
         if (best.x > room.x)
         {
             best.x = room.x;
-            best.y = std::min(best.y + std::max(bar, 0), room.y);
+            best.y = std::min(best.y + std::max(wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this), 0), room.y);
         }
         return best;
     }
