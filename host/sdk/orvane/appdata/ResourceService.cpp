@@ -72,7 +72,8 @@ wxBitmapBundle LoadPicture(const wxString& name, enumImageType state)
 
     wxXmlNode& root = *document.GetRoot();
     const wxSize size(wxAtoi(root.GetAttribute("width", "16")), wxAtoi(root.GetAttribute("height", "16")));
-    // Most pictures are drawn from the file as it stands: writing the document out costs more than reading it.
+    // Most pictures are drawn from the file as it stands: writing the document out costs more than reading
+    // it.
     if (state == enumImageType::Disabled)
     {
         root.AddAttribute("opacity", "0.38");
