@@ -162,12 +162,21 @@ std::string NumberedPrintDataText(const Json::Value& fixed, const std::string& p
     const std::vector<std::string> names = fixed.getMemberNames();
     auto name = names.begin();
     std::string key = prefix;
+    // A number needs no escape, so a numbered key is written as the quoted prefix with the number before the
+    // closing quote.
+    std::string quoted = Json::valueToQuotedString(prefix.c_str());
+    quoted.pop_back();
+    const size_t quotedPrefix = quoted.size();
     ForEachInTextOrder(count, [&](size_t number) {
         key.resize(prefix.size());
         key += std::to_string(number);
         for (; name != names.end() && *name < key; ++name)
             member(*name, fixed[*name]);
-        member(key, valueOf(number));
+        quoted.resize(quotedPrefix);
+        quoted.append(key, prefix.size()).append("\":");
+        text << before << quoted;
+        writer->write(valueOf(number), &text);
+        before = ',';
     });
     for (; name != names.end(); ++name)
         member(*name, fixed[*name]);

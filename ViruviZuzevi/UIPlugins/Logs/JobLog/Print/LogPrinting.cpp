@@ -24,11 +24,12 @@ constexpr auto RowKeyPrefix = "JoblogText";
 void SetTexts(Json::Value& array, const wxArrayString& texts, std::string& utf8)
 {
     array.resize(static_cast<Json::ArrayIndex>(texts.size()));
-    for (Json::ArrayIndex i = 0; i < texts.size(); ++i)
+    auto value = array.begin();
+    for (const wxString& text : texts)
     {
         utf8.clear();
-        AppendUtf8(utf8, texts[i].wc_str(), texts[i].length());
-        array[i] = Json::Value(utf8.data(), utf8.data() + utf8.size());
+        AppendUtf8(utf8, text.wc_str(), text.length());
+        *value++ = Json::Value(utf8.data(), utf8.data() + utf8.size());
     }
 }
 
