@@ -99,7 +99,13 @@ struct CZqListFilterFields::Field
         if (text)
             text->ChangeValue(filter);
         if (choice)
-            choice->SetSelection(filter.empty() ? 0 : std::max(choice->FindString(filter, true), 0));
+        {
+            // A choice that no row holds any more is still what the source filters by, so it stays in sight.
+            int index = filter.empty() ? 0 : choice->FindString(filter, true);
+            if (index == wxNOT_FOUND)
+                index = choice->Append(filter);
+            choice->SetSelection(index);
+        }
         if (from)
         {
             const auto [fromDate, toDate] = SplitDateFilter(filter);
@@ -225,9 +231,6 @@ void CZqListFilterFields::RefreshChoices()
         const wxString chosen = field->choice->GetSelection() > 0 ? field->choice->GetStringSelection() : "";
         wxArrayString entries = m_choices(column);
         entries.Insert(wxString(), 0);
-        // The chosen entry stays, even when no row holds it any more, since the source still filters by it.
-        if (!chosen.empty() && entries.Index(chosen, true) == wxNOT_FOUND)
-            entries.Add(chosen);
         field->choice->Set(entries);
         field->Show(chosen);
     }
