@@ -94,7 +94,7 @@ void CNProgressBar::OnPaint(wxPaintEvent&)
 
 void CNProgressBar::DrawLabel(wxDC& dc, const wxRect& part, const wxColour& colour) const
 {
-    if (part.IsEmpty())
+    if (part.IsEmpty() || GetLabel().empty())
         return;
     const wxDCClipper clipper(dc, part);
     dc.SetTextForeground(colour);
