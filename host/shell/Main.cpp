@@ -260,13 +260,15 @@ int main(int argc, char** argv)
     }
 
     // What a program that was killed left behind goes on a thread of its own, as the window opens: the scan
-    // of the shared temporary folder is no wait of the operator's. The folder is named here, as the toolkit
+    // of the shared temporary folder is no wait of the operator's, and the end of the program stops it
+    // rather than waits for it, leaving the rest to the next start. The folder is named here, as the toolkit
     // may change the environment while it starts.
     std::error_code noTemporaryFolder;
     const std::filesystem::path temporary = std::filesystem::temp_directory_path(noTemporaryFolder);
     std::jthread sweep;
     if (!noTemporaryFolder)
-        sweep = std::jthread([temporary] { RemoveAbandonedTemporaryFolders(temporary); });
+        sweep = std::jthread(
+            [temporary](const std::stop_token& stop) { RemoveAbandonedTemporaryFolders(temporary, stop); });
     wxApp::SetInstance(new OrvaneApp(std::move(options)));
     int toolkitArgc = 1;
     return wxEntry(toolkitArgc, argv) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
