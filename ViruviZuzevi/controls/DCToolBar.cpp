@@ -211,12 +211,24 @@ int DCToolBar::GetWidthOfControls() const
     return width;
 }
 
+bool DCToolBar::Fits() const
+{
+    return GetWidthOfControls() + Slack <= GetClientSize().x;
+}
+
 void DCToolBar::HideButtonsThatDoNotFit()
 {
-    const auto fits = [this] { return GetWidthOfControls() + Slack <= GetClientSize().x; };
+    // Each step gives up room only while the bar is still too short for what it shows.
+    HideHeader();
+    ShowIconsAlone();
+    HideCommands();
+}
+
+void DCToolBar::HideHeader()
+{
     for (DCToolButton* text : {m_subtitle, m_title})
     {
-        if (fits())
+        if (Fits())
             return;
         if (text && text->IsShown())
         {
@@ -224,9 +236,12 @@ void DCToolBar::HideButtonsThatDoNotFit()
             m_hiddenTexts.push_back(text);
         }
     }
+}
 
+void DCToolBar::ShowIconsAlone()
+{
     // All together, so that the bar keeps one look.
-    if (fits())
+    if (Fits())
         return;
     for (DCToolButton* button : m_buttons)
     {
@@ -236,35 +251,40 @@ void DCToolBar::HideButtonsThatDoNotFit()
             m_compactButtons.push_back(button);
         }
     }
+}
 
-    const auto hide = [this](DCToolButton* button) {
-        if (!button->CanOverflow())
-            return;
-        button->SetOverflowed(true);
-        // The menu lists them in the order of the bar.
-        const auto place = std::ranges::find_if(m_hiddenButtons, [&](const DCToolButton* hidden) {
-            return std::ranges::find(m_buttons, hidden) > std::ranges::find(m_buttons, button);
-        });
-        m_hiddenButtons.insert(place, button);
-        if (button->AllowsMenuItem())
-            m_chevron->SetOverflowed(false);
-    };
+void DCToolBar::HideCommands()
+{
     for (DCToolButton* button : m_leastUsed | std::views::reverse)
     {
-        if (fits())
+        if (Fits())
             return;
-        hide(button);
+        MoveToChevron(button);
     }
     for (const bool changing : {false, true})
     {
         for (DCToolButton* button : m_buttons | std::views::reverse)
         {
-            if (fits())
+            if (Fits())
                 return;
             if ((std::ranges::find(m_changes, button) != m_changes.end()) == changing)
-                hide(button);
+                MoveToChevron(button);
         }
     }
+}
+
+void DCToolBar::MoveToChevron(DCToolButton* button)
+{
+    if (!button->CanOverflow())
+        return;
+    button->SetOverflowed(true);
+    // The menu lists them in the order of the bar.
+    const auto place = std::ranges::find_if(m_hiddenButtons, [&](const DCToolButton* hidden) {
+        return std::ranges::find(m_buttons, hidden) > std::ranges::find(m_buttons, button);
+    });
+    m_hiddenButtons.insert(place, button);
+    if (button->AllowsMenuItem())
+        m_chevron->SetOverflowed(false);
 }
 
 // The chevron
@@ -283,11 +303,14 @@ wxMenu& DCToolBar::FillChevronMenu()
         if (!button->AllowsMenuItem())
             continue;
 
+        // A drop-down whose owner gives no entries for it is offered as its plain command, which the page
+        // hears as it hears a press of the button; an empty sub-menu could not be chosen at all.
         std::unique_ptr<wxMenu> subMenu;
         if (button->HasDropDown() && m_subMenuCallBack)
         {
             subMenu = std::make_unique<wxMenu>();
-            m_subMenuCallBack(button->GetId(), subMenu.get());
+            if (!m_subMenuCallBack(button->GetId(), subMenu.get()) || subMenu->GetMenuItemCount() == 0)
+                subMenu.reset();
         }
         const wxString label = wxControl::EscapeMnemonics(button->GetText());
         m_chevronMenu

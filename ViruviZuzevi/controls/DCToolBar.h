@@ -17,7 +17,7 @@
 class DCToolBar : public wxPanel
 {
 public:
-    /// Fills the menu of the drop-down button with that id.
+    /// Fills the menu of the drop-down button with that id; false where it has none to offer.
     using SubMenuCallBack = std::function<bool(const int& id, wxMenu* menu)>;
 
     static constexpr wxWindowID ChevronId = 100;
@@ -60,7 +60,14 @@ private:
 
     DCToolButton* AddLabel(const wxFont& font);
     void FitButtons();
+    /// Whether everything that the bar shows now has room in it.
+    bool Fits() const;
+    /// Gives up room in the bar's order: the header, then the commands' texts, then the commands.
     void HideButtonsThatDoNotFit();
+    void HideHeader();
+    void ShowIconsAlone();
+    void HideCommands();
+    void MoveToChevron(DCToolButton* button);
 
     std::vector<DCToolButton*> m_buttons;
     std::vector<DCToolButton*> m_hiddenButtons; ///< From left to right.

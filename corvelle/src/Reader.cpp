@@ -1,6 +1,7 @@
 #include "Fields.h"
 #include "Record.h"
 #include "Report.h"
+#include "Words.h"
 
 #include <corvelle/dset_io.h>
 
@@ -168,9 +169,7 @@ private:
     static void ExtractWords(Bytes words, T* destination)
     {
         static_assert(sizeof(T) == WordSize);
-        const unsigned char* const end = words.data() + words.size();
-        for (const unsigned char* position = words.data(); position != end;)
-            position = Extract_Uint32(position, destination++);
+        CopyBigEndianWords(words.data(), destination, words.size() / WordSize);
     }
 
     template <typename T>

@@ -1,6 +1,7 @@
 #include "Fields.h"
 #include "Record.h"
 #include "Report.h"
+#include "Words.h"
 
 #include <corvelle/dset_io.h>
 
@@ -9,8 +10,7 @@
 
 #include <endian.h>
 
-#include <array>
-#include <bit>
+#include <climits>
 #include <cstring>
 
 using namespace corvelle;
@@ -18,27 +18,66 @@ using namespace corvelle;
 namespace
 {
 
-constexpr int InitialImageSize = 4096;
-constexpr std::size_t WordsPerAppend = 2048;
-
-struct ImageDeleter
+/// Counts the bytes of an image.
+class Counter
 {
-    void operator()(DArray* image) const { DArrayDestroy(&image); }
+public:
+    std::size_t Size() const { return m_size; }
+
+    bool Bytes(const void*, std::size_t length)
+    {
+        m_size += length;
+        return true;
+    }
+
+    bool Words(const void*, std::size_t count)
+    {
+        m_size += count * WordSize;
+        return true;
+    }
+
+private:
+    std::size_t m_size = 0;
 };
 
-using Image = std::unique_ptr<DArray, ImageDeleter>;
-
-Image NewImage()
+/// Fills room that a Counter measured. It never writes past the end, and says whether it was filled exactly.
+class Filler
 {
-    DArray* image = nullptr;
-    return Image(DArrayCreate(&image, InitialImageSize) == 0 ? image : nullptr);
-}
+public:
+    explicit Filler(std::span<unsigned char> room) : m_rest(room) {}
 
-/// Appends a record's fields to an image; after the first failure it appends nothing more.
+    bool Full() const { return m_rest.empty(); }
+
+    bool Bytes(const void* bytes, std::size_t length)
+    {
+        if (length > m_rest.size())
+            return false;
+        if (length > 0)
+            std::memcpy(m_rest.data(), bytes, length);
+        m_rest = m_rest.subspan(length);
+        return true;
+    }
+
+    bool Words(const void* words, std::size_t count)
+    {
+        if (count > m_rest.size() / WordSize)
+            return false;
+        CopyBigEndianWords(words, m_rest.data(), count);
+        m_rest = m_rest.subspan(count * WordSize);
+        return true;
+    }
+
+private:
+    std::span<unsigned char> m_rest;
+};
+
+/// Walks a record's fields into a sink, as the image holds them; after the first failure it writes nothing
+/// more.
+template <typename Sink>
 class Writer
 {
 public:
-    Writer(const s_color_dataset& dset, DArray* image) : m_dset(dset), m_image(image) {}
+    Writer(const s_color_dataset& dset, Sink& sink) : m_dset(dset), m_sink(sink) {}
 
     bool Succeeded() const { return m_succeeded; }
 
@@ -48,6 +87,8 @@ public:
         Word(info.lockStatus);
         Word(info.approx);
     }
+
+    void WriteTrail() { Append(TrailTag.data(), TrailTag.size()); }
 
     void operator()(const WordField& field) { Word(m_dset.*field.member); }
     void operator()(const EnumField& field) { Word(m_dset.*field.member); }
@@ -76,7 +117,7 @@ public:
 private:
     void Append(const void* bytes, std::size_t length)
     {
-        m_succeeded = m_succeeded && DArrayAdd(m_image, bytes, length) == 0;
+        m_succeeded = m_succeeded && m_sink.Bytes(bytes, length);
     }
 
     void Word(uint32_t value)
@@ -88,14 +129,8 @@ private:
     template <typename T>
     void Words(std::span<const T> values)
     {
-        std::array<uint32_t, WordsPerAppend> words;
-        while (!values.empty())
-        {
-            const auto batch = TakeUpTo(values, words.size());
-            std::ranges::transform(batch, words.begin(),
-                                   [](T value) { return htobe32(std::bit_cast<uint32_t>(value)); });
-            Append(words.data(), batch.size_bytes());
-        }
+        static_assert(sizeof(T) == WordSize);
+        m_succeeded = m_succeeded && m_sink.Words(values.data(), values.size());
     }
 
     void Block(const char* bytes, std::size_t length)
@@ -113,15 +148,55 @@ private:
     }
 
     const s_color_dataset& m_dset;
-    DArray* m_image;
+    Sink& m_sink;
     bool m_succeeded = true;
 };
 
-int WriteWithTrail(const s_color_dataset* dset, const dsetinfo& info, DArray* image)
+enum class Trail : bool
 {
-    if (const int error = dset_create_aligned_buffer(dset, &info, image))
-        return error;
-    return DArrayAdd(image, TrailTag.data(), TrailTag.size()) == 0 ? DSET_OK : DSET_ERROR;
+    Without,
+    With,
+};
+
+template <typename Sink>
+bool WriteImage(const s_color_dataset& dset, const dsetinfo& info, Trail trail, Sink& sink)
+{
+    Writer writer(dset, sink);
+    writer.WriteHeader(info);
+    ForEachField(writer);
+    if (trail == Trail::With)
+        writer.WriteTrail();
+    return writer.Succeeded();
+}
+
+/// A record's image in one block of the C heap, which is what a blob's caller frees.
+struct Image
+{
+    HeapPtr<unsigned char> bytes;
+    std::size_t size = 0;
+};
+
+// Images were always kept within what the host's byte array holds, and the reader takes no larger array.
+constexpr std::size_t LargestImage = INT_MAX;
+
+/// Measures the image first and then writes it straight into its block, so that its bytes are written once.
+/// DSET_FAILED when a text is too long or the image too large, DSET_ERROR when memory runs out.
+int MakeImage(const s_color_dataset& dset, const dsetinfo& info, Trail trail, Image& image)
+{
+    Counter counter;
+    if (!WriteImage(dset, info, trail, counter))
+        return DSET_FAILED;
+    if (counter.Size() > LargestImage)
+        return FAIL(DSET_FAILED, "dset_create_aligned_buffer(): image too large: %zu bytes\n",
+                    counter.Size());
+    auto bytes = TryAllocate<unsigned char>(counter.Size());
+    if (!bytes)
+        return DSET_ERROR;
+    Filler filler({bytes.get(), counter.Size()});
+    if (!WriteImage(dset, info, trail, filler) || !filler.Full())
+        return DSET_FAILED;
+    image = {std::move(bytes), counter.Size()};
+    return DSET_OK;
 }
 
 void Stamp(s_color_dataset& dset)
@@ -139,10 +214,10 @@ int dset_create_aligned_buffer(const s_color_dataset* dset, const dsetinfo* info
 {
     if (!dset || !info)
         return DSET_FAILED;
-    Writer writer(*dset, array);
-    writer.WriteHeader(*info);
-    ForEachField(writer);
-    return writer.Succeeded() ? DSET_OK : DSET_FAILED;
+    Image image;
+    if (MakeImage(*dset, *info, Trail::Without, image) != DSET_OK)
+        return DSET_FAILED;
+    return DArrayAdd(array, image.bytes.get(), image.size) == 0 ? DSET_OK : DSET_FAILED;
 }
 
 int dset_fileSave(s_color_dataset* dset, dsetinfo* info, const char* path, unsigned char keepTime)
@@ -160,12 +235,10 @@ int dset_fileSave(s_color_dataset* dset, dsetinfo* info, const char* path, unsig
         Stamp(*dset);
     info->lockStatus = 0;
 
-    const Image image = NewImage();
-    if (!image)
-        return FAIL(DSET_ERROR, "dset_fileSave: Could not create DArray object!\n");
-    if (const int error = WriteWithTrail(dset, *info, image.get()))
+    Image image;
+    if (const int error = MakeImage(*dset, *info, Trail::With, image))
         return FAIL(error, "dset_fileSave: Unable to create aligned buffer for writing!\n");
-    if (Lumireth_FileCacheWrite(path, DArrayGetData(image.get()), DArrayGetSize(image.get())) != 0)
+    if (Lumireth_FileCacheWrite(path, image.bytes.get(), image.size) != 0)
         return FAIL(DSET_ERROR, "dset_fileSave: Unable to open file for writing!\n");
     ctrace(CVL_TRACE_NOTICE, "dset_fileSave: Data saved OK: %s\n", path);
     return DSET_OK;
@@ -178,16 +251,11 @@ int DSETUTIL_dset_createBufferFromDset(const s_color_dataset* dset, unsigned cha
     *bytes = nullptr;
     *length = 0;
 
-    const Image image = NewImage();
-    if (!image || WriteWithTrail(dset, dsetinfo{}, image.get()) != DSET_OK)
+    Image image;
+    if (!dset || MakeImage(*dset, dsetinfo{}, Trail::With, image) != DSET_OK)
         return DSET_ERROR;
-    const std::size_t size = DArrayGetSize(image.get());
-    auto blob = TryAllocate<unsigned char>(size);
-    if (!blob)
-        return DSET_ERROR;
-    std::memcpy(blob.get(), DArrayGetData(image.get()), size);
-    *bytes = blob.release();
-    *length = size;
+    *bytes = image.bytes.release();
+    *length = image.size;
     return DSET_OK;
 }
 

@@ -171,6 +171,38 @@ TEST_F(SixChannels, DamageIsNamedAndExtraBytesAreTolerated)
     }
 }
 
+TEST(Format, ArraysOfEveryLengthAreWrittenBigEndianAndReadBackBitForBit)
+{
+    // Words whose four bytes all differ, so that a byte moved to the wrong place shows.
+    const auto word = [](uint32_t i) { return 0x01020304u + i * 0x04040404u; };
+    for (const int32_t samples : {1, 2, 4, 5, 410})
+    {
+        Record record;
+        ASSERT_EQ(DSETUTIL_dset_init(&record), DSET_OK);
+        record.numSamplesPerSet[0] = samples;
+        const uint32_t count = samples * (record.numSourceComponents + record.numMeasComponents);
+        record.data = static_cast<float*>(std::malloc(count * sizeof(float)));
+        record.data_dimension_1_size = count;
+        Image expected;
+        expected.bytes.clear();
+        expected.Count(count);
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            record.data[i] = std::bit_cast<float>(word(i));
+            expected.Words({word(i)});
+        }
+
+        const std::string blob = BlobOf(&record);
+        EXPECT_NE(blob.find(expected.bytes), std::string::npos) << count;
+        Record read;
+        ASSERT_EQ(DSETUTIL_dset_createDsetFromBuffer(&read, blob.data(), blob.size()), DSET_OK) << count;
+        ASSERT_EQ(read.data_dimension_1_size, count);
+        for (uint32_t i = 0; i < count; ++i)
+            ASSERT_EQ(std::bit_cast<uint32_t>(read.data[i]), word(i)) << count << ", word " << i;
+        EXPECT_EQ(BlobOf(&read), blob);
+    }
+}
+
 TEST(Format, AFreshObjectWritesABlobThatDoesNotLoad)
 {
     Object fresh;

@@ -213,6 +213,7 @@ struct PrintDialogWatch
     gint64 until = g_get_monotonic_time() + gint64(LeftOpenSeconds) * G_USEC_PER_SEC;
     bool shown = false;
     bool seen = false;
+    bool ended = false; ///< the watch's source has removed itself
 };
 
 gboolean LookAtPrintDialog(gpointer data)
@@ -236,6 +237,7 @@ gboolean LookAtPrintDialog(gpointer data)
         return G_SOURCE_CONTINUE;
     // Seen, or never to be seen.
     gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+    watch.ended = true;
     return G_SOURCE_REMOVE;
 }
 
@@ -252,7 +254,9 @@ extern "C" GtkPrintOperationResult gtk_print_operation_run(GtkPrintOperation* op
         PrintDialogWatch watch{std::exchange(g_lookAtPrintDialog, {})};
         const guint source = g_timeout_add(PrintDialogTurn, LookAtPrintDialog, &watch);
         const GtkPrintOperationResult result = run(operation, action, parent, error);
-        if (!watch.shown)
+        // A dialog that went by another way than the watch's answer leaves the watch running, on a watch that
+        // is about to go.
+        if (!watch.ended)
             g_source_remove(source);
         EXPECT_TRUE(watch.shown) << "The desktop's print dialog did not come.";
         EXPECT_TRUE(watch.seen)

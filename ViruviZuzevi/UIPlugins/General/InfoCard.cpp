@@ -11,6 +11,7 @@
 #include <wx/statbmp.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -31,6 +32,11 @@ InfoCard::InfoCard(wxWindow* parent, const Theme& theme, const Theme& surroundin
     Bind(wxEVT_PAINT, &InfoCard::OnPaint, this);
 }
 
+void InfoCard::KeepColourToItself()
+{
+    m_inheritFgCol = false;
+}
+
 void InfoCard::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
@@ -45,25 +51,110 @@ void InfoCard::DrawCard(wxDC& dc) const
     dc.DrawRoundedRectangle(GetClientRect(), FromDIP(CornerRadius));
 }
 
-ScrolledArea::ScrolledArea(wxWindow* parent, int scrolling) : wxScrolledWindow(parent)
+ScrolledArea::ScrolledArea(wxWindow* parent, int scrolling) : wxPanel(parent), m_scrolling(scrolling)
 {
     SetBackgroundColour(parent->GetBackgroundColour());
-    SetForegroundColour(parent->GetForegroundColour());
-    // Without a step in a direction, the window asks for the whole size of its content in it.
-    SetScrollRate(scrolling & wxHORIZONTAL ? FromDIP(ScrollStep) : 0,
-                  scrolling & wxVERTICAL ? FromDIP(ScrollStep) : 0);
+    SetOwnForegroundColour(parent->GetForegroundColour());
+    Bind(wxEVT_SIZE, &ScrolledArea::OnSize, this);
 }
 
 void ScrolledArea::LayoutContent()
 {
-    FitInside();
+    InvalidateBestSize();
+    if (m_scroller)
+    {
+        m_scroller->FitInside();
+        m_scroller->Layout();
+    }
     Layout();
+    // Content that has grown may no longer fit, which is known once the parent has laid the area out anew.
+    if (!m_scroller && !std::exchange(m_checkDue, true))
+    {
+        CallAfter([this] {
+            m_checkDue = false;
+            if (!m_scroller && IsCut())
+                StartScrolling();
+        });
+    }
+}
+
+wxWindow& ScrolledArea::View()
+{
+    if (m_scroller)
+        return *m_scroller;
+    return *this;
+}
+
+void ScrolledArea::SetMinSize(const wxSize& size)
+{
+    if (m_scroller)
+        m_scroller->SetMinSize(size);
+    else
+        wxPanel::SetMinSize(size);
+}
+
+wxSize ScrolledArea::DoGetBestSize() const
+{
+    wxSize best = wxPanel::DoGetBestSize();
+    if (m_scroller)
+        return best;
+    // As the scrolled window would, the area asks for no more than its least size in a direction in which it
+    // scrolls, so that its parent does not grow to the size of the content.
+    const wxSize least = GetMinSize();
+    if (m_scrolling & wxHORIZONTAL)
+        best.x = std::max(least.x, 0);
+    if (m_scrolling & wxVERTICAL)
+        best.y = std::max(least.y, 0);
+    return best;
+}
+
+void ScrolledArea::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (!m_scroller && IsCut())
+        StartScrolling();
+}
+
+bool ScrolledArea::IsCut() const
+{
+    wxSizer* content = GetSizer();
+    if (!content || !GetContainingSizer())
+        return false;
+    const wxSize needed = content->GetMinSize();
+    const wxSize room = GetSize();
+    // An area that its parent has not laid out yet has no room to judge by.
+    if (room.x <= 0 || room.y <= 0)
+        return false;
+    const bool wider = (m_scrolling & wxHORIZONTAL) && needed.x > room.x;
+    return wider || ((m_scrolling & wxVERTICAL) && needed.y > room.y);
+}
+
+void ScrolledArea::StartScrolling()
+{
+    const wxRect place = GetRect();
+    const wxSize least = GetMinSize();
+    m_scroller = new wxScrolledWindow(GetParent());
+    m_scroller->SetBackgroundColour(GetBackgroundColour());
+    // Without a step in a direction, the window asks for the whole size of its content in it.
+    m_scroller->SetScrollRate(m_scrolling & wxHORIZONTAL ? FromDIP(ScrollStep) : 0,
+                              m_scrolling & wxVERTICAL ? FromDIP(ScrollStep) : 0);
+    m_scroller->SetMinSize(least);
+    wxPanel::SetMinSize(wxDefaultSize);
+    GetContainingSizer()->Replace(this, m_scroller);
+    Reparent(m_scroller);
+    auto* frame = new wxBoxSizer(wxVERTICAL);
+    frame->Add(this, wxSizerFlags(1).Expand());
+    m_scroller->SetSizer(frame);
+    InvalidateBestSize();
+    m_scroller->SetSize(place);
+    m_scroller->FitInside();
+    m_scroller->Layout();
 }
 
 ContentPanel::ContentPanel(wxWindow* parent) : wxPanel(parent)
 {
     SetBackgroundColour(parent->GetBackgroundColour());
-    SetForegroundColour(parent->GetForegroundColour());
+    SetOwnForegroundColour(parent->GetForegroundColour());
 }
 
 void ContentPanel::LayoutContent()
@@ -110,6 +201,7 @@ wxSize SharingRowSizer::CalcMin()
 ColumnsCard::ColumnsCard(wxWindow* parent, const Theme& theme)
     : InfoCard(parent, theme), m_row(new SharingRowSizer)
 {
+    KeepColourToItself();
     SetSizer(m_row);
 }
 

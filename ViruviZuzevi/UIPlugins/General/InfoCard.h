@@ -20,6 +20,9 @@ public:
     InfoCard(wxWindow* parent, const Theme& theme, const Theme& surroundings = GetTheme());
 
 protected:
+    /// For a card whose controls take colours of their own: the toolkit restyles each control that is made in
+    /// a card that passes its colour on, and a page has dozens.
+    void KeepColourToItself();
     virtual void OnPaint(wxPaintEvent& event);
     /// Covers the whole panel with the empty box.
     void DrawCard(wxDC& dc) const;
@@ -30,18 +33,40 @@ private:
 
 /// An area that scrolls when its content does not fit. In a direction in which it does not scroll, it takes
 /// the size of its content, so that its parent grows with it.
-class ScrolledArea : public wxScrolledWindow
+///
+/// It is a plain panel for as long as its content fits: a scrolled window and its bars cost the toolkit more
+/// than most pages' widgets, and most windows never need them. Once the room that its parent gives it is too
+/// small, it moves into a scrolled window that takes its place in the parent, and stays there.
+class ScrolledArea : public wxPanel
 {
 public:
-    /// Takes the colours of `parent`. `scrolling` is wxHORIZONTAL, wxVERTICAL, wxBOTH or 0.
+    /// Takes the colours of `parent`. `scrolling` is wxHORIZONTAL, wxVERTICAL or wxBOTH.
     explicit ScrolledArea(wxWindow* parent, int scrolling = wxBOTH);
 
     /// To be called after the content has changed.
     void LayoutContent();
+    /// What shows the area in its parent: the area itself, or the scrolled window that holds it.
+    wxWindow& View();
+    /// The least size is that of the view: once the area scrolls, its scrolled window's.
+    void SetMinSize(const wxSize& size) override;
+
+protected:
+    wxSize DoGetBestSize() const override;
+
+private:
+    void OnSize(wxSizeEvent& event);
+    /// Whether the content needs more room in a direction in which the area scrolls than it has.
+    bool IsCut() const;
+    /// Moves the area into a scrolled window, which takes its place in the parent's sizer.
+    void StartScrolling();
+
+    const int m_scrolling;
+    wxScrolledWindow* m_scroller = nullptr;
+    bool m_checkDue = false;
 };
 
-/// What a ScrolledArea that never scrolls would be, without the scroll bars that it would build and lay out:
-/// a panel in the colours of its parent that takes the size of its content.
+/// What a ScrolledArea that never scrolls would be: a panel in the colours of its parent that takes the size of
+/// its content.
 class ContentPanel : public wxPanel
 {
 public:

@@ -10,7 +10,8 @@ CORVELLE_BEGIN
 /// The host's growable byte array.
 struct DArray;
 
-/// Appends everything but the trail tag. DSET_FAILED when a text is too long or the array cannot grow.
+/// Appends everything but the trail tag. DSET_FAILED, with nothing appended, when a text is too long or the
+/// array cannot grow.
 int dset_create_aligned_buffer(const s_color_dataset* dset, const dsetinfo* info, struct DArray* array);
 
 /// Replaces a cleared or filled record. After DSET_BAD_DATA or DSET_NO_MEMORY it is cleared; after

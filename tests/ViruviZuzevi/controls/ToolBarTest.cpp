@@ -204,6 +204,26 @@ TEST_F(ToolBar, ChevronMenuMirrorsTheHiddenButtons)
     EXPECT_THAT(entries, ElementsAre("New > 1", "Import & Check", "Delete (grey)", "Refresh (grey)"));
 }
 
+TEST_F(ToolBar, ADropDownWithNothingToOfferIsItsOwnCommandInTheChevron)
+{
+    NarrowTo(New);
+    const struct
+    {
+        const char* what;
+        DCToolBar::SubMenuCallBack callBack;
+    } cases[] = {
+        {"declined", [](int, wxMenu*) { return false; }},
+        {"left empty", [](int, wxMenu*) { return true; }},
+    };
+    for (const auto& test : cases)
+    {
+        m_bar->SetSubMenuCallBack(test.callBack);
+        const wxMenuItem* item = m_bar->FillChevronMenu().FindItemByPosition(0);
+        EXPECT_EQ(item->GetId(), New) << test.what;
+        EXPECT_FALSE(item->IsSubMenu()) << test.what << ": an empty sub-menu cannot be chosen";
+    }
+}
+
 TEST_F(ToolBar, ChoosingFromTheChevronRunsTheButtonsCommand)
 {
     NarrowTo(Delete);

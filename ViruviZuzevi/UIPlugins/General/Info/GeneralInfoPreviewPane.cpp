@@ -31,6 +31,7 @@ constexpr int Gap = 10;
 GeneralInfoPreviewPane::GeneralInfoPreviewPane(wxWindow* parent, const wxString& title)
     : InfoCard(parent, GetTheme())
 {
+    KeepColourToItself();
     const Theme& theme = GetTheme();
     const auto centred = wxSizerFlags().CentreHorizontal().Border(wxTOP, FromDIP(LineGap));
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -53,6 +54,7 @@ GeneralInfoPreviewPane::GeneralInfoPreviewPane(wxWindow* parent, const wxString&
     column->Add(CreateOnlineSupportRow(), centred);
     m_pSupportText = new CustomStaticToolTipText(this, wxID_ANY, _("Support: "));
     m_pSupportText->SetFont(theme.textFont);
+    m_pSupportText->SetForegroundColour(theme.text);
     column->Add(m_pSupportText, centred);
 
     auto* padded = new wxBoxSizer(wxVERTICAL);

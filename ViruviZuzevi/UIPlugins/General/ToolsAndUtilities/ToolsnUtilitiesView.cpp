@@ -122,7 +122,7 @@ void ToolsnUtilitiesView::CreateDefaultView()
         event.Skip();
     });
     Layout();
-    m_tiles->FitInside();
+    m_tiles->LayoutContent();
 }
 
 void ToolsnUtilitiesView::FitTilesToWidth()

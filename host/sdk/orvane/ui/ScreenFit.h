@@ -11,7 +11,9 @@
 /// it holds while the screen has room for that, and scrolls once it has not. Call it once the dialog's sizer is
 /// set; a later Fit() keeps to the screen too. Tab order, the default button and what a control is called stay.
 /// Each of `yielding`, such as a plot that draws itself in any size, gives way to the screen before the body
-/// scrolls: its least size is a wish, kept where the screen has room for it.
+/// scrolls: its least size is a wish, kept where the screen has room for it, and otherwise made smaller on both
+/// sides by what the body lacks, down to half of it. Each gives all that the body lacks, so they are meant to
+/// be one window, or windows side by side.
 void FitToScreen(wxDialog& dialog, wxSizer& buttons, std::span<wxWindow* const> yielding = {});
 
 /// For a dialog whose body scrolls by itself, such as a long text: makes `scrolling` no larger than the screen

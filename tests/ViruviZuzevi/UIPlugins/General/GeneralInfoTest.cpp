@@ -133,6 +133,26 @@ TEST_F(GeneralInfoPage, SimulatorActionsShowAlsoInTheSmallestWindow)
     test::Screenshot(&Window(), "general-info-small");
 }
 
+TEST_F(GeneralInfoPage, ThePageScrollsOnlyInAWindowTooSmallForIt)
+{
+    for (const char* server : {SampleServer::Color, SampleServer::Monochrome, SampleServer::Older})
+    {
+        Connect(server);
+        WaitForIdle();
+        EXPECT_TRUE(test::FindAll<wxScrolledWindow>(&Page()).empty()) << server << " fits the default window";
+    }
+
+    test::Resize(Window(), Window().GetMinClientSize());
+    WaitForIdle();
+    auto& page = test::Find<ScrolledArea>(&Page());
+    auto* view = dynamic_cast<wxScrolledWindow*>(&page.View());
+    ASSERT_TRUE(view) << "the smallest window is too short for the page";
+    EXPECT_GE(view->GetVirtualSize().y, page.GetSizer()->GetMinSize().y)
+        << "the page's foot can be scrolled to";
+    EXPECT_LE(page.GetSizer()->GetMinSize().x, view->GetClientSize().x) << "and it scrolls only downwards";
+    EXPECT_EQ(&test::Find(&Page(), "Consumables"), &test::Find(view, "Consumables"));
+}
+
 TEST_F(GeneralInfoPage, NarrowerWindowsStackThePartsRatherThanScrollSideways)
 {
     Connect();
@@ -147,8 +167,8 @@ TEST_F(GeneralInfoPage, NarrowerWindowsStackThePartsRatherThanScrollSideways)
     for (int width = start.x;; width = std::max(width - 40, smallest))
     {
         test::Resize(Window(), {width, start.y});
-        const auto& page = test::Find<ScrolledArea>(&Page());
-        EXPECT_LE(page.GetVirtualSize().x, page.GetClientSize().x) << "at " << width << " px";
+        auto& page = test::Find<ScrolledArea>(&Page());
+        EXPECT_LE(page.GetSizer()->GetMinSize().x, page.View().GetClientSize().x) << "at " << width << " px";
         const std::pair<bool, bool> below{
             isBelow(&test::Find<GeneralInfoPreviewPane>(&Page()), &test::Find<ConsumablesPanel>(&Page())),
             isBelow(&test::Find(&Page(), "Options / Packages:"), &test::Find(&Page(), "System: "))};
@@ -156,8 +176,8 @@ TEST_F(GeneralInfoPage, NarrowerWindowsStackThePartsRatherThanScrollSideways)
         EXPECT_TRUE(below.first || !below.second) << "columns stack only once the pane is below";
         if (below.first)
         {
-            const auto& options = test::Find<ScrolledArea>(&test::Find<GeneralInfoPreviewPane>(&Page()));
-            EXPECT_LE(options.GetVirtualSize().y, options.GetClientSize().y)
+            auto& options = test::Find<ScrolledArea>(&test::Find<GeneralInfoPreviewPane>(&Page()));
+            EXPECT_LE(options.GetSizer()->GetMinSize().y, options.View().GetClientSize().y)
                 << "below the cards, every option shows";
         }
         seen.insert(last = below);

@@ -423,6 +423,22 @@ TEST_F(ZqList, FilterEditsReachTheSourceWithTheirTextsAndClearingEmptiesEveryFie
     EXPECT_FALSE(pickers[1]->GetValue().IsValid());
 }
 
+TEST_F(ZqList, AChoiceThatNoRowHoldsStaysInSightWhileTheSourceFiltersByIt)
+{
+    // As a column shown again finds it, after the rows that held its choice have gone.
+    m_table.columns[1].filterText = "Printing";
+    MakeList();
+    auto* status = dynamic_cast<wxChoice*>(Header().GetFilterField(1));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->GetStringSelection(), "Printing");
+
+    m_table.choices.push_back("Waiting");
+    m_list->Invalidate(ZqListInvalidate::Rows);
+    EXPECT_TRUE(test::WaitUntil([&] { return status->GetCount() == 5; }));
+    EXPECT_EQ(status->GetStringSelection(), "Printing");
+    EXPECT_THAT(m_table.FilterWrites(), testing::IsEmpty());
+}
+
 TEST_F(ZqList, ColumnsAreResizedMovedShownAndHiddenThroughTheSource)
 {
     auto& list = MakeList();

@@ -20,8 +20,9 @@ namespace
 // it finds equal, so rows of equal texts stay in the order of their rows.
 
 using Key = std::uint64_t;
+using WideRank = std::uint16_t; ///< a rank of up to two bytes, narrowed where every rank fits in one
 constexpr int KeyBits = std::numeric_limits<Key>::digits;
-constexpr size_t LargestRank = std::numeric_limits<std::uint16_t>::max();
+constexpr size_t LargestRank = std::numeric_limits<WideRank>::max();
 constexpr size_t LargestNarrowRank = std::numeric_limits<std::uint8_t>::max();
 /// Units that no text holds at all are not counted: the units below are looked up in a table.
 constexpr size_t TabledUnits = size_t{1} << 16;
@@ -195,7 +196,11 @@ private:
             key &= ((ends & (~ends + 1)) >> (LaneBits - 1)) - 1;
         key = __builtin_bswap64(key);
         if constexpr (LaneBits == 16)
-            key = (key >> 8 & 0x00FF00FF00FF00FF) | (key & 0x00FF00FF00FF00FF) << 8;
+        {
+            // Reversing the bytes reversed those of each lane too: they are put back.
+            constexpr Key LowBytes = 0x00FF00FF00FF00FF;
+            key = (key >> 8 & LowBytes) | (key & LowBytes) << 8;
+        }
         return key;
     }
 
@@ -209,6 +214,76 @@ private:
     const size_t m_count;
     std::unique_ptr<KeyedRow[]> m_rows;
     std::unique_ptr<KeyedRow[]> m_spare;
+};
+
+/// The units that texts hold, each with its rank among them: 1 for the first in the order in which
+/// std::wstring compares them, and 0 for all past the largest rank.
+class UnitRanks
+{
+public:
+    explicit UnitRanks(std::wstring_view units) : m_tabled(TabledUnits)
+    {
+        // Which units the texts hold, the common ones in a table and the rest aside; then each its rank.
+        for (const wchar_t unit : units)
+        {
+            if (const auto plain = static_cast<std::uint32_t>(unit); plain < TabledUnits)
+                m_tabled[plain] = 1;
+            else
+                m_others.try_emplace(unit, 0);
+        }
+        // A wchar_t compares as a signed number: units below 0 come first, those past the table last.
+        for (auto& [unit, rank] : m_others)
+        {
+            if (unit < 0)
+                Give(rank);
+        }
+        for (WideRank& rank : m_tabled)
+        {
+            if (rank)
+                Give(rank);
+        }
+        for (auto& [unit, rank] : m_others)
+        {
+            if (unit >= 0)
+                Give(rank);
+        }
+    }
+
+    /// How many different units the texts hold.
+    size_t Count() const { return m_count; }
+
+    /// Writes the ranks of each text's units into `into`, each text followed by a 0 and the last by a key's
+    /// worth of them, and where each text begins into `starts`.
+    template <class Narrowest>
+    void WriteRanks(const RowTexts& texts, std::vector<Narrowest>& into, std::vector<std::uint32_t>& starts) const
+    {
+        // Read once: a rank written as a byte could be any byte, the table's own place included.
+        const WideRank* const tabled = m_tabled.data();
+        starts.reserve(texts.Count());
+        into.reserve(texts.Units().size() + texts.Count() + sizeof(Key));
+        for (size_t row = 0; row < texts.Count(); ++row)
+        {
+            starts.push_back(static_cast<std::uint32_t>(into.size()));
+            for (const wchar_t unit : texts[row])
+            {
+                const auto plain = static_cast<std::uint32_t>(unit);
+                into.push_back(static_cast<Narrowest>(plain < TabledUnits ? tabled[plain] : m_others.at(unit)));
+            }
+            into.push_back(0);
+        }
+        into.resize(into.size() + sizeof(Key), 0);
+    }
+
+private:
+    void Give(WideRank& rank)
+    {
+        ++m_count;
+        rank = m_count <= LargestRank ? static_cast<WideRank>(m_count) : WideRank{0};
+    }
+
+    std::vector<WideRank> m_tabled;
+    std::map<wchar_t, WideRank> m_others;
+    size_t m_count = 0;
 };
 
 std::vector<int> CompareWhole(const RowTexts& texts, bool ascending)
@@ -257,66 +332,18 @@ void RowTexts::AddEmpty()
 
 TextKeys::TextKeys(RowTexts texts)
 {
-    // Which units the texts hold, the common ones in a table and the rest aside; then each its rank, in the
-    // order in which std::wstring compares them.
-    using Rank = std::uint16_t;
-    const std::wstring_view units = texts.Units();
-    std::vector<Rank> tabled(TabledUnits);
-    std::map<wchar_t, Rank> others;
-    for (const wchar_t unit : units)
-    {
-        if (const auto plain = static_cast<std::uint32_t>(unit); plain < TabledUnits)
-            tabled[plain] = 1;
-        else
-            others.try_emplace(unit, 0);
-    }
-    size_t ranks = 0;
-    const auto give = [&](Rank& rank) {
-        ++ranks;
-        rank = ranks <= LargestRank ? static_cast<Rank>(ranks) : Rank{0};
-    };
-    for (auto& [unit, rank] : others)
-    {
-        if (unit < 0)
-            give(rank);
-    }
-    for (Rank& rank : tabled)
-    {
-        if (rank)
-            give(rank);
-    }
-    for (auto& [unit, rank] : others)
-    {
-        if (unit >= 0)
-            give(rank);
-    }
+    const UnitRanks ranks(texts.Units());
     // Each text ends in a 0, which the ranks' places must reach.
-    if (ranks > LargestRank || units.size() + texts.Count() > std::numeric_limits<std::uint32_t>::max())
+    if (ranks.Count() > LargestRank ||
+        texts.Units().size() + texts.Count() > std::numeric_limits<std::uint32_t>::max())
     {
         m_unranked = std::move(texts);
         return;
     }
-
-    m_starts.reserve(texts.Count());
-    const auto fill = [&](auto& into) {
-        into.reserve(units.size() + texts.Count() + sizeof(Key));
-        for (size_t row = 0; row < texts.Count(); ++row)
-        {
-            m_starts.push_back(static_cast<std::uint32_t>(into.size()));
-            for (const wchar_t unit : texts[row])
-            {
-                const auto plain = static_cast<std::uint32_t>(unit);
-                into.push_back(static_cast<std::remove_reference_t<decltype(into)>::value_type>(
-                    plain < TabledUnits ? tabled[plain] : others.find(unit)->second));
-            }
-            into.push_back(0);
-        }
-        into.resize(into.size() + sizeof(Key), 0);
-    };
-    if (ranks <= LargestNarrowRank)
-        fill(m_narrowRanks);
+    if (ranks.Count() <= LargestNarrowRank)
+        ranks.WriteRanks(texts, m_narrowRanks, m_starts);
     else
-        fill(m_ranks);
+        ranks.WriteRanks(texts, m_ranks, m_starts);
 }
 
 std::vector<int> TextOrder(const TextKeys& texts, bool ascending)
