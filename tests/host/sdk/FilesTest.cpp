@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
@@ -134,6 +135,48 @@ TEST(Files, ADraftThatAKilledProcessLeftIsNoObstacle)
 
     EXPECT_TRUE(WriteWholeFile(file, "whole"));
     EXPECT_EQ(ReadWholeFile(file), "whole");
+}
+
+/// The names in a folder, drafts included.
+std::vector<std::string> NamesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(Files, FilesMadeDurableTogetherTellEachFailureAsThatFileAndLeaveNoDraft)
+{
+    const TemporaryFolder folder;
+    const fs::path& there = folder.Path();
+    ASSERT_TRUE(WriteWholeFile(there / "old", "old content"));
+    fs::create_directory(there / "folder");
+
+    DurableFiles files;
+    files.Write(there / "new", {"one ", "file"});
+    files.Write(there / "missing" / "file", {"no folder"});
+    files.Write(there / "old", {"replaced"});
+    files.Write(there / "folder", {"not over a folder"});
+    EXPECT_EQ(files.Finish(), (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(ReadWholeFile(there / "new"), "one file");
+    EXPECT_EQ(ReadWholeFile(there / "old"), "replaced");
+    EXPECT_EQ(NamesIn(there), (std::vector<std::string>{"folder", "new", "old"}));
+
+    // More than are kept open at once; and a batch given up leaves what it would have replaced.
+    std::vector<bool> written;
+    {
+        DurableFiles many;
+        for (int index = 0; index < 150; ++index)
+            many.Write(there / ("file " + std::to_string(index)), {std::to_string(index)});
+        written = many.Finish();
+        many.Write(there / "old", {"never"});
+    }
+    EXPECT_EQ(written, std::vector<bool>(150, true));
+    EXPECT_EQ(ReadWholeFile(there / "file 149"), "149");
+    EXPECT_EQ(ReadWholeFile(there / "old"), "replaced");
+    EXPECT_EQ(NamesIn(there).size(), 153u);
 }
 
 TEST(Files, OnlyARegularFileWithinItsLimitIsReadAndTheReasonIsGivenAtOnce)

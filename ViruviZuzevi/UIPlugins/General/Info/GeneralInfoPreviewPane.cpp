@@ -113,8 +113,12 @@ void GeneralInfoPreviewPane::ShowSupportText(const wxString& contact)
     }
     const wxString text = _("Support: ") + contact;
     m_pSupportText->SetToolTipString(text);
-    m_pSupportText->SetLabelText(
-        VyrHelper::TruncateLongName(text, TruncateType::End, this, FromDIP(SupportTextWidth)));
+    // Most contacts fit, and the label measures its text as it takes it.
+    m_pSupportText->SetLabelText(text);
+    const int width = FromDIP(SupportTextWidth);
+    if (m_pSupportText->GetBestSize().x >= width)
+        m_pSupportText->SetLabelText(
+            VyrHelper::TruncateLongName(text, TruncateType::End, m_pSupportText, width));
 }
 
 void GeneralInfoPreviewPane::ShowSupportEmail(const wxString& address)

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <utility>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,9 @@ constexpr auto TemporaryPrefix = "orvane-run-";
 constexpr std::string_view MakingPrefix = ".orvane-making-";
 constexpr std::string_view RandomPart = "XXXXXX";
 constexpr size_t BlockSize = 1 << 16;
+/// The drafts that DurableFiles keeps open for the disk to take in together, which is far below any limit of
+/// descriptors and enough to keep the disk busy.
+constexpr size_t OpenDrafts = 64;
 
 } // namespace
 
@@ -309,6 +313,93 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, int mode)
 bool WriteScratchFile(const fs::path& path, std::string_view bytes, int mode)
 {
     return WriteBesideAndRename(path, bytes, mode, false);
+}
+
+DurableFiles::~DurableFiles()
+{
+    for (Draft& draft : m_open)
+        Discard(draft);
+    for (Draft& draft : m_synced)
+        Discard(draft);
+}
+
+void DurableFiles::Write(const fs::path& path, std::initializer_list<std::string_view> pieces, int mode)
+{
+    const size_t index = m_results.size();
+    m_results.push_back(false);
+    Draft draft{path, DraftPathBeside(path), -1, index};
+    draft.file = open(draft.draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (draft.file < 0)
+        return;
+    const bool written = std::ranges::all_of(pieces, [&](std::string_view piece) {
+        return WriteAll(draft.file, piece, false);
+    });
+    if (!written)
+    {
+        Discard(draft);
+        return;
+    }
+    // The disk starts on this file now, while the next is made; a failure of it is told by fsync().
+    sync_file_range(draft.file, 0, 0, SYNC_FILE_RANGE_WRITE);
+    m_open.push_back(std::move(draft));
+    if (m_open.size() >= OpenDrafts)
+        SyncOpen();
+}
+
+// One after another: the first waits for the file system's journal, which then holds what the others need too.
+// A rename among them would make each wait for a journal of its own.
+void DurableFiles::SyncOpen()
+{
+    for (Draft& draft : m_open)
+    {
+        const bool synced = fsync(draft.file) == 0;
+        if (close(std::exchange(draft.file, -1)) == 0 && synced)
+            m_synced.push_back(std::move(draft));
+        else
+            Discard(draft);
+    }
+    m_open.clear();
+}
+
+void DurableFiles::Discard(Draft& draft)
+{
+    if (draft.file >= 0)
+        close(std::exchange(draft.file, -1));
+    unlink(draft.draft.c_str());
+}
+
+std::vector<bool> DurableFiles::Finish()
+{
+    SyncOpen();
+    std::vector<std::pair<fs::path, size_t>> placed; // the folder of each file put in place, and its Write()
+    for (Draft& draft : m_synced)
+    {
+        if (rename(draft.draft.c_str(), draft.target.c_str()) == 0)
+        {
+            m_results[draft.index] = true;
+            placed.emplace_back(draft.target.parent_path(), draft.index);
+        }
+        else
+            unlink(draft.draft.c_str());
+    }
+    m_synced.clear();
+
+    // A new name is kept through a power cut only once its folder is on the disk too: once for each folder.
+    std::ranges::sort(placed);
+    for (auto first = placed.begin(); first != placed.end();)
+    {
+        const auto end =
+            std::find_if(first, placed.end(), [&](const auto& other) { return other.first != first->first; });
+        const fs::path& folder = first->first.empty() ? fs::path(".") : first->first;
+        const Descriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!handle.IsOpen() || fsync(handle.Get()) != 0)
+        {
+            for (auto file = first; file != end; ++file)
+                m_results[file->second] = false;
+        }
+        first = end;
+    }
+    return std::exchange(m_results, {});
 }
 
 TemporaryFolder::TemporaryFolder()

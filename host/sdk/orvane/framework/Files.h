@@ -3,11 +3,13 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <filesystem>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Why a file was not read.
 enum class ReadFailure
@@ -66,6 +68,41 @@ wxString DescribeReadFailure(const FileRead& read, const std::filesystem::path& 
 /// The same for a working copy that is read back at once and need not outlast a crash: it does not wait
 /// for the disk.
 [[nodiscard]] bool WriteScratchFile(const std::filesystem::path& path, std::string_view bytes, int mode = 0666);
+
+/// Writes several files as WriteWholeFile() writes one, but lets the disk take them side by side rather than
+/// waiting for each in turn: each file is handed to the disk as it is written, and Finish() waits for them all.
+/// A target is replaced only once its new content is on the disk, so until then it stays as it was.
+class DurableFiles
+{
+public:
+    DurableFiles() = default;
+    /// Throws away the drafts of the files that Finish() has not put in place.
+    ~DurableFiles();
+    DurableFiles(const DurableFiles&) = delete;
+    DurableFiles& operator=(const DurableFiles&) = delete;
+
+    /// Writes the pieces one after another as the new content of `path`. Whether it worked is told by Finish().
+    void Write(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces, int mode = 0666);
+    /// Waits until all that was written is on the disk, puts each file in its place and has its folder keep
+    /// the new name. Gives, for each Write() in turn, whether its file is now in place, whole.
+    [[nodiscard]] std::vector<bool> Finish();
+
+private:
+    struct Draft
+    {
+        std::filesystem::path target;
+        std::filesystem::path draft;
+        int file;
+        size_t index;
+    };
+    /// Waits for the disk to hold the open drafts, and closes them.
+    void SyncOpen();
+    void Discard(Draft& draft);
+
+    std::vector<Draft> m_open;   ///< written, not yet waited for
+    std::vector<Draft> m_synced; ///< on the disk, under their drafts' names
+    std::vector<bool> m_results;
+};
 
 /// A name in the folder of `path` that no other process or call uses.
 std::filesystem::path DraftPathBeside(const std::filesystem::path& path);

@@ -42,7 +42,7 @@ bool IsEps(std::string_view bytes)
     return firstLine.find(" EPSF-") != std::string_view::npos;
 }
 
-bool WriteBarFile(const std::filesystem::path& path, const BarFile& file)
+void WriteBarFile(DurableFiles& files, const std::filesystem::path& path, const BarFile& file)
 {
     Json::Value header;
     header["kind"] = KindName(file.kind);
@@ -50,11 +50,17 @@ bool WriteBarFile(const std::filesystem::path& path, const BarFile& file)
     header["epsSize"] = Json::UInt64{file.eps.size()};
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
-    std::string bytes(Magic);
-    bytes += Json::writeString(builder, header);
-    bytes += '\n';
-    bytes += file.eps;
-    return WriteWholeFile(path, bytes, 0644);
+    std::string head(Magic);
+    head += Json::writeString(builder, header);
+    head += '\n';
+    files.Write(path, {head, file.eps}, 0644);
+}
+
+bool WriteBarFile(const std::filesystem::path& path, const BarFile& file)
+{
+    DurableFiles files;
+    WriteBarFile(files, path, file);
+    return files.Finish().front();
 }
 
 BarFileRead ReadBarFile(const std::filesystem::path& path)

@@ -5,6 +5,7 @@
 
 #include "server/managers/controlbars/BarJson.h"
 
+#include <orvane/framework/Files.h>
 #include <orvane/managers/ControlBarManager.h>
 
 #include <filesystem>
@@ -46,6 +47,8 @@ struct BarFileRead
     }
 };
 
-bool WriteBarFile(const std::filesystem::path& path, const BarFile& file);
+[[nodiscard]] bool WriteBarFile(const std::filesystem::path& path, const BarFile& file);
+/// The same as one of several files, which `files` then makes durable together.
+void WriteBarFile(DurableFiles& files, const std::filesystem::path& path, const BarFile& file);
 /// A bar file is read as a regular file of bounded size.
 BarFileRead ReadBarFile(const std::filesystem::path& path);

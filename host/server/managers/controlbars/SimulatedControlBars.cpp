@@ -325,6 +325,8 @@ long SimulatedControlBars::Export(BarKind kind, const wxArrayString& names, cons
     if (kind != BarKindOf(m_kind) || names.size() != paths.size())
         return Refused;
     long status = 0;
+    // Every file is written before the disk is waited for, once for all of them.
+    DurableFiles files;
     for (size_t i = 0; i < names.size(); ++i)
     {
         const StoredBar* bar = m_pending.Find(names[i]);
@@ -336,9 +338,11 @@ long SimulatedControlBars::Export(BarKind kind, const wxArrayString& names, cons
         BarFile file{kind, *bar, {}};
         if (bar->details.m_epsInfo.m_type == CustomEps)
             file.eps = EpsOf(names[i]).value_or("");
-        if (!WriteBarFile(paths[i].utf8_string(), file))
-            status = Refused;
+        WriteBarFile(files, paths[i].utf8_string(), file);
     }
+    const std::vector<bool> written = files.Finish();
+    if (std::ranges::find(written, false) != written.end())
+        status = Refused;
     return status;
 }
 
