@@ -12,6 +12,8 @@
 #include <wx/intl.h>
 
 #include <cstdint>
+#include <memory>
+#include <sstream>
 
 namespace
 {
@@ -50,6 +52,35 @@ Json::Value TextValue(const wxString& text)
         }
     }
     return Json::Value(utf8.data(), utf8.data() + utf8.size());
+}
+
+Json::StreamWriterBuilder CompactJson()
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return builder;
+}
+
+/// Calls `each` for the numbers below `count` in the order of their decimal texts: 0, 1, 10, 100, 11, 2, 20 and
+/// so on, as keys that end in them are ordered.
+void ForEachInTextOrder(size_t count, const std::function<void(size_t)>& each)
+{
+    size_t number = 0;
+    for (size_t done = 0; done < count; ++done)
+    {
+        each(number);
+        if (done + 1 == count)
+            break;
+        if (number != 0 && number * 10 < count)
+            number *= 10; // the next longer text that begins with this one
+        else
+        {
+            // Past the last text that begins with this one: up to the shortest that has a next sibling.
+            while (number % 10 == 9 || number + 1 >= count)
+                number /= 10;
+            ++number;
+        }
+    }
 }
 
 } // namespace
@@ -109,22 +140,71 @@ std::filesystem::path PrintDataPath(const wxString& prefix, const wxString& serv
     return PrivateTemporaryDir() / folder / (folder + address.utf8_string() + ".json");
 }
 
-bool SavePrintData(const std::filesystem::path& file, const Json::Value& document)
+std::string PrintDataText(const Json::Value& document)
+{
+    return Json::writeString(CompactJson(), document);
+}
+
+std::string NumberedPrintDataText(const Json::Value& fixed, const std::string& prefix, size_t count,
+                                  const std::function<const Json::Value&(size_t)>& valueOf)
+{
+    // JsonCpp writes an object's members in the order of their keys' bytes, and nothing between them but a
+    // comma and after each key but a colon; the keys and the values themselves are JsonCpp's own writing.
+    const std::unique_ptr<Json::StreamWriter> writer(CompactJson().newStreamWriter());
+    std::ostringstream text;
+    char before = '{';
+    const auto member = [&](const std::string& key, const Json::Value& value) {
+        text << before << Json::valueToQuotedString(key.c_str()) << ':';
+        writer->write(value, &text);
+        before = ',';
+    };
+
+    const std::vector<std::string> names = fixed.getMemberNames();
+    auto name = names.begin();
+    std::string key = prefix;
+    // A number needs no escape, so a numbered key is written as the quoted prefix with the number before the
+    // closing quote.
+    std::string quoted = Json::valueToQuotedString(prefix.c_str());
+    quoted.pop_back();
+    const size_t quotedPrefix = quoted.size();
+    ForEachInTextOrder(count, [&](size_t number) {
+        key.resize(prefix.size());
+        key += std::to_string(number);
+        for (; name != names.end() && *name < key; ++name)
+            member(*name, fixed[*name]);
+        quoted.resize(quotedPrefix);
+        quoted.append(key, prefix.size()).append("\":");
+        text << before << quoted;
+        writer->write(valueOf(number), &text);
+        before = ',';
+    });
+    for (; name != names.end(); ++name)
+        member(*name, fixed[*name]);
+
+    if (before == '{')
+        text << before;
+    text << '}';
+    return std::move(text).str();
+}
+
+bool SavePrintText(const std::filesystem::path& file, const std::string& text)
 {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove(file, ignored);
-
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return WriteWholeFile(file, Json::writeString(builder, document), 0600);
+    return WriteWholeFile(file, text, 0600);
 }
 
-bool PrintLocally(wxWindow* parent, const std::filesystem::path& file, const Json::Value& document,
+bool SavePrintData(const std::filesystem::path& file, const Json::Value& document)
+{
+    return SavePrintText(file, PrintDataText(document));
+}
+
+bool PrintLocally(wxWindow* parent, const std::filesystem::path& file, const std::string& text,
                   const wxString& featureWord, const wxString& extraWord)
 {
-    if (!SavePrintData(file, document))
+    if (!SavePrintText(file, text))
     {
         ShowError(parent, _("The list could not be handed to the print program."), wxTheApp->GetAppDisplayName());
         return false;

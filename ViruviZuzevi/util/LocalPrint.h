@@ -9,6 +9,8 @@
 #include <wx/string.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 class FeatureManagerAbstract;
 class wxWindow;
@@ -26,11 +28,23 @@ void WriteText(Json::Value& document, const std::string& key, const wxString& te
 /// user's own temporary folder.
 std::filesystem::path PrintDataPath(const wxString& prefix, const wxString& serverAddress);
 
-/// Writes the document in one go, in a folder that only this user can enter, replacing what a former run left.
+/// The text of a print-data document as the print program reads it: JsonCpp's, without indentation.
+std::string PrintDataText(const Json::Value& document);
+
+/// The text of a print-data document of the keys of `fixed` and of `count` numbered keys, "<prefix>0" on, each
+/// holding what `valueOf` gives for its number: the same text as PrintDataText() of the whole document, but a
+/// long list is written a value at a time and never stands in memory as one tree of values. The value that
+/// `valueOf` gives need only last until it is called again. No key of `fixed` is one of the numbered keys.
+std::string NumberedPrintDataText(const Json::Value& fixed, const std::string& prefix, size_t count,
+                                  const std::function<const Json::Value&(size_t)>& valueOf);
+
+/// Writes the text in one go, in a folder that only this user can enter, replacing what a former run left.
+bool SavePrintText(const std::filesystem::path& file, const std::string& text);
+/// The same for a document.
 bool SavePrintData(const std::filesystem::path& file, const Json::Value& document);
 
-/// SavePrintData(), and runs the local print program on it
+/// SavePrintText(), and runs the local print program on the file
 /// with the feature word, the language and the extra word if there is one; waits for it to end. When the
 /// file cannot be written the program is not started and the operator is told.
-bool PrintLocally(wxWindow* parent, const std::filesystem::path& file, const Json::Value& document,
+bool PrintLocally(wxWindow* parent, const std::filesystem::path& file, const std::string& text,
                   const wxString& featureWord, const wxString& extraWord = {});

@@ -31,6 +31,27 @@ ViewTexts MakeView()
     return view;
 }
 
+/// The same document as the print program reads, built the plainest way: each text converted and held as a value.
+Json::Value PlainDocument(const ViewTexts& view, const PrintHeader& header)
+{
+    Json::Value document(Json::objectValue);
+    document["JoblogTotalRows"] = static_cast<int>(view.rows.size());
+    document["ServerName"] = header.serverName.utf8_string();
+    document["HeaderName"] = header.title.utf8_string();
+    document["DeviceName"] = header.deviceName.utf8_string();
+    document["TitleName"] = header.title.utf8_string();
+    Json::Value& titles = document["ColumnTitles"] = Json::Value(Json::arrayValue);
+    for (const wxString& title : view.titles)
+        titles.append(title.utf8_string());
+    for (size_t row = 0; row < view.rows.size(); ++row)
+    {
+        Json::Value& texts = document["JoblogText" + std::to_string(row)] = Json::Value(Json::arrayValue);
+        for (const wxString& text : view.rows[row])
+            texts.append(text.utf8_string());
+    }
+    return document;
+}
+
 std::string Written(const Json::Value& document)
 {
     Json::StreamWriterBuilder builder;
@@ -46,11 +67,11 @@ TEST(PrintData, TenThousandRows)
 
     std::string ours;
     const double oursMs = bench::BestOf(Runs, [&] {
-        ours = Written(JobLogPrintData(view, header));
+        ours = JobLogPrintData(view, header);
         ASSERT_TRUE(WriteWholeFile(file, ours, 0600));
     });
 
-    const Json::Value document = JobLogPrintData(view, header);
+    const Json::Value document = PlainDocument(view, header);
     std::string reference;
     const double referenceMs = bench::BestOf(Runs, [&] {
         reference = Written(document);

@@ -112,6 +112,17 @@ TEST(Utf8, EachCharacterTakesItsLengthAndANonCharacterBecomesTheReplacement)
         AppendUtf8(out, code);
         EXPECT_EQ(out, "x" + bytes) << static_cast<unsigned>(code);
     }
+
+    std::wstring text = L"Caf";
+    std::string bytes;
+    for (const auto& [code, each] : cases)
+    {
+        text += static_cast<wchar_t>(code);
+        bytes += each;
+    }
+    std::string out = "x";
+    AppendUtf8(out, text.data(), text.size());
+    EXPECT_EQ(out, "xCaf" + bytes) << "a whole text";
 }
 
 TEST(Files, ADraftThatAKilledProcessLeftIsNoObstacle)

@@ -488,7 +488,7 @@ void FontsView::WritePrintData(const wxString& typeWord, const wxString& title, 
 {
     const ZAZE_DataSource& source = *m_manager->GetAPFDataSource();
     PrintLocally(this, PrintDataPath("FontsView", source.getIPstr()),
-                 FontListPrintData(source.getNamestr(), typeWord, title, names), "Fonts");
+                 PrintDataText(FontListPrintData(source.getNamestr(), typeWord, title, names)), "Fonts");
 }
 
 void FontsView::RequestBackup(int mode)

@@ -30,3 +30,42 @@ inline void AppendUtf8(std::string& out, char32_t code)
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
+
+/// Appends the UTF-8 form of a text of the toolkit, the same bytes as AppendUtf8() of each of its characters,
+/// written straight into room made once for the longest form rather than a byte at a time.
+inline void AppendUtf8(std::string& out, const wchar_t* text, size_t length)
+{
+    constexpr char32_t Replacement = 0xFFFD;
+    const size_t start = out.size();
+    out.resize(start + 4 * length);
+    char* const first = out.data() + start;
+    char* next = first;
+    for (size_t i = 0; i < length; ++i)
+    {
+        auto code = static_cast<char32_t>(text[i]);
+        if (code < 0x80)
+        {
+            *next++ = static_cast<char>(code);
+            continue;
+        }
+        if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            code = Replacement;
+        if (code < 0x800)
+        {
+            *next++ = static_cast<char>(0xC0 | (code >> 6));
+        }
+        else if (code < 0x10000)
+        {
+            *next++ = static_cast<char>(0xE0 | (code >> 12));
+            *next++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        }
+        else
+        {
+            *next++ = static_cast<char>(0xF0 | (code >> 18));
+            *next++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *next++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        }
+        *next++ = static_cast<char>(0x80 | (code & 0x3F));
+    }
+    out.resize(start + static_cast<size_t>(next - first));
+}

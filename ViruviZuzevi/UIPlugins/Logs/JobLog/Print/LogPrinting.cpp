@@ -18,19 +18,18 @@ constexpr auto FeatureWord = "Joblog";
 constexpr auto EntryWord = "true"; ///< tells the print program that it prints one entry's details
 constexpr int ServerKindWithDeviceGroups = 0;
 
-/// A row of texts as the print program reads it, in UTF-8; the same as WriteData() gives, in one pass and
-/// with one copy of each text.
-void SetTexts(Json::Value& array, const wxArrayString& texts)
+constexpr auto RowKeyPrefix = "JoblogText";
+
+/// A row of texts as the print program reads it, in UTF-8, into `array`, whose values are kept for the next row.
+void SetTexts(Json::Value& array, const wxArrayString& texts, std::string& utf8)
 {
-    array = Json::Value(Json::arrayValue);
-    std::string utf8;
+    array.resize(static_cast<Json::ArrayIndex>(texts.size()));
+    auto value = array.begin();
     for (const wxString& text : texts)
     {
         utf8.clear();
-        const wchar_t* const characters = text.wc_str();
-        for (size_t i = 0, length = text.length(); i < length; ++i)
-            AppendUtf8(utf8, static_cast<char32_t>(characters[i]));
-        array.append(Json::Value(utf8.data(), utf8.data() + utf8.size()));
+        AppendUtf8(utf8, text.wc_str(), text.length());
+        *value++ = Json::Value(utf8.data(), utf8.data() + utf8.size());
     }
 }
 
@@ -94,27 +93,25 @@ wxString LogPrinting::Title() const
     return m_subject == Subject::View ? _("Job Log") : _("Job Log Entry Details");
 }
 
-Json::Value JobLogPrintData(const ViewTexts& table, const PrintHeader& header)
+std::string JobLogPrintData(const ViewTexts& table, const PrintHeader& header)
 {
-    Json::Value document(Json::objectValue);
-    WriteData(document, "JoblogTotalRows", static_cast<long long>(table.rows.size()));
-    WriteData(document, "ServerName", header.serverName);
-    WriteData(document, "HeaderName", header.title);
-    WriteData(document, "DeviceName", header.deviceName);
-    WriteData(document, "TitleName", header.title);
-    WriteData(document, "ColumnTitles", table.titles);
-    std::string key = "JoblogText";
-    const size_t prefix = key.size();
-    for (size_t row = 0; row < table.rows.size(); ++row)
-    {
-        key.resize(prefix);
-        key += std::to_string(row);
-        SetTexts(document[key], table.rows[row]);
-    }
-    return document;
+    Json::Value fixed(Json::objectValue);
+    WriteData(fixed, "JoblogTotalRows", static_cast<long long>(table.rows.size()));
+    WriteData(fixed, "ServerName", header.serverName);
+    WriteData(fixed, "HeaderName", header.title);
+    WriteData(fixed, "DeviceName", header.deviceName);
+    WriteData(fixed, "TitleName", header.title);
+    WriteData(fixed, "ColumnTitles", table.titles);
+
+    Json::Value row(Json::arrayValue);
+    std::string utf8;
+    return NumberedPrintDataText(fixed, RowKeyPrefix, table.rows.size(), [&](size_t number) -> const Json::Value& {
+        SetTexts(row, table.rows[number], utf8);
+        return row;
+    });
 }
 
-Json::Value LogPrinting::PrintData(const ViewTexts& table) const
+std::string LogPrinting::PrintData(const ViewTexts& table) const
 {
     return JobLogPrintData(table, {m_manager.GetServerName(), m_manager.GetDeviceName(), Title()});
 }

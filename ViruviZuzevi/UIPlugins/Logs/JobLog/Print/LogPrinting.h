@@ -3,10 +3,9 @@
 #include "UIPlugins/Logs/JobLog/Export/CurrentView.h"
 #include "util/Modal.h"
 
-#include <json/value.h>
-
 #include <wx/arrstr.h>
 
+#include <string>
 #include <vector>
 
 class AccountDataManager;
@@ -21,8 +20,9 @@ struct PrintHeader
     wxString title; ///< also the name of the header
 };
 
-/// The print-data document of a table of the job log, for the local print program.
-Json::Value JobLogPrintData(const ViewTexts& table, const PrintHeader& header);
+/// The text of the print-data file of a table of the job log, for the local print program: "JoblogTotalRows",
+/// the header's texts, "ColumnTitles" and a "JoblogText<number>" array of texts for each row.
+std::string JobLogPrintData(const ViewTexts& table, const PrintHeader& header);
 
 /// Prints a table of the job log, on the server or on the operator's own printer. The whole view and the
 /// details of one entry print this way; they differ in what they ask and in their title.
@@ -42,8 +42,8 @@ public:
     /// server went away meanwhile.
     Answer Print(const ViewTexts& table);
 
-    /// The print-data document for the local print program.
-    Json::Value PrintData(const ViewTexts& table) const;
+    /// The text of the print-data file for the local print program.
+    std::string PrintData(const ViewTexts& table) const;
 
 private:
     bool PrintsLocallyAtOnce() const;
