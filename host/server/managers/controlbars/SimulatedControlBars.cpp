@@ -491,7 +491,10 @@ long SimulatedControlBars::SaveSession()
     const BarChanges changes{m_pending, m_saved, m_changedBars, m_removedBars};
     BarSet fresh;
     std::optional<ReplacedBars> replaced;
+    // A save that the store does not keep is not ours: news of that revision from another client must be heard.
+    const long ownRevision = m_ownRevision;
     const auto takeBack = [&] {
+        m_ownRevision = ownRevision;
         if (replaced)
             TakeBack(m_saved, *std::exchange(replaced, std::nullopt));
     };

@@ -171,6 +171,46 @@ TEST(BarChanges, MadeToASetAndTakenBackLeaveItAsItWas)
     EXPECT_EQ(Written(set), Written(before));
 }
 
+TEST_F(ControlBars, TheIndexOfTheBarsIsTheDocumentThatItsValuesMake)
+{
+    BarSet set = ReadBarSet(server->Data(), BarServerKind::Normal);
+    std::string controls;
+    for (char code = 1; code < 0x20; ++code)
+        controls += code;
+    for (const wxString& name : {wxString("quote \" and \\ backslash / slash"), wxString::FromUTF8(controls),
+                                 wxString::FromUTF8("Näpfchen ☂ 日本"), wxString()})
+    {
+        StoredBar bar;
+        bar.details.m_name = name;
+        set.bars.push_back(bar);
+    }
+    set.defaultBar = "tab\tand\nnewline";
+    set.printByDefault = true;
+    set.printByDefaultBar = " Proof ";
+    set.revision = 1234567890123;
+
+    for (const bool empty : {false, true})
+    {
+        if (empty)
+            set.bars.clear();
+        server->ChangeElsewhere([&](Store& store) {
+            WriteBarSet(store, BarServerKind::Normal, set);
+            return true;
+        });
+        Json::Value expected = Json::objectValue;
+        Json::Value& order = expected["order"] = Json::arrayValue;
+        for (const StoredBar& bar : set.bars)
+            order.append(bar.details.m_name.utf8_string());
+        expected["default"] = set.defaultBar.utf8_string();
+        expected["systemDefault"] = set.systemDefault.utf8_string();
+        expected["printByDefault"] = true;
+        expected["printByDefaultBar"] = " Proof ";
+        expected["factory"] = JsonOfBar(set.factory);
+        expected["revision"] = Json::Int64{1234567890123};
+        EXPECT_EQ(server->Data().Get(BarDocumentKey(BarServerKind::Normal)), expected) << empty;
+    }
+}
+
 TEST_F(ControlBars, RefusesWhatCannotBeStored)
 {
     BarDetails unnamed = Read("Proof");
