@@ -22,6 +22,13 @@ public:
         this->Bind(wxEVT_MOTION, [this](wxMouseEvent&) { OfferToolTip(*this, m_toolTipString); });
     }
 
+    /// The same for every control of the kind; the toolkit would look them up anew for each measuring.
+    wxVisualAttributes GetDefaultAttributes() const override
+    {
+        static const wxVisualAttributes defaults = Control::GetDefaultAttributes();
+        return defaults;
+    }
+
     void SetToolTipString(const wxString& text) { m_toolTipString = text; }
     const wxString& GetToolTipString() const { return m_toolTipString; }
 

@@ -6,11 +6,14 @@
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
 #include <orvane/managers/GeneralInfoManager.h>
+#include <orvane/ui/PlainText.h>
 #include <orvane/ui/QelStaticBitmap.h>
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include <utility>
 
 namespace
 {
@@ -44,9 +47,8 @@ wxWindow* GeneralMainView::CreateFooter()
     footer->SetForegroundColour(theme.text);
 
     m_pSetupIcon = new QelStaticBitmap(footer, wxID_ANY, GetBundleResource("setup_incomplete_24.png"));
-    m_pFooterText = new wxStaticText(footer, wxID_ANY, {});
+    m_pFooterText = NewPlainText(footer, {}, GetTheme().textFont, GetTheme().text);
     m_pFooterText->SetMinSize({FromDIP(NarrowestText), wxDefaultCoord});
-    m_pFooterText->SetForegroundColour(GetTheme().text);
     m_pConfigureButton = new wxButton(footer, ConfigureButtonId, _("Configure"));
     m_pConfigureButton->Disable();
     m_pConfigureButton->Bind(wxEVT_BUTTON, &GeneralMainView::OnLaunchConfig, this);
@@ -103,6 +105,7 @@ void GeneralMainView::ShowFooterText(const wxString& text, bool warning)
     m_pSetupIcon->Show(warning);
     m_pFooterText->SetFont(warning ? GetTheme().headingFont.Bold() : GetTheme().textFont);
     m_footerText = text;
+    m_wrappedWidth = 0;
     m_pFooterText->SetLabelText(text);
     m_pFooterText->GetParent()->Layout();
     WrapFooterText();
@@ -111,8 +114,11 @@ void GeneralMainView::ShowFooterText(const wxString& text, bool warning)
 
 void GeneralMainView::WrapFooterText()
 {
-    // The text has what the button leaves of the row, whatever its lines: wrapping it changes only its height.
+    // The text has what the button leaves of the row, whatever its lines: wrapping changes only its height.
     const int width = m_pFooterText->GetSize().x;
+    // The footer is laid out at each change of the window's size, most of which leave the text its width.
+    if (width > 0 && std::exchange(m_wrappedWidth, width) == width)
+        return;
     const wxString lines = width > 0 ? WrapBetweenWords(m_footerText, *m_pFooterText, width) : m_footerText;
     if (lines == m_pFooterText->GetLabelText())
         return;

@@ -35,7 +35,8 @@ private:
     void OnLaunchConfig(wxCommandEvent& event);
 
     wxStaticText* m_pFooterText = nullptr;
-    wxString m_footerText; ///< unwrapped
+    wxString m_footerText;  ///< unwrapped
+    int m_wrappedWidth = 0; ///< what the shown text was wrapped for
     QelStaticBitmap* m_pSetupIcon = nullptr;
     wxButton* m_pConfigureButton = nullptr;
     bool m_bSetupNotificationOn = false;

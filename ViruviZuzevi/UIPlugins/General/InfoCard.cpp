@@ -32,6 +32,11 @@ InfoCard::InfoCard(wxWindow* parent, const Theme& theme, const Theme& surroundin
     Bind(wxEVT_PAINT, &InfoCard::OnPaint, this);
 }
 
+void InfoCard::KeepColourToItself()
+{
+    m_inheritFgCol = false;
+}
+
 void InfoCard::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
@@ -49,7 +54,7 @@ void InfoCard::DrawCard(wxDC& dc) const
 ScrolledArea::ScrolledArea(wxWindow* parent, int scrolling) : wxPanel(parent), m_scrolling(scrolling)
 {
     SetBackgroundColour(parent->GetBackgroundColour());
-    SetForegroundColour(parent->GetForegroundColour());
+    SetOwnForegroundColour(parent->GetForegroundColour());
     Bind(wxEVT_SIZE, &ScrolledArea::OnSize, this);
 }
 
@@ -149,7 +154,7 @@ void ScrolledArea::StartScrolling()
 ContentPanel::ContentPanel(wxWindow* parent) : wxPanel(parent)
 {
     SetBackgroundColour(parent->GetBackgroundColour());
-    SetForegroundColour(parent->GetForegroundColour());
+    SetOwnForegroundColour(parent->GetForegroundColour());
 }
 
 void ContentPanel::LayoutContent()
@@ -196,6 +201,7 @@ wxSize SharingRowSizer::CalcMin()
 ColumnsCard::ColumnsCard(wxWindow* parent, const Theme& theme)
     : InfoCard(parent, theme), m_row(new SharingRowSizer)
 {
+    KeepColourToItself();
     SetSizer(m_row);
 }
 

@@ -20,6 +20,9 @@ public:
     InfoCard(wxWindow* parent, const Theme& theme, const Theme& surroundings = GetTheme());
 
 protected:
+    /// For a card whose controls take colours of their own: the toolkit restyles each control that is made in
+    /// a card that passes its colour on, and a page has dozens.
+    void KeepColourToItself();
     virtual void OnPaint(wxPaintEvent& event);
     /// Covers the whole panel with the empty box.
     void DrawCard(wxDC& dc) const;

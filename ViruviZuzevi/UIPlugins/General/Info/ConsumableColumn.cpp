@@ -28,7 +28,7 @@ ConsumableColumn::ConsumableColumn(wxWindow* parent, Options options)
 {
     const Theme& theme = GetTheme("HeaderView");
     SetBackgroundColour(theme.background);
-    SetForegroundColour(theme.text);
+    SetOwnForegroundColour(theme.text);
 
     auto* heading = new wxBoxSizer(wxHORIZONTAL);
     heading->Add(new wxStaticBitmap(this, wxID_ANY, GetBundleResource("i_info.png")),

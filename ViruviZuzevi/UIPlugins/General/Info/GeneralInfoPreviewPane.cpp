@@ -31,6 +31,7 @@ constexpr int Gap = 10;
 GeneralInfoPreviewPane::GeneralInfoPreviewPane(wxWindow* parent, const wxString& title)
     : InfoCard(parent, GetTheme())
 {
+    KeepColourToItself();
     const Theme& theme = GetTheme();
     const auto centred = wxSizerFlags().CentreHorizontal().Border(wxTOP, FromDIP(LineGap));
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -53,6 +54,7 @@ GeneralInfoPreviewPane::GeneralInfoPreviewPane(wxWindow* parent, const wxString&
     column->Add(CreateOnlineSupportRow(), centred);
     m_pSupportText = new CustomStaticToolTipText(this, wxID_ANY, _("Support: "));
     m_pSupportText->SetFont(theme.textFont);
+    m_pSupportText->SetForegroundColour(theme.text);
     column->Add(m_pSupportText, centred);
 
     auto* padded = new wxBoxSizer(wxVERTICAL);
@@ -111,8 +113,12 @@ void GeneralInfoPreviewPane::ShowSupportText(const wxString& contact)
     }
     const wxString text = _("Support: ") + contact;
     m_pSupportText->SetToolTipString(text);
-    m_pSupportText->SetLabelText(
-        VyrHelper::TruncateLongName(text, TruncateType::End, this, FromDIP(SupportTextWidth)));
+    // Most contacts fit, and the label measures its text as it takes it.
+    m_pSupportText->SetLabelText(text);
+    const int width = FromDIP(SupportTextWidth);
+    if (m_pSupportText->GetBestSize().x >= width)
+        m_pSupportText->SetLabelText(
+            VyrHelper::TruncateLongName(text, TruncateType::End, m_pSupportText, width));
 }
 
 void GeneralInfoPreviewPane::ShowSupportEmail(const wxString& address)

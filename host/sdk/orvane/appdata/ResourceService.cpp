@@ -5,8 +5,13 @@
 #include <orvane/ui/KeptDrawing.h>
 
 #include <wx/display.h>
+#include <wx/mstream.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
 
 namespace
 {
@@ -45,25 +50,44 @@ const std::map<enumButtonType, const char*> ToolPictures = {
     {enumButtonType::SetDefault, "tool_default"},
     {enumButtonType::Details, "tool_details"}};
 
+/// An installed file's bytes; nothing when it cannot be read.
+std::optional<std::string> ReadInstalledFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (!file || !(bytes << file.rdbuf()))
+        return std::nullopt;
+    return std::move(bytes).str();
+}
+
 wxBitmapBundle LoadPicture(const wxString& name, enumImageType state)
 {
     const wxString stem = name.EndsWith(".png") ? name.BeforeLast('.') : name;
     const auto path = Installation::DataDir() / "pictures" / (stem.utf8_string() + ".svg");
+    std::optional<std::string> text = ReadInstalledFile(path);
+    wxMemoryInputStream bytes(text ? text->data() : nullptr, text ? text->size() : 0);
     wxXmlDocument document;
-    if (!std::filesystem::exists(path) || !document.Load(wxString::FromUTF8(path.string())))
+    if (!text || !document.Load(bytes))
         return {};
 
     wxXmlNode& root = *document.GetRoot();
     const wxSize size(wxAtoi(root.GetAttribute("width", "16")), wxAtoi(root.GetAttribute("height", "16")));
+    // Most pictures are drawn from the file as it stands: writing the document out costs more than reading
+    // it.
     if (state == enumImageType::Disabled)
+    {
         root.AddAttribute("opacity", "0.38");
-
-    wxStringOutputStream stream;
-    document.Save(stream);
-    wxString svg = stream.GetString();
-    if (state == enumImageType::Hover || state == enumImageType::Pressed)
+        wxStringOutputStream stream;
+        document.Save(stream);
+        text = stream.GetString().utf8_string();
+    }
+    else if (state == enumImageType::Hover || state == enumImageType::Pressed)
+    {
+        wxString svg = wxString::FromUTF8(*text);
         svg.Replace(IconStroke, GetTheme().accent.GetAsString(wxC2S_HTML_SYNTAX));
-    return KeptDrawing(svg.utf8_string(), size);
+        text = svg.utf8_string();
+    }
+    return KeptDrawing(*text, size);
 }
 
 wxBitmap AtDisplayScale(const wxBitmapBundle& bundle)

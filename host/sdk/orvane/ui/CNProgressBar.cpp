@@ -43,6 +43,12 @@ CNProgressBar::CNProgressBar(CNProgressBarCustomInfo look, wxWindow* parent, wxW
     Bind(wxEVT_PAINT, &CNProgressBar::OnPaint, this);
 }
 
+wxVisualAttributes CNProgressBar::GetDefaultAttributes() const
+{
+    static const wxVisualAttributes defaults = wxControl::GetDefaultAttributes();
+    return defaults;
+}
+
 void CNProgressBar::UpdateProgress(const wxString& label, int percent)
 {
     m_percent = std::clamp(percent, 0, Full);
@@ -88,7 +94,7 @@ void CNProgressBar::OnPaint(wxPaintEvent&)
 
 void CNProgressBar::DrawLabel(wxDC& dc, const wxRect& part, const wxColour& colour) const
 {
-    if (part.IsEmpty())
+    if (part.IsEmpty() || GetLabel().empty())
         return;
     const wxDCClipper clipper(dc, part);
     dc.SetTextForeground(colour);

@@ -41,6 +41,8 @@ public:
     int GetValue() const { return m_percent; }
 
     bool AcceptsFocus() const override { return false; }
+    /// The same for every bar; the toolkit would look them up anew for each drawing.
+    wxVisualAttributes GetDefaultAttributes() const override;
 
 protected:
     /// What is filled, from the left.

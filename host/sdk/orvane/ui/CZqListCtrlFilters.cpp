@@ -131,70 +131,72 @@ void CZqListFilterFields::Rebuild(const ZqListColumns& columns, const std::vecto
         if (info.filterType == ZqListFilter_None)
             continue;
         auto old = m_fields.find(column);
-        if (old != m_fields.end() && old->second->type == info.filterType)
-        {
-            kept[column] = std::move(old->second);
-            kept[column]->Show(info.filterText);
-            continue;
-        }
-
-        auto field = std::make_unique<Field>();
-        field->type = info.filterType;
-        const wxString name = info.title + " filter";
-        switch (info.filterType)
-        {
-        case ZqListFilter_Choice:
-        {
-            field->choice = new wxChoice(&m_parent, wxID_ANY);
-            field->choice->SetName(name);
-            field->choice->Append(wxString());
-            field->choice->Append(m_choices(column));
-            field->choice->Bind(wxEVT_CHOICE, [this, column, choice = field->choice](wxCommandEvent&) {
-                m_edited(column, choice->GetSelection() > 0 ? choice->GetStringSelection() : wxString(), true);
-            });
-            field->window = field->choice;
-            break;
-        }
-        case ZqListFilter_Date:
-        {
-            auto* panel = new wxPanel(&m_parent, wxID_ANY);
-            panel->SetName(name);
-            constexpr long style = wxDP_DROPDOWN | wxDP_ALLOWNONE | wxDP_SHOWCENTURY;
-            field->from = new wxDatePickerCtrl(panel, wxID_ANY, wxDefaultDateTime, {}, wxDefaultSize, style);
-            field->to = new wxDatePickerCtrl(panel, wxID_ANY, wxDefaultDateTime, {}, wxDefaultSize, style);
-            // A picker asks only for its button while it shows no date, so it is measured showing a wide one
-            // (before it reports its changes; showing the filter sets the dates that it holds).
-            field->from->SetValue(wxDateTime(28, wxDateTime::Dec, 2026));
-            field->pickerSize = field->from->GetBestSize();
-            field->from->SetMinSize(field->pickerSize);
-            field->to->SetMinSize(field->pickerSize);
-            field->from->SetName(info.title + " from");
-            field->to->SetName(info.title + " to");
-            auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-            sizer->Add(field->from, 1, wxEXPAND);
-            sizer->Add(field->to, 1, wxEXPAND);
-            panel->SetSizer(sizer);
-            const auto changed = [this, column, from = field->from, to = field->to](wxDateEvent&) {
-                m_edited(column, JoinDateFilter(from->GetValue(), to->GetValue()), false);
-            };
-            field->from->Bind(wxEVT_DATE_CHANGED, changed);
-            field->to->Bind(wxEVT_DATE_CHANGED, changed);
-            field->window = panel;
-            break;
-        }
-        default:
-            field->text = new wxTextCtrl(&m_parent, wxID_ANY);
-            field->text->SetName(name);
-            field->text->Bind(wxEVT_TEXT, [this, column, text = field->text](wxCommandEvent&) {
-                m_edited(column, text->GetValue(), false);
-            });
-            field->window = field->text;
-            break;
-        }
+        std::unique_ptr<Field> field = old != m_fields.end() && old->second->type == info.filterType
+                                           ? std::move(old->second)
+                                           : MakeField(column, info);
         field->Show(info.filterText);
         kept[column] = std::move(field);
     }
     m_fields = std::move(kept);
+}
+
+std::unique_ptr<CZqListFilterFields::Field> CZqListFilterFields::MakeField(int column, const ZqListColumnInfo& info)
+{
+    auto field = std::make_unique<Field>();
+    field->type = info.filterType;
+    const wxString name = info.title + " filter";
+    switch (info.filterType)
+    {
+    case ZqListFilter_Choice:
+        field->choice = new wxChoice(&m_parent, wxID_ANY);
+        field->choice->SetName(name);
+        field->choice->Append(wxString());
+        field->choice->Append(m_choices(column));
+        field->choice->Bind(wxEVT_CHOICE, [this, column, choice = field->choice](wxCommandEvent&) {
+            m_edited(column, choice->GetSelection() > 0 ? choice->GetStringSelection() : wxString(), true);
+        });
+        field->window = field->choice;
+        break;
+    case ZqListFilter_Date:
+        MakeDateRange(*field, column, info);
+        break;
+    default:
+        field->text = new wxTextCtrl(&m_parent, wxID_ANY);
+        field->text->SetName(name);
+        field->text->Bind(wxEVT_TEXT, [this, column, text = field->text](wxCommandEvent&) {
+            m_edited(column, text->GetValue(), false);
+        });
+        field->window = field->text;
+        break;
+    }
+    return field;
+}
+
+void CZqListFilterFields::MakeDateRange(Field& field, int column, const ZqListColumnInfo& info)
+{
+    auto* panel = new wxPanel(&m_parent, wxID_ANY);
+    panel->SetName(info.title + " filter");
+    constexpr long style = wxDP_DROPDOWN | wxDP_ALLOWNONE | wxDP_SHOWCENTURY;
+    field.from = new wxDatePickerCtrl(panel, wxID_ANY, wxDefaultDateTime, {}, wxDefaultSize, style);
+    field.to = new wxDatePickerCtrl(panel, wxID_ANY, wxDefaultDateTime, {}, wxDefaultSize, style);
+    // A picker asks only for its button while it shows no date, so it is measured showing a wide one (before it
+    // reports its changes; showing the filter sets the dates that it holds).
+    field.from->SetValue(wxDateTime(28, wxDateTime::Dec, 2026));
+    field.pickerSize = field.from->GetBestSize();
+    field.from->SetMinSize(field.pickerSize);
+    field.to->SetMinSize(field.pickerSize);
+    field.from->SetName(info.title + " from");
+    field.to->SetName(info.title + " to");
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(field.from, 1, wxEXPAND);
+    sizer->Add(field.to, 1, wxEXPAND);
+    panel->SetSizer(sizer);
+    const auto changed = [this, column, from = field.from, to = field.to](wxDateEvent&) {
+        m_edited(column, JoinDateFilter(from->GetValue(), to->GetValue()), false);
+    };
+    field.from->Bind(wxEVT_DATE_CHANGED, changed);
+    field.to->Bind(wxEVT_DATE_CHANGED, changed);
+    field.window = panel;
 }
 
 int CZqListFilterFields::MinWidth(int column) const

@@ -51,6 +51,9 @@ public:
 private:
     struct Field;
 
+    std::unique_ptr<Field> MakeField(int column, const ZqListColumnInfo& info);
+    void MakeDateRange(Field& field, int column, const ZqListColumnInfo& info);
+
     wxWindow& m_parent;
     Edited m_edited;
     Choices m_choices;

@@ -195,13 +195,13 @@ void CollectWindows(const wxSizer& sizer, std::vector<wxWindow*>& windows)
     }
 }
 
-} // namespace
-
-void FitToScreen(wxDialog& dialog, wxSizer& buttons, std::span<wxWindow* const> yielding)
+/// Moves everything in the dialog's sizer but the row of `buttons` into a scrolled body, above the row. Tab
+/// order, the keyboard's place and what a control is called stay.
+FittedBody* MoveIntoScrolledBody(wxDialog& dialog, wxSizer& buttons)
 {
     wxSizer* body = dialog.GetSizer();
     wxSizerItem* row = body ? body->GetItem(&buttons) : nullptr;
-    wxCHECK_RET(row, "FitToScreen() needs the dialog's sizer with its row of buttons in it");
+    wxCHECK_MSG(row, nullptr, "FitToScreen() needs the dialog's sizer with its row of buttons in it");
     const int proportion = row->GetProportion();
     const int flags = row->GetFlag();
     const int border = row->GetBorder();
@@ -246,8 +246,19 @@ void FitToScreen(wxDialog& dialog, wxSizer& buttons, std::span<wxWindow* const> 
     column->Add(&buttons, proportion, flags, border);
     dialog.SetSizer(column);
 
-    // A window that gives way keeps the size it asks for while the screen has room, and is made smaller, down to
-    // half of that and keeping its shape, before the body has to scroll.
+    return scrolled;
+}
+
+} // namespace
+
+void FitToScreen(wxDialog& dialog, wxSizer& buttons, std::span<wxWindow* const> yielding)
+{
+    FittedBody* const scrolled = MoveIntoScrolledBody(dialog, buttons);
+    if (!scrolled)
+        return;
+
+    // A window that gives way keeps the size it asks for while the screen has room, and is made smaller by as
+    // much on both sides, down to half of that, before the body has to scroll.
     std::vector<std::pair<wxWindow*, wxSize>> wanted;
     for (wxWindow* window : yielding)
         wanted.emplace_back(window, window->GetEffectiveMinSize());

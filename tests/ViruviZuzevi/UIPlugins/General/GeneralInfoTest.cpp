@@ -4,6 +4,7 @@
 #include "UIPlugins/General/Info/GeneralInfoView.h"
 #include "UIPlugins/General/Info/ServerDescriptionPanel.h"
 #include "UIPlugins/General/InfoCard.h"
+#include "controls/ToolTipWidgets.h"
 #include "server/GeneralState.h"
 #include "support/Desktop.h"
 #include "support/Fixtures.h"
@@ -268,6 +269,27 @@ TEST_F(GeneralInfoPage, WordingFollowsTheKindOfServer)
                               HasSubstr("Dry Ink Levels\nCyan:\nMagenta:"), HasSubstr("Custom Red:"),
                               Not(HasSubstr("Halvo System:")), Not(HasSubstr("Support"))));
     EXPECT_EQ(Bars()[0]->GetValue(), 100);
+}
+
+TEST_F(GeneralInfoPage, ALongSupportContactIsCutToThePaneAndWholeInItsToolTip)
+{
+    const std::string contact = "Halvo Print Services, Building 7, 1200 Industrial Parkway, +1 555 0142";
+    for (const std::string& text : {contact, std::string("+1 555 0142")})
+    {
+        Describe("SupportText", text);
+        Connect();
+        WaitForIdle();
+        auto& pane = test::Find<GeneralInfoPreviewPane>(&Page());
+        const auto texts = test::FindAll<CustomStaticToolTipText>(&pane);
+        const auto support = std::ranges::find_if(texts, [](const CustomStaticToolTipText* label) {
+            return label->GetLabel().StartsWith("Support: ");
+        });
+        ASSERT_NE(support, texts.end());
+        EXPECT_EQ((*support)->GetToolTipString(), "Support: " + text);
+        const bool cut = text == contact;
+        EXPECT_EQ((*support)->GetLabel().EndsWith("..."), cut) << (*support)->GetLabel();
+        EXPECT_LT((*support)->GetBestSize().x, pane.FromDIP(200)) << "the pane keeps its width";
+    }
 }
 
 TEST_F(GeneralInfoPage, LinksOpenTheirPages)

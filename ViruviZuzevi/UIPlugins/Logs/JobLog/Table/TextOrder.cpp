@@ -196,7 +196,11 @@ private:
             key &= ((ends & (~ends + 1)) >> (LaneBits - 1)) - 1;
         key = __builtin_bswap64(key);
         if constexpr (LaneBits == 16)
-            key = (key >> 8 & 0x00FF00FF00FF00FF) | (key & 0x00FF00FF00FF00FF) << 8;
+        {
+            // Reversing the bytes reversed those of each lane too: they are put back.
+            constexpr Key LowBytes = 0x00FF00FF00FF00FF;
+            key = (key >> 8 & LowBytes) | (key & LowBytes) << 8;
+        }
         return key;
     }
 

@@ -82,20 +82,30 @@ TEST(TextOrder, GivesTheOrderOfWholeTextsWithEqualOnesInTheirRowsOrderBothWays)
 
 TEST(TextOrder, AgreesWithWholeTextsOverManyRandomTitles)
 {
-    std::mt19937 random(7);
-    const std::wstring letters = L"aAbB \u00E9\u0141z0";
-    std::vector<std::wstring> texts;
-    for (int i = 0; i < 20'000; ++i)
+    // Few letters and short lengths, so that many texts are equal or begin alike for longer than a key; the
+    // texts of more kinds of unit than a byte tells apart are put in order by ranks of two bytes.
+    const std::wstring few = L"aAbB \u00E9\u0141z0";
+    std::wstring many = few;
+    for (wchar_t unit = 0x4E00; unit < 0x4E00 + 300; ++unit)
+        many += unit;
+    for (const std::wstring& letters : {few, many})
     {
-        // Few letters and short lengths, so that many texts are equal or begin alike.
-        std::wstring text = i % 3 ? L"Invoice " : L"";
-        const int length = static_cast<int>(random() % 9);
-        for (int unit = 0; unit < length; ++unit)
-            text += letters[random() % letters.size()];
-        texts.push_back(std::move(text));
+        std::mt19937 random(7);
+        std::vector<std::wstring> texts;
+        for (int i = 0; i < 20'000; ++i)
+        {
+            std::wstring text = i % 3 ? L"Invoice " : L"";
+            const int length = static_cast<int>(random() % 9);
+            for (int unit = 0; unit < length; ++unit)
+                text += letters[random() % (i % 5 ? few.size() : letters.size())];
+            texts.push_back(std::move(text));
+        }
+        for (const bool ascending : {true, false})
+        {
+            EXPECT_EQ(TextOrder(TextsOf(texts), ascending), PlainOrder(texts, ascending))
+                << letters.size() << " kinds of unit" << (ascending ? ", ascending" : ", descending");
+        }
     }
-    for (const bool ascending : {true, false})
-        EXPECT_EQ(TextOrder(TextsOf(texts), ascending), PlainOrder(texts, ascending));
 }
 
 } // namespace
