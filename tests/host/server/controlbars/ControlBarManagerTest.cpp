@@ -211,6 +211,43 @@ TEST_F(ControlBars, TheIndexOfTheBarsIsTheDocumentThatItsValuesMake)
     }
 }
 
+TEST_F(ControlBars, AfterASaveTheSessionHoldsWhatTheServerHolds)
+{
+    const auto expectHeld = [&](const char* what) {
+        const BarSet stored = ReadBarSet(server->Data(), BarServerKind::Normal);
+        EXPECT_EQ(manager->GetBarNames(), stored.Names()) << what;
+        for (const StoredBar& bar : stored.bars)
+            EXPECT_EQ(JsonOfBar(Stored(Read(bar.details.m_name))), JsonOfBar(Stored(bar.details))) << what;
+    };
+
+    ASSERT_EQ(manager->DeleteControlBar("Plain"), 0);
+    manager->SetDefaultBar("Press sheet");
+    ASSERT_EQ(manager->SaveSession(), 0);
+    expectHeld("a bar deleted");
+
+    // Deleted and made again: the server keeps it in its place, the session had it at the end.
+    BarDetails proof = Read("Proof");
+    proof.m_epsInfo.m_type = "STANDARD";
+    ASSERT_EQ(manager->DeleteControlBar("Proof"), 0);
+    ASSERT_EQ(manager->CreateNewControlBar(proof), 0);
+    ASSERT_EQ(manager->SaveSession(), 0);
+    expectHeld("a bar made again");
+
+    // Changed elsewhere while the session was open.
+    server->ChangeElsewhere([](Store& store) {
+        BarSet set = ReadBarSet(store, BarServerKind::Normal);
+        set.Find("Proof")->details.m_description = "changed elsewhere";
+        ++set.revision;
+        WriteBarSet(store, BarServerKind::Normal, set);
+        return true;
+    });
+    server->Flush();
+    ASSERT_EQ(manager->DeleteControlBar("Customer logo"), 0);
+    ASSERT_EQ(manager->SaveSession(), 0);
+    expectHeld("a bar changed elsewhere");
+    EXPECT_EQ(Read("Proof").m_description, "changed elsewhere");
+}
+
 TEST_F(ControlBars, RefusesWhatCannotBeStored)
 {
     BarDetails unnamed = Read("Proof");

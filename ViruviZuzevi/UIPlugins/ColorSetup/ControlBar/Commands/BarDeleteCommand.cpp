@@ -60,7 +60,10 @@ void DeleteSelectedBars(BarRows& rows)
         if (name == manager.m_systemDefaultBarName || manager.DeleteControlBar(name) != 0)
             continue;
         rows.FillList(0);
-        if (!rows.Save(RefusalOf(name, deleted, LeftAfter(names, index, manager.m_systemDefaultBarName))))
+        const auto refusal = [&] {
+            return RefusalOf(name, deleted, LeftAfter(names, index, manager.m_systemDefaultBarName));
+        };
+        if (!rows.Save(refusal))
         {
             // The bar is back in the list, as the server still holds it.
             rows.Reload();

@@ -354,14 +354,15 @@ void ControlBarView::ResetButtonStatusOnSelect(const wxArrayString& names)
     m_duplicateButton->Enable(editable && names.size() == 1 && exportable);
 }
 
-bool ControlBarView::ApplyChanges(const wxString& failure)
+bool ControlBarView::ApplyChanges(const std::function<wxString()>& failure)
 {
     if (!m_manager)
         return false;
     if (m_manager->SaveSession() != 0)
     {
         m_isModified = true;
-        ShowError(this, failure.empty() ? _("The changes could not be saved.") : failure, Caption());
+        const wxString words = failure ? failure() : wxString();
+        ShowError(this, words.empty() ? _("The changes could not be saved.") : words, Caption());
         return false;
     }
     m_isModified = false;
