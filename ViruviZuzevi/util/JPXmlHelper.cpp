@@ -6,6 +6,7 @@
 #include <wx/sstream.h>
 
 #include <algorithm>
+#include <cwctype>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,16 +15,41 @@ namespace
 
 using Texts = JPXmlHelper::Texts;
 
-constexpr auto RootElement = "JPData";
-constexpr auto JobsElement = "ListOfJobs";
-constexpr auto JobPropertiesElement = "JobProperties";
-constexpr auto ImposeElement = "ImposeProperties";
-constexpr auto LockedKeysElement = "ListOfLockedVPkeys";
-constexpr auto PairElement = "KeyValue";
+// The writer's names are wide, so that writing one is a copy rather than a conversion through the locale.
+constexpr auto RootElement = L"JPData";
+constexpr auto JobsElement = L"ListOfJobs";
+constexpr auto JobPropertiesElement = L"JobProperties";
+constexpr auto ImposeElement = L"ImposeProperties";
+constexpr auto LockedKeysElement = L"ListOfLockedVPkeys";
+constexpr auto PairElement = L"KeyValue";
 
-/// White space is in here because a parser would read it back as blanks.
-constexpr std::pair<const char*, const char*> Escapes[] = {{"&", "&amp;"}, {"<", "&lt;"},   {"\"", "&quot;"},
-                                                           {"\t", "&#9;"}, {"\n", "&#10;"}, {"\r", "&#13;"}};
+/// The escape of a character of an attribute's value, or null for one that goes as it stands. White space is
+/// in here because a parser would read it back as blanks.
+const wchar_t* EscapeOf(wchar_t c)
+{
+    switch (c)
+    {
+    case L'&':
+        return L"&amp;";
+    case L'<':
+        return L"&lt;";
+    case L'"':
+        return L"&quot;";
+    case L'\t':
+        return L"&#9;";
+    case L'\n':
+        return L"&#10;";
+    case L'\r':
+        return L"&#13;";
+    default:
+        return nullptr;
+    }
+}
+
+/// About what a pair's line adds to its texts, and what the rest of a document takes beside its pairs: enough
+/// that the stream is sized once for most documents.
+constexpr size_t PairLine = 40;
+constexpr size_t DocumentFrame = 1024;
 
 Texts::const_iterator FindKey(const Texts& list, const wxString& key)
 {
@@ -52,6 +78,19 @@ std::vector<const wxXmlNode*> ElementsOfList(const wxXmlDocument& document, cons
     return {};
 }
 
+/// The names of a pair's attributes, made once rather than from a narrow text for each look-up.
+const wxString& KeyAttribute()
+{
+    static const wxString name(L"key");
+    return name;
+}
+
+const wxString& ValueAttribute()
+{
+    static const wxString name(L"value");
+    return name;
+}
+
 /// The caller's keys by their folded form, so that a merge takes one look-up for each pair. Of repeated
 /// caller keys the first counts.
 class KeyIndex
@@ -64,20 +103,32 @@ public:
             m_index.try_emplace(Folded(keys[i]), i);
     }
 
-    /// A key that is there already keeps its place and its spelling. A pair without a key is left out.
-    void Merge(const wxXmlNode& pair, Texts& keys, Texts& values)
+    /// A key that is there already keeps its place and its spelling.
+    void Merge(std::wstring folded, const wxString& key, const wxString& value, Texts& keys, Texts& values)
     {
-        wxString key;
-        if (!pair.GetAttribute("key", &key))
-            return;
-        const auto [entry, added] = m_index.try_emplace(Folded(key), keys.size());
+        const auto [entry, added] = m_index.try_emplace(std::move(folded), keys.size());
         if (added)
             keys.push_back(key);
         values.resize(keys.size());
-        values[entry->second] = pair.GetAttribute("value");
+        values[entry->second] = value;
     }
 
-    static std::wstring Folded(const wxString& key) { return key.Lower().ToStdWstring(); }
+    /// A pair without a key is left out.
+    void Merge(const wxXmlNode& pair, Texts& keys, Texts& values)
+    {
+        wxString key;
+        if (pair.GetAttribute(KeyAttribute(), &key))
+            Merge(Folded(key), key, pair.GetAttribute(ValueAttribute()), keys, values);
+    }
+
+    /// As wxString::Lower() folds it, without the copies.
+    static std::wstring Folded(const wxString& key)
+    {
+        std::wstring folded(key.wc_str(), key.length());
+        for (wchar_t& c : folded)
+            c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+        return folded;
+    }
 
 private:
     std::unordered_map<std::wstring, size_t> m_index;
@@ -103,9 +154,17 @@ void JPXmlHelper::SetImposeKeyAndValues(const Texts& keys, const Texts& values)
 
 void JPXmlHelper::GetXMLStream(wxString& xml)
 {
+    size_t expected = 0;
+    for (const Texts* texts : {&m_keys, &m_values, &m_imposeKeys, &m_imposeValues, &m_lockedKeys})
+    {
+        for (const wxString& text : *texts)
+            expected += text.length() + PairLine;
+    }
+    m_stream.reserve(m_stream.length() + expected + DocumentFrame);
+
     WriteDocumentHeader();
     OpenElement(RootElement);
-    WriteProperties("version", "2.0");
+    WriteProperties(L"version", L"2.0");
     EndPreviousElement();
     WriteJobs();
     WriteConfiguration();
@@ -120,8 +179,8 @@ void JPXmlHelper::WriteJobs()
     EndPreviousElement();
 
     OpenElement(JobPropertiesElement);
-    WriteProperties("PPDFileName", m_ppdFileName);
-    WriteProperties("Flags", "0");
+    WriteProperties(L"PPDFileName", m_ppdFileName);
+    WriteProperties(L"Flags", L"0");
     WritePairs(JobPropertiesElement, m_keys, m_values);
 
     OpenElement(ImposeElement);
@@ -129,7 +188,7 @@ void JPXmlHelper::WriteJobs()
     CloseElement(JobsElement);
 }
 
-void JPXmlHelper::WritePairs(const wxString& element, const Texts& keys, const Texts& values)
+void JPXmlHelper::WritePairs(const wchar_t* element, const Texts& keys, const Texts& values)
 {
     if (keys.empty())
     {
@@ -141,8 +200,8 @@ void JPXmlHelper::WritePairs(const wxString& element, const Texts& keys, const T
     for (size_t index = 0; index < keys.size(); ++index)
     {
         OpenElement(PairElement);
-        WriteProperties("key", keys[index]);
-        WriteProperties("value", index < values.size() ? values[index] : wxString());
+        WriteProperties(L"key", keys[index]);
+        WriteProperties(L"value", index < values.size() ? values[index] : wxString());
         EndPreviousElementWithSlash();
     }
     CloseElement(element);
@@ -154,23 +213,23 @@ void JPXmlHelper::WriteConfiguration()
     if (!m_virtualPrinterName.empty() && configuration.windowCaption.Contains("-"))
         configuration.windowCaption << '-' << m_virtualPrinterName;
 
-    OpenElement("Configuration");
-    WriteProperties("Flags", wxString::Format("%d", static_cast<int32_t>(configuration.flags)));
-    WriteProperties("MaxNumCopies", wxString::Format("%d", configuration.maxNumCopies));
+    OpenElement(L"Configuration");
+    WriteProperties(L"Flags", wxString::Format("%d", static_cast<int32_t>(configuration.flags)));
+    WriteProperties(L"MaxNumCopies", wxString::Format("%d", configuration.maxNumCopies));
     if (m_defaultTabSel)
-        WriteProperties("DefaultTabSel", "FPColor");
-    WriteProperties("WindowCaption", configuration.windowCaption);
-    WriteProperties("MainWindowLabel", configuration.mainWindowLabel);
-    WriteProperties("ServerIPAddress", configuration.serverIPAddress);
-    WriteProperties("DeviceName", {});
-    WriteProperties("TemporaryPath", configuration.temporaryPath);
-    WriteProperties("UserID", configuration.userID);
-    WriteProperties("Pswd", configuration.password);
-    WriteProperties("Locale", configuration.locale);
-    WriteProperties("Encoding", configuration.encoding);
-    WriteProperties("AppSessionID", configuration.appSessionID);
+        WriteProperties(L"DefaultTabSel", L"FPColor");
+    WriteProperties(L"WindowCaption", configuration.windowCaption);
+    WriteProperties(L"MainWindowLabel", configuration.mainWindowLabel);
+    WriteProperties(L"ServerIPAddress", configuration.serverIPAddress);
+    WriteProperties(L"DeviceName", {});
+    WriteProperties(L"TemporaryPath", configuration.temporaryPath);
+    WriteProperties(L"UserID", configuration.userID);
+    WriteProperties(L"Pswd", configuration.password);
+    WriteProperties(L"Locale", configuration.locale);
+    WriteProperties(L"Encoding", configuration.encoding);
+    WriteProperties(L"AppSessionID", configuration.appSessionID);
     if (!configuration.uiScope.empty())
-        WriteProperties("UIScope", configuration.uiScope);
+        WriteProperties(L"UIScope", configuration.uiScope);
     EndPreviousElementWithSlash();
 }
 
@@ -184,7 +243,7 @@ void JPXmlHelper::WriteLockedKeys()
     for (const wxString& key : m_lockedKeys)
     {
         OpenElement(PairElement);
-        WriteProperties("value", key);
+        WriteProperties(L"value", key);
         EndPreviousElementWithSlash();
     }
     CloseElement(LockedKeysElement);
@@ -192,42 +251,44 @@ void JPXmlHelper::WriteLockedKeys()
 
 void JPXmlHelper::WriteDocumentHeader()
 {
-    m_stream << R"(<?xml version="1.0" encoding="utf-8" ?>)" << '\n';
+    m_stream << LR"(<?xml version="1.0" encoding="utf-8" ?>)" << L'\n';
 }
 
-void JPXmlHelper::OpenElement(const wxString& name)
+void JPXmlHelper::OpenElement(const wchar_t* name)
 {
-    m_stream << '<' << name;
+    m_stream << L'<' << name;
 }
 
-void JPXmlHelper::WriteProperties(const wxString& name, const wxString& value)
+void JPXmlHelper::WriteProperties(const wchar_t* name, const wxString& value)
 {
-    m_stream << ' ' << name << "=\"";
-    // One pass over the value: most characters go as they stand.
-    for (const wxUniChar c : value)
+    m_stream << L' ' << name << L"=\"";
+    // Runs of characters that go as they stand are copied whole.
+    const wchar_t* run = value.wc_str();
+    const wchar_t* const end = run + value.length();
+    for (const wchar_t* c = run; c != end; ++c)
     {
-        const auto escape = std::ranges::find_if(Escapes, [c](const auto& pair) { return c == pair.first[0]; });
-        if (escape == std::end(Escapes))
-            m_stream << c;
-        else
-            m_stream << escape->second;
+        if (const wchar_t* escape = EscapeOf(*c))
+        {
+            m_stream.append(run, c - run).append(escape);
+            run = c + 1;
+        }
     }
-    m_stream << '"';
+    m_stream.append(run, end - run) << L'"';
 }
 
 void JPXmlHelper::EndPreviousElement()
 {
-    m_stream << ">\n";
+    m_stream << L">\n";
 }
 
 void JPXmlHelper::EndPreviousElementWithSlash()
 {
-    m_stream << " />\n";
+    m_stream << L" />\n";
 }
 
-void JPXmlHelper::CloseElement(const wxString& name)
+void JPXmlHelper::CloseElement(const wchar_t* name)
 {
-    m_stream << "</" << name << ">\n";
+    m_stream << L"</" << name << L">\n";
 }
 
 bool JPXmlHelper::LoadXMLFromStream(const wxString& xml)
@@ -253,9 +314,13 @@ void JPXmlHelper::UpdateKeyAndValues(Texts& keys, Texts& values) const
     std::unordered_set<std::wstring> returned;
     for (const wxXmlNode* pair : ChildElements(sections.front()))
     {
-        if (!returned.insert(KeyIndex::Folded(pair->GetAttribute("key"))).second)
+        // A pair without a key reads as the empty key here, so that a later empty one counts as repeated.
+        wxString key;
+        const bool hasKey = pair->GetAttribute(KeyAttribute(), &key);
+        std::wstring folded = KeyIndex::Folded(key);
+        if (!returned.insert(folded).second || !hasKey)
             continue;
-        index.Merge(*pair, keys, values);
+        index.Merge(std::move(folded), key, pair->GetAttribute(ValueAttribute()), keys, values);
     }
 }
 
@@ -284,7 +349,7 @@ void JPXmlHelper::GetLockedKeys(Texts& keys) const
         return;
     keys.clear();
     for (const wxXmlNode* entry : ElementsOfList(*m_document, LockedKeysElement))
-        keys.push_back(entry->GetAttribute("value"));
+        keys.push_back(entry->GetAttribute(ValueAttribute()));
 }
 
 bool JPXmlHelper::IsDuplicateFound(const Texts& list, const wxString& key)

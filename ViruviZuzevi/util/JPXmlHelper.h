@@ -64,14 +64,14 @@ private:
     void WriteConfiguration();
     void WriteLockedKeys();
     /// Ends the open start tag, and then its element after the pairs.
-    void WritePairs(const wxString& element, const Texts& keys, const Texts& values);
+    void WritePairs(const wchar_t* element, const Texts& keys, const Texts& values);
 
     void WriteDocumentHeader();
-    void OpenElement(const wxString& name);
-    void WriteProperties(const wxString& name, const wxString& value);
+    void OpenElement(const wchar_t* name);
+    void WriteProperties(const wchar_t* name, const wxString& value);
     void EndPreviousElement();
     void EndPreviousElementWithSlash();
-    void CloseElement(const wxString& name);
+    void CloseElement(const wchar_t* name);
 
     void MergeSection(const wxString& name, Texts& keys, Texts& values) const;
 

@@ -5,6 +5,7 @@
 
 #include <orvane/framework/Files.h>
 
+#include <limits>
 #include <random>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,7 +18,7 @@ namespace
 {
 
 constexpr int Runs = 3;
-constexpr int HeaderRuns = 200;
+constexpr int HeaderRuns = 2000;
 constexpr int ResourceFiles = 2000;
 constexpr std::size_t ResourceSize = 100 << 10;
 constexpr int RecentFiles = 5;
@@ -77,19 +78,33 @@ protected:
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 
-    double ReadHeaders(const std::vector<fs::path>& files)
+    /// The shortest time of reading the headers of `files`, and of `file` alone. A read takes some microseconds,
+    /// so the two take many runs, in turn, so that a change in the machine's load falls on both.
+    std::pair<double, double> ReadHeaders(const std::vector<fs::path>& files, const fs::path& file)
     {
         auto& read = Entry<BR_getRecentBackupInfo_t>("BR_getRecentBackupInfo");
-        std::vector<wxString> paths;
-        for (const fs::path& file : files)
-            paths.push_back(wxString::FromUTF8(file.string()));
-        return bench::BestOf(HeaderRuns, [&] {
-            for (const wxString& path : paths)
-            {
-                BR_RecentBackupInfo record{};
-                ASSERT_EQ(read(&record, path), 0);
-            }
-        });
+        const auto readAll = [&read](const std::vector<wxString>& paths) {
+            return bench::BestOf(1, [&] {
+                for (const wxString& path : paths)
+                {
+                    BR_RecentBackupInfo record{};
+                    ASSERT_EQ(read(&record, path), 0);
+                }
+            });
+        };
+        std::vector<wxString> many;
+        for (const fs::path& each : files)
+            many.push_back(wxString::FromUTF8(each.string()));
+        const std::vector<wxString> one{wxString::FromUTF8(file.string())};
+
+        double manyMs = std::numeric_limits<double>::max();
+        double oneMs = manyMs;
+        for (int run = 0; run < HeaderRuns; ++run)
+        {
+            manyMs = std::min(manyMs, readAll(many));
+            oneMs = std::min(oneMs, readAll(one));
+        }
+        return {manyMs, oneMs};
     }
 };
 
@@ -127,8 +142,8 @@ TEST_F(Backup, RunsAndHeaders)
         recent.push_back(BackupFile(("recent" + std::to_string(i) + ".hvb").c_str()));
         fs::copy_file(file, recent.back(), fs::copy_options::overwrite_existing);
     }
-    bench::Report("Reading the headers of five such backups for the recent list, against reading one",
-                  ReadHeaders(recent), ReadHeaders({file}), 6);
+    const auto [five, one] = ReadHeaders(recent, file);
+    bench::Report("Reading the headers of five such backups for the recent list, against reading one", five, one, 6);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <limits>
+#include <numeric>
 
 namespace
 {
@@ -78,33 +79,38 @@ TEST_F(ColorSetupBenchmark, SweepingThePreviewSlider)
 
     // The operator moves the slider; a step is what the dialog then does, until the preview is painted.
     auto& slider = *test::FindAll<wxSlider>(&editor).at(0);
-    const auto sweep = [&](bool step) {
-        double best = std::numeric_limits<double>::max();
-        for (int run = 0; run < 5; ++run)
+    // A step takes a fraction of a millisecond, less than what the display server's turns may add to it, so each
+    // level counts with its shortest time over the runs. The two sides take their runs in turn, so that a change
+    // in the machine's load falls on both.
+    using Times = std::vector<double>;
+    const auto sweep = [&](bool step, Times& shortest) {
+        for (int coverage = 0; coverage < Halftone::PreviewLevels; ++coverage)
         {
-            std::chrono::duration<double, std::milli> spent{0};
-            for (int coverage = 0; coverage < Halftone::PreviewLevels; ++coverage)
+            slider.SetValue(coverage);
+            const auto start = std::chrono::steady_clock::now();
+            if (step)
             {
-                slider.SetValue(coverage);
-                const auto start = std::chrono::steady_clock::now();
-                if (step)
-                {
-                    wxCommandEvent moved(wxEVT_SLIDER, slider.GetId());
-                    moved.SetEventObject(&slider);
-                    moved.SetInt(coverage);
-                    slider.ProcessWindowEvent(moved);
-                }
-                else
-                    preview.Refresh();
-                preview.Update();
-                spent += std::chrono::steady_clock::now() - start;
+                wxCommandEvent moved(wxEVT_SLIDER, slider.GetId());
+                moved.SetEventObject(&slider);
+                moved.SetInt(coverage);
+                slider.ProcessWindowEvent(moved);
             }
-            best = std::min(best, spent.count());
+            else
+                preview.Refresh();
+            preview.Update();
+            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+            shortest[static_cast<size_t>(coverage)] = std::min(shortest[static_cast<size_t>(coverage)], spent.count());
         }
-        return best;
     };
-    const double ours = sweep(true);
-    const double reference = sweep(false);
+    Times steps(Halftone::PreviewLevels, std::numeric_limits<double>::max());
+    Times repaints = steps;
+    for (int run = 0; run < 9; ++run)
+    {
+        sweep(true, steps);
+        sweep(false, repaints);
+    }
+    const double ours = std::accumulate(steps.begin(), steps.end(), 0.0);
+    const double reference = std::accumulate(repaints.begin(), repaints.end(), 0.0);
     bench::Report("a sweep of the preview slider over 101 levels, against as many repaints", ours, reference, 1.2);
     editor.Hide();
 }

@@ -7,6 +7,7 @@
 
 #include <wx/listctrl.h>
 
+#include <limits>
 #include <random>
 
 namespace
@@ -104,24 +105,42 @@ protected:
         return bench::BestOf(ShortRuns, selectAll, deselect);
     }
 
-    /// The time of one scroll with its repaint, from the middle of the list.
-    double TimeScroll(int rows)
+    /// The time of one scroll with its repaint, from the middle of the list, for a list of `many` rows and for
+    /// one of `few`. The two lists take their runs in turn, so that a change in the machine's load falls on both.
+    std::pair<double, double> TimeScrolls(int many, int few)
     {
         constexpr int Steps = 40;
-        const auto list = MakeList<ProfilesListCtrl>();
-        Fill(*list, rows);
-        test::WaitUntilDrawn(list.get());
-
-        ProfilesQelListMainWindow& window = *list->GetMainWnd();
-        const auto scroll = [&] {
-            for (int step = 0; step < Steps; ++step)
-            {
-                window.Scroll(0, rows / 2 + step);
-                wxTheApp->ProcessIdle();
-                window.Update();
-            }
+        struct Side
+        {
+            std::unique_ptr<ProfilesListCtrl> list;
+            int rows;
+            double best = std::numeric_limits<double>::max();
         };
-        return bench::BestOf(ShortRuns, scroll) / Steps;
+        Side sides[] = {{MakeList<ProfilesListCtrl>(), many}, {MakeList<ProfilesListCtrl>(), few}};
+        for (Side& side : sides)
+            Fill(*side.list, side.rows);
+
+        for (int run = 0; run < ShortRuns; ++run)
+        {
+            for (Side& side : sides)
+            {
+                for (Side& other : sides)
+                    other.list->Show(&other == &side);
+                ShowAlone(side.list.get());
+                test::WaitUntilDrawn(side.list.get());
+
+                ProfilesQelListMainWindow& window = *side.list->GetMainWnd();
+                side.best = std::min(side.best, bench::BestOf(1, [&] {
+                    for (int step = 0; step < Steps; ++step)
+                    {
+                        window.Scroll(0, side.rows / 2 + step);
+                        wxTheApp->ProcessIdle();
+                        window.Update();
+                    }
+                }));
+            }
+        }
+        return {sides[0].best / Steps, sides[1].best / Steps};
     }
 
 private:
@@ -149,6 +168,6 @@ TEST_F(ListBenchmark, SelectAll)
 
 TEST_F(ListBenchmark, Scroll)
 {
-    bench::Report("Repaint after a scroll, 20,000 rows against 200", TimeScroll(ManyRows),
-                  TimeScroll(FewRows), 1.2);
+    const auto [many, few] = TimeScrolls(ManyRows, FewRows);
+    bench::Report("Repaint after a scroll, 20,000 rows against 200", many, few, 1.2);
 }

@@ -24,6 +24,8 @@
 #include <wx/simplebook.h>
 #include <wx/utils.h>
 
+#include <map>
+
 wxDEFINE_EVENT(wxEVT_REFRESHPAGE, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_CLOSEPROGRESSDLG, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_UPDATEPROGRESSDLG, wxCommandEvent);
@@ -239,11 +241,16 @@ void FontsView::RefreshFontList(int pageIndex, bool reload)
         m_manager->ReInitialize(kind);
 
     const std::vector<stFontType> fonts = m_manager->GetFonts(kind);
+    // A list holds a few formats: each is translated once, not once a row.
+    std::map<int, wxString> formats;
     for (const stFontType& font : fonts)
     {
         const long row = list.InsertItem(list.GetItemCount(), font.locked ? 0 : ListImage::None);
         list.SetItem(row, NameColumn, font.name);
-        list.SetItem(row, NameColumn + 1, GetFontTypeString(font.format));
+        auto [format, added] = formats.try_emplace(font.format);
+        if (added)
+            format->second = GetFontTypeString(font.format);
+        list.SetItem(row, NameColumn + 1, format->second);
     }
     if (!fonts.empty())
         list.SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);

@@ -72,10 +72,13 @@ std::string TakeText(const char* at)
     return std::string(at, strnlen(at, BackupFormat::TextSize - 1));
 }
 
-std::uint32_t HeaderCrc(std::string header)
+/// The checksum of the header as if its own field held 0, taken around the field rather than over a copy.
+std::uint32_t HeaderCrc(std::string_view header)
 {
-    Put<std::uint32_t>(header.data() + HeaderCrcAt, 0);
-    return Crc(header);
+    constexpr char NoCrc[sizeof(std::uint32_t)] = {};
+    const std::uint32_t before = Crc(header.substr(0, HeaderCrcAt));
+    const std::uint32_t field = Crc({NoCrc, sizeof NoCrc}, before);
+    return Crc(header.substr(HeaderCrcAt + sizeof NoCrc), field);
 }
 
 bool ReadAt(int fd, char* into, std::size_t size, std::uint64_t offset)

@@ -4,7 +4,8 @@
 
 #include <orvane/managers/FontsManager.h>
 
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 namespace
 {
@@ -38,18 +39,26 @@ std::optional<std::string> ProblemWithFonts(const Json::Value& document)
 
     for (const char* list : {"PostScript", "PCL"})
     {
-        std::set<std::string> names;
+        // The names are looked at where the document holds them; words for an entry are made only for a
+        // problem.
         const Json::Value& fonts = document[list];
-        for (Json::ArrayIndex i = 0; i < fonts.size(); ++i)
+        std::unordered_set<std::string_view> names;
+        names.reserve(fonts.size());
+        Json::ArrayIndex i = 0;
+        for (const Json::Value& font : fonts)
         {
-            const std::string name = fonts[i]["Name"].asString();
-            const std::string which = NamedOr("the font", fonts[i]["Name"], EntryOf(i, where));
+            const auto which = [&] { return NamedOr("the font", font["Name"], EntryOf(i, where)); };
+            const char* begin = nullptr;
+            const char* end = nullptr;
+            const std::string_view name =
+                font["Name"].getString(&begin, &end) ? std::string_view(begin, end - begin) : std::string_view();
             if (name.empty() || name.size() > LongestName)
-                return Sentence(which + " has no name of 1 to 127 characters");
-            if (!IsKnownFormat(fonts[i].get("Format", FONT_FORMAT_POSTSCRIPT).asInt()))
-                return Sentence(which + " is of no format that the server knows");
+                return Sentence(which() + " has no name of 1 to 127 characters");
+            if (!IsKnownFormat(font.get("Format", FONT_FORMAT_POSTSCRIPT).asInt()))
+                return Sentence(which() + " is of no format that the server knows");
             if (!names.insert(name).second)
-                return Sentence(which + " is there twice");
+                return Sentence(which() + " is there twice");
+            ++i;
         }
     }
     return std::nullopt;

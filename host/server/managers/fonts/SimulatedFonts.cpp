@@ -8,6 +8,8 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cwctype>
+#include <utility>
 
 namespace
 {
@@ -36,6 +38,28 @@ Json::Value EntryOf(const stFontType& font)
     return entry;
 }
 
+/// The fonts in the order of their names, without regard to case; fonts of one name keep their order. Each
+/// name is folded once, rather than once for each comparison.
+Json::Value SortedByName(Json::Value& fonts, bool ascending)
+{
+    std::vector<std::pair<std::wstring, Json::Value*>> keyed;
+    keyed.reserve(fonts.size());
+    for (Json::Value& font : fonts)
+    {
+        std::wstring key = TextOf(std::as_const(font)["Name"]).ToStdWstring();
+        for (wchar_t& c : key)
+            c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+        keyed.emplace_back(std::move(key), &font);
+    }
+    std::ranges::stable_sort(keyed, [ascending](const auto& a, const auto& b) {
+        return ascending ? a.first < b.first : b.first < a.first;
+    });
+    Json::Value sorted(Json::arrayValue);
+    for (const auto& [key, font] : keyed)
+        sorted.append(std::move(*font));
+    return sorted;
+}
+
 } // namespace
 
 SimulatedFonts::SimulatedFonts(HalvoServer& server) : SimulatedManager(server) {}
@@ -47,10 +71,16 @@ std::string SimulatedFonts::FileKey(enumFontType kind, const wxString& name)
 
 void SimulatedFonts::Load()
 {
-    const Json::Value document = m_server.Data().Get(Document);
+    Take(m_server.Data().Get(Document));
+}
+
+void SimulatedFonts::Take(const Json::Value& document)
+{
     const auto read = [&](enumFontType kind) {
         List list;
-        for (const Json::Value& entry : document[MemberOf(kind)])
+        const Json::Value& fonts = document[MemberOf(kind)];
+        list.fonts.reserve(fonts.size());
+        for (const Json::Value& entry : fonts)
             list.fonts.push_back({TextOf(entry["Name"]),
                                   static_cast<enumFontFormatType>(entry.get("Format", FONT_FORMAT_POSTSCRIPT).asInt()),
                                   entry["Locked"].asBool() ? 1 : 0});
@@ -97,23 +127,20 @@ void SimulatedFonts::GetSortInfo(enumFontType kind, bool& sorted, bool& ascendin
 
 long SimulatedFonts::SortFontList(enumFontType kind, bool ascending)
 {
+    Json::Value stored;
     const bool sorted = m_server.Change("SortFontList", [&](Store& store) {
         Json::Value document = store.Get(Document);
-        std::vector<Json::Value> entries(document[MemberOf(kind)].begin(), document[MemberOf(kind)].end());
-        std::ranges::stable_sort(entries, [&](const Json::Value& a, const Json::Value& b) {
-            const int order = TextOf(a["Name"]).CmpNoCase(TextOf(b["Name"]));
-            return ascending ? order < 0 : order > 0;
-        });
-        Json::Value& list = document[MemberOf(kind)] = Json::arrayValue;
-        for (Json::Value& entry : entries)
-            list.append(std::move(entry));
+        Json::Value& fonts = document[MemberOf(kind)];
+        fonts = SortedByName(fonts, ascending);
         document["Sort"][MemberOf(kind)]["Sorted"] = true;
         document["Sort"][MemberOf(kind)]["Ascending"] = ascending;
         store.Put(Document, document);
+        stored = std::move(document);
         return true;
     });
+    // The lists are read from what was just stored, rather than from the store once more.
     if (sorted)
-        Load();
+        Take(stored);
     return sorted ? Done : Failed;
 }
 

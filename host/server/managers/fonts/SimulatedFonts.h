@@ -54,6 +54,8 @@ private:
     };
 
     void Load() override;
+    /// Takes the lists from the document as the store holds it.
+    void Take(const Json::Value& document);
     const List& ListOf(enumFontType kind) const;
     /// Stores the file as a font; on the server's thread.
     void Add(enumFontFormatType format, const std::string& bytes, const wxString& path, AddFontOperation& operation);
