@@ -91,6 +91,11 @@ private:
     void SetHeader(size_t count);
     void SetAsDefault(int row);
     wxString RowText(size_t index, bool isDefault) const;
+    /// Lists these bars, which it takes, anew.
+    void MakeRows(wxArrayString& names, const wxString& defaultBar);
+    /// Takes these bars when they are the listed ones but for some that have gone, and removes the rows of
+    /// those alone. False when the bars are others.
+    bool RemoveRowsOfGoneBars(wxArrayString& names, const wxString& defaultBar);
     void FillControlBarComboList();
     int ComboRow() const;
     void ShowSelection(const wxArrayString& names);

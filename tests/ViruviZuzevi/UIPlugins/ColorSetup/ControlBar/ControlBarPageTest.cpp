@@ -143,6 +143,24 @@ TEST_F(ControlBarPage, TheDeleteKeyAsksOnceForSeveralBarsAndSparesTheSystemDefau
     EXPECT_EQ(Stored().bars.size(), 3u);
 }
 
+TEST_F(ControlBarPage, DeletingTheDefaultMarksTheSystemDefaultAndTheRowsStillNameTheirBars)
+{
+    ControlBarView& page = Open();
+    SelectRows(page, {1, 3});
+    test::ExpectMessage(_("Do you want to delete the selected control bars?"), wxID_YES);
+    Command(page, ControlBarView::DeleteId);
+    EXPECT_THAT(Rows(page), ElementsAre("System Default  (default)", "Press sheet", "Customer logo"));
+    EXPECT_EQ(Stored().defaultBar, "Standard");
+
+    SelectRows(page, {2});
+    EXPECT_THAT(page.GetSelectedControlBars(), ElementsAre("Customer logo"));
+    test::Click(&page, _("Make default"));
+    EXPECT_THAT(Rows(page), ElementsAre("System Default", "Press sheet", "Customer logo  (default)"));
+    test::ExpectMessage(_("Save changes?"), wxID_YES);
+    EXPECT_TRUE(page.OnLeaving());
+    EXPECT_EQ(Stored().defaultBar, "Customer logo");
+}
+
 TEST_F(ControlBarPage, ARefusedSaveIsToldAndTheListShowsTheServer)
 {
     ControlBarView& page = Open();
