@@ -82,18 +82,26 @@ ReadFailure FailureOfOpening(int error)
     }
 }
 
+/// How many bytes the next read asks for, with `before` read of a file that had `size`: what is left of it and
+/// one byte more, which shows its end; for a file that grew meanwhile, a block at a time. Never more than one
+/// byte past `limit`.
+size_t NextRead(std::uintmax_t before, std::uintmax_t size, std::uintmax_t limit)
+{
+    const std::uintmax_t wanted = before <= size ? size - before + 1 : BlockSize;
+    return size_t(std::min(wanted, limit - before + 1));
+}
+
 /// Reads to the end, but never more than `limit` bytes and one more, which shows that there were too many.
 FileRead ReadOpened(int file, std::uintmax_t size, std::uintmax_t limit)
 {
     std::string bytes;
     try
     {
-        bytes.reserve(size);
+        bytes.reserve(size + 1);
         for (;;)
         {
             const size_t before = bytes.size();
-            const std::uintmax_t left = limit - before;
-            bytes.resize(before + (left >= BlockSize ? BlockSize : size_t(left) + 1));
+            bytes.resize(before + NextRead(before, size, limit));
             const ssize_t count = read(file, bytes.data() + before, bytes.size() - before);
             bytes.resize(before + std::max<ssize_t>(count, 0));
             if (count < 0 && errno != EINTR)
