@@ -86,7 +86,7 @@ void ReadAttributes(ColumnReader& reader, const std::vector<const JobLogInfo*>& 
 class CompiledFilter
 {
 public:
-    CompiledFilter(const std::vector<std::wstring>* lower, const std::vector<long>* days,
+    CompiledFilter(const std::vector<std::string>* lower, const std::vector<long>* days,
                    const FilterStringAndMatch& filter)
         : m_lower(lower), m_days(days),
           m_test(days ? std::variant<TextFilter, DateFilter>(DateFilter(filter.text))
@@ -102,7 +102,7 @@ public:
     }
 
 private:
-    const std::vector<std::wstring>* m_lower;
+    const std::vector<std::string>* m_lower;
     const std::vector<long>* m_days;
     std::variant<TextFilter, DateFilter> m_test;
 };
@@ -546,7 +546,7 @@ void LogsDataTable::SetColumnFilter(bool fromAllRows)
         m_filteredAt[m_filtered[place]] = static_cast<int>(place);
 }
 
-const std::vector<std::wstring>& LogsDataTable::LowerTexts(const wxString& column)
+const std::vector<std::string>& LogsDataTable::LowerTexts(const wxString& column)
 {
     auto& texts = m_lowerTexts[column];
     if (texts.size() != m_allRows.size())

@@ -136,7 +136,7 @@ private:
     /// rows change: sorting it the other way round, or again after a column of numbers, reads no row.
     const TextKeys& SortKeys(const wxString& column);
     /// Every row's text of a column, lower-cased; made at the first filter on it.
-    const std::vector<std::wstring>& LowerTexts(const wxString& column);
+    const std::vector<std::string>& LowerTexts(const wxString& column);
     /// Every row's local day of a time column, `offset` seconds later, as yyyymmdd; 0 for none. Made again
     /// when the rows or the server's time offset change.
     const std::vector<long>& Days(const wxString& column, long long offset);
@@ -160,7 +160,7 @@ private:
     SortedRows m_sorted;
     wxString m_sortKeysColumn;
     std::optional<TextKeys> m_sortKeys;
-    std::map<wxString, std::vector<std::wstring>> m_lowerTexts;
+    std::map<wxString, std::vector<std::string>> m_lowerTexts;
     struct RowDays
     {
         long long offset = 0;

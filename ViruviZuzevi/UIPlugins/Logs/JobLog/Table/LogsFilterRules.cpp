@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 #include <ctime>
 
@@ -26,6 +27,32 @@ std::wstring Lower(const wxString& text)
     for (wchar_t& c : lower)
         c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
     return lower;
+}
+
+/// Appends one letter as LowerText() writes it: below 0x80 as itself, above as a lead byte whose leading ones
+/// count its bytes, followed by bytes of the form 10xxxxxx with six bits each, the highest first.
+void AppendLetter(std::string& out, std::uint32_t code)
+{
+    if (code < 0x80)
+    {
+        out += static_cast<char>(code);
+        return;
+    }
+    int more = 1;
+    while (more < 6 && std::uint64_t{code} >= std::uint64_t{1} << (5 * more + 6))
+        ++more;
+    out += static_cast<char>((0xFF << (7 - more) & 0xFF) | (std::uint64_t{code} >> (6 * more)));
+    for (int shift = 6 * (more - 1); shift >= 0; shift -= 6)
+        out += static_cast<char>(0x80 | (code >> shift & 0x3F));
+}
+
+std::string LowerBytes(std::wstring_view lower)
+{
+    std::string bytes;
+    bytes.reserve(lower.size());
+    for (const wchar_t c : lower)
+        AppendLetter(bytes, static_cast<std::uint32_t>(c));
+    return bytes;
 }
 
 /// Whether `text`, lower-cased, holds `lower`; without making a lower-cased copy.
@@ -103,15 +130,18 @@ bool FilterNarrows(const FilterStringAndMatch& before, const FilterStringAndMatc
     return Lower(after.text).find(Lower(before.text)) != std::wstring::npos;
 }
 
-TextFilter::TextFilter(const FilterStringAndMatch& filter) : m_lower(Lower(filter.text)), m_exact(filter.exact) {}
+TextFilter::TextFilter(const FilterStringAndMatch& filter)
+    : m_lower(Lower(filter.text)), m_lowerBytes(LowerBytes(m_lower)), m_exact(filter.exact)
+{
+}
 
-bool TextFilter::MatchesLower(std::wstring_view lower) const
+bool TextFilter::MatchesLower(std::string_view lower) const
 {
     if (lower.empty())
         return false;
     if (m_exact)
-        return lower == m_lower;
-    return lower.find(m_lower) != std::wstring_view::npos;
+        return lower == m_lowerBytes;
+    return lower.find(m_lowerBytes) != std::string_view::npos;
 }
 
 bool TextFilter::Matches(const wxString& text) const
@@ -154,9 +184,14 @@ long StoredDayOf(const wxString& rawTime, long long offset)
     return LocalDayOf(seconds).value_or(0);
 }
 
-std::wstring LowerText(const wxString& text)
+std::string LowerText(const wxString& text)
 {
-    return Lower(text);
+    std::string bytes;
+    bytes.reserve(text.length());
+    const wchar_t* const letters = text.wc_str();
+    for (size_t i = 0, length = text.length(); i < length; ++i)
+        AppendLetter(bytes, static_cast<std::uint32_t>(std::towlower(static_cast<wint_t>(letters[i]))));
+    return bytes;
 }
 
 bool DateFilter::MatchesDay(long day) const

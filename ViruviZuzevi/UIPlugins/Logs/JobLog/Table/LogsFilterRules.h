@@ -8,6 +8,8 @@
 #include <wx/datetime.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 /// One active filter of a column.
 struct FilterStringAndMatch
@@ -34,11 +36,12 @@ public:
     explicit TextFilter(const FilterStringAndMatch& filter);
     /// An empty text never matches.
     bool Matches(const wxString& text) const;
-    /// The same for a text that is lower-cased already.
-    bool MatchesLower(std::wstring_view lower) const;
+    /// The same for a text that LowerText() has lower-cased already.
+    bool MatchesLower(std::string_view lower) const;
 
 private:
     std::wstring m_lower;
+    std::string m_lowerBytes; ///< as LowerText() gives it
     bool m_exact;
 };
 
@@ -64,5 +67,7 @@ private:
 std::optional<long> LocalDayOf(long long seconds);
 /// The local day of a stored time, `offset` seconds later; 0 for an empty, unreadable or invalid time.
 long StoredDayOf(const wxString& rawTime, long long offset);
-/// A text lower-cased, letter by letter.
-std::wstring LowerText(const wxString& text);
+/// A text lower-cased, letter by letter, in the bytes of UTF-8 extended to every value that a wide character can
+/// hold: no letter is lost, and the bytes of a text are found among another's only where its letters stand whole
+/// among the other's. A quarter of the wide text's size, it is searched as bytes.
+std::string LowerText(const wxString& text);

@@ -3,6 +3,7 @@
 #include "UIPlugins/Logs/JobLog/Export/JobLogLayout.h"
 #include "UIPlugins/Logs/JobLog/Export/ViewText.h"
 #include "UIPlugins/Logs/JobLog/Table/LogsDataTable.h"
+#include "UIPlugins/Logs/JobLog/Table/LogsFilterRules.h"
 #include "server/managers/joblog/JobLogDocument.h"
 #include "server/managers/joblog/JobLogFiles.h"
 #include "server/managers/joblog/SampleJobLog.h"
@@ -318,6 +319,38 @@ TEST_F(JobLogTable, NarrowingRuleTable)
         SCOPED_TRACE(c.after.text);
         EXPECT_EQ(FilterNarrows(c.before, c.after, c.type), c.narrows);
     }
+}
+
+TEST(JobLogTextFilter, TheLowerCasedBytesOfATextMatchAsTheTextItself)
+{
+    // Letters of each length of their bytes, and values that are no characters, which must neither be lost
+    // nor match a part of another letter's bytes.
+    const auto text = [](std::initializer_list<wchar_t> letters) { return wxString(letters.begin(), letters.size()); };
+    const wxString texts[] = {
+        "Monthly Report.pdf",
+        text({L'R', L'\u00c9', L'S', L'U', L'M', L'\u00c9'}),
+        text({L'\u65e5', L'\u672c', L'\u8a9e', L'-', L'\U0001F600'}),
+        text({L'a', static_cast<wchar_t>(0xD800), L'b', static_cast<wchar_t>(0x110000), static_cast<wchar_t>(0x7FFFFFFF),
+              static_cast<wchar_t>(-1)}),
+        text({L'\u0101', L'\u0181'}),
+        "",
+    };
+    const wxString filters[] = {
+        "report", "REPORT.PDF", "monthly report.pdf", "x", text({L'\u00e9', L's'}), text({L'\u00e9'}),
+        text({L'\u672c', L'\u8a9e'}), text({L'\U0001F600'}), text({static_cast<wchar_t>(0xD800)}),
+        text({static_cast<wchar_t>(0x7FFFFFFF), static_cast<wchar_t>(-1)}), text({static_cast<wchar_t>(0x110000)}),
+        text({L'\u0181'}), text({L'\u0101', L'\u0181'}), text({L'\u0180'}), "",
+    };
+    for (const bool exact : {false, true})
+        for (size_t f = 0; f < std::size(filters); ++f)
+        {
+            const TextFilter filter({filters[f], exact});
+            for (size_t t = 0; t < std::size(texts); ++t)
+                EXPECT_EQ(filter.MatchesLower(LowerText(texts[t])), filter.Matches(texts[t]))
+                    << "exact " << exact << ", filter " << f << ", text " << t;
+        }
+    EXPECT_NE(LowerText(text({static_cast<wchar_t>(0xD800)})), LowerText(text({static_cast<wchar_t>(0xDFFF)})));
+    EXPECT_EQ(LowerText(L"R\u00c9sum\u00e9"), "r\xC3\xA9sum\xC3\xA9") << "UTF-8 where it is UTF-8";
 }
 
 TEST_F(JobLogTable, DateFilterCountsLocalDaysWithBothBoundsInclusive)
