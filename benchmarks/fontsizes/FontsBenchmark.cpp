@@ -87,7 +87,7 @@ TEST_F(Fonts, RefillSortAndPrintDataGrowWithTheFonts)
         names.push_back(font.name);
     const std::filesystem::path file = test::Home() / "print" / "fonts.json";
     const double printData = bench::BestOf(Runs, [&] {
-        EXPECT_TRUE(SavePrintData(file, FontListPrintData("Aurora", "PostScript", "PostScript Font List", names)));
+        EXPECT_TRUE(SavePrintText(file, FontListPrintText("Aurora", "PostScript", "PostScript Font List", names)));
     });
     const double jsonOnce = bench::BestOf(Runs, [&] {
         Json::Value document(Json::objectValue);

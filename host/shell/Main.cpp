@@ -208,25 +208,45 @@ private:
         m_frame->Close(true);
     }
 
+    /// Takes `step` once the device center has nothing left to do. That is looked at each time the toolkit has
+    /// handled all that was queued, which is when work that answers with an event has ended, and every few
+    /// milliseconds for work that ends with none.
     void WhenIdle(std::function<void()> step)
     {
-        m_nextStep = std::make_unique<wxTimer>();
-        m_nextStep->Bind(wxEVT_TIMER, [this, step = std::move(step)](wxTimerEvent&) {
-            if (!m_frame || m_frame->IsBeingDeleted())
-                return;
-            if (m_frame->Center().IsIdle())
-                CallAfter(step);
-            else
-                m_nextStep->StartOnce(PollMs);
-        });
-        m_nextStep->StartOnce(PollMs);
+        m_nextStep = std::move(step);
+        if (!m_poll)
+        {
+            m_poll = std::make_unique<wxTimer>();
+            m_poll->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { LookWhetherIdle(); });
+            Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+                event.Skip();
+                LookWhetherIdle();
+            });
+        }
+        m_poll->StartOnce(PollMs);
+    }
+
+    void LookWhetherIdle()
+    {
+        if (!m_nextStep || !m_frame || m_frame->IsBeingDeleted())
+            return;
+        if (m_frame->Center().IsIdle())
+        {
+            m_poll->Stop();
+            CallAfter(std::exchange(m_nextStep, {}));
+        }
+        else if (!m_poll->IsRunning())
+        {
+            m_poll->StartOnce(PollMs);
+        }
     }
 
     const Options m_options;
     std::unique_ptr<wxLocale> m_locale;
     std::jthread m_glyphs;
     wxWeakRef<MainFrame> m_frame;
-    std::unique_ptr<wxTimer> m_nextStep;
+    std::function<void()> m_nextStep; ///< what waits for the device center to be idle
+    std::unique_ptr<wxTimer> m_poll;
     bool m_painted = false;
     int m_status = EXIT_SUCCESS;
 };
@@ -260,13 +280,15 @@ int main(int argc, char** argv)
     }
 
     // What a program that was killed left behind goes on a thread of its own, as the window opens: the scan
-    // of the shared temporary folder is no wait of the operator's. The folder is named here, as the toolkit
+    // of the shared temporary folder is no wait of the operator's, and the end of the program stops it
+    // rather than waits for it, leaving the rest to the next start. The folder is named here, as the toolkit
     // may change the environment while it starts.
     std::error_code noTemporaryFolder;
     const std::filesystem::path temporary = std::filesystem::temp_directory_path(noTemporaryFolder);
     std::jthread sweep;
     if (!noTemporaryFolder)
-        sweep = std::jthread([temporary] { RemoveAbandonedTemporaryFolders(temporary); });
+        sweep = std::jthread(
+            [temporary](const std::stop_token& stop) { RemoveAbandonedTemporaryFolders(temporary, stop); });
     wxApp::SetInstance(new OrvaneApp(std::move(options)));
     int toolkitArgc = 1;
     return wxEntry(toolkitArgc, argv) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -270,6 +270,36 @@ TEST(Files, AStartRemovesOnlyTheFoldersThatEndedProgramsLeft)
     EXPECT_TRUE(exists(temporary.Path() / ".orvane-making-Made06"));
 }
 
+TEST(Files, ASweepThatIsStoppedLeavesTheRestForTheNextOne)
+{
+    const TemporaryDir temporary;
+    constexpr int Folders = 4;
+    constexpr int FilesInEach = 300;
+    for (int folder = 0; folder < Folders; ++folder)
+    {
+        const fs::path path = AbandonedFolder(temporary.Path(), "orvane-run-Dead0" + std::to_string(folder));
+        for (int file = 0; file < FilesInEach; ++file)
+            std::ofstream(path / ("file" + std::to_string(file))) << "left";
+    }
+
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_EQ(RemoveAbandonedTemporaryFolders(temporary.Path(), stopped.get_token()), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporary.Path()), fs::directory_iterator()), Folders);
+
+    // Stopped wherever it has got to, as the end of the program stops it: a folder it was emptying is still
+    // one that its owner left, and the next sweep takes it with the others.
+    std::atomic<int> removed = 0;
+    std::jthread sweep([&](const std::stop_token& stop) {
+        removed += RemoveAbandonedTemporaryFolders(temporary.Path(), stop);
+    });
+    sweep.request_stop();
+    sweep.join();
+    removed += RemoveAbandonedTemporaryFolders(temporary.Path());
+    EXPECT_EQ(removed, Folders);
+    EXPECT_TRUE(fs::is_empty(temporary.Path()));
+}
+
 TEST(Files, ASweepOnAnotherThreadNeverTakesAFolderBeingMade)
 {
     const TemporaryDir temporary;

@@ -98,15 +98,19 @@ int OverallPercent(float filePercent, size_t index, size_t count)
     return static_cast<int>(std::floor(filePercent / static_cast<double>(count) + static_cast<double>(index) * share));
 }
 
-Json::Value FontListPrintData(const wxString& serverName, const wxString& typeWord, const wxString& title,
+std::string FontListPrintText(const wxString& serverName, const wxString& typeWord, const wxString& title,
                               const wxArrayString& names)
 {
-    Json::Value document(Json::objectValue);
-    WriteData(document, wxString("FontsTotalRows"), wxAny(static_cast<long long>(names.size())));
-    WriteData(document, wxString("ServerName"), wxAny(serverName));
-    WriteData(document, wxString("FontType"), wxAny(typeWord));
-    WriteData(document, wxString("TitleName"), wxAny(title));
-    for (size_t i = 0; i < names.size(); ++i)
-        WriteText(document, "FontText" + std::to_string(i), names[i]);
-    return document;
+    Json::Value fixed(Json::objectValue);
+    WriteData(fixed, wxString("FontsTotalRows"), wxAny(static_cast<long long>(names.size())));
+    WriteData(fixed, wxString("ServerName"), wxAny(serverName));
+    WriteData(fixed, wxString("FontType"), wxAny(typeWord));
+    WriteData(fixed, wxString("TitleName"), wxAny(title));
+    // The names go one at a time through one member, made into the file's texts as WriteText() makes them.
+    const std::string member = "FontText";
+    Json::Value row(Json::objectValue);
+    return NumberedPrintDataText(fixed, member, names.size(), [&](size_t number) -> const Json::Value& {
+        WriteText(row, member, names[number]);
+        return row[member];
+    });
 }

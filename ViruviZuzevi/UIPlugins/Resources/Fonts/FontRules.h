@@ -8,6 +8,7 @@
 #include <wx/arrstr.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 /// "PostScript", "PCL Disk", ..., "Unknown".
@@ -37,6 +38,7 @@ wxString NotAddedMessage(const wxArrayString& problems, size_t count);
 /// The whole upload's percentage, when file `index` of `count` is at `filePercent`.
 int OverallPercent(float filePercent, size_t index, size_t count);
 
-/// What the local print program is given to print a page's font list.
-Json::Value FontListPrintData(const wxString& serverName, const wxString& typeWord, const wxString& title,
+/// The print-data text that the local print program is given to print a page's font list: the list's size and
+/// words, and a key "FontText<n>" for each name.
+std::string FontListPrintText(const wxString& serverName, const wxString& typeWord, const wxString& title,
                               const wxArrayString& names);

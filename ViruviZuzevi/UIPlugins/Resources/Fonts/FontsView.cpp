@@ -495,7 +495,7 @@ void FontsView::WritePrintData(const wxString& typeWord, const wxString& title, 
 {
     const ZAZE_DataSource& source = *m_manager->GetAPFDataSource();
     PrintLocally(this, PrintDataPath("FontsView", source.getIPstr()),
-                 PrintDataText(FontListPrintData(source.getNamestr(), typeWord, title, names)), "Fonts");
+                 FontListPrintText(source.getNamestr(), typeWord, title, names), "Fonts");
 }
 
 void FontsView::RequestBackup(int mode)

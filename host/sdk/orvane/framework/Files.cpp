@@ -188,6 +188,22 @@ bool IsAbandoned(const fs::path& path)
     return flock(folder.Get(), LOCK_EX | LOCK_NB) == 0;
 }
 
+/// Removes `path` and what it holds, taking a link away and never what it points to, unless `stop` is asked
+/// for first. Whether it went.
+bool RemoveUnlessStopped(const fs::path& path, const std::stop_token& stop)
+{
+    std::error_code error;
+    if (fs::symlink_status(path, error).type() == fs::file_type::directory)
+    {
+        for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error))
+        {
+            if (!RemoveUnlessStopped(entry->path(), stop))
+                return false;
+        }
+    }
+    return !stop.stop_requested() && fs::remove(path, error);
+}
+
 } // namespace
 
 FileRead ReadRegularFile(const fs::path& path, std::uintmax_t limit)
@@ -421,19 +437,16 @@ int RemoveAbandonedTemporaryFolders()
     return error ? 0 : RemoveAbandonedTemporaryFolders(folder);
 }
 
-int RemoveAbandonedTemporaryFolders(const fs::path& folder)
+int RemoveAbandonedTemporaryFolders(const fs::path& folder, const std::stop_token& stop)
 {
     std::error_code error;
     int removed = 0;
     for (fs::directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && entry != end; entry.increment(error))
+         !error && entry != end && !stop.stop_requested(); entry.increment(error))
     {
         const fs::path& path = entry->path();
-        if (!path.filename().string().starts_with(TemporaryPrefix) || !IsAbandoned(path))
-            continue;
-        // remove_all() takes a link away, and never what it points to.
-        std::error_code ignored;
-        removed += fs::remove_all(path, ignored) > 0;
+        if (path.filename().string().starts_with(TemporaryPrefix) && IsAbandoned(path))
+            removed += RemoveUnlessStopped(path, stop);
     }
     return removed;
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,5 +135,6 @@ const std::filesystem::path& PrivateTemporaryDir();
 /// only those made by TemporaryFolder, and without following a symbolic link. Gives how many went.
 int RemoveAbandonedTemporaryFolders();
 /// The same in a given folder, which is where the process's temporary folders are made; safe on any thread,
-/// and beside a TemporaryFolder being made, as a folder is locked before it takes its name.
-int RemoveAbandonedTemporaryFolders(const std::filesystem::path& folder);
+/// and beside a TemporaryFolder being made, as a folder is locked before it takes its name. Once `stop` is
+/// asked for, it ends after the file it is removing: what is left stays abandoned, for a later sweep.
+int RemoveAbandonedTemporaryFolders(const std::filesystem::path& folder, const std::stop_token& stop = {});

@@ -9,6 +9,7 @@
 #include "support/FaultTable.h"
 #include "support/Fixtures.h"
 #include "support/Process.h"
+#include "util/LocalPrint.h"
 
 #include <orvane/appdata/Analytics.h>
 #include <orvane/framework/Files.h>
@@ -55,6 +56,26 @@ TEST(FontRules, NameFormatsAndJudgeWhatMayBeDeleted)
     EXPECT_THAT(message.utf8_string(), HasSubstr("\"11.afm\""));
     EXPECT_THAT(message.utf8_string(), testing::Not(HasSubstr("\"12.afm\"")));
     EXPECT_THAT(message.utf8_string(), HasSubstr("And 2 more."));
+}
+
+TEST(FontRules, ThePrintDataOfAListIsTheTextOfItsWholeDocument)
+{
+    for (const size_t count : {0, 1, 12})
+    {
+        wxArrayString names;
+        Json::Value whole(Json::objectValue);
+        whole["FontsTotalRows"] = static_cast<int>(count);
+        whole["ServerName"] = "Aurora";
+        whole["FontType"] = "PostScript";
+        whole["TitleName"] = "PostScript Font List";
+        for (size_t i = 0; i < count; ++i)
+        {
+            names.push_back(wxString::Format(L"Zürich \"%zu\"", i));
+            whole["FontText" + std::to_string(i)] = names.back().utf8_string();
+        }
+        EXPECT_EQ(FontListPrintText("Aurora", "PostScript", "PostScript Font List", names), PrintDataText(whole))
+            << count;
+    }
 }
 
 /// A PFB file: its segments, each "0x80, type, length (4 bytes, low first)", and the end mark.
