@@ -14,6 +14,8 @@ namespace
 {
 
 constexpr int Runs = 5;
+/// Each run of a delete makes its bars again first, so fewer runs: enough that one slow run is not the figure.
+constexpr int DeleteRuns = 3;
 constexpr size_t EpsBytes = 1 << 20;
 constexpr size_t SampleBars = 5;
 
@@ -65,7 +67,7 @@ protected:
         ControlBarView& page = Page();
         auto& list = test::Find<wxVListBoxExtended>(&page);
         return bench::BestOf(
-            1,
+            DeleteRuns,
             [&] {
                 test::ExpectMessage("delete the selected control bars", wxID_YES);
                 wxCommandEvent remove(wxEVT_MENU, ControlBarView::DeleteId);

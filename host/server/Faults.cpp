@@ -43,6 +43,18 @@ void Faults::KillAtChange(int skip)
     m_changesUntilKill = skip;
 }
 
+void Faults::FailAtCommit(int skip)
+{
+    const std::lock_guard lock(m_mutex);
+    m_commitsUntilFailure = skip;
+}
+
+bool Faults::FailsCommit()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_commitsUntilFailure >= 0 && m_commitsUntilFailure-- == 0;
+}
+
 void Faults::Refuse(const std::string& name)
 {
     const std::lock_guard lock(m_mutex);
@@ -56,6 +68,7 @@ void Faults::Clear()
     m_held = false;
     m_changesUntilRefusal = -1;
     m_changesUntilKill = -1;
+    m_commitsUntilFailure = -1;
     m_refused.clear();
     m_changed.notify_all();
 }

@@ -24,6 +24,9 @@ public:
     /// Ends the process, as a kill does, when the change after `skip` more is asked for: that change and all
     /// after it are never made, and whatever the process was doing is left where it was.
     void KillAtChange(int skip);
+    /// Has the store fail as it commits the change after `skip` more: the change has done its work, as a disk
+    /// that fills up at its end lets it, and then nothing of it is kept.
+    void FailAtCommit(int skip = 0);
     /// Refuses every change of that name.
     void Refuse(const std::string& name);
     /// Ends all faults.
@@ -33,6 +36,8 @@ public:
 
     /// For the server: whether this change may go ahead.
     bool Allows(const std::string& name);
+    /// For the server, as a change that it allowed commits: whether the store fails at it.
+    bool FailsCommit();
     /// For the server: waits out the latency and a hold.
     void Delay();
 
@@ -44,6 +49,7 @@ private:
     int m_changesUntilRefusal = -1;
     bool m_keepRefusing = false;
     int m_changesUntilKill = -1;
+    int m_commitsUntilFailure = -1;
     std::set<std::string> m_refused;
     std::vector<std::string> m_log;
 };

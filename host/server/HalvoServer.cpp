@@ -145,7 +145,7 @@ void HalvoServer::SetCapability(const std::string& name, const Json::Value& valu
 
 bool HalvoServer::Change(const std::string& name, const Work& work)
 {
-    return m_faults.Allows(name) && IsConnected() && ChangeElsewhere(work);
+    return m_faults.Allows(name) && IsConnected() && ChangeElsewhere(FailingAtCommit(work));
 }
 
 bool HalvoServer::ChangeTogether(const std::vector<std::string>& names, const Work& work)
@@ -155,7 +155,18 @@ bool HalvoServer::ChangeTogether(const std::vector<std::string>& names, const Wo
         if (!m_faults.Allows(name))
             return false;
     }
-    return !names.empty() && IsConnected() && ChangeElsewhere(work);
+    return !names.empty() && IsConnected() && ChangeElsewhere(FailingAtCommit(work));
+}
+
+HalvoServer::Work HalvoServer::FailingAtCommit(const Work& work)
+{
+    return [this, &work](Store& store) {
+        if (!work(store))
+            return false;
+        if (m_faults.FailsCommit())
+            throw StoreError("The server's disk is full.");
+        return true;
+    };
 }
 
 bool HalvoServer::ChangeElsewhere(const Work& work)

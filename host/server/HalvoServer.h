@@ -116,6 +116,8 @@ private:
     using Watchers = std::vector<std::pair<std::string, std::function<void()>>>;
     /// Calls the watchers of what a change wrote.
     void Announce(const Watchers& watchers, const std::set<std::string>& written);
+    /// The work, and then the failure of the commit where the faults ask for one.
+    Work FailingAtCommit(const Work& work);
     /// Looks for other connections' commits until the server ends.
     void HearOthers(const std::stop_token& stop);
 

@@ -453,6 +453,12 @@ void Store::Put(const std::string& key, const Json::Value& document)
            Json::writeString(writer, document));
 }
 
+void Store::PutText(const std::string& key, std::string_view json)
+{
+    assert(IsPlainJson(json));
+    Insert("INSERT OR REPLACE INTO entries VALUES (?1, CAST(?2 AS TEXT))", key, json);
+}
+
 void Store::PutBlob(const std::string& key, std::string_view bytes)
 {
     Insert("INSERT OR REPLACE INTO entries VALUES (?1, ?2)", key, bytes);

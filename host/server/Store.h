@@ -55,6 +55,9 @@ public:
 
     /// Writing is for the inside of a transaction only.
     void Put(const std::string& key, const Json::Value& document);
+    /// Put() of a document that the caller wrote as JSON text itself, where building it as a value would cost
+    /// more than the rest of the change. It must be plain JSON (IsPlainJson()).
+    void PutText(const std::string& key, std::string_view json);
     void PutBlob(const std::string& key, std::string_view bytes);
     void Remove(const std::string& key);
 

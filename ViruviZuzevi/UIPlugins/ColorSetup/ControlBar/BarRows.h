@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <orvane/managers/ControlBarManager.h>
 
 #include <wx/arrstr.h>
@@ -36,6 +38,8 @@ public:
     /// Saves the manager's pending changes. A refusal is told to the operator in `failure`, and the page
     /// stays modified.
     [[nodiscard]] virtual bool Save(const wxString& failure) = 0;
+    /// The same, with the words for a refusal made only when there is one.
+    [[nodiscard]] virtual bool Save(const std::function<wxString()>& failure) = 0;
     /// Drops what the manager holds pending and shows the server's bars again.
     virtual void Reload() = 0;
 };

@@ -119,6 +119,26 @@ void wxVListBoxExtended::SetItemColumnValue(int row, size_t column, const wxStri
     }
 }
 
+void wxVListBoxExtended::RemoveItems(const std::vector<size_t>& rows)
+{
+    size_t next = 0;
+    size_t kept = 0;
+    for (size_t row = 0; row < m_items.size(); ++row)
+    {
+        if (next < rows.size() && rows[next] == row)
+        {
+            ++next;
+            continue;
+        }
+        if (kept != row)
+            m_items[kept] = std::move(m_items[row]);
+        ++kept;
+    }
+    m_items.resize(kept);
+    SetItemCount(m_items.size());
+    Refresh();
+}
+
 void wxVListBoxExtended::ClearAll()
 {
     SetItemCount(0);

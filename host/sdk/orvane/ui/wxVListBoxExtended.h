@@ -64,6 +64,9 @@ public:
     void SetItemColumnValue(int row, size_t column, const wxString& text);
     /// Removes the rows and the selection.
     void ClearAll();
+    /// Removes these rows, given in ascending order, at the cost of one pass over the rows; the others keep
+    /// their order.
+    void RemoveItems(const std::vector<size_t>& rows);
     /// Null for a row that does not exist.
     const wxVListBoxExtendedItem* GetItem(int row) const;
     const wxVListBoxExtendedItem* GetSelectedItem() const { return GetItem(GetSelection()); }

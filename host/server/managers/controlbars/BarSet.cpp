@@ -1,5 +1,7 @@
 #include "server/managers/controlbars/BarSet.h"
 
+#include <json/writer.h>
+
 #include <algorithm>
 #include <ranges>
 
@@ -153,19 +155,72 @@ std::string BarKeyOf(BarServerKind kind, const wxString& name)
     return key;
 }
 
+/// A text as a JSON string, written as the store's writer writes it.
+void AppendJsonText(std::string& json, const wxString& text)
+{
+    constexpr char Hex[] = "0123456789abcdef";
+    json += '"';
+    for (const char character : text.utf8_string())
+    {
+        switch (character)
+        {
+        case '"':
+            json += "\\\"";
+            break;
+        case '\\':
+            json += "\\\\";
+            break;
+        case '\b':
+            json += "\\b";
+            break;
+        case '\f':
+            json += "\\f";
+            break;
+        case '\n':
+            json += "\\n";
+            break;
+        case '\r':
+            json += "\\r";
+            break;
+        case '\t':
+            json += "\\t";
+            break;
+        default:
+            if (const auto code = static_cast<unsigned char>(character); code < 0x20)
+                json.append("\\u00").append(1, Hex[code >> 4]).append(1, Hex[code & 15]);
+            else
+                json += character;
+        }
+    }
+    json += '"';
+}
+
+// Written as text, and as the store's writer would write it: the order grows with the bars and every save
+// writes it, so it must cost little for each.
 void WriteIndex(Store& store, BarServerKind kind, const BarSet& set)
 {
-    Json::Value document = Json::objectValue;
-    Json::Value& order = document["order"] = Json::arrayValue;
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    writer["emitUTF8"] = true;
+    std::string json = "{\"default\":";
+    AppendJsonText(json, set.defaultBar);
+    json.append(",\"factory\":").append(Json::writeString(writer, JsonOfBar(set.factory)));
+    json += ",\"order\":[";
     for (const StoredBar& bar : set.bars)
-        order.append(JsonOf(bar.details.m_name));
-    document["default"] = JsonOf(set.defaultBar);
-    document["systemDefault"] = JsonOf(set.systemDefault);
-    document["printByDefault"] = set.printByDefault;
-    document["printByDefaultBar"] = JsonOf(set.printByDefaultBar);
-    document["factory"] = JsonOfBar(set.factory);
-    document["revision"] = Json::Int64{set.revision};
-    store.Put(BarDocumentKey(kind), document);
+    {
+        AppendJsonText(json, bar.details.m_name);
+        json += ',';
+    }
+    if (json.back() == ',')
+        json.pop_back();
+    json.append("],\"printByDefault\":").append(set.printByDefault ? "true" : "false");
+    json += ",\"printByDefaultBar\":";
+    AppendJsonText(json, set.printByDefaultBar);
+    json.append(",\"revision\":").append(std::to_string(set.revision));
+    json += ",\"systemDefault\":";
+    AppendJsonText(json, set.systemDefault);
+    json += '}';
+    store.PutText(BarDocumentKey(kind), json);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -102,6 +103,7 @@ void SimulatedControlBars::OnStoreChanged()
             return;
         m_saved = ReadBarSet(m_server.Data(), m_kind);
         m_savedVersion = version;
+        m_pendingFollowsSaved = false;
         change.revision = m_saved.revision;
     }
     Notify(&change);
@@ -461,6 +463,7 @@ long SimulatedControlBars::ImportControlBar_CBB(const wxString&, stCBInfo& info,
         return Refused;
     // The change is the server's news for every page, this one's included: it comes back as an event.
     m_pending.Put(std::move(bar));
+    m_pendingFollowsSaved = false;
     return 0;
 }
 
@@ -491,7 +494,10 @@ long SimulatedControlBars::SaveSession()
     const BarChanges changes{m_pending, m_saved, m_changedBars, m_removedBars};
     BarSet fresh;
     std::optional<ReplacedBars> replaced;
+    // A save that the store does not keep is not ours: news of that revision from another client must be heard.
+    const long ownRevision = m_ownRevision;
     const auto takeBack = [&] {
+        m_ownRevision = ownRevision;
         if (replaced)
             TakeBack(m_saved, *std::exchange(replaced, std::nullopt));
     };
@@ -538,15 +544,28 @@ long SimulatedControlBars::SaveSession()
     if (!replaced)
         m_saved = std::move(fresh);
     m_savedVersion = version;
-    m_pending = m_saved;
+    if (replaced && PendingIsSaved())
+        m_pending.revision = m_saved.revision;
+    else
+        m_pending = m_saved;
+    m_pendingFollowsSaved = true;
     ForgetChanges();
     return 0;
+}
+
+// The session's changes made to the set that it was made from give the set that it holds, but for the order:
+// a bar deleted and made again is at the end of the session's set and in its old place in the server's.
+bool SimulatedControlBars::PendingIsSaved() const
+{
+    const auto name = [](const StoredBar& bar) -> const wxString& { return bar.details.m_name; };
+    return m_pendingFollowsSaved && std::ranges::equal(m_pending.bars, m_saved.bars, {}, name, name);
 }
 
 void SimulatedControlBars::ResetSession()
 {
     const std::lock_guard lock(m_mutex);
     m_pending = m_saved;
+    m_pendingFollowsSaved = true;
     ForgetChanges();
 }
 

@@ -64,6 +64,9 @@ private:
     long Stage(const BarDetails& details);
     void MarkChanged(const wxString& name);
     void ForgetChanges();
+    /// After a save that made the session's changes to m_saved itself: whether m_pending now holds the same
+    /// set, which then need not be copied again.
+    bool PendingIsSaved() const;
     /// The custom EPS file of a bar as it now is; nothing when it has none.
     std::optional<std::string> EpsOf(const wxString& name) const;
     long Export(BarKind kind, const wxArrayString& names, const wxArrayString& paths) const;
@@ -83,6 +86,8 @@ private:
     std::set<wxString> m_changedBars;         ///< bars to write on saving
     std::set<wxString> m_removedBars;
     bool m_isPending = false;
+    /// m_pending was made from m_saved as it is, and has taken only the session's changes since.
+    bool m_pendingFollowsSaved = false;
     std::atomic<long> m_ownRevision = -1; ///< the revision that our last save wrote
     std::int64_t m_savedVersion = -1;     ///< the store's version at which it held m_saved
 

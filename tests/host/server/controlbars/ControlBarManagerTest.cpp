@@ -171,6 +171,83 @@ TEST(BarChanges, MadeToASetAndTakenBackLeaveItAsItWas)
     EXPECT_EQ(Written(set), Written(before));
 }
 
+TEST_F(ControlBars, TheIndexOfTheBarsIsTheDocumentThatItsValuesMake)
+{
+    BarSet set = ReadBarSet(server->Data(), BarServerKind::Normal);
+    std::string controls;
+    for (char code = 1; code < 0x20; ++code)
+        controls += code;
+    for (const wxString& name : {wxString("quote \" and \\ backslash / slash"), wxString::FromUTF8(controls),
+                                 wxString::FromUTF8("Näpfchen ☂ 日本"), wxString()})
+    {
+        StoredBar bar;
+        bar.details.m_name = name;
+        set.bars.push_back(bar);
+    }
+    set.defaultBar = "tab\tand\nnewline";
+    set.printByDefault = true;
+    set.printByDefaultBar = " Proof ";
+    set.revision = 1234567890123;
+
+    for (const bool empty : {false, true})
+    {
+        if (empty)
+            set.bars.clear();
+        server->ChangeElsewhere([&](Store& store) {
+            WriteBarSet(store, BarServerKind::Normal, set);
+            return true;
+        });
+        Json::Value expected = Json::objectValue;
+        Json::Value& order = expected["order"] = Json::arrayValue;
+        for (const StoredBar& bar : set.bars)
+            order.append(bar.details.m_name.utf8_string());
+        expected["default"] = set.defaultBar.utf8_string();
+        expected["systemDefault"] = set.systemDefault.utf8_string();
+        expected["printByDefault"] = true;
+        expected["printByDefaultBar"] = " Proof ";
+        expected["factory"] = JsonOfBar(set.factory);
+        expected["revision"] = Json::Int64{1234567890123};
+        EXPECT_EQ(server->Data().Get(BarDocumentKey(BarServerKind::Normal)), expected) << empty;
+    }
+}
+
+TEST_F(ControlBars, AfterASaveTheSessionHoldsWhatTheServerHolds)
+{
+    const auto expectHeld = [&](const char* what) {
+        const BarSet stored = ReadBarSet(server->Data(), BarServerKind::Normal);
+        EXPECT_EQ(manager->GetBarNames(), stored.Names()) << what;
+        for (const StoredBar& bar : stored.bars)
+            EXPECT_EQ(JsonOfBar(Stored(Read(bar.details.m_name))), JsonOfBar(Stored(bar.details))) << what;
+    };
+
+    ASSERT_EQ(manager->DeleteControlBar("Plain"), 0);
+    manager->SetDefaultBar("Press sheet");
+    ASSERT_EQ(manager->SaveSession(), 0);
+    expectHeld("a bar deleted");
+
+    // Deleted and made again: the server keeps it in its place, the session had it at the end.
+    BarDetails proof = Read("Proof");
+    proof.m_epsInfo.m_type = "STANDARD";
+    ASSERT_EQ(manager->DeleteControlBar("Proof"), 0);
+    ASSERT_EQ(manager->CreateNewControlBar(proof), 0);
+    ASSERT_EQ(manager->SaveSession(), 0);
+    expectHeld("a bar made again");
+
+    // Changed elsewhere while the session was open.
+    server->ChangeElsewhere([](Store& store) {
+        BarSet set = ReadBarSet(store, BarServerKind::Normal);
+        set.Find("Proof")->details.m_description = "changed elsewhere";
+        ++set.revision;
+        WriteBarSet(store, BarServerKind::Normal, set);
+        return true;
+    });
+    server->Flush();
+    ASSERT_EQ(manager->DeleteControlBar("Customer logo"), 0);
+    ASSERT_EQ(manager->SaveSession(), 0);
+    expectHeld("a bar changed elsewhere");
+    EXPECT_EQ(Read("Proof").m_description, "changed elsewhere");
+}
+
 TEST_F(ControlBars, RefusesWhatCannotBeStored)
 {
     BarDetails unnamed = Read("Proof");

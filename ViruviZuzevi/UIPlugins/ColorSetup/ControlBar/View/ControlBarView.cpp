@@ -232,12 +232,34 @@ void ControlBarView::FillControlBarList(int index)
 {
     if (!m_manager)
         return;
-    m_barNames = m_manager->GetBarNames();
+    wxArrayString names = m_manager->GetBarNames();
     m_barList->DeselectAll();
-    m_barList->ClearAll();
     const wxString defaultBar = m_manager->GetDefaultBar();
+    if (!RemoveRowsOfGoneBars(names, defaultBar))
+        MakeRows(names, defaultBar);
     SetHeader(m_barNames.size());
+    if (!m_isLegacy)
+        m_isModified = true;
 
+    if (!m_selectedBarName.empty())
+    {
+        if (const int selected = m_barNames.Index(m_selectedBarName); selected != wxNOT_FOUND)
+            index = selected;
+    }
+    if (!m_barNames.empty())
+    {
+        const int last = static_cast<int>(m_barNames.size()) - 1;
+        const int row = index < 0 || index > last ? last : index;
+        m_barList->Select(row);
+    }
+    ShowSelection(GetSelectedControlBars());
+    m_barList->RefreshAll();
+}
+
+void ControlBarView::MakeRows(wxArrayString& names, const wxString& defaultBar)
+{
+    m_barNames.swap(names);
+    m_barList->ClearAll();
     // The rows are made with the default's mark, which is what marking them afterwards would come to.
     const wxFont& font = m_barList->GetFont();
     std::vector<wxVListBoxExtendedItem> rows;
@@ -249,25 +271,40 @@ void ControlBarView::FillControlBarList(int index)
         wxVListBoxExtendedItem row;
         row.AddColumnImage(0);
         row.AddColumnValue(RowText(i, isDefault), font);
-        row.SetItemData(static_cast<long>(i));
         rows.push_back(std::move(row));
         if (isDefault)
             m_defaultRow = static_cast<int>(i);
-        if (!m_selectedBarName.empty() && m_barNames[i] == m_selectedBarName)
-            index = static_cast<int>(i);
     }
     m_barList->AddItems(std::move(rows));
-    if (!m_isLegacy)
-        m_isModified = true;
+}
 
-    if (!m_barNames.empty())
+// A delete leaves the other bars as they were: their rows stay, and a refill after each bar deleted costs little
+// more with many bars than with few.
+bool ControlBarView::RemoveRowsOfGoneBars(wxArrayString& names, const wxString& defaultBar)
+{
+    if (names.size() >= m_barNames.size() || m_barList->GetItemCount() != m_barNames.size())
+        return false;
+    std::vector<size_t> gone;
+    size_t kept = 0;
+    for (size_t row = 0; row < m_barNames.size(); ++row)
     {
-        const int last = static_cast<int>(m_barNames.size()) - 1;
-        const int row = index < 0 || index > last ? last : index;
-        m_barList->Select(row);
+        if (kept < names.size() && m_barNames[row] == names[kept])
+            ++kept;
+        else
+            gone.push_back(row);
     }
-    ShowSelection(GetSelectedControlBars());
-    m_barList->RefreshAll();
+    if (kept != names.size())
+        return false;
+
+    const wxString oldDefault = m_defaultRow >= 0 ? m_barNames[m_defaultRow] : wxString();
+    m_barList->RemoveItems(gone);
+    m_barNames.swap(names);
+    const int marked = m_isLegacy ? wxNOT_FOUND : m_barNames.Index(oldDefault);
+    const int wanted = m_isLegacy ? wxNOT_FOUND : m_barNames.Index(defaultBar);
+    m_defaultRow = marked;
+    if (marked != wanted)
+        SetAsDefault(wanted);
+    return true;
 }
 
 wxString ControlBarView::RowText(size_t index, bool isDefault) const
@@ -315,10 +352,8 @@ wxArrayString ControlBarView::GetSelectedControlBars() const
     unsigned long cookie = 0;
     for (int row = m_barList->GetFirstSelected(cookie); row != wxNOT_FOUND; row = m_barList->GetNextSelected(cookie))
     {
-        const wxVListBoxExtendedItem* item = m_barList->GetItem(row);
-        const long index = item ? item->GetItemData() : -1;
-        if (index >= 0 && index < static_cast<long>(m_barNames.size()))
-            names.push_back(m_barNames[index]);
+        if (row >= 0 && row < static_cast<int>(m_barNames.size()))
+            names.push_back(m_barNames[row]);
     }
     return names;
 }
@@ -354,14 +389,15 @@ void ControlBarView::ResetButtonStatusOnSelect(const wxArrayString& names)
     m_duplicateButton->Enable(editable && names.size() == 1 && exportable);
 }
 
-bool ControlBarView::ApplyChanges(const wxString& failure)
+bool ControlBarView::ApplyChanges(const std::function<wxString()>& failure)
 {
     if (!m_manager)
         return false;
     if (m_manager->SaveSession() != 0)
     {
         m_isModified = true;
-        ShowError(this, failure.empty() ? _("The changes could not be saved.") : failure, Caption());
+        const wxString words = failure ? failure() : wxString();
+        ShowError(this, words.empty() ? _("The changes could not be saved.") : words, Caption());
         return false;
     }
     m_isModified = false;
@@ -423,12 +459,11 @@ void ControlBarView::OnSetAsDefault(wxCommandEvent&)
     if (!m_manager || !IsEditable())
         return;
     unsigned long cookie = 0;
-    const wxVListBoxExtendedItem* item = m_barList->GetItem(m_barList->GetFirstSelected(cookie));
-    if (!item)
+    const int row = m_barList->GetFirstSelected(cookie);
+    if (row < 0 || row >= static_cast<int>(m_barNames.size()))
         return;
-    const long index = item->GetItemData();
-    m_manager->SetDefaultBar(m_barNames[index]);
-    SetAsDefault(static_cast<int>(index));
+    m_manager->SetDefaultBar(m_barNames[row]);
+    SetAsDefault(row);
 }
 
 void ControlBarView::OnCheckBarEnabled(wxCommandEvent&)

@@ -71,12 +71,16 @@ private:
     void ShowSelection() override { ShowSelection(GetSelectedControlBars()); }
     void FocusList() override;
     void RefreshToolBar() override;
-    [[nodiscard]] bool Save(const wxString& failure) override { return ApplyChanges(failure); }
+    [[nodiscard]] bool Save(const wxString& failure) override
+    {
+        return ApplyChanges([&] { return failure; });
+    }
+    [[nodiscard]] bool Save(const std::function<wxString()>& failure) override { return ApplyChanges(failure); }
     void Reload() override { ResetSession(); }
 
     /// Saves the manager's pending changes. A refusal is told to the operator, in `failure` when it is given,
     /// and the page stays modified.
-    [[nodiscard]] bool ApplyChanges(const wxString& failure = {});
+    [[nodiscard]] bool ApplyChanges(const std::function<wxString()>& failure = {});
     bool CanExportControlBars(const wxArrayString& names) const;
     void ResetButtonStatusOnSelect(const wxArrayString& names);
     /// Shows a bar in the information panel; an empty name clears it.
@@ -87,6 +91,11 @@ private:
     void SetHeader(size_t count);
     void SetAsDefault(int row);
     wxString RowText(size_t index, bool isDefault) const;
+    /// Lists these bars, which it takes, anew.
+    void MakeRows(wxArrayString& names, const wxString& defaultBar);
+    /// Takes these bars when they are the listed ones but for some that have gone, and removes the rows of
+    /// those alone. False when the bars are others.
+    bool RemoveRowsOfGoneBars(wxArrayString& names, const wxString& defaultBar);
     void FillControlBarComboList();
     int ComboRow() const;
     void ShowSelection(const wxArrayString& names);

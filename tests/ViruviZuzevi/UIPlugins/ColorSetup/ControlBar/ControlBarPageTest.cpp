@@ -143,6 +143,24 @@ TEST_F(ControlBarPage, TheDeleteKeyAsksOnceForSeveralBarsAndSparesTheSystemDefau
     EXPECT_EQ(Stored().bars.size(), 3u);
 }
 
+TEST_F(ControlBarPage, DeletingTheDefaultMarksTheSystemDefaultAndTheRowsStillNameTheirBars)
+{
+    ControlBarView& page = Open();
+    SelectRows(page, {1, 3});
+    test::ExpectMessage(_("Do you want to delete the selected control bars?"), wxID_YES);
+    Command(page, ControlBarView::DeleteId);
+    EXPECT_THAT(Rows(page), ElementsAre("System Default  (default)", "Press sheet", "Customer logo"));
+    EXPECT_EQ(Stored().defaultBar, "Standard");
+
+    SelectRows(page, {2});
+    EXPECT_THAT(page.GetSelectedControlBars(), ElementsAre("Customer logo"));
+    test::Click(&page, _("Make default"));
+    EXPECT_THAT(Rows(page), ElementsAre("System Default", "Press sheet", "Customer logo  (default)"));
+    test::ExpectMessage(_("Save changes?"), wxID_YES);
+    EXPECT_TRUE(page.OnLeaving());
+    EXPECT_EQ(Stored().defaultBar, "Customer logo");
+}
+
 TEST_F(ControlBarPage, ARefusedSaveIsToldAndTheListShowsTheServer)
 {
     ControlBarView& page = Open();
@@ -153,6 +171,64 @@ TEST_F(ControlBarPage, ARefusedSaveIsToldAndTheListShowsTheServer)
     Command(page, ControlBarView::DeleteId);
     EXPECT_TRUE(Stored().Find("Plain"));
     EXPECT_EQ(Rows(page)[3], "Plain");
+}
+
+// The store fails as it commits, when the change has done its work: the page must give back what it took for
+// saved, so that it shows, and saves later, what the server holds; and after a restart the same.
+TEST_F(ControlBarPage, AChangeThatFailsAsItIsCommittedLeavesThePageWithWhatTheServerHolds)
+{
+    ControlBarView& page = Open();
+    SelectRows(page, {1, 2});
+    test::ExpectFileDialog({folder.Path()});
+    Command(page, ControlBarView::ExportId);
+
+    // Of three bars deleted, the second's save fails.
+    SelectRows(page, {2, 3, 4});
+    Server().GetFaults().FailAtCommit(1);
+    test::ExpectMessage(_("Do you want to delete the selected control bars?"), wxID_YES);
+    test::ExpectMessage("The control bar 'Plain' could not be deleted.\n\nDeleted before it: Press sheet.\n"
+                        "Left as before: Customer logo.");
+    Command(page, ControlBarView::DeleteId);
+    const auto remaining = ElementsAre("System Default", "Proof  (default)", "Plain", "Customer logo");
+    EXPECT_THAT(Rows(page), remaining);
+    EXPECT_THAT(Stored().Names(), ElementsAre("Standard", "Proof", "Plain", "Customer logo"));
+
+    // An import of two bars, one over a bar the server holds, with a new default waiting to be saved with it.
+    SelectRows(page, {2});
+    test::Click(&page, _("Make default"));
+    Server().GetFaults().FailAtCommit();
+    test::ExpectFileDialog({folder.Path() / "Proof.cbar", folder.Path() / "Press sheet.cbar"});
+    test::ExpectMessage("already exists", wxID_YES);
+    test::ExpectMessage(_("The imported control bars could not be saved."));
+    Command(page, ControlBarView::ImportId);
+    EXPECT_TRUE(test::DialogsAreDone());
+    EXPECT_THAT(Rows(page), remaining);
+
+    // Another client's save of the revision that the failed one would have had is heard.
+    Server().ChangeElsewhere([&](Store& store) {
+        BarSet set = ReadBarSet(store, BarServerKind::Normal);
+        set.bars.back().details.m_description = "changed elsewhere";
+        ++set.revision;
+        WriteBarSet(store, BarServerKind::Normal, set);
+        return true;
+    });
+    BarDetails logo;
+    ASSERT_TRUE(test::WaitUntil([&] {
+        return Server().Get<::ControlBarManager>().GetBarInfo("Customer logo", logo) == 0 &&
+               logo.m_description == "changed elsewhere";
+    }));
+
+    // The next save takes only what the operator does next.
+    SelectRows(page, {2});
+    test::ExpectMessage(_("Do you want to delete the selected control bar?"), wxID_YES);
+    Command(page, ControlBarView::DeleteId);
+    const BarSet stored = Stored();
+    EXPECT_THAT(stored.Names(), ElementsAre("Standard", "Proof", "Customer logo"));
+    EXPECT_EQ(stored.defaultBar, "Proof");
+    EXPECT_EQ(stored.bars.back().details.m_description, "changed elsewhere");
+
+    Restart();
+    EXPECT_THAT(Rows(Open()), ElementsAre("System Default", "Proof  (default)", "Customer logo"));
 }
 
 TEST_F(ControlBarPage, ANewBarIsStoredAsEnteredAndAnUntouchedEditStoresTheSame)
