@@ -15,7 +15,7 @@ namespace
 
 constexpr int Runs = 5;
 /// Each run of a delete makes its bars again first, so fewer runs: enough that one slow run is not the figure.
-constexpr int DeleteRuns = 3;
+constexpr int DeleteRuns = 5;
 constexpr size_t EpsBytes = 1 << 20;
 constexpr size_t SampleBars = 5;
 

@@ -186,11 +186,21 @@ long StoredDayOf(const wxString& rawTime, long long offset)
 
 std::string LowerText(const wxString& text)
 {
-    std::string bytes;
-    bytes.reserve(text.length());
     const wchar_t* const letters = text.wc_str();
-    for (size_t i = 0, length = text.length(); i < length; ++i)
-        AppendLetter(bytes, static_cast<std::uint32_t>(std::towlower(static_cast<wint_t>(letters[i]))));
+    const size_t length = text.length();
+    const auto lower = [&](size_t i) { return static_cast<std::uint32_t>(std::towlower(static_cast<wint_t>(letters[i]))); };
+    // Most texts take a byte a letter: those go straight into the room made for them, up to a letter that takes
+    // more, after which each letter is appended.
+    std::string bytes(length, '\0');
+    size_t i = 0;
+    for (std::uint32_t code = 0; i < length && (code = lower(i)) < 0x80; ++i)
+        bytes[i] = static_cast<char>(code);
+    if (i < length)
+    {
+        bytes.resize(i);
+        for (; i < length; ++i)
+            AppendLetter(bytes, lower(i));
+    }
     return bytes;
 }
 
