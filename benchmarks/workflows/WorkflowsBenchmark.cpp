@@ -137,10 +137,14 @@ JobDocument Document(int pairs)
     return document;
 }
 
+/// A round trip of the small document takes about 2 ms, short enough that one slow run of either side moves
+/// the ratio, so both sides take more runs than the other lines.
+constexpr int RoundTripRuns = 15;
+
 /// Writing, parsing and merging back into lists that hold every key already.
 double RoundTrip(const JobDocument& document)
 {
-    return bench::BestOf(Runs, [&] {
+    return bench::BestOf(RoundTripRuns, [&] {
         JPXmlHelper writer;
         writer.SetKeyAndValues(document.keys, document.values, {}, {});
         wxString xml;
