@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <set>
+#include <string_view>
 
 namespace
 {
@@ -15,6 +16,23 @@ std::string MemberOf(const std::string& member, const std::string& where)
 }
 
 } // namespace
+
+/// Where a part lies in its document: put into words only for a problem, so that a document that fits
+/// makes no words for its parts.
+struct Shape::Place
+{
+    const Place* outer = nullptr;
+    const std::string* where = nullptr; ///< the document's own words, at the outermost place
+    std::string_view member; ///< of a record or a map; none for an entry of a list
+    Json::ArrayIndex entry = 0;
+
+    std::string Words() const
+    {
+        if (!outer)
+            return *where;
+        return member.data() ? MemberOf(std::string(member), outer->Words()) : EntryOf(entry, outer->Words());
+    }
+};
 
 Shape Shape::Any()
 {
@@ -72,7 +90,12 @@ Shape Shape::Map(const Shape& element)
 
 std::optional<std::string> Shape::ProblemWith(const Json::Value& value, const std::string& where) const
 {
-    const auto isNot = [&](const char* kind) { return Sentence(where + " is not " + kind); };
+    return ProblemAt(value, Place{nullptr, &where, {}, 0});
+}
+
+std::optional<std::string> Shape::ProblemAt(const Json::Value& value, const Place& place) const
+{
+    const auto isNot = [&](const char* kind) { return Sentence(place.Words() + " is not " + kind); };
     switch (m_kind)
     {
     case Kind::Any:
@@ -90,7 +113,8 @@ std::optional<std::string> Shape::ProblemWith(const Json::Value& value, const st
         if (!value.isIntegral())
             return isNot("a whole number");
         if (!value.isInt64() || value.asInt64() < m_least || value.asInt64() > m_most)
-            return Sentence(where + " is not from " + std::to_string(m_least) + " to " + std::to_string(m_most));
+            return Sentence(place.Words() + " is not from " + std::to_string(m_least) + " to " +
+                            std::to_string(m_most));
         return std::nullopt;
     case Kind::Record:
         if (!value.isObject())
@@ -101,26 +125,36 @@ std::optional<std::string> Shape::ProblemWith(const Json::Value& value, const st
             if (part.isNull())
             {
                 if (member.required)
-                    return Sentence(where + " has no \"" + member.name + '"');
+                    return Sentence(place.Words() + " has no \"" + member.name + '"');
                 continue;
             }
-            if (auto problem = member.shape.ProblemWith(part, MemberOf(member.name, where)))
+            if (auto problem = member.shape.ProblemAt(part, Place{&place, nullptr, member.name, 0}))
                 return problem;
         }
         return std::nullopt;
     case Kind::List:
+    {
         if (!value.isArray())
             return isNot("a list");
-        for (Json::ArrayIndex i = 0; i < value.size(); ++i)
-            if (auto problem = m_element->ProblemWith(value[i], EntryOf(i, where)))
+        Json::ArrayIndex i = 0;
+        for (const Json::Value& entry : value)
+        {
+            if (auto problem = m_element->ProblemAt(entry, Place{&place, nullptr, {}, i}))
                 return problem;
+            ++i;
+        }
         return std::nullopt;
+    }
     case Kind::Map:
         if (!value.isObject())
             return isNot("a record");
         for (auto part = value.begin(); part != value.end(); ++part)
-            if (auto problem = m_element->ProblemWith(*part, MemberOf(part.name(), where)))
+        {
+            const char* end = nullptr;
+            const char* name = part.memberName(&end);
+            if (auto problem = m_element->ProblemAt(*part, Place{&place, nullptr, {name, end}, 0}))
                 return problem;
+        }
         return std::nullopt;
     }
     return std::nullopt;

@@ -33,6 +33,10 @@ public:
     std::optional<std::string> ProblemWith(const Json::Value& value, const std::string& where) const;
 
 private:
+    struct Place;
+
+    std::optional<std::string> ProblemAt(const Json::Value& value, const Place& place) const;
+
     enum class Kind
     {
         Any,
