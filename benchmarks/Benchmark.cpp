@@ -41,6 +41,18 @@ double bench::BestOf(int runs, const std::function<void()>& work, const std::fun
     return best;
 }
 
+std::pair<double, double> bench::BestOfInTurn(int runs, const std::function<void()>& ours,
+                                              const std::function<void()>& reference)
+{
+    std::pair<double, double> best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (int run = 0; run < runs; ++run)
+    {
+        best.first = std::min(best.first, BestOf(1, ours));
+        best.second = std::min(best.second, BestOf(1, reference));
+    }
+    return best;
+}
+
 void bench::Report(const std::string& what, double ours, double reference, double limit,
                    const std::string& unit)
 {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 /// A benchmark is written like a test, with the same fixtures, and ends in Report().
 namespace bench
@@ -11,6 +12,11 @@ namespace bench
 
 /// The shortest of several runs of `work`, in milliseconds. `prepare` runs untimed before each.
 double BestOf(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+/// The shortest of several runs of `ours` and of `reference`, in milliseconds. The two take their runs in turn, so
+/// that a change in the machine's load falls on both alike.
+std::pair<double, double> BestOfInTurn(int runs, const std::function<void()>& ours,
+                                       const std::function<void()>& reference);
 
 /// Prints the benchmark's line, and fails the program when `ours / reference` is over `limit`.
 void Report(const std::string& what, double ours, double reference, double limit,

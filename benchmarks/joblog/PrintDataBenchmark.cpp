@@ -65,18 +65,19 @@ TEST(PrintData, TenThousandRows)
     const PrintHeader header{"Aurora", "Halvo C900", "Job Log"};
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "bench-joblog-print.json";
 
-    std::string ours;
-    const double oursMs = bench::BestOf(Runs, [&] {
-        ours = JobLogPrintData(view, header);
-        ASSERT_TRUE(WriteWholeFile(file, ours, 0600));
-    });
-
     const Json::Value document = PlainDocument(view, header);
+    std::string ours;
     std::string reference;
-    const double referenceMs = bench::BestOf(Runs, [&] {
-        reference = Written(document);
-        ASSERT_TRUE(WriteWholeFile(file, reference, 0600));
-    });
+    const auto [oursMs, referenceMs] = bench::BestOfInTurn(
+        Runs,
+        [&] {
+            ours = JobLogPrintData(view, header);
+            ASSERT_TRUE(WriteWholeFile(file, ours, 0600));
+        },
+        [&] {
+            reference = Written(document);
+            ASSERT_TRUE(WriteWholeFile(file, reference, 0600));
+        });
     std::filesystem::remove(file);
     EXPECT_EQ(ours, reference);
     bench::Report("Print data: the file of 10,000 rows of 14 texts, against JsonCpp writing the same document",
