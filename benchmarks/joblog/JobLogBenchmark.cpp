@@ -27,8 +27,8 @@ namespace
 {
 
 constexpr int Runs = 3;
-/// For a filter, which takes a few milliseconds or less, and which one interruption would spoil.
-constexpr int FilterRuns = 15;
+/// For a filter or a sort, which takes a few milliseconds or less, and which one interruption would spoil.
+constexpr int ShortRuns = 15;
 constexpr long Small = 10'000;
 constexpr long Large = 100'000;
 constexpr long ShownRows = 40; ///< what one screen of the list asks for
@@ -127,7 +127,7 @@ protected:
     {
         auto table = Table(Log(count));
         bool ascending = false;
-        return bench::BestOf(Runs, [&] { table->ListSort("title", ascending = !ascending); });
+        return bench::BestOf(ShortRuns, [&] { table->ListSort("title", ascending = !ascending); });
     }
 
     double TimeFilter(long count, const wxString& column, const wxString& text)
@@ -135,7 +135,7 @@ protected:
         auto table = Table(Log(count));
         table->ListSort("timestamp done printing", false);
         return bench::BestOf(
-            FilterRuns, [&] { Filter(*table, column, text); }, [&] { table->ClearFilters(); });
+            ShortRuns, [&] { Filter(*table, column, text); }, [&] { table->ClearFilters(); });
     }
 
     HalvoServer* m_server = nullptr;
@@ -191,7 +191,7 @@ TEST_F(JobLog, TextFilterCostsLittleMoreThanFindingTheText)
     for (const JobLogInfo* row : rows)
         titles.push_back(row->GetDisplayValueString("title").utf8_string());
     size_t found = 0;
-    const double reference = bench::BestOf(FilterRuns, [&] {
+    const double reference = bench::BestOf(ShortRuns, [&] {
         found = 0;
         for (const std::string& title : titles)
             found += title.find(FilterText) != std::string::npos;
