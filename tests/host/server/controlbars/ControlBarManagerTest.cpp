@@ -211,6 +211,28 @@ TEST_F(ControlBars, TheIndexOfTheBarsIsTheDocumentThatItsValuesMake)
     }
 }
 
+TEST_F(ControlBars, AnIndexEditedByHandListsEachStoredBarOnceAndASaveMakesItWhole)
+{
+    const std::string index = BarDocumentKey(BarServerKind::Normal);
+    ASSERT_TRUE(server->Edit(index, [](Json::Value& document) {
+        Json::Value& order = document["order"] = Json::arrayValue;
+        for (const char* name : {"Proof", "Standard", "Proof", "Gone", "", "Plain", "Press sheet"})
+            order.append(name);
+    }));
+    // A bar's own document that names another bar than its key does.
+    ASSERT_TRUE(server->Edit(index + "/bar/Plain", [](Json::Value& document) { document["name"] = "Proof"; }));
+    Use(SampleServer::Color);
+    EXPECT_THAT(manager->GetBarNames(), ElementsAre("Proof", "Standard", "Plain", "Press sheet"));
+
+    ASSERT_EQ(manager->DeleteControlBar("Press sheet"), 0);
+    ASSERT_EQ(manager->SaveSession(), 0);
+    Restart();
+    Use(SampleServer::Color);
+    EXPECT_THAT(manager->GetBarNames(), ElementsAre("Proof", "Standard", "Plain"));
+    EXPECT_EQ(Read("Plain").m_name, "Plain");
+    EXPECT_THAT(server->Data().Get(index)["order"].size(), 3u);
+}
+
 TEST_F(ControlBars, AfterASaveTheSessionHoldsWhatTheServerHolds)
 {
     const auto expectHeld = [&](const char* what) {
