@@ -1,6 +1,7 @@
 #include "Sight.h"
 
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "controls/CollapseButton.h"
 #include "controls/DCToolBar.h"
 #include "controls/ReportList/ProfilesQelListMainWindow.h"
 #include "controls/ReportList/ProfilesQelProfilesListCtrl.h"
@@ -419,6 +420,21 @@ wxWindow* PageWalk::Visit(const wxString& server, const wxString& name)
     picture.Replace(" ", "-");
     test::Screenshot(&Window(), picture);
     return page;
+}
+
+bool PageWalk::OpenEverySection(wxWindow* page)
+{
+    bool opened = false;
+    for (HyperBitmap* arrow : test::FindAll<HyperBitmap>(page))
+    {
+        if (!arrow->GetValue())
+        {
+            arrow->OnAccessiblePress();
+            opened = true;
+        }
+    }
+    WaitForIdle();
+    return opened;
 }
 
 void PageWalk::ExpectNothingOutOfSight(const wxString& name, wxWindow* page)

@@ -62,6 +62,8 @@ protected:
     std::vector<wxString> PageNames();
     /// Opens the page, leaves its picture as "<server>-<page>" and gives it.
     wxWindow* Visit(const wxString& server, const wxString& name);
+    /// Opens the sections that start closed, as the profiles' kinds do, by their arrows. False when there are none.
+    bool OpenEverySection(wxWindow* page);
     /// Every check of this file on one page, each finding a failure of the test.
     void ExpectNothingOutOfSight(const wxString& name, wxWindow* page);
 };
