@@ -136,6 +136,7 @@ TEST_F(BusyDay, TheFullestPagesShowEverything)
         OpenEverySection(page);
         EXPECT_THAT(look::CommandsOutOfSight(page), testing::IsEmpty()) << name;
         EXPECT_THAT(look::CutOff(page), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::BlankStrips(page), testing::IsEmpty()) << name;
         EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name;
         if (!doubleScale)
         {

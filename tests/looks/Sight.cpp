@@ -17,7 +17,10 @@
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
+#include <wx/vlbox.h>
 #include <wx/vscroll.h>
+
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <optional>
@@ -348,6 +351,21 @@ std::vector<std::string> ShortSelections(wxWindow* page)
     return found;
 }
 
+std::vector<std::string> BlankStrips(wxWindow* page)
+{
+    std::vector<std::string> found;
+    for (wxVListBox* list : test::FindAll<wxVListBox>(page))
+    {
+        auto* scrolled = GTK_IS_SCROLLED_WINDOW(list->m_widget) ? GTK_SCROLLED_WINDOW(list->m_widget) : nullptr;
+        if (!list->IsShownOnScreen() || !scrolled || !gtk_scrolled_window_get_overlay_scrolling(scrolled))
+            continue;
+        const int strip = list->GetSize().x - list->GetClientSize().x;
+        if (strip > 0)
+            found.push_back(Describe(list) + " leaves " + std::to_string(strip) + " px beside its rows blank");
+    }
+    return found;
+}
+
 std::vector<std::string> CutOff(wxWindow* page)
 {
     std::vector<std::string> found;
@@ -443,6 +461,7 @@ void PageWalk::ExpectNothingOutOfSight(const wxString& name, wxWindow* page)
     EXPECT_THAT(CutOff(page), testing::IsEmpty()) << name;
     EXPECT_THAT(CutCells(page), testing::IsEmpty()) << name;
     EXPECT_THAT(ShortSelections(page), testing::IsEmpty()) << name;
+    EXPECT_THAT(BlankStrips(page), testing::IsEmpty()) << name;
 }
 
 } // namespace look

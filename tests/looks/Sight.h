@@ -29,6 +29,10 @@ std::vector<std::string> CutCells(wxWindow* page);
 /// Report lists whose selected row is highlighted only part of the way across the list.
 std::vector<std::string> ShortSelections(wxWindow* page);
 
+/// Lists of rows that leave a blank strip beside their rows where the desktop lays a scroll bar over them and
+/// shows it only while they scroll: neither the rows, their lines and their selection nor a bar fill it.
+std::vector<std::string> BlankStrips(wxWindow* page);
+
 /// Texts that their control cuts short, and controls that reach past the edge of the window.
 std::vector<std::string> CutOff(wxWindow* page);
 
