@@ -82,13 +82,13 @@ ReadFailure FailureOfOpening(int error)
     }
 }
 
-/// How many bytes the next read asks for, with `before` read of a file that had `size`: what is left of it and
-/// one byte more, which shows its end; for a file that grew meanwhile, a block at a time. Never more than one
-/// byte past `limit`.
+/// How many bytes the next read asks for, with `before` (at most `limit`) read of a file that had `size`: what
+/// is left of it and one byte more, which shows its end; for a file that grew meanwhile, a block at a time.
+/// Never more than one byte past `limit`, and never nothing, even for the largest limit there is.
 size_t NextRead(std::uintmax_t before, std::uintmax_t size, std::uintmax_t limit)
 {
-    const std::uintmax_t wanted = before <= size ? size - before + 1 : BlockSize;
-    return size_t(std::min(wanted, limit - before + 1));
+    const std::uintmax_t left = before <= size ? size - before : BlockSize - 1;
+    return size_t(std::min(left, limit - before) + 1);
 }
 
 /// Reads to the end, but never more than `limit` bytes and one more, which shows that there were too many.
@@ -103,9 +103,10 @@ FileRead ReadOpened(int file, std::uintmax_t size, std::uintmax_t limit)
             const size_t before = bytes.size();
             bytes.resize(before + NextRead(before, size, limit));
             const ssize_t count = read(file, bytes.data() + before, bytes.size() - before);
+            const int error = errno;
             bytes.resize(before + std::max<ssize_t>(count, 0));
-            if (count < 0 && errno != EINTR)
-                return Failure(ReadFailure::Failed, errno);
+            if (count < 0 && error != EINTR)
+                return Failure(ReadFailure::Failed, error);
             if (count == 0)
                 return {.bytes = std::move(bytes)};
             if (bytes.size() > limit)
