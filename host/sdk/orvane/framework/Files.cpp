@@ -380,35 +380,44 @@ void DurableFiles::Discard(Draft& draft)
 std::vector<bool> DurableFiles::Finish()
 {
     SyncOpen();
-    std::vector<std::pair<fs::path, size_t>> placed; // the folder of each file put in place, and its Write()
+    SyncFoldersOf(PutSyncedInPlace());
+    return std::exchange(m_results, {});
+}
+
+std::vector<DurableFiles::Placed> DurableFiles::PutSyncedInPlace()
+{
+    std::vector<Placed> placed;
     for (Draft& draft : m_synced)
     {
         if (rename(draft.draft.c_str(), draft.target.c_str()) == 0)
         {
             m_results[draft.index] = true;
-            placed.emplace_back(draft.target.parent_path(), draft.index);
+            placed.push_back({draft.target.parent_path(), draft.index});
         }
         else
             unlink(draft.draft.c_str());
     }
     m_synced.clear();
+    return placed;
+}
 
-    // A new name is kept through a power cut only once its folder is on the disk too: once for each folder.
-    std::ranges::sort(placed);
+// A new name is kept through a power cut only once its folder is on the disk too: once for each folder.
+void DurableFiles::SyncFoldersOf(std::vector<Placed> placed)
+{
+    std::ranges::sort(placed, {}, &Placed::folder);
     for (auto first = placed.begin(); first != placed.end();)
     {
-        const auto end =
-            std::find_if(first, placed.end(), [&](const auto& other) { return other.first != first->first; });
-        const fs::path& folder = first->first.empty() ? fs::path(".") : first->first;
+        const auto end = std::ranges::find_if(first, placed.end(),
+                                              [&](const Placed& other) { return other.folder != first->folder; });
+        const fs::path& folder = first->folder.empty() ? fs::path(".") : first->folder;
         const Descriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!handle.IsOpen() || fsync(handle.Get()) != 0)
         {
             for (auto file = first; file != end; ++file)
-                m_results[file->second] = false;
+                m_results[file->index] = false;
         }
         first = end;
     }
-    return std::exchange(m_results, {});
 }
 
 TemporaryFolder::TemporaryFolder()
