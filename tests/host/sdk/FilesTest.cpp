@@ -242,6 +242,13 @@ TEST(Files, AFileThatGrowsWhileItIsReadStillStopsAtItsLimit)
     const FileRead read = ReadRegularFile("/proc/self/maps", 10);
     EXPECT_FALSE(read.bytes);
     EXPECT_EQ(read.failure, ReadFailure::TooLarge);
+
+    // Within the limit, such a file is read to its end, past the size that it gave.
+    const FileRead status = ReadRegularFile("/proc/self/status", Limit);
+    ASSERT_TRUE(status.bytes);
+    EXPECT_TRUE(status.bytes->starts_with("Name:")) << *status.bytes;
+    EXPECT_TRUE(status.bytes->ends_with("\n")) << *status.bytes;
+    EXPECT_GT(status.bytes->size(), 64u);
 }
 
 TEST(Files, AStartRemovesOnlyTheFoldersThatEndedProgramsLeft)
