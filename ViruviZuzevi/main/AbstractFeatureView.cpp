@@ -16,6 +16,12 @@ bool KeepsItsData(long managerId)
     return managerId == ManagerId::JobLog || managerId == ManagerId::Updates;
 }
 
+/// Whether the manager is prepared before the initialise event asks it.
+bool IsPreparedOnInitialize(long managerId)
+{
+    return !KeepsItsData(managerId) && managerId != ManagerId::Pigmo;
+}
+
 } // namespace
 
 AbstractFeatureView::AbstractFeatureView(enumViewState state, Session* session, wxWindow* parent, int id)
@@ -49,6 +55,28 @@ void AbstractFeatureView::Initialize()
         if (shown)
             Show();
     }
+}
+
+bool AbstractFeatureView::InitializeWhileManagerReads(long managerId)
+{
+    // Three pages share the updates manager, and each asks it on its own.
+    FeatureManagerAbstract* manager =
+        !m_bInitialized && m_filled && managerId != ManagerId::Updates && ManagerMayReadWhileBuilt()
+            ? m_session->GetFeatureManager(managerId)
+            : nullptr;
+    if (manager)
+    {
+        const std::lock_guard lock(m_initializeMutex);
+        StartAsking(*manager, IsPreparedOnInitialize(managerId));
+        manager->Initialize(&ManagerCallBack, this);
+    }
+    Initialize();
+    if (!manager)
+        return false;
+    // Before the toolkit has drawn the page or given it input: the answer comes as a queued event.
+    Disable();
+    SetCursor(*wxHOURGLASS_CURSOR);
+    return true;
 }
 
 void AbstractFeatureView::QueueInitializeManager()
@@ -92,7 +120,7 @@ void AbstractFeatureView::OnInitializeManager(wxCommandEvent& event)
     if (!manager || (!m_filled && managerId != ManagerId::Updates))
         return;
 
-    BeginWaiting(*manager, !KeepsItsData(managerId) && managerId != ManagerId::Pigmo);
+    BeginWaiting(*manager, IsPreparedOnInitialize(managerId));
     manager->Initialize(&ManagerCallBack, this);
 }
 
@@ -110,12 +138,17 @@ void AbstractFeatureView::OnInitializeManagerNB(wxCommandEvent& event)
 
 void AbstractFeatureView::BeginWaiting(FeatureManagerAbstract& manager, bool prepare)
 {
+    Disable();
+    StartAsking(manager, prepare);
+    SetCursor(*wxHOURGLASS_CURSOR);
+}
+
+void AbstractFeatureView::StartAsking(FeatureManagerAbstract& manager, bool prepare)
+{
     m_filled = false;
     m_askedManagers.insert(&manager);
-    Disable();
     if (prepare)
         manager.PrepareInitialize();
-    SetCursor(*wxHOURGLASS_CURSOR);
 }
 
 void AbstractFeatureView::OnFillData(wxCommandEvent& event)

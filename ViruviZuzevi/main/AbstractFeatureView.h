@@ -26,6 +26,11 @@ public:
 
     /// Runs CreateDefaultView(), the first time only.
     virtual void Initialize();
+    /// The first showing: Initialize(), and the wait for that manager. A page whose manager may read while
+    /// the widgets are made has it start first, and is disabled once they exist; an answer that is in by then
+    /// fills the page before the toolkit has styled, laid out or drawn it disabled. Gives false when the wait
+    /// is to go through the initialise event instead.
+    bool InitializeWhileManagerReads(long managerId);
     /// Fills the page from its manager. Anything but `Filled` leaves the page disabled.
     virtual long Populate() = 0;
     /// The operator's preferences have changed.
@@ -54,6 +59,9 @@ public:
     static bool isJobCenterShown(FeatureManagerAbstract*) { return false; }
 
 protected:
+    /// Whether the manager may read from the server while CreateDefaultView() asks it what it already knows.
+    virtual bool ManagerMayReadWhileBuilt() const { return false; }
+
     Session* const m_session;
     const enumViewState m_viewState;
     bool m_bInitialized = false;
@@ -64,7 +72,10 @@ private:
     void OnFillData(wxCommandEvent& event);
     void OnUpdateEditMenu(wxUpdateUIEvent& event);
     void OnUpdateSelectAll(wxUpdateUIEvent& event);
+    /// Disables the page under the busy cursor, and StartAsking().
     void BeginWaiting(FeatureManagerAbstract& manager, bool prepare);
+    /// What comes before the manager's Initialize(): the page waits for it from now on.
+    void StartAsking(FeatureManagerAbstract& manager, bool prepare);
 
     bool m_filled = true;
     std::recursive_mutex m_initializeMutex;

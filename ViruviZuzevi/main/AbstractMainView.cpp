@@ -134,17 +134,26 @@ void AbstractMainView::ShowFirstTime(AbstractFeatureView& page)
         AskSibling(page, "Show");
         return;
     }
-    page.Initialize();
-    QueueInitializeManager(page);
+    const stDCFeatureViewInfo* row = RowOf(page);
+    const long managerId =
+        row ? row->managerId : DCUIFeatureInfo::Instance().GetManagerIdForSubTab(page.GetId());
+    if (!page.InitializeWhileManagerReads(managerId))
+        QueueInitializeManager(page);
 }
 
 void AbstractMainView::QueueInitializeManager(AbstractFeatureView& page) const
 {
-    const auto row = std::ranges::find(m_rows, static_cast<long>(page.GetId()), &stDCFeatureViewInfo::subTabId);
-    if (row == m_rows.end())
-        page.QueueInitializeManager();
-    else
+    if (const stDCFeatureViewInfo* row = RowOf(page))
         page.QueueInitializeManager(row->managerId, row->displayName);
+    else
+        page.QueueInitializeManager();
+}
+
+const stDCFeatureViewInfo* AbstractMainView::RowOf(const AbstractFeatureView& page) const
+{
+    const auto row =
+        std::ranges::find(m_rows, static_cast<long>(page.GetId()), &stDCFeatureViewInfo::subTabId);
+    return row == m_rows.end() ? nullptr : &*row;
 }
 
 void AbstractMainView::ReInitializeFeature(AbstractFeatureView& page)

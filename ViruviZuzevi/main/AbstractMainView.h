@@ -54,6 +54,8 @@ private:
     void ReInitializeFeature(AbstractFeatureView& page);
     /// Through the page's own row, which the window's tab table may not hold (the Users tab's do not).
     void QueueInitializeManager(AbstractFeatureView& page) const;
+    /// Null when the tab's rows do not hold the page.
+    const stDCFeatureViewInfo* RowOf(const AbstractFeatureView& page) const;
     void SendNoteBookSelectionChangedEvent(int selection, int oldSelection);
     bool Ignores(const wxBookCtrlEvent& event) const;
 

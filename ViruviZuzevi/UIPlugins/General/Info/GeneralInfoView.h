@@ -42,6 +42,11 @@ public:
         Stacked     ///< every column below the one before it
     };
 
+protected:
+    /// What the build asks of the manager (the server's name and attributes) is the server's own, and what
+    /// the manager reads is handed over under its lock.
+    bool ManagerMayReadWhileBuilt() const override { return true; }
+
 private:
     wxSizer* CreateHeader();
     /// Lays the parts of the page beside or below each other, as its width allows, and lays it out.

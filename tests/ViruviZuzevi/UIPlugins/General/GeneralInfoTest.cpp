@@ -88,6 +88,33 @@ TEST_F(GeneralInfoPage, ShowsWhatTheServerReports)
     test::Screenshot(&Window(), "general-info-setup-incomplete");
 }
 
+TEST_F(GeneralInfoPage, ASlowServerLeavesThePageDisabledUntilItAnswersAndFillsItOnce)
+{
+    // The page asks its manager before it makes its widgets: that answer must still find them made.
+    Server().GetFaults().Hold(true);
+    ASSERT_TRUE(Shell().Connect(Server(), UserLevel::Administrator));
+    GeneralInfoView* page = nullptr;
+    ASSERT_TRUE(test::WaitUntil([&] {
+        const auto pages = test::FindAll<GeneralInfoView>(&Window());
+        page = pages.empty() ? nullptr : pages.front();
+        return page && page->IsInitialized() && !wxTheApp->HasPendingEvents();
+    }));
+    EXPECT_FALSE(page->IsFilled());
+    EXPECT_FALSE(page->IsEnabled());
+    EXPECT_TRUE(page->GetCursor().IsOk());
+    EXPECT_THAT(test::TextOf(page), Not(HasSubstr("192.0.2.10")));
+
+    Server().GetFaults().Hold(false);
+    const std::string text = Text();
+    EXPECT_TRUE(page->IsFilled() && page->IsEnabled());
+    EXPECT_FALSE(page->GetCursor().IsOk());
+    EXPECT_THAT(text, AllOf(HasSubstr("192.0.2.10"), HasSubstr("Toner Levels")));
+    EXPECT_EQ(
+        std::ranges::count_if(test::FindAll<wxStaticText>(page),
+                              [](const wxStaticText* label) { return label->GetLabel() == "Imposition"; }),
+        1);
+}
+
 TEST_F(GeneralInfoPage, FollowsTheServerAlsoAfterReconnecting)
 {
     HalvoServer& server = Connect(SampleServer::Older);
