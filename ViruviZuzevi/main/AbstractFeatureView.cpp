@@ -57,8 +57,17 @@ void AbstractFeatureView::QueueInitializeManager()
     QueueInitializeManager(tabs.GetManagerIdForSubTab(GetId()), tabs.GetSubTabName(GetId()));
 }
 
+void AbstractFeatureView::TakeFocus()
+{
+    if (m_fillDue || !m_filled)
+        m_focusWhenFilled = true;
+    else
+        SetFocus();
+}
+
 void AbstractFeatureView::QueueInitializeManager(long managerId, const wxString& subTabName)
 {
+    m_fillDue = true;
     auto* event = new wxCommandEvent(wxEVT_FEATURE_INITMANAGER, FrameEventId);
     event->SetString(subTabName);
     event->SetExtraLong(managerId);
@@ -88,6 +97,9 @@ void AbstractFeatureView::OnInitializeManager(wxCommandEvent& event)
     const std::lock_guard lock(m_initializeMutex);
     const long managerId = event.GetExtraLong();
     FeatureManagerAbstract* manager = m_session->GetFeatureManager(managerId);
+    m_fillDue = false;
+    if (!manager && std::exchange(m_focusWhenFilled, false))
+        SetFocus();
     // Three pages share the updates manager, so an answer that is still due need not be for this one.
     if (!manager || (!m_filled && managerId != ManagerId::Updates))
         return;
@@ -125,6 +137,11 @@ void AbstractFeatureView::OnFillData(wxCommandEvent& event)
         Disable();
     SetCursor(wxNullCursor);
     m_filled = true;
+    // A page that put the focus on one of its controls as it was filled keeps it there.
+    wxWindow* focus = FindFocus();
+    if (std::exchange(m_focusWhenFilled, false) && IsEnabled() && IsShownOnScreen() && focus != this &&
+        !IsDescendant(focus))
+        SetFocus();
     event.Skip(); // on to the main view
 }
 

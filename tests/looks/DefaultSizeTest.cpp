@@ -33,6 +33,9 @@ TEST_P(DefaultSize, EveryPageShowsEverythingInTheDefaultWindow)
     for (const wxString& name : PageNames())
     {
         wxWindow* page = Visit(server, name);
+        // A page waits disabled while it is read from the server, and the toolkit takes the focus from it then.
+        wxWindow* focus = wxWindow::FindFocus();
+        EXPECT_TRUE(focus && (focus == page || page->IsDescendant(focus))) << name << " has the keyboard's focus";
         ExpectNothingOutOfSight(name, page);
         EXPECT_THAT(look::CommandsOutOfSight(page), testing::IsEmpty()) << name;
         EXPECT_THAT(look::CommandsWithoutText(page), testing::IsEmpty())
