@@ -98,7 +98,7 @@ void AbstractFeatureView::OnInitializeManager(wxCommandEvent& event)
     const long managerId = event.GetExtraLong();
     FeatureManagerAbstract* manager = m_session->GetFeatureManager(managerId);
     m_fillDue = false;
-    if (!manager && std::exchange(m_focusWhenFilled, false))
+    if (!manager && std::exchange(m_focusWhenFilled, false) && !FindFocus())
         SetFocus();
     // Three pages share the updates manager, so an answer that is still due need not be for this one.
     if (!manager || (!m_filled && managerId != ManagerId::Updates))
@@ -137,10 +137,9 @@ void AbstractFeatureView::OnFillData(wxCommandEvent& event)
         Disable();
     SetCursor(wxNullCursor);
     m_filled = true;
-    // A page that put the focus on one of its controls as it was filled keeps it there.
-    wxWindow* focus = FindFocus();
-    if (std::exchange(m_focusWhenFilled, false) && IsEnabled() && IsShownOnScreen() && focus != this &&
-        !IsDescendant(focus))
+    // Only where nothing has the focus: a page may have put it on one of its controls as it was filled, and
+    // the operator may have gone on with the keyboard elsewhere, as in the tree, meanwhile.
+    if (std::exchange(m_focusWhenFilled, false) && IsEnabled() && IsShownOnScreen() && !FindFocus())
         SetFocus();
     event.Skip(); // on to the main view
 }

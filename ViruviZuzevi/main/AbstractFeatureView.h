@@ -39,9 +39,9 @@ public:
     bool IsFilled() const { return m_filled; }
     bool IsReadOnly() const { return m_viewState == ViewState::ReadOnly; }
 
-    /// Gives the page the focus, or, where it is to wait disabled for its manager, once it has been filled: a
-    /// page disabled with the focus would lose it, and the toolkit complain where the desktop had not yet
-    /// handed it over.
+    /// Gives the page the focus, or, where it is to wait disabled for its manager, once it has been filled and
+    /// if nothing else has taken it meanwhile: a page disabled with the focus would lose it, and the toolkit
+    /// complain where the desktop had not yet handed it over.
     void TakeFocus();
     /// Queues the event that has the sub-tab's manager read from the server, after which the page is filled.
     void QueueInitializeManager();
