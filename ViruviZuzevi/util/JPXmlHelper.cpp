@@ -2,9 +2,6 @@
 
 #include "util/XmlHelpers.h"
 
-#include <wx/log.h>
-#include <wx/sstream.h>
-
 #include <algorithm>
 #include <cwctype>
 #include <unordered_map>
@@ -45,6 +42,9 @@ const wchar_t* EscapeOf(wchar_t c)
         return nullptr;
     }
 }
+
+/// A document of job properties is four elements deep; one far deeper is no such document.
+constexpr int DeepestDocument = 64;
 
 /// About what a pair's line adds to its texts, and what the rest of a document takes beside its pairs: enough
 /// that the stream is sized once for most documents.
@@ -293,11 +293,7 @@ void JPXmlHelper::CloseElement(const wchar_t* name)
 
 bool JPXmlHelper::LoadXMLFromStream(const wxString& xml)
 {
-    const wxLogNull quiet;
-    wxStringInputStream stream(xml);
-    m_document = std::make_unique<wxXmlDocument>();
-    if (!m_document->Load(stream, "UTF-8"))
-        ClearXMLDocument();
+    m_document = CXmlDocumentHelper::Parse(xml, DeepestDocument);
     return m_document != nullptr;
 }
 

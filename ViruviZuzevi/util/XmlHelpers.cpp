@@ -1,7 +1,10 @@
 #include "util/XmlHelpers.h"
 
 #include <wx/log.h>
+#include <wx/sstream.h>
 #include <wx/wfstream.h>
+
+#include <vector>
 
 namespace
 {
@@ -11,6 +14,46 @@ wxXmlNode* FirstElementFrom(wxXmlNode* node, const wxString& name)
     while (node && (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != name))
         node = node->GetNext();
     return node;
+}
+
+/// Whether no node lies more than `deepest` levels below `root`, found without recursing.
+bool NestsWithin(const wxXmlNode* root, int deepest)
+{
+    int depth = 0;
+    for (const wxXmlNode* node = root; node;)
+    {
+        if (const wxXmlNode* child = node->GetChildren())
+        {
+            if (++depth > deepest)
+                return false;
+            node = child;
+            continue;
+        }
+        while (node != root && !node->GetNext())
+        {
+            node = node->GetParent();
+            --depth;
+        }
+        node = node == root ? nullptr : node->GetNext();
+    }
+    return true;
+}
+
+/// Deletes a tree a node at a time, each once it holds no children, where deleting its root would recurse.
+void DeleteFlat(wxXmlNode* root)
+{
+    std::vector<wxXmlNode*> pending{root};
+    while (!pending.empty())
+    {
+        wxXmlNode* node = pending.back();
+        pending.pop_back();
+        while (wxXmlNode* child = node->GetChildren())
+        {
+            node->RemoveChild(child);
+            pending.push_back(child);
+        }
+        delete node;
+    }
 }
 
 } // namespace
@@ -123,6 +166,21 @@ std::unique_ptr<wxXmlDocument> CXmlDocumentHelper::Load(const CStdString& path, 
 
     wxLogError(_("Cannot load Strings from file '%s'."), wxString(path));
     return nullptr;
+}
+
+std::unique_ptr<wxXmlDocument> CXmlDocumentHelper::Parse(const wxString& xml, int deepest)
+{
+    const wxLogNull quiet;
+    wxStringInputStream stream(xml);
+    auto document = std::make_unique<wxXmlDocument>();
+    if (!document->Load(stream, "UTF-8"))
+        return nullptr;
+    if (document->GetRoot() && !NestsWithin(document->GetRoot(), deepest))
+    {
+        DeleteFlat(document->DetachRoot());
+        return nullptr;
+    }
+    return document;
 }
 
 template bool CXmlNodeHelper::Insert(wxXmlNode*, const std::map<wxString, wxString>&);

@@ -54,4 +54,8 @@ public:
 
     /// Null for a missing file, and, with a logged error, for one that is not XML.
     static std::unique_ptr<wxXmlDocument> Load(const CStdString& path, const CStdString& encoding);
+    /// The document of a text; null, and nothing logged, for one that is not XML or whose elements nest
+    /// deeper than `deepest`. The toolkit frees a tree by recursing into it, so a very deep one, however
+    /// small its text, would end the program when it went.
+    static std::unique_ptr<wxXmlDocument> Parse(const wxString& xml, int deepest);
 };

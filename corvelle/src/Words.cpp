@@ -14,6 +14,8 @@ namespace
 // whatever the processor offers, or splits them into narrower ones.
 using Lanes = uint32_t __attribute__((vector_size(32)));
 constexpr std::size_t WordsPerStep = sizeof(Lanes) / sizeof(uint32_t);
+/// The second byte of a word from its low end; shifted by one byte it is the third.
+constexpr uint32_t SecondByte = 0xff00;
 
 } // namespace
 
@@ -34,7 +36,7 @@ void CopyBigEndianWords(const void* from, void* to, std::size_t count) noexcept
     {
         Lanes words;
         std::memcpy(&words, source, sizeof words);
-        words = (words << 24) | ((words & 0xff00) << 8) | ((words >> 8) & 0xff00) | (words >> 24);
+        words = (words << 24) | ((words & SecondByte) << 8) | ((words >> 8) & SecondByte) | (words >> 24);
         std::memcpy(destination, &words, sizeof words);
         source += sizeof words;
         destination += sizeof words;

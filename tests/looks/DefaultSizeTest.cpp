@@ -1,6 +1,5 @@
 #include "Sight.h"
 
-#include "controls/CollapseButton.h"
 #include "controls/GAHeaderPanel.h"
 
 namespace
@@ -9,22 +8,6 @@ namespace
 class DefaultSize : public look::PageWalk, public testing::WithParamInterface<const char*>
 {
 protected:
-    /// Opens the sections that start closed, as the profiles' kinds do, by their arrows. False when there are none.
-    bool OpenEverySection(wxWindow* page)
-    {
-        bool opened = false;
-        for (HyperBitmap* arrow : test::FindAll<HyperBitmap>(page))
-        {
-            if (!arrow->GetValue())
-            {
-                arrow->OnAccessiblePress();
-                opened = true;
-            }
-        }
-        WaitForIdle();
-        return opened;
-    }
-
     /// From the page's edges to its boxes of settings, left and right.
     static std::pair<int, int> SideMargins(wxWindow* page)
     {

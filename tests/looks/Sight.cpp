@@ -1,6 +1,7 @@
 #include "Sight.h"
 
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "controls/CollapseButton.h"
 #include "controls/DCToolBar.h"
 #include "controls/ReportList/ProfilesQelListMainWindow.h"
 #include "controls/ReportList/ProfilesQelProfilesListCtrl.h"
@@ -16,7 +17,10 @@
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
+#include <wx/vlbox.h>
 #include <wx/vscroll.h>
+
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <optional>
@@ -347,6 +351,21 @@ std::vector<std::string> ShortSelections(wxWindow* page)
     return found;
 }
 
+std::vector<std::string> BlankStrips(wxWindow* page)
+{
+    std::vector<std::string> found;
+    for (wxVListBox* list : test::FindAll<wxVListBox>(page))
+    {
+        auto* scrolled = GTK_IS_SCROLLED_WINDOW(list->m_widget) ? GTK_SCROLLED_WINDOW(list->m_widget) : nullptr;
+        if (!list->IsShownOnScreen() || !scrolled || !gtk_scrolled_window_get_overlay_scrolling(scrolled))
+            continue;
+        const int strip = list->GetSize().x - list->GetClientSize().x;
+        if (strip > 0)
+            found.push_back(Describe(list) + " leaves " + std::to_string(strip) + " px beside its rows blank");
+    }
+    return found;
+}
+
 std::vector<std::string> CutOff(wxWindow* page)
 {
     std::vector<std::string> found;
@@ -421,12 +440,28 @@ wxWindow* PageWalk::Visit(const wxString& server, const wxString& name)
     return page;
 }
 
+bool PageWalk::OpenEverySection(wxWindow* page)
+{
+    bool opened = false;
+    for (HyperBitmap* arrow : test::FindAll<HyperBitmap>(page))
+    {
+        if (!arrow->GetValue())
+        {
+            arrow->OnAccessiblePress();
+            opened = true;
+        }
+    }
+    WaitForIdle();
+    return opened;
+}
+
 void PageWalk::ExpectNothingOutOfSight(const wxString& name, wxWindow* page)
 {
     EXPECT_THAT(HiddenCommands(page), testing::IsEmpty()) << name << ": commands behind the chevron";
     EXPECT_THAT(CutOff(page), testing::IsEmpty()) << name;
     EXPECT_THAT(CutCells(page), testing::IsEmpty()) << name;
     EXPECT_THAT(ShortSelections(page), testing::IsEmpty()) << name;
+    EXPECT_THAT(BlankStrips(page), testing::IsEmpty()) << name;
 }
 
 } // namespace look

@@ -29,6 +29,10 @@ std::vector<std::string> CutCells(wxWindow* page);
 /// Report lists whose selected row is highlighted only part of the way across the list.
 std::vector<std::string> ShortSelections(wxWindow* page);
 
+/// Lists of rows that leave a blank strip beside their rows where the desktop lays a scroll bar over them and
+/// shows it only while they scroll: neither the rows, their lines and their selection nor a bar fill it.
+std::vector<std::string> BlankStrips(wxWindow* page);
+
 /// Texts that their control cuts short, and controls that reach past the edge of the window.
 std::vector<std::string> CutOff(wxWindow* page);
 
@@ -62,6 +66,8 @@ protected:
     std::vector<wxString> PageNames();
     /// Opens the page, leaves its picture as "<server>-<page>" and gives it.
     wxWindow* Visit(const wxString& server, const wxString& name);
+    /// Opens the sections that start closed, as the profiles' kinds do, by their arrows. False when there are none.
+    bool OpenEverySection(wxWindow* page);
     /// Every check of this file on one page, each finding a failure of the test.
     void ExpectNothingOutOfSight(const wxString& name, wxWindow* page);
 };

@@ -146,7 +146,8 @@ public:
     /// The width of a column that fits this text.
     int GetTextLength(const wxString& text) const;
     int GetItemWidthWithImage(const ProfilesQelListItemData& cell) const;
-    /// What the widest of the first `rows` cells of a column takes, with the room that the painter keeps.
+    /// What the widest of the first `rows` cells of a column takes, with the room that the painter keeps. The
+    /// cells of the other rows with the most letters are measured as well.
     int GetWidestOfFirstRows(int col, long rows) const;
 
     // Selection. `code` becomes the integer of the selection events.

@@ -382,15 +382,44 @@ int ProfilesQelListMainWindow::GetWidestOfFirstRows(int col, long rows) const
 {
     // The painter keeps 8 pixels at a cell's right and 3 before a text without a picture.
     constexpr int PainterRoom = 8 + 3;
+    // Of the rows after the first, those with the most letters are measured too: a long name further down
+    // would otherwise be cut once it is scrolled to. Counting letters costs little; measuring them does not.
+    constexpr size_t LongestOfTheRest = 16;
     int widest = 0;
     if (!HasColumn(col))
         return widest;
-    for (long row = 0; row < std::min<long>(rows, GetItemCount()); ++row)
-    {
+    const long count = GetItemCount();
+    const auto measure = [&](long row) {
         const ProfilesQelListItemData& cell = GetLine(row).GetCells()[col];
         if (cell.HasText())
             widest = std::max(widest, GetItemWidthWithImage(cell) + PainterRoom);
+    };
+    for (long row = 0; row < std::min(rows, count); ++row)
+        measure(row);
+
+    // The longest texts of the rest, shortest first, as a heap whose top is the shortest kept.
+    std::vector<std::pair<size_t, long>> longest;
+    const auto longer = [](const auto& a, const auto& b) { return a.first > b.first; };
+    for (long row = std::max(rows, 0L); row < count; ++row)
+    {
+        const ProfilesQelListItemData& cell = GetLine(row).GetCells()[col];
+        if (!cell.HasText())
+            continue;
+        const size_t letters = cell.GetText().length();
+        if (longest.size() < LongestOfTheRest)
+        {
+            longest.emplace_back(letters, row);
+            std::push_heap(longest.begin(), longest.end(), longer);
+        }
+        else if (letters > longest.front().first)
+        {
+            std::pop_heap(longest.begin(), longest.end(), longer);
+            longest.back() = {letters, row};
+            std::push_heap(longest.begin(), longest.end(), longer);
+        }
     }
+    for (const auto& [letters, row] : longest)
+        measure(row);
     return widest;
 }
 

@@ -59,7 +59,7 @@ public:
     /// Applies from the next change of the width.
     bool SetColumnMinWidth(int col, int minWidth);
     /// A column's width in a first layout, when none is stored: that of its title or of the widest text
-    /// among its first rows, whichever is larger, and no more than `most`.
+    /// among its first rows and the longest of the others, whichever is larger, and no more than `most`.
     int GetFirstLayoutWidth(int col, int most) const;
 
     // Rows and cells

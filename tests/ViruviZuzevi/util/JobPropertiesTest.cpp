@@ -89,6 +89,58 @@ TEST(JPXml, MergingIgnoresCaseAndEachSectionHasItsRuleForRepeats)
     EXPECT_THAT(keys, IsEmpty());
 }
 
+TEST(JPXml, AnAnswerThatIsNoDocumentOfPairsIsRefusedAndChangesNothing)
+{
+    const auto nested = [](int depth) {
+        wxString xml = "<JPData><ListOfJobs><JobProperties>";
+        for (int level = 0; level < depth; ++level)
+            xml += "<a>";
+        for (int level = 0; level < depth; ++level)
+            xml += "</a>";
+        return xml + R"(<K key="Deep" value="1"/></JobProperties></ListOfJobs></JPData>)";
+    };
+    const wxString huge(4 << 20, 'v');
+    struct Case
+    {
+        const char* name;
+        wxString xml;
+        std::optional<wxString> merged; ///< the value of the document's pair, when it is taken
+    };
+    const Case cases[] = {
+        {"empty", "", std::nullopt},
+        {"not XML", "Duplex=1", std::nullopt},
+        {"cut short", R"(<JPData><ListOfJobs><JobProperties><K key="Deep" value="1"/>)", std::nullopt},
+        // Small as a text, but the toolkit would recurse once for each level to free it.
+        {"nested far too deeply", nested(200000), std::nullopt},
+        {"nested a little", nested(50), "1"},
+        {"a huge value",
+         R"(<JPData><ListOfJobs><JobProperties><K key="Deep" value=")" + huge +
+             R"("/></JobProperties></ListOfJobs></JPData>)",
+         huge},
+    };
+    for (const Case& each : cases)
+    {
+        JPXmlHelper helper;
+        ASSERT_TRUE(helper.LoadXMLFromStream(R"(<JPData><ListOfJobs><JobProperties><K key="Old" value="1"/>)"
+                                             R"(</JobProperties></ListOfJobs></JPData>)"));
+        EXPECT_EQ(helper.LoadXMLFromStream(each.xml), each.merged.has_value()) << each.name;
+        Texts keys{"Kept"};
+        Texts values{"k"};
+        helper.UpdateKeyAndValues(keys, values);
+        if (each.merged)
+        {
+            EXPECT_THAT(keys, ElementsAre("Kept", "Deep")) << each.name;
+            EXPECT_THAT(values, ElementsAre("k", *each.merged)) << each.name;
+        }
+        else
+        {
+            // Nothing of the document before is kept either.
+            EXPECT_THAT(keys, ElementsAre("Kept")) << each.name;
+            EXPECT_THAT(values, ElementsAre("k")) << each.name;
+        }
+    }
+}
+
 class JobPropertiesWindow : public test::AppTest
 {
 protected:

@@ -4,6 +4,7 @@
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/Crypt.h>
 #include <orvane/appdata/JsonFile.h>
+#include <orvane/appdata/JsonTexts.h>
 #include <orvane/appdata/DateTime.h>
 #include <orvane/appdata/JsonUtil.h>
 #include <orvane/appdata/Logger.h>
@@ -249,6 +250,27 @@ TEST(JsonUtil, ADocumentNestedTooDeeplyIsRefusedLikeAnyDamage)
     EXPECT_NE(JsonUtil::ReadJson(wxString::FromUTF8(file.string()), read), 0);
     EXPECT_EQ(read, "untouched");
     EXPECT_TRUE(JsonFile(file).IsDamaged());
+}
+
+TEST(JsonTexts, ATextIsTakenOnlyWhenTheToolkitCanWriteItAgain)
+{
+    const std::pair<Json::Value, wxString> cases[] = {
+        {"M\xC3\xBCnchen \xF0\x9F\x98\x80", wxString::FromUTF8("M\xC3\xBCnchen \xF0\x9F\x98\x80")},
+        {"\xF4\x8F\xBF\xBF", wxString(wchar_t(0x10FFFF))}, // the last character there is
+        {12, "12"},
+        {true, "true"},
+        {Json::arrayValue, ""},
+        {"cut \xC3", ""},
+        // Read by the toolkit as characters past the last of Unicode, which it can never write again.
+        {"past \xF4\x90\x80\x80", ""},
+        {"\xF4\xBF\xBF\xBF past", ""},
+    };
+    for (const auto& [json, text] : cases)
+    {
+        EXPECT_EQ(TextOf(json), text) << json.toStyledString();
+        EXPECT_EQ(JsonUtil::TextOf(json), text) << json.toStyledString();
+        EXPECT_EQ(TextOf(JsonOf(TextOf(json))), text) << json.toStyledString();
+    }
 }
 
 TEST(DateTime, WritesTheStylesAskedForAndNothingBeforeTheEpoch)

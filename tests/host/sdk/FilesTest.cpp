@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -224,7 +225,14 @@ TEST(Files, OnlyARegularFileWithinItsLimitIsReadAndTheReasonIsGivenAtOnce)
     {
         EXPECT_EQ(ReadRegularFile(denied, Limit).failure, ReadFailure::Denied);
     }
-    EXPECT_EQ(ReadRegularFile(folder.Path() / "full.icc", Limit).bytes, std::string(Limit, 'x'));
+    // Whole at every limit that it fits, up to the largest there is, which takes no room past its end.
+    for (const std::uintmax_t limit : {Limit, Limit + 1, std::numeric_limits<std::uintmax_t>::max()})
+    {
+        const FileRead read = ReadRegularFile(folder.Path() / "full.icc", limit);
+        EXPECT_TRUE(read.bytes == std::string(Limit, 'x')) << limit << ": " << read.bytes.value_or("none").size();
+    }
+    std::ofstream(folder.Path() / "empty.icc").flush();
+    EXPECT_EQ(ReadRegularFile(folder.Path() / "empty.icc", 0).bytes, "");
     EXPECT_EQ(DescribeReadFailure(ReadRegularFile(folder.Path() / "full.icc", Limit), {}, Limit), "");
 }
 
@@ -234,6 +242,13 @@ TEST(Files, AFileThatGrowsWhileItIsReadStillStopsAtItsLimit)
     const FileRead read = ReadRegularFile("/proc/self/maps", 10);
     EXPECT_FALSE(read.bytes);
     EXPECT_EQ(read.failure, ReadFailure::TooLarge);
+
+    // Within the limit, such a file is read to its end, past the size that it gave.
+    const FileRead status = ReadRegularFile("/proc/self/status", Limit);
+    ASSERT_TRUE(status.bytes);
+    EXPECT_TRUE(status.bytes->starts_with("Name:")) << *status.bytes;
+    EXPECT_TRUE(status.bytes->ends_with("\n")) << *status.bytes;
+    EXPECT_GT(status.bytes->size(), 64u);
 }
 
 TEST(Files, AStartRemovesOnlyTheFoldersThatEndedProgramsLeft)

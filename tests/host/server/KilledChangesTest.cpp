@@ -167,7 +167,42 @@ Steps HeldBars(HalvoServer& server)
     EXPECT_EQ(StepsOf(ReadBarSet(server.Data(), kind).Names()), listed);
     for (const int step : listed)
         EXPECT_EQ(server.Data().GetBlob(EpsKey(kind, NameOf(step))), EpsBytes(step)) << step;
+    // Nor is a bar's file kept without its bar.
+    std::vector<wxString> files;
+    const std::string epsFolder = EpsKey(kind, {});
+    for (const std::string& key : server.Data().Keys(epsFolder))
+        files.push_back(wxString::FromUTF8(key.substr(epsFolder.size())));
+    EXPECT_EQ(StepsOf(files), listed);
     return listed;
+}
+
+/// The bars that the test made for the delete to take away, each by ImportBar().
+Steps preparedBars;
+
+void PrepareBars(HalvoServer& server, int first, int end)
+{
+    for (int step = first; step < end; ++step)
+    {
+        ASSERT_TRUE(ImportBar(server, step)) << step;
+        preparedBars.insert(step);
+    }
+}
+
+/// As the page deletes the bars selected: each, and then the save of it, in turn.
+bool DeleteBar(HalvoServer& server, int step)
+{
+    auto& bars = server.Get<SimulatedControlBars>();
+    bars.Initialize(nullptr, nullptr);
+    return bars.DeleteControlBar(NameOf(step)) == 0 && bars.SaveSession() == 0;
+}
+
+/// The steps whose bar is gone; those still there are whole.
+Steps DeletedBars(HalvoServer& server)
+{
+    const Steps held = HeldBars(server);
+    Steps deleted;
+    std::ranges::set_difference(preparedBars, held, std::inserter(deleted, deleted.end()));
+    return deleted;
 }
 
 bool ImportSizes(HalvoServer& server, int step)
@@ -377,11 +412,14 @@ struct KilledFlow
     const char* name;
     std::function<bool(HalvoServer&, int)> step;
     std::function<Steps(HalvoServer&)> held;
+    /// Makes what the steps from `first` to `end` need on the server beforehand, where they need anything.
+    std::function<void(HalvoServer&, int first, int end)> prepare = {};
 };
 
 const KilledFlow Flows[] = {
     {"font-upload", AddFont, HeldFonts},
     {"control-bar-import", ImportBar, HeldBars},
+    {"control-bar-delete", DeleteBar, DeletedBars, PrepareBars},
     {"size-catalog-import", ImportSizes, HeldSizes},
     {"named-colour-import", ImportSpotGroup, HeldSpotGroups},
     {"profile-import", ImportProfile, HeldProfiles},
@@ -451,6 +489,11 @@ TEST_F(KilledChanges, AKillAtAnyChangeOfAFlowLeavesEachConfirmedStepWholeAndTheF
         {
             SCOPED_TRACE(std::string(flow.name) + ", killed at change " + std::to_string(change));
             const int first = change * 100, killed = first + StepsBefore;
+            if (flow.prepare)
+            {
+                // Every step that the killed process and the next attempt may take.
+                flow.prepare(Connect(), first, first + MostSteps + 2);
+            }
             const Steps confirmed = RunKilled(Connect().File(), flow, first, change);
             Steps made;
             for (int step = first; step < killed; ++step)
@@ -609,6 +652,75 @@ TEST_F(KilledChanges, ARestoreKilledAtItsCommitLeavesTheServerAndTheClientAsThey
                    {}, [](std::chrono::milliseconds) { return true; });
     EXPECT_EQ(Connect().Data().Get("trapping")["cyanReduction"], "42");
     EXPECT_EQ(ReadWholeFile(PreferenceFile()), "restored");
+}
+
+/// Where the export of the bars writes, beside the server's file; its files are named for them.
+fs::path ExportFolder(const HalvoServer& server)
+{
+    return server.File().parent_path() / "exported";
+}
+
+const std::pair<const char*, const char*> Exported[] = {{"Standard", "Standard.cbar"}, {"Standard", "Copy.cbar"}};
+
+/// In the other process: an export of two bars, as the manager makes it, killed once it has written both
+/// files and before it has waited for the disk to take them.
+const test::OtherProcessWork
+    exportKilledBeforeTheDisk("bar-export-killed-before-the-disk", [](test::OtherCopy& copy, std::ostream&) {
+        HalvoServer& server = copy.Server();
+        auto& bars = server.Get<SimulatedControlBars>();
+        bars.Initialize(nullptr, nullptr);
+        DurableFiles files;
+        for (const auto& [name, file] : Exported)
+        {
+            BarFile bar;
+            if (bars.GetBarInfo(name, bar.bar.details) != 0)
+                return;
+            WriteBarFile(files, ExportFolder(server) / file, bar);
+        }
+        raise(SIGKILL);
+    });
+
+TEST_F(KilledChanges, AnExportKilledBeforeTheDiskTookItLeavesTheOldFilesAndTheNextExportClearsWhatItLeft)
+{
+    HalvoServer& server = Connect();
+    const fs::path folder = ExportFolder(server);
+    fs::create_directories(folder);
+    ASSERT_TRUE(WriteWholeFile(folder / "Standard.cbar", "as it was"));
+    const TemporaryFolder output;
+    const pid_t other =
+        test::StartOtherProcess(server.File(), "bar-export-killed-before-the-disk", output.Path() / "output");
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFSIGNALED(status)) << ReadWholeFile(output.Path() / "output.errors").value_or("");
+
+    // The operator finds the folder as it was: the old file whole, and no new one half written.
+    const auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            found.insert(entry.path().filename().string().starts_with(".draft-") ? "draft"
+                                                                                  : entry.path().filename().string());
+        return found;
+    };
+    EXPECT_EQ(ReadWholeFile(folder / "Standard.cbar"), "as it was");
+    EXPECT_EQ(names(), (std::set<std::string>{"Standard.cbar", "draft"}));
+
+    // The next export puts both in place and takes away what the killed one left.
+    auto& bars = server.Get<SimulatedControlBars>();
+    bars.Initialize(nullptr, nullptr);
+    wxArrayString barNames, paths;
+    for (const auto& [name, file] : Exported)
+    {
+        barNames.push_back(name);
+        paths.push_back(wxString::FromUTF8((folder / file).string()));
+    }
+    ASSERT_EQ(bars.ExportControlBar(barNames, paths), 0);
+    EXPECT_EQ(names(), (std::set<std::string>{"Copy.cbar", "Standard.cbar"}));
+    for (const auto& [name, file] : Exported)
+    {
+        const BarFileRead read = ReadBarFile(folder / file);
+        ASSERT_TRUE(read.file) << file;
+        EXPECT_EQ(read.file->bar.details.m_name, name);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <orvane/appdata/JsonUtil.h>
 
+#include <orvane/appdata/JsonTexts.h>
 #include <orvane/framework/Files.h>
 
 #include <json/reader.h>
@@ -40,7 +41,7 @@ int JsonUtil::IntOf(const Json::Value& value, int otherwise)
 
 wxString JsonUtil::TextOf(const Json::Value& value)
 {
-    return value.isConvertibleTo(Json::stringValue) ? wxString::FromUTF8(value.asString()) : wxString();
+    return ::TextOf(value);
 }
 
 Json::Value& JsonUtil::ObjectMember(Json::Value& object, const char* key)

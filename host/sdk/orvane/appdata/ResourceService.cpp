@@ -1,6 +1,7 @@
 #include <orvane/appdata/ResourceService.h>
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 #include <orvane/ui/KeptDrawing.h>
 
@@ -9,9 +10,7 @@
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace
 {
@@ -50,21 +49,11 @@ const std::map<enumButtonType, const char*> ToolPictures = {
     {enumButtonType::SetDefault, "tool_default"},
     {enumButtonType::Details, "tool_details"}};
 
-/// An installed file's bytes; nothing when it cannot be read.
-std::optional<std::string> ReadInstalledFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (!file || !(bytes << file.rdbuf()))
-        return std::nullopt;
-    return std::move(bytes).str();
-}
-
 wxBitmapBundle LoadPicture(const wxString& name, enumImageType state)
 {
     const wxString stem = name.EndsWith(".png") ? name.BeforeLast('.') : name;
     const auto path = Installation::DataDir() / "pictures" / (stem.utf8_string() + ".svg");
-    std::optional<std::string> text = ReadInstalledFile(path);
+    std::optional<std::string> text = ReadWholeFile(path);
     wxMemoryInputStream bytes(text ? text->data() : nullptr, text ? text->size() : 0);
     wxXmlDocument document;
     if (!text || !document.Load(bytes))

@@ -82,13 +82,13 @@ ReadFailure FailureOfOpening(int error)
     }
 }
 
-/// How many bytes the next read asks for, with `before` read of a file that had `size`: what is left of it and
-/// one byte more, which shows its end; for a file that grew meanwhile, a block at a time. Never more than one
-/// byte past `limit`.
+/// How many bytes the next read asks for, with `before` (at most `limit`) read of a file that had `size`: what
+/// is left of it and one byte more, which shows its end; for a file that grew meanwhile, a block at a time.
+/// Never more than one byte past `limit`, and never nothing, even for the largest limit there is.
 size_t NextRead(std::uintmax_t before, std::uintmax_t size, std::uintmax_t limit)
 {
-    const std::uintmax_t wanted = before <= size ? size - before + 1 : BlockSize;
-    return size_t(std::min(wanted, limit - before + 1));
+    const std::uintmax_t left = before <= size ? size - before : BlockSize - 1;
+    return size_t(std::min(left, limit - before) + 1);
 }
 
 /// Reads to the end, but never more than `limit` bytes and one more, which shows that there were too many.
@@ -103,9 +103,10 @@ FileRead ReadOpened(int file, std::uintmax_t size, std::uintmax_t limit)
             const size_t before = bytes.size();
             bytes.resize(before + NextRead(before, size, limit));
             const ssize_t count = read(file, bytes.data() + before, bytes.size() - before);
+            const int error = errno;
             bytes.resize(before + std::max<ssize_t>(count, 0));
-            if (count < 0 && errno != EINTR)
-                return Failure(ReadFailure::Failed, errno);
+            if (count < 0 && error != EINTR)
+                return Failure(ReadFailure::Failed, error);
             if (count == 0)
                 return {.bytes = std::move(bytes)};
             if (bytes.size() > limit)
@@ -379,35 +380,44 @@ void DurableFiles::Discard(Draft& draft)
 std::vector<bool> DurableFiles::Finish()
 {
     SyncOpen();
-    std::vector<std::pair<fs::path, size_t>> placed; // the folder of each file put in place, and its Write()
+    SyncFoldersOf(PutSyncedInPlace());
+    return std::exchange(m_results, {});
+}
+
+std::vector<DurableFiles::Placed> DurableFiles::PutSyncedInPlace()
+{
+    std::vector<Placed> placed;
     for (Draft& draft : m_synced)
     {
         if (rename(draft.draft.c_str(), draft.target.c_str()) == 0)
         {
             m_results[draft.index] = true;
-            placed.emplace_back(draft.target.parent_path(), draft.index);
+            placed.push_back({draft.target.parent_path(), draft.index});
         }
         else
             unlink(draft.draft.c_str());
     }
     m_synced.clear();
+    return placed;
+}
 
-    // A new name is kept through a power cut only once its folder is on the disk too: once for each folder.
-    std::ranges::sort(placed);
+// A new name is kept through a power cut only once its folder is on the disk too: once for each folder.
+void DurableFiles::SyncFoldersOf(std::vector<Placed> placed)
+{
+    std::ranges::sort(placed, {}, &Placed::folder);
     for (auto first = placed.begin(); first != placed.end();)
     {
-        const auto end =
-            std::find_if(first, placed.end(), [&](const auto& other) { return other.first != first->first; });
-        const fs::path& folder = first->first.empty() ? fs::path(".") : first->first;
+        const auto end = std::ranges::find_if(first, placed.end(),
+                                              [&](const Placed& other) { return other.folder != first->folder; });
+        const fs::path& folder = first->folder.empty() ? fs::path(".") : first->folder;
         const Descriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!handle.IsOpen() || fsync(handle.Get()) != 0)
         {
             for (auto file = first; file != end; ++file)
-                m_results[file->second] = false;
+                m_results[file->index] = false;
         }
         first = end;
     }
-    return std::exchange(m_results, {});
 }
 
 TemporaryFolder::TemporaryFolder()

@@ -84,7 +84,8 @@ public:
     /// Writes the pieces one after another as the new content of `path`. Whether it worked is told by Finish().
     void Write(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces, int mode = 0666);
     /// Waits until all that was written is on the disk, puts each file in its place and has its folder keep
-    /// the new name. Gives, for each Write() in turn, whether its file is now in place, whole.
+    /// the new name. Gives, for each Write() in turn, whether its file is now in place, whole, for good: one
+    /// whose folder could not be synced is told as not written, though it may stand in its target's place.
     [[nodiscard]] std::vector<bool> Finish();
 
 private:
@@ -95,8 +96,18 @@ private:
         int file;
         size_t index;
     };
+    /// A file put in its place: its folder, and its Write().
+    struct Placed
+    {
+        std::filesystem::path folder;
+        size_t index;
+    };
     /// Waits for the disk to hold the open drafts, and closes them.
     void SyncOpen();
+    /// Renames each draft on the disk to its target.
+    std::vector<Placed> PutSyncedInPlace();
+    /// Has each folder keep its new names; a file whose folder cannot is told as not in place.
+    void SyncFoldersOf(std::vector<Placed> placed);
     void Discard(Draft& draft);
 
     std::vector<Draft> m_open;   ///< written, not yet waited for

@@ -2,6 +2,7 @@
 
 #include <orvane/appdata/Themer.h>
 #include <orvane/ui/CUPaintDC.h>
+#include <orvane/ui/ScrollBars.h>
 #include <orvane/ui/Text.h>
 
 #include <algorithm>
@@ -31,6 +32,9 @@ wxVListBoxExtended::wxVListBoxExtended(wxWindow* parent, wxWindowID id, const wx
                                        const wxSize& size, long style)
 {
     Create(parent, id, pos, size, style);
+    // The toolkit keeps a strip beside the rows for a bar that the desktop would lay over them and show only
+    // while they scroll: the rows, their lines and the selection would stop short of the list's edge.
+    KeepScrollBarsInSight(*this);
 
     const Theme& theme = GetTheme("VList");
     SetFont(theme.textFont);

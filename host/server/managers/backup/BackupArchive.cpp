@@ -197,6 +197,12 @@ std::optional<BackupHeader> ReadBackupHeader(const fs::path& file, BackupProblem
             found = BackupProblem::Unreadable;
         else
             header = ParseHeader(bytes, found);
+        // A file cut short, or with more after its entries, is refused by a restore: the header alone tells it.
+        if (header && header->dataLength != size - BackupFormat::HeaderSize)
+        {
+            header.reset();
+            found = BackupProblem::Damaged;
+        }
         close(fd);
     }
     if (problem)

@@ -79,7 +79,7 @@ std::map<wxString, wxString> MapOfJson(const Json::Value& json)
     if (json.isObject())
     {
         for (const std::string& key : json.getMemberNames())
-            values[wxString::FromUTF8(key)] = TextOf(json[key]);
+            values[TextOf(Json::Value(key))] = TextOf(json[key]);
     }
     return values;
 }

@@ -281,14 +281,24 @@ BarSet ReadBarSet(const Store& store, BarServerKind kind)
 {
     const Json::Value document = store.Get(BarDocumentKey(kind));
     BarSet set;
+    // An index that was edited by hand may name a bar twice: each is taken once, in its first place.
+    std::set<wxString> taken;
+    const auto take = [&](StoredBar bar) {
+        if (taken.insert(bar.details.m_name).second)
+            set.bars.push_back(std::move(bar));
+    };
     // The sample documents hold their bars in a list; a server keeps each bar on its own.
     for (const Json::Value& bar : document["bars"])
-        set.bars.push_back(BarOfJson(bar));
+        take(BarOfJson(bar));
     for (const Json::Value& name : document["order"])
     {
-        StoredBar bar = BarOfJson(store.Get(BarKeyOf(kind, TextOf(name))));
-        if (!bar.details.m_name.empty())
-            set.bars.push_back(std::move(bar));
+        const wxString named = TextOf(name);
+        StoredBar bar = BarOfJson(store.Get(BarKeyOf(kind, named)));
+        if (bar.details.m_name.empty())
+            continue;
+        // A bar is the one stored under its name, whatever name its own document gives.
+        bar.details.m_name = named;
+        take(std::move(bar));
     }
     set.defaultBar = TextOf(document["default"]);
     set.systemDefault = TextOf(document["systemDefault"]);

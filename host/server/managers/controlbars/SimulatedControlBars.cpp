@@ -7,6 +7,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -329,8 +330,13 @@ long SimulatedControlBars::Export(BarKind kind, const wxArrayString& names, cons
     long status = 0;
     // Every file is written before the disk is waited for, once for all of them.
     DurableFiles files;
+    std::set<std::filesystem::path> folders;
     for (size_t i = 0; i < names.size(); ++i)
     {
+        // What an export that was killed before the disk took its files left in a folder goes first.
+        const std::filesystem::path target = paths[i].utf8_string();
+        if (folders.insert(target.parent_path()).second)
+            RemoveAbandonedDrafts(target.parent_path());
         const StoredBar* bar = m_pending.Find(names[i]);
         if (!bar || !bar->exportable)
         {
@@ -340,7 +346,7 @@ long SimulatedControlBars::Export(BarKind kind, const wxArrayString& names, cons
         BarFile file{kind, *bar, {}};
         if (bar->details.m_epsInfo.m_type == CustomEps)
             file.eps = EpsOf(names[i]).value_or("");
-        WriteBarFile(files, paths[i].utf8_string(), file);
+        WriteBarFile(files, target, file);
     }
     const std::vector<bool> written = files.Finish();
     if (std::ranges::find(written, false) != written.end())

@@ -155,6 +155,31 @@ TEST_F(BackupBundle_, TheRecordAndTheHandlerReadOnlyTheHeader)
     EXPECT_NE(Entry<BR_getRecentBackupInfo_t>("BR_getRecentBackupInfo")(&record, "/nowhere.hvb"), 0);
 }
 
+TEST_F(BackupBundle_, TheHeaderOfAFileThatIsNotWholeIsNoRecentBackup)
+{
+    HalvoServer& server = LogIn();
+    ASSERT_EQ(Backup(BackupBundle::Fonts, BackupFile()).status, BR_STATUS_DONE);
+    const std::string good = Read(BackupFile());
+    const std::pair<const char*, std::string> cases[] = {
+        {"a byte short", good.substr(0, good.size() - 1)},
+        {"a byte more", good + "x"},
+        {"only the header", good.substr(0, BackupFormat::HeaderSize)},
+        {"shorter than a header", good.substr(0, BackupFormat::HeaderSize - 1)},
+        {"its checksum cut off", good.substr(0, 46)},
+        {"empty", ""},
+    };
+    for (const auto& [name, bytes] : cases)
+    {
+        const fs::path file = test::Home() / "partial.hvb";
+        ASSERT_TRUE(WriteWholeFile(file, bytes));
+        BR_RecentBackupInfo record{};
+        EXPECT_NE(Entry<BR_getRecentBackupInfo_t>("BR_getRecentBackupInfo")(&record, file.string()), 0) << name;
+        std::vector<enumBackupItemId> items;
+        EXPECT_FALSE(server.Get<BackupnRestoreHandler>().GetBackedupItems(file.string(), items)) << name;
+        EXPECT_TRUE(items.empty()) << name;
+    }
+}
+
 TEST_F(BackupBundle_, AnAbortLeavesNoFileAndTheOlderOneAsItWas)
 {
     HalvoServer& server = LogIn();

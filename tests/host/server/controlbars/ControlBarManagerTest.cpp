@@ -227,6 +227,28 @@ TEST_F(ControlBars, TheIndexOfTheBarsIsTheDocumentThatItsValuesMake)
     }
 }
 
+TEST_F(ControlBars, AnIndexEditedByHandListsEachStoredBarOnceAndASaveMakesItWhole)
+{
+    const std::string index = BarDocumentKey(BarServerKind::Normal);
+    ASSERT_TRUE(server->Edit(index, [](Json::Value& document) {
+        Json::Value& order = document["order"] = Json::arrayValue;
+        for (const char* name : {"Proof", "Standard", "Proof", "Gone", "", "Plain", "Press sheet"})
+            order.append(name);
+    }));
+    // A bar's own document that names another bar than its key does.
+    ASSERT_TRUE(server->Edit(index + "/bar/Plain", [](Json::Value& document) { document["name"] = "Proof"; }));
+    Use(SampleServer::Color);
+    EXPECT_THAT(manager->GetBarNames(), ElementsAre("Proof", "Standard", "Plain", "Press sheet"));
+
+    ASSERT_EQ(manager->DeleteControlBar("Press sheet"), 0);
+    ASSERT_EQ(manager->SaveSession(), 0);
+    Restart();
+    Use(SampleServer::Color);
+    EXPECT_THAT(manager->GetBarNames(), ElementsAre("Proof", "Standard", "Plain"));
+    EXPECT_EQ(Read("Plain").m_name, "Plain");
+    EXPECT_THAT(server->Data().Get(index)["order"].size(), 3u);
+}
+
 TEST_F(ControlBars, AfterASaveTheSessionHoldsWhatTheServerHolds)
 {
     const auto expectHeld = [&](const char* what) {
@@ -384,6 +406,7 @@ TEST_F(ControlBars, AHeaderOfTheWrongShapeAtAnyLevelIsRefusedOrReadWithoutWhatDo
         return wxString::FromUTF8(path.string());
     };
     const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    const std::string PastUnicode = "\xF4\x90\x80\x80";
     struct Case
     {
         std::string bar;
@@ -404,6 +427,11 @@ TEST_F(ControlBars, AHeaderOfTheWrongShapeAtAnyLevelIsRefusedOrReadWithoutWhatDo
          ::ControlBarManager::InvalidFile},
         {R"({"name": "Hostile", "eps": {"type": "CUSTOM", "fileName": "../../etc/passwd"}})",
          ::ControlBarManager::ImportedWithStandardEps},
+        // Bytes that the toolkit would read as a character past the last of Unicode, and could not write again.
+        {R"({"name": "Hostile )" + PastUnicode + R"("})", ::ControlBarManager::InvalidFile},
+        {R"({"name": "Hostile", "description": ")" + PastUnicode + R"(", "rawData": [{"name": "a", "values": {")" +
+             PastUnicode + R"(": "1"}, "extras": {"b": ")" + PastUnicode + R"("}}]})",
+         ::ControlBarManager::Imported},
     };
     for (const Case& each : cases)
     {
@@ -414,7 +442,11 @@ TEST_F(ControlBars, AHeaderOfTheWrongShapeAtAnyLevelIsRefusedOrReadWithoutWhatDo
         EXPECT_NE(manager->GetControlBarDataFromFile(path, name, info), 0) << each.bar;
         if (each.status != ::ControlBarManager::InvalidFile)
         {
-            EXPECT_EQ(Read("Hostile").m_name, "Hostile") << each.bar;
+            // What was taken can be stored, and reads back as it was taken.
+            const BarDetails taken = Read("Hostile");
+            EXPECT_EQ(taken.m_name, "Hostile") << each.bar;
+            EXPECT_EQ(manager->SaveSession(), 0) << each.bar;
+            EXPECT_EQ(JsonOfBar(Stored(Read("Hostile"))), JsonOfBar(Stored(taken))) << each.bar;
         }
     }
     // A custom picture keeps only its own name, never a way out of the server's folder.
