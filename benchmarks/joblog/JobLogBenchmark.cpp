@@ -19,6 +19,7 @@
 #include <wx/timer.h>
 
 #include <chrono>
+#include <limits>
 
 #include <cstdio>
 #include <unistd.h>
@@ -123,11 +124,27 @@ protected:
         });
     }
 
-    double TimeSort(long count)
+    /// The two logs' sorts take their runs in turn, so that a change in the machine's load falls on both alike;
+    /// each timed sort follows an untimed one of the same log, so that both start from caches that hold what
+    /// their sorts read.
+    std::pair<double, double> TimeSorts(long smaller, long larger)
     {
-        auto table = Table(Log(count));
-        bool ascending = false;
-        return bench::BestOf(ShortRuns, [&] { table->ListSort("title", ascending = !ascending); });
+        // A table holds the rows of the reading it took, so the smaller log's stays as the larger one is read.
+        const auto small = Table(Log(smaller));
+        const auto large = Table(Log(larger));
+        bool smallAscending = false;
+        bool largeAscending = false;
+        const auto sortSmall = [&] { small->ListSort("title", smallAscending = !smallAscending); };
+        const auto sortLarge = [&] { large->ListSort("title", largeAscending = !largeAscending); };
+        std::pair<double, double> best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+        for (int run = 0; run < ShortRuns; ++run)
+        {
+            best.first = std::min(best.first, bench::BestOf(1, sortSmall, sortSmall));
+            best.second = std::min(best.second, bench::BestOf(1, sortLarge, sortLarge));
+        }
+        EXPECT_EQ(small->GetCount(), smaller);
+        EXPECT_EQ(large->GetCount(), larger);
+        return best;
     }
 
     double TimeFilter(long count, const wxString& column, const wxString& text)
@@ -163,8 +180,7 @@ TEST_F(JobLog, FillGrowsWithTheLog)
 
 TEST_F(JobLog, SortGrowsWithTheLog)
 {
-    const double small = TimeSort(Small);
-    const double large = TimeSort(Large);
+    const auto [small, large] = TimeSorts(Small, Large);
     bench::Report("Sorting the job log by title, 100,000 entries against 10,000", large, small, 14);
 }
 

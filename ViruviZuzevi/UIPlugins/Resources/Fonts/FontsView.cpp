@@ -260,7 +260,10 @@ void FontsView::RefreshFontList(int pageIndex, bool reload)
     m_manager->GetSortInfo(kind, sorted, ascending);
     if (sorted)
         list.SetSortingColumn(NameColumn, ascending, false);
-    list.SetFocus();
+    // The other kind's list is filled too, behind its radio button: focus given to a list out of sight is taken
+    // away again by the toolkit, which then complains that it never had it.
+    if (pageIndex == GetShownPage())
+        list.SetFocus();
     list.Refresh();
 }
 

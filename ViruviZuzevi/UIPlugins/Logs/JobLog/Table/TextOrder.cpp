@@ -17,7 +17,9 @@ namespace
 // its text, the first in the highest byte; the rows are counted into buckets by those numbers, a byte at a
 // time from the highest in which they differ; and each run of rows whose numbers are equal is then put in
 // order by the ranks after them. Rows are never compared whole, and each step keeps the order of rows that
-// it finds equal, so rows of equal texts stay in the order of their rows.
+// it finds equal, so rows of equal texts stay in the order of their rows. A count moves the rows from one
+// array to the other, and they stay where it put them; a row's place in the order is written once it is
+// known.
 
 using Key = std::uint64_t;
 using WideRank = std::uint16_t; ///< a rank of up to two bytes, narrowed where every rank fits in one
@@ -31,8 +33,8 @@ constexpr size_t TabledUnits = size_t{1} << 16;
 constexpr std::ptrdiff_t Ahead = 32;
 /// Fewer rows than this are put in order by insertion, rather than counted into buckets.
 constexpr size_t FewRows = 48;
-constexpr int DigitBits = 8;
-constexpr size_t Buckets = size_t{1} << DigitBits;
+constexpr int ByteBits = 8;
+constexpr size_t Buckets = size_t{1} << ByteBits;
 
 struct KeyedRow
 {
@@ -41,145 +43,181 @@ struct KeyedRow
     std::uint32_t start; ///< where the row's text begins among the ranks
 };
 
-/// Rows of the same key stay in their order.
-void InsertionSort(KeyedRow* begin, KeyedRow* end, bool ascending)
-{
-    for (KeyedRow* at = begin + 1; at < end; ++at)
-    {
-        const KeyedRow moved = *at;
-        KeyedRow* to = at;
-        while (to != begin && (ascending ? to[-1].key > moved.key : to[-1].key < moved.key))
-        {
-            *to = to[-1];
-            --to;
-        }
-        *to = moved;
-    }
-}
-
-/// Sorts the rows by their keys, stably, from the highest byte in which they differ; `spare` holds as many.
-void SortByKey(KeyedRow* begin, KeyedRow* end, KeyedRow* spare, bool ascending)
-{
-    const size_t count = static_cast<size_t>(end - begin);
-    if (count < FewRows)
-    {
-        InsertionSort(begin, end, ascending);
-        return;
-    }
-    Key differ = 0;
-    for (const KeyedRow* at = begin + 1; at != end; ++at)
-        differ |= at->key ^ begin->key;
-    if (differ == 0)
-        return;
-    const int shift = (KeyBits - 1 - std::countl_zero(differ)) / DigitBits * DigitBits;
-    const auto digit = [shift](const KeyedRow& row) { return (row.key >> shift) & (Buckets - 1); };
-
-    std::array<size_t, Buckets> counts{};
-    for (const KeyedRow* at = begin; at != end; ++at)
-        ++counts[digit(*at)];
-    std::array<size_t, Buckets> next{};
-    size_t place = 0;
-    for (size_t i = 0; i < Buckets; ++i)
-    {
-        const size_t bucket = ascending ? i : Buckets - 1 - i;
-        next[bucket] = place;
-        place += counts[bucket];
-    }
-    for (const KeyedRow* at = begin; at != end; ++at)
-        spare[next[digit(*at)]++] = *at;
-    std::copy(spare, spare + count, begin);
-    if (shift == 0)
-        return;
-    for (size_t bucket = 0; bucket < Buckets; ++bucket)
-    {
-        if (counts[bucket] > 1)
-        {
-            const size_t first = next[bucket] - counts[bucket];
-            SortByKey(begin + first, begin + next[bucket], spare + first, ascending);
-        }
-    }
-}
-
 template <class Rank>
 class Ordering
 {
 public:
     Ordering(const TextKeys& texts, const Rank* ranks, bool ascending)
-        : m_ranks(ranks), m_ascending(ascending),
-          m_count(texts.Count()), m_rows(std::make_unique_for_overwrite<KeyedRow[]>(m_count)),
-          m_spare(std::make_unique_for_overwrite<KeyedRow[]>(m_count))
+        : m_texts(texts), m_ranks(ranks), m_flip(ascending ? Key{0} : ~Key{0}), m_count(texts.Count()),
+          m_rows(std::make_unique_for_overwrite<KeyedRow[]>(m_count)),
+          m_spare(std::make_unique_for_overwrite<KeyedRow[]>(m_count)), m_order(m_count)
     {
-        for (size_t i = 0; i < m_count; ++i)
-            m_rows[i] = {0, static_cast<std::uint32_t>(i), texts.Start(i)};
     }
 
     std::vector<int> Order()
     {
-        std::vector<Run> runs;
-        if (m_count > 1)
-            runs.push_back({0, m_count, 0});
-        while (!runs.empty())
+        if (m_count < 2)
+            return std::vector<int>(m_count, 0);
+        Sort({0, m_count, 0, false}, ReadFirstKeys());
+        while (!m_runs.empty())
         {
-            const Run run = runs.back();
-            runs.pop_back();
-            Sort(run, runs);
+            const Run run = m_runs.back();
+            m_runs.pop_back();
+            Sort(run, ReadKeys(run));
         }
-        std::vector<int> order(m_count);
-        for (size_t i = 0; i < m_count; ++i)
-            order[i] = static_cast<int>(m_rows[i].row);
-        return order;
+        return std::move(m_order);
     }
 
 private:
-    /// Rows whose texts are equal in their first `depth` units, and none shorter.
+    /// Rows whose texts are equal in their first `depth` units, and none shorter, among the rows or the spare ones.
     struct Run
     {
         size_t begin;
         size_t end;
         size_t depth;
+        bool inSpare;
     };
 
-    /// Puts a run in order by its next units, and leaves the runs of rows still equal for later.
-    void Sort(Run run, std::vector<Run>& runs)
+    KeyedRow* Rows(bool inSpare) const { return inSpare ? m_spare.get() : m_rows.get(); }
+
+    /// Puts a run in order by its units from its depth on, whose keys are read and differ in the bits of
+    /// `differ`, and leaves the runs of rows still equal for later.
+    void Sort(Run run, Key differ)
     {
-        KeyedRow* const begin = m_rows.get() + run.begin;
-        KeyedRow* const end = m_rows.get() + run.end;
-        for (;; run.depth += m_unitsPerKey)
+        KeyedRow* const begin = Rows(run.inSpare) + run.begin;
+        const size_t count = run.end - run.begin;
+        // While the rows share all the units of their keys, their texts are equal, or go on alike beyond them.
+        while (differ == 0 && !EndsText(begin->key))
         {
-            const Key differ = ReadKeys(begin, end, run.depth);
-            if (differ != 0)
-                break;
-            // The rows share all these units: their texts are equal, or go on alike beyond them.
-            if (EndsText(begin->key))
-                return;
+            run.depth += UnitsPerKey;
+            differ = ReadKeys(run);
         }
-        SortByKey(begin, end, m_spare.get() + run.begin, m_ascending);
+        m_nextDepth = run.depth + UnitsPerKey;
+        SortByKey(begin, count, differ, run.inSpare);
+    }
+
+    /// Gives every row, in the order of the rows, its place among the texts and the key of its first units, and
+    /// answers the bits in which the keys differ. The texts are read one after another.
+    Key ReadFirstKeys()
+    {
+        for (size_t i = 0; i < m_count; ++i)
+        {
+            const std::uint32_t start = m_texts.Start(i);
+            m_rows[i] = {KeyAt(m_ranks + start), static_cast<std::uint32_t>(i), start};
+        }
+        return Differ(m_rows.get(), m_count);
+    }
+
+    /// Gives each row of the run the key of its units from the run's depth, and answers the bits in which the
+    /// keys differ.
+    Key ReadKeys(const Run& run) const
+    {
+        KeyedRow* const begin = Rows(run.inSpare) + run.begin;
+        KeyedRow* const end = Rows(run.inSpare) + run.end;
+        const Rank* const ranks = m_ranks + run.depth;
+        // The texts of a large log lie beyond the caches, so each is asked for a little before it is read.
+        KeyedRow* const asked = end - std::min(end - begin, Ahead);
+        for (KeyedRow* at = begin; at != asked; ++at)
+        {
+            __builtin_prefetch(ranks + at[Ahead].start);
+            at->key = KeyAt(ranks + at->start);
+        }
+        for (KeyedRow* at = asked; at != end; ++at)
+            at->key = KeyAt(ranks + at->start);
+        return Differ(begin, run.end - run.begin);
+    }
+
+    /// The bits in which the keys of `count` rows differ.
+    static Key Differ(const KeyedRow* rows, size_t count)
+    {
+        Key differ = 0;
+        for (size_t i = 1; i < count; ++i)
+            differ |= rows[i].key ^ rows[0].key;
+        return differ;
+    }
+
+    /// Sorts `count` rows from `at` by their keys, which differ in the bits of `differ`, stably, from the highest
+    /// byte in which they differ. The rows go back and forth between the rows and the spare ones; `inSpare` says
+    /// where `at` lies.
+    void SortByKey(KeyedRow* at, size_t count, Key differ, bool inSpare)
+    {
+        if (differ == 0)
+        {
+            LeaveEqual(at, count, inSpare);
+            return;
+        }
+        if (count < FewRows)
+        {
+            InsertionSort(at, count, inSpare);
+            return;
+        }
+        const int shift = (KeyBits - 1 - std::countl_zero(differ)) / ByteBits * ByteBits;
+        const auto digit = [shift, flip = m_flip](Key key) { return ((key ^ flip) >> shift) & (Buckets - 1); };
+
+        // Each bucket's count, kept with the next bucket: summed up, they give where each bucket begins.
+        std::array<std::uint32_t, Buckets + 1> next{};
+        for (const KeyedRow* row = at; row != at + count; ++row)
+            ++next[digit(row->key) + 1];
+        size_t lowest = 0;
+        while (next[lowest + 1] == 0)
+            ++lowest;
+        size_t highest = Buckets - 1;
+        while (next[highest + 1] == 0)
+            --highest;
+        for (size_t bucket = lowest + 1; bucket <= highest; ++bucket)
+            next[bucket] += next[bucket - 1];
+
+        KeyedRow* const to = Rows(!inSpare) + (at - Rows(inSpare));
+        for (const KeyedRow* row = at; row != at + count; ++row)
+            to[next[digit(row->key)]++] = *row;
+        // Each bucket now ends where the next begins.
+        for (size_t bucket = lowest, begin = 0; bucket <= highest; begin = next[bucket++])
+        {
+            KeyedRow* const first = to + begin;
+            const size_t rows = next[bucket] - begin;
+            if (rows >= FewRows)
+                SortByKey(first, rows, Differ(first, rows), !inSpare);
+            else if (rows != 0)
+                InsertionSort(first, rows, !inSpare);
+        }
+    }
+
+    /// Sorts a few rows in place, rows of the same key in their order, and leaves each run of one key.
+    void InsertionSort(KeyedRow* begin, size_t count, bool inSpare)
+    {
+        KeyedRow* const end = begin + count;
+        for (KeyedRow* at = begin + 1; at < end; ++at)
+        {
+            const KeyedRow moved = *at;
+            KeyedRow* to = at;
+            while (to != begin && (to[-1].key ^ m_flip) > (moved.key ^ m_flip))
+            {
+                *to = to[-1];
+                --to;
+            }
+            *to = moved;
+        }
         for (KeyedRow* first = begin; first != end;)
         {
             KeyedRow* last = first + 1;
             while (last != end && last->key == first->key)
                 ++last;
-            if (last - first > 1 && !EndsText(first->key))
-                runs.push_back({static_cast<size_t>(first - m_rows.get()), static_cast<size_t>(last - m_rows.get()),
-                                run.depth + m_unitsPerKey});
+            LeaveEqual(first, static_cast<size_t>(last - first), inSpare);
             first = last;
         }
     }
 
-    /// Gives each row the key of its units from `depth`, and answers the bits in which the keys differ.
-    Key ReadKeys(KeyedRow* begin, KeyedRow* end, size_t depth) const
+    /// Rows of one key: their texts are equal, and the rows in their places, or they go on alike beyond it.
+    void LeaveEqual(const KeyedRow* rows, size_t count, bool inSpare)
     {
-        for (KeyedRow* at = begin; at != end; ++at)
+        const size_t begin = static_cast<size_t>(rows - Rows(inSpare));
+        if (count > 1 && !EndsText(rows->key))
         {
-            // The texts of a large log lie beyond the caches, so each is asked for a little before it is read.
-            if (end - at > Ahead)
-                __builtin_prefetch(m_ranks + at[Ahead].start + depth);
-            at->key = KeyAt(m_ranks + at->start + depth);
+            m_runs.push_back({begin, begin + count, m_nextDepth, inSpare});
+            return;
         }
-        Key differ = 0;
-        for (const KeyedRow* at = begin + 1; at < end; ++at)
-            differ |= at->key ^ begin->key;
-        return differ;
+        for (size_t i = 0; i < count; ++i)
+            m_order[begin + i] = static_cast<int>(rows[i].row);
     }
 
     /// The next units from `units` on, the first highest, and 0 for those past the end of the text. The units
@@ -207,13 +245,19 @@ private:
     /// Whether a key holds the end of its text: rows of equal keys then have equal texts.
     static bool EndsText(Key key) { return (key & std::numeric_limits<Rank>::max()) == 0; }
 
-    static constexpr size_t m_unitsPerKey = sizeof(Key) / sizeof(Rank);
+    static constexpr size_t UnitsPerKey = sizeof(Key) / sizeof(Rank);
 
+    const TextKeys& m_texts;
     const Rank* const m_ranks;
-    const bool m_ascending;
+    /// Flips every bit of a key where the order is descending: sorting the flipped keys upwards, stably, then
+    /// gives the rows in descending order with equal ones in their rows' order.
+    const Key m_flip;
     const size_t m_count;
     std::unique_ptr<KeyedRow[]> m_rows;
     std::unique_ptr<KeyedRow[]> m_spare;
+    std::vector<int> m_order; ///< the rows in their order, each written once its place is known
+    std::vector<Run> m_runs;
+    size_t m_nextDepth = 0; ///< the depth of the runs that the keys being sorted leave
 };
 
 /// The units that texts hold, each with its rank among them: 1 for the first in the order in which
