@@ -22,6 +22,9 @@ namespace
 
 constexpr std::array<char, 8> Magic{'H', 'V', 'B', 'K', '\r', '\n', 0x1a, '\n'};
 constexpr std::size_t BufferSize = 1 << 20;
+/// How much a backup writes before the system is asked to start putting it on the disk, so that the wait for
+/// the disk at its end is short.
+constexpr std::size_t WritebackStep = 8 << 20;
 
 // Entry header layout: the entry's path and then its bytes follow it.
 constexpr std::size_t EntryKindAt = 0;
@@ -287,6 +290,13 @@ bool BackupWriter::Flush()
         m_error = WriteFully(m_buffer, [this](std::string_view rest, std::size_t) {
             return write(m_fd, rest.data(), rest.size());
         });
+        m_unsynced += m_buffer.size();
+        if (m_error == 0 && m_unsynced >= WritebackStep)
+        {
+            // A failure of it is told by the fsync() of the commit.
+            sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            m_unsynced = 0;
+        }
     }
     m_buffer.clear();
     return m_error == 0;
@@ -347,7 +357,8 @@ bool BackupWriter::Commit(BackupHeader header)
     });
     if (m_error != 0)
         return false;
-    if (close(std::exchange(m_fd, -1)) != 0)
+    // The backup replaces its target only once it is on the disk whole, and is done once its name is too.
+    if (fsync(m_fd) != 0 || close(std::exchange(m_fd, -1)) != 0)
     {
         m_error = errno;
         return false;
@@ -360,6 +371,14 @@ bool BackupWriter::Commit(BackupHeader header)
         return false;
     }
     m_committed = true;
+    // A folder that may be written but not opened keeps the new file all the same: its name is then left to the
+    // system to write in its own time.
+    const int folderError = SyncFolder(m_target.parent_path());
+    if (folderError != 0 && folderError != EACCES)
+    {
+        m_error = folderError;
+        return false;
+    }
     return true;
 }
 
