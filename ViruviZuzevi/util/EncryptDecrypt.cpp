@@ -1,8 +1,7 @@
 #include "util/EncryptDecrypt.h"
 
+#include <orvane/appdata/Crypt.h>
 #include <orvane/appdata/Settings.h>
-
-#include <openssl/evp.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -14,29 +13,12 @@ namespace
 {
 
 constexpr size_t KeySize = 16;
-constexpr size_t BlockSize = 16;
 
 std::optional<std::string> RunCipher(const char* data, int length, std::string_view key, bool encrypt)
 {
-    if (length < 0 || (!data && length > 0) || key.size() != KeySize)
+    if (length < 0 || (!data && length > 0))
         return std::nullopt;
-
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
-                                                                                 EVP_CIPHER_CTX_free);
-    std::string result(length + BlockSize, '\0');
-    const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
-    const auto* input = reinterpret_cast<const unsigned char*>(data);
-    auto* output = reinterpret_cast<unsigned char*>(result.data());
-    int body = 0;
-    int tail = 0;
-    if (!cipher ||
-        EVP_CipherInit_ex(cipher.get(), EVP_aes_128_ecb(), nullptr, keyBytes, nullptr, encrypt) != 1 ||
-        EVP_CipherUpdate(cipher.get(), output, &body, input, length) != 1 ||
-        EVP_CipherFinal_ex(cipher.get(), output + body, &tail) != 1)
-        return std::nullopt;
-
-    result.resize(body + tail);
-    return result;
+    return Crypt::RunAes128Ecb(encrypt, key, std::string_view(data, static_cast<size_t>(length)));
 }
 
 void HandOver(const std::string& result, void* buffer, char*& out, int& outLength)

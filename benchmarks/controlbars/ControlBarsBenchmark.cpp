@@ -8,6 +8,9 @@
 #include <orvane/framework/Files.h>
 #include <orvane/ui/wxVListBoxExtended.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace fs = std::filesystem;
 
 namespace
@@ -15,6 +18,7 @@ namespace
 
 constexpr int Runs = 5;
 /// Each run of a delete makes its bars again first, so fewer runs: enough that one slow run is not the figure.
+/// The two sides take their runs in turn, so that a change in the machine's load falls on both alike.
 constexpr int DeleteRuns = 5;
 constexpr size_t EpsBytes = 1 << 20;
 constexpr size_t SampleBars = 5;
@@ -62,12 +66,13 @@ protected:
         });
     }
 
+    /// One delete of `count` bars, made and selected first.
     double TimeDelete(size_t count)
     {
         ControlBarView& page = Page();
         auto& list = test::Find<wxVListBoxExtended>(&page);
         return bench::BestOf(
-            DeleteRuns,
+            1,
             [&] {
                 test::ExpectMessage("delete the selected control bars", wxID_YES);
                 wxCommandEvent remove(wxEVT_MENU, ControlBarView::DeleteId);
@@ -96,8 +101,13 @@ TEST_F(ControlBars, RefillAndSelectAllGrowWithTheBars)
 TEST_F(ControlBars, DeletingGrowsWithTheBarsDeleted)
 {
     Connect();
-    const double small = TimeDelete(20);
-    const double large = TimeDelete(200);
+    double small = std::numeric_limits<double>::max();
+    double large = small;
+    for (int run = 0; run < DeleteRuns; ++run)
+    {
+        small = std::min(small, TimeDelete(20));
+        large = std::min(large, TimeDelete(200));
+    }
     bench::Report("Deleting bars at once, 200 against 20", large, small, 12);
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,8 +65,9 @@ TEST(StartUp, AgainstAnEmptyWindow)
     RunOnce(ours); // warms the caches
     RunOnce(reference);
 
-    // Taken in turns, so that what else the machine does weighs on both alike.
-    constexpr int Runs = 7;
+    // Taken in turns, so that what else the machine does weighs on both alike. A start takes a fifth of a
+    // second, and a median of fifteen is not moved by one run that the machine slowed.
+    constexpr int Runs = 15;
     std::vector<double> times[2];
     std::vector<double> memory[2];
     for (int run = 0; run < Runs; ++run)
@@ -80,10 +82,11 @@ TEST(StartUp, AgainstAnEmptyWindow)
 
     constexpr double TimeLimit = 2.5;
     constexpr double MemoryLimit = 2;
-    bench::Report("Warm start to General Info, median of 7", Median(times[0]), Median(times[1]), TimeLimit);
-    bench::Report("Warm start to General Info, best of 7", Best(times[0]), Best(times[1]), TimeLimit);
-    bench::Report("Peak memory of that start, median of 7", Median(memory[0]), Median(memory[1]), MemoryLimit,
-                  "MB");
+    const std::string runs = std::to_string(Runs);
+    bench::Report("Warm start to General Info, median of " + runs, Median(times[0]), Median(times[1]), TimeLimit);
+    bench::Report("Warm start to General Info, best of " + runs, Best(times[0]), Best(times[1]), TimeLimit);
+    bench::Report("Peak memory of that start, median of " + runs, Median(memory[0]), Median(memory[1]),
+                  MemoryLimit, "MB");
 }
 
 double ResidentMegabytes()

@@ -138,30 +138,31 @@ JobDocument Document(int pairs)
 }
 
 /// A round trip of the small document takes about 2 ms, short enough that one slow run of either side moves
-/// the ratio, so both sides take more runs than the other lines.
+/// the ratio, so both sides take more runs than the other lines, and take them in turn, so that a change in the
+/// machine's load falls on both alike.
 constexpr int RoundTripRuns = 15;
 
 /// Writing, parsing and merging back into lists that hold every key already.
-double RoundTrip(const JobDocument& document)
+void RoundTrip(const JobDocument& document)
 {
-    return bench::BestOf(RoundTripRuns, [&] {
-        JPXmlHelper writer;
-        writer.SetKeyAndValues(document.keys, document.values, {}, {});
-        wxString xml;
-        writer.GetXMLStream(xml);
-        JPXmlHelper reader;
-        reader.LoadXMLFromStream(xml);
-        JPXmlHelper::Texts keys = document.keys, values = document.values;
-        reader.UpdateKeyAndValues(keys, values);
-    });
+    JPXmlHelper writer;
+    writer.SetKeyAndValues(document.keys, document.values, {}, {});
+    wxString xml;
+    writer.GetXMLStream(xml);
+    JPXmlHelper reader;
+    reader.LoadXMLFromStream(xml);
+    JPXmlHelper::Texts keys = document.keys, values = document.values;
+    reader.UpdateKeyAndValues(keys, values);
 }
 
 TEST(JobDocumentBench, WritingParsingAndMergingAreLinear)
 {
     const JobDocument small = Document(500);
     const JobDocument large = Document(5000);
-    bench::Report("Write, parse and merge a job-properties document: 5,000 pairs against 500", RoundTrip(large),
-                  RoundTrip(small), 12);
+    const auto [largeMs, smallMs] =
+        bench::BestOfInTurn(RoundTripRuns, [&] { RoundTrip(large); }, [&] { RoundTrip(small); });
+    bench::Report("Write, parse and merge a job-properties document: 5,000 pairs against 500", largeMs, smallMs,
+                  12);
 
     const double ours = bench::BestOf(Runs, [&] { JPXmlHelper().LoadXMLFromStream(large.xml); });
     const double reference = bench::BestOf(Runs, [&] {

@@ -137,8 +137,10 @@ private:
     void Open()
     {
         // The theme is chosen while the servers open, and before the first window.
-        auto center = std::make_unique<DeviceCenter>(m_options.stateDir, [this] {
+        std::jthread icons;
+        auto center = std::make_unique<DeviceCenter>(m_options.stateDir, [this, &icons] {
             UseLightTheme();
+            icons = StartReadingIconTheme();
             m_glyphs = StartPreparingGlyphs(FontsOfTheFirstWindow());
         });
         const ServerPool& pool = center->Servers();
@@ -153,6 +155,9 @@ private:
             Complain(other.reason);
 
         m_frame = new MainFrame(std::move(center));
+        // The icon theme has been read while the window was built; it is the window's from here on.
+        if (icons.joinable())
+            icons.join();
         m_frame->Show();
         // GTK never lays out what is added between the showing of a window and its first paint.
         m_frame->ServerList().Bind(wxEVT_PAINT, [this, server, refused](wxPaintEvent& event) {

@@ -14,6 +14,7 @@
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace
 {
@@ -140,6 +141,31 @@ TEST_F(Program, TheNextStartRemovesTheTemporaryFolderOfAKilledProgram)
         test::RunProcess({"env", "TMPDIR=" + temporary.string(), m_program, "--exit-when-shown"});
     EXPECT_EQ(next.status, 0) << next.errors;
     EXPECT_THAT(folders(), testing::IsEmpty());
+}
+
+TEST_F(Program, ItsStartMapsNeitherOpenSslNorTheToolkitsHtmlPart)
+{
+    // What the program itself links, before it runs: the plug-in's library, mapped beside the window, may take
+    // the HTML part for its page controls.
+    const auto linked = test::RunProcess({"env", "LD_TRACE_LOADED_OBJECTS=1", m_program});
+    EXPECT_THAT(linked.output, HasSubstr("liborvane-sdk.so"));
+    EXPECT_THAT(linked.output, Not(HasSubstr("libcrypto")));
+    EXPECT_THAT(linked.output, Not(HasSubstr("libwx_gtk3u_html")));
+
+    // What the whole start maps, to its filled first page and its end.
+    const fs::path trace = test::Home() / "libraries";
+    const auto result = test::RunProcess({"env", "LD_DEBUG=libs", "LD_DEBUG_OUTPUT=" + trace.string(), m_program,
+                                          "--exit-when-shown", "--page", "General Info"});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    std::string loaded;
+    for (const fs::path& file : fs::directory_iterator(test::Home()))
+    {
+        if (file.filename().string().starts_with("libraries"))
+            loaded += ReadWholeFile(file).value_or("");
+    }
+    EXPECT_THAT(loaded, HasSubstr("libViruviZuzevi.so"));
+    EXPECT_THAT(loaded, Not(HasSubstr("libcrypto")));
+    EXPECT_THAT(loaded, Not(HasSubstr("liborvane-crypto")));
 }
 
 TEST_F(Program, AMissingPluginIsReported)

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-/// The forms in which secrets are handed to companion programs.
+/// The forms in which secrets are kept and handed to companion programs. OpenSSL, which does the work, is
+/// mapped when a secret is first handled, not at the start.
 namespace Crypt
 {
 
@@ -21,6 +22,14 @@ std::optional<std::string> Read(const wxString& path);
 std::optional<std::string> Seal(std::string_view bytes);
 /// What Seal() was given; nothing when the text is damaged or was sealed under another key.
 std::optional<std::string> Open(std::string_view sealed);
+
+/// AES-128 in ECB mode with PKCS#7 padding, under a 16-byte `key`, for a peer that reads only that. Nothing
+/// when that fails.
+std::optional<std::string> RunAes128Ecb(bool encrypt, std::string_view key, std::string_view data);
+/// `size` bytes from the system's source of randomness; nothing when it has none.
+std::optional<std::string> RandomBytes(size_t size);
+/// A key of `size` bytes from a password and a salt, by PBKDF2 with HMAC-SHA-256; nothing when that fails.
+std::optional<std::string> DeriveKey(std::string_view password, std::string_view salt, int rounds, size_t size);
 
 /// Whether a secret given by a caller is the one expected, in a time that tells nothing of where they differ.
 bool SameSecret(std::string_view given, std::string_view expected);

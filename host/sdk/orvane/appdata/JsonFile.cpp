@@ -1,6 +1,7 @@
 #include <orvane/appdata/JsonFile.h>
 
 #include <orvane/framework/Files.h>
+#include <orvane/framework/Utf8.h>
 
 #include <orvane/appdata/JsonUtil.h>
 
@@ -30,7 +31,7 @@ JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path))
 void JsonFile::Read(const char* key, wxString& value) const
 {
     if (m_root[key].isString())
-        value = wxString::FromUTF8(m_root[key].asString());
+        value = TextOfUtf8(m_root[key].asString());
 }
 
 void JsonFile::Read(const char* key, bool& value) const

@@ -1,6 +1,7 @@
 #include <orvane/colour/IccText.h>
 
 #include <orvane/colour/LmICC.h>
+#include <orvane/framework/Utf8.h>
 
 #include <algorithm>
 #include <map>
@@ -173,7 +174,7 @@ wxString FromBytes(std::string_view bytes)
     const std::string_view cut = bytes.substr(0, 4 * LongestText);
     const size_t end = cut.find('\0');
     bytes = end != cut.npos ? cut.substr(0, end) : bytes.size() > cut.size() ? WholeUtf8(cut) : cut;
-    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    const wxString text = TextOfUtf8(bytes);
     return (text.empty() ? wxString(bytes.data(), wxConvISO8859_1, bytes.size()) : text).Left(LongestText);
 }
 

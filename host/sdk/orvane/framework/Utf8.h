@@ -1,6 +1,23 @@
 #pragma once
 
+#include <wx/string.h>
+
+#include <algorithm>
 #include <string>
+#include <string_view>
+
+/// The toolkit's text of UTF-8 bytes; empty for bytes that are no UTF-8, as the toolkit takes them. The toolkit
+/// reads F4 90 to F4 BF as characters past the last of Unicode, which it then cannot write again: every later
+/// conversion of such a text asserts and gives nothing, so it is taken as no UTF-8 either.
+inline wxString TextOfUtf8(std::string_view bytes)
+{
+    constexpr wchar_t LastCharacter = 0x10FFFF;
+    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (bytes.find('\xF4') != std::string_view::npos &&
+        std::any_of(text.wc_str(), text.wc_str() + text.length(), [](wchar_t c) { return c > LastCharacter; }))
+        return {};
+    return text;
+}
 
 /// Appends the UTF-8 form of one character, as the toolkit holds text in UTF-32. A value that is no
 /// character (a lone surrogate, or beyond the last plane) becomes U+FFFD, so that the text stays readable.

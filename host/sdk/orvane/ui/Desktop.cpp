@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include <gtk/gtk.h>
 #include <pango/pangocairo.h>
@@ -115,6 +116,17 @@ void UseLightTheme()
 void RealizeFrame(wxWindow& frame)
 {
     gtk_widget_realize(frame.GetHandle());
+}
+
+std::jthread StartReadingIconTheme()
+{
+    // Made here, on the interface thread, which is the one that watches the settings for a change of theme.
+    GdkScreen* screen = gdk_screen_get_default();
+    GtkIconTheme* theme = screen ? gtk_icon_theme_get_for_screen(screen) : nullptr;
+    if (!theme)
+        return {};
+    // Any question reads the whole theme; this one is what a choice's arrow asks.
+    return std::jthread([theme] { std::ignore = gtk_icon_theme_has_icon(theme, "pan-down-symbolic"); });
 }
 
 std::jthread StartPreparingGlyphs(const std::vector<wxFont>& fonts)

@@ -1,35 +1,18 @@
 #include <orvane/ui/WebPageWindow.h>
 
-#include <orvane/ui/CNHtmlCtrl.h>
+#include <orvane/framework/LateLibrary.h>
 
-#include <wx/frame.h>
-#include <wx/sizer.h>
+#include "html/WebPages.h"
 
-namespace
-{
-
-constexpr int PageId = 100;
-
-} // namespace
+#include <wx/msgdlg.h>
+#include <wx/translation.h>
 
 void OpenWebPageWindow(const wxString& name, const wxString& url, int width, int height)
 {
-    for (wxWindow* window : wxTopLevelWindows)
-    {
-        if (window->GetName() != name)
-            continue;
-        if (auto* page = dynamic_cast<CNHtmlCtrl*>(window->FindWindow(PageId)))
-            page->LoadPage(url);
-        window->Raise();
-        return;
-    }
-    auto* frame = new wxFrame(nullptr, wxID_ANY, name, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
-                              name);
-    auto* page = new CNHtmlCtrl(frame, PageId);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(page, wxSizerFlags(1).Expand());
-    frame->SetSizer(sizer);
-    frame->SetClientSize(frame->FromDIP(wxSize(width, height)));
-    frame->Show();
-    page->LoadPage(url);
+    static const auto open = reinterpret_cast<decltype(&OrvaneOpenWebPageWindow)>(
+        FindLateEntry(ORVANE_WEB_PAGE_LIBRARY, ORVANE_WEB_PAGE_ENTRY));
+    if (open)
+        open(name, url, width, height);
+    else
+        wxMessageBox(_("The server's page could not be shown."), name, wxOK | wxICON_ERROR);
 }

@@ -98,9 +98,12 @@ std::optional<KilledRestore> FinishKilledRestore(const Store& store, const fs::p
     if (!text)
         return std::nullopt;
     const std::optional<Json::Value> journal = ParseJson(*text);
-    const bool readable = journal && journal->isObject() && (*journal)["process"].isIntegral() &&
-                          (*journal)["token"].isString() && (*journal)["files"].isArray();
-    if (readable && IsRunning(static_cast<pid_t>((*journal)["process"].asInt64())))
+    // A process number that no process can have (0 and below would ask after a group of processes) makes
+    // no journal of ours, rather than one whose process seems to run for ever.
+    const bool readable = journal && journal->isObject() && (*journal)["process"].isInt() &&
+                          (*journal)["process"].asInt() > 0 && (*journal)["token"].isString() &&
+                          (*journal)["files"].isArray();
+    if (readable && IsRunning(static_cast<pid_t>((*journal)["process"].asInt())))
         return std::nullopt;
 
     KilledRestore restore;

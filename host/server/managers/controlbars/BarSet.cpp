@@ -3,6 +3,7 @@
 #include <json/writer.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ranges>
 
 namespace
@@ -155,41 +156,86 @@ std::string BarKeyOf(BarServerKind kind, const wxString& name)
     return key;
 }
 
-/// A text as a JSON string, written as the store's writer writes it.
-void AppendJsonText(std::string& json, const wxString& text)
+/// One character of the 7-bit range, in a JSON string as the store's writer writes it.
+void AppendJsonCharacter(std::string& json, char character)
 {
     constexpr char Hex[] = "0123456789abcdef";
-    json += '"';
-    for (const char character : text.utf8_string())
+    switch (character)
     {
-        switch (character)
+    case '"':
+        json += "\\\"";
+        break;
+    case '\\':
+        json += "\\\\";
+        break;
+    case '\b':
+        json += "\\b";
+        break;
+    case '\f':
+        json += "\\f";
+        break;
+    case '\n':
+        json += "\\n";
+        break;
+    case '\r':
+        json += "\\r";
+        break;
+    case '\t':
+        json += "\\t";
+        break;
+    default:
+        if (const auto code = static_cast<unsigned char>(character); code < 0x20)
+            json.append("\\u00").append(1, Hex[code >> 4]).append(1, Hex[code & 15]);
+        else
+            json += character;
+    }
+}
+
+/// A text as a JSON string, written as the store's writer writes it. The characters go to UTF-8 here, rather
+/// than through a converted copy of the whole text, as the index writes one for each bar on every save.
+void AppendJsonText(std::string& json, const wxString& text)
+{
+    const size_t start = json.size();
+    json.reserve(start + text.length() + 2);
+    json += '"';
+    const wchar_t* const begin = text.wc_str();
+    const wchar_t* const end = begin + text.length();
+    for (const wchar_t* each = begin; each != end; ++each)
+    {
+        const auto code = static_cast<std::uint32_t>(*each);
+        if (code >= 0x20 && code < 0x80 && code != '"' && code != '\\')
         {
-        case '"':
-            json += "\\\"";
+            json += static_cast<char>(code);
+        }
+        else if (code < 0x80)
+        {
+            AppendJsonCharacter(json, static_cast<char>(code));
+        }
+        else if (code < 0x800)
+        {
+            json += static_cast<char>(0xC0 | code >> 6);
+            json += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        else if (code >= 0xD800 && (code < 0xE000 || code > 0x10FFFF))
+        {
+            // No character: the text is written as its conversion, whatever that makes of it.
+            json.resize(start + 1);
+            for (const char character : text.utf8_string())
+                AppendJsonCharacter(json, character);
             break;
-        case '\\':
-            json += "\\\\";
-            break;
-        case '\b':
-            json += "\\b";
-            break;
-        case '\f':
-            json += "\\f";
-            break;
-        case '\n':
-            json += "\\n";
-            break;
-        case '\r':
-            json += "\\r";
-            break;
-        case '\t':
-            json += "\\t";
-            break;
-        default:
-            if (const auto code = static_cast<unsigned char>(character); code < 0x20)
-                json.append("\\u00").append(1, Hex[code >> 4]).append(1, Hex[code & 15]);
-            else
-                json += character;
+        }
+        else if (code < 0x10000)
+        {
+            json += static_cast<char>(0xE0 | code >> 12);
+            json += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+            json += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        else
+        {
+            json += static_cast<char>(0xF0 | code >> 18);
+            json += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+            json += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+            json += static_cast<char>(0x80 | (code & 0x3F));
         }
     }
     json += '"';

@@ -526,7 +526,14 @@ long SimulatedControlBars::SaveSession()
             m_ownRevision = saved.revision;
             WriteBarChanges(store, m_kind, saved, m_changedBars, m_removedBars);
             for (const wxString& name : m_droppedEps)
-                store.Remove(EpsKey(m_kind, name));
+            {
+                // Most bars have no file of their own: a removal of what is not there would still be written
+                // down as a change, and cost the save its pages.
+                const std::string key = EpsKey(m_kind, name);
+                const std::vector<std::string> held = store.Keys(key);
+                if (std::ranges::find(held, key) != held.end())
+                    store.Remove(key);
+            }
             for (const auto& [name, bytes] : m_newEps)
             {
                 // A file that the server holds already, such as one exported and brought back, is not rewritten.

@@ -1,10 +1,6 @@
 #include "server/managers/users/PasswordHash.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
-#include <array>
+#include <orvane/appdata/Crypt.h>
 
 namespace
 {
@@ -13,43 +9,38 @@ constexpr int SaltBytes = 16;
 constexpr int HashBytes = 32;
 constexpr int Rounds = 20000;
 
-std::string Hex(const unsigned char* bytes, size_t size)
+std::string Hex(std::string_view bytes)
 {
     static constexpr char Digits[] = "0123456789abcdef";
     std::string text;
-    for (size_t i = 0; i < size; ++i)
+    for (const char character : bytes)
     {
-        text += Digits[bytes[i] >> 4];
-        text += Digits[bytes[i] & 0xF];
+        const auto byte = static_cast<unsigned char>(character);
+        text += Digits[byte >> 4];
+        text += Digits[byte & 0xF];
     }
     return text;
 }
 
 std::string Derive(const std::string& password, const std::string& salt)
 {
-    std::array<unsigned char, HashBytes> hash{};
-    if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                           Rounds, EVP_sha256(), HashBytes, hash.data()))
-        return {};
-    return Hex(hash.data(), hash.size());
+    const std::optional<std::string> hash = Crypt::DeriveKey(password, salt, Rounds, HashBytes);
+    return hash ? Hex(*hash) : std::string();
 }
 
 } // namespace
 
 PasswordHash PasswordHash::Of(const std::string& password)
 {
-    std::array<unsigned char, SaltBytes> salt{};
-    if (RAND_bytes(salt.data(), SaltBytes) != 1)
+    const std::optional<std::string> salt = Crypt::RandomBytes(SaltBytes);
+    if (!salt)
         return {};
-    PasswordHash kept{Hex(salt.data(), salt.size()), {}};
+    PasswordHash kept{Hex(*salt), {}};
     kept.hash = Derive(password, kept.salt);
     return kept.hash.empty() ? PasswordHash{} : kept;
 }
 
 bool PasswordHash::Matches(const std::string& password) const
 {
-    const std::string derived = Derive(password, salt);
-    return !hash.empty() && derived.size() == hash.size() &&
-           CRYPTO_memcmp(derived.data(), hash.data(), hash.size()) == 0;
+    return !hash.empty() && Crypt::SameSecret(std::string_view(Derive(password, salt)), std::string_view(hash));
 }

@@ -74,6 +74,11 @@ TEST(IccText, ALocaleKeepsItsFirstTextAndACutKeepsWholeCharacters)
     // The same for UTF-8, which a plain text often is, where the cut falls inside a character of four bytes.
     const std::string plain = std::string(IccText::LongestText * 4 - 2, 'y') + "\xF0\x9D\x84\x9E";
     EXPECT_EQ(IccText::FromBytes(plain), wxString('y', IccText::LongestText));
+
+    // Bytes that the toolkit would take for a character past the last of Unicode are no UTF-8 either.
+    const wxString past = IccText::FromBytes("Past \xF4\x90\x80\x80");
+    EXPECT_EQ(past, wxString("Past \xF4\x90\x80\x80", wxConvISO8859_1));
+    EXPECT_EQ(wxString::FromUTF8(past.utf8_string()), past);
 }
 
 TEST(IccText, ASequenceOfManyTextsIsReadInLittleTime)

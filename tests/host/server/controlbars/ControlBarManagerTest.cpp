@@ -114,6 +114,22 @@ TEST_F(ControlBars, ChangesWaitForTheSaveAndSurviveARestart)
     EXPECT_EQ(DownloadedEps("New"), eps);
 }
 
+TEST_F(ControlBars, ADeletedBarTakesItsOwnFileAlongAndABarWithoutOneWritesNoFile)
+{
+    Store other(server->File());
+    (void)other.ChangedElsewhere();
+    ASSERT_EQ(manager->DeleteControlBar("Proof"), 0);
+    ASSERT_EQ(manager->DeleteControlBar("Plain"), 0);
+    ASSERT_EQ(manager->SaveSession(), 0);
+
+    const std::string proof = EpsKey(BarServerKind::Normal, "Proof");
+    EXPECT_FALSE(server->Data().GetBlob(proof));
+    const std::set<std::string> written = other.ChangedElsewhere();
+    EXPECT_TRUE(written.contains(proof));
+    EXPECT_FALSE(written.contains(EpsKey(BarServerKind::Normal, "Plain")));
+    EXPECT_TRUE(written.contains(BarDocumentKey(BarServerKind::Normal)));
+}
+
 TEST_F(ControlBars, ARefusedSaveKeepsTheChangesPending)
 {
     ASSERT_EQ(manager->DeleteControlBar("Plain"), 0);
@@ -178,7 +194,7 @@ TEST_F(ControlBars, TheIndexOfTheBarsIsTheDocumentThatItsValuesMake)
     for (char code = 1; code < 0x20; ++code)
         controls += code;
     for (const wxString& name : {wxString("quote \" and \\ backslash / slash"), wxString::FromUTF8(controls),
-                                 wxString::FromUTF8("Näpfchen ☂ 日本"), wxString()})
+                                 wxString::FromUTF8("Näpfchen ☂ 日本 𝄞"), wxString(L"lone \xD800 half"), wxString()})
     {
         StoredBar bar;
         bar.details.m_name = name;

@@ -11,6 +11,7 @@
 #include <orvane/appdata/DateTime.h>
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
+#include <orvane/framework/Utf8.h>
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -33,7 +34,7 @@ constexpr auto RecordDateFormat = "%m/%d/%Y %H:%M";
 /// A text of the record, which need not end within its field.
 wxString TextOf(const char (&field)[512])
 {
-    return wxString::FromUTF8(field, strnlen(field, sizeof field));
+    return TextOfUtf8({field, strnlen(field, sizeof field)});
 }
 
 /// The record's date as the locale writes it, or as stored when it is no such date.

@@ -2,6 +2,8 @@
 
 #include "util/OutsideFile.h"
 
+#include <orvane/framework/Utf8.h>
+
 #include <wx/tokenzr.h>
 #include <wx/translation.h>
 
@@ -196,7 +198,7 @@ wxString GetAsciiFromUtf8(const char* text)
     std::string_view bytes = text ? text : "";
     if (bytes.starts_with(ByteOrderMark))
         bytes.remove_prefix(ByteOrderMark.size());
-    return wxString::FromUTF8(bytes.data(), bytes.size());
+    return TextOfUtf8(bytes);
 }
 
 bool HasProfileExtension(const wxString& fileName)

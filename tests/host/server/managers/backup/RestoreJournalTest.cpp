@@ -179,8 +179,10 @@ TEST(RestoreJournal, AJournalIsFollowedOnlyToDraftsBesideTheirTargetsOfAProcessT
     EXPECT_EQ(files.Held(), std::vector<std::string>(3, "old"));
     EXPECT_FALSE(fs::exists(files.folder.Path() / "b.ini"));
 
-    // One that is no journal at all is only taken away.
-    for (const char* damaged : {"[1, 2]", "{\"process\": \"1\"}", "\x89PNG"})
+    // One that is no journal at all is only taken away; so is one of a process that none can be.
+    for (const char* damaged :
+         {"[1, 2]", "{\"process\": \"1\"}", "\x89PNG", R"({"process": 18446744073709551615, "token": "t", "files": []})",
+          R"({"process": 0, "token": "t", "files": []})", R"({"process": -1, "token": "t", "files": []})"})
     {
         ASSERT_TRUE(WriteWholeFile(files.journal, damaged));
         const auto read = FinishKilledRestore(Store(files.server), files.journal);
