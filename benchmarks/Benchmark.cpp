@@ -42,13 +42,15 @@ double bench::BestOf(int runs, const std::function<void()>& work, const std::fun
 }
 
 std::pair<double, double> bench::BestOfInTurn(int runs, const std::function<void()>& ours,
-                                              const std::function<void()>& reference)
+                                              const std::function<void()>& reference,
+                                              const std::function<void()>& prepareOurs,
+                                              const std::function<void()>& prepareReference)
 {
     std::pair<double, double> best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     for (int run = 0; run < runs; ++run)
     {
-        best.first = std::min(best.first, BestOf(1, ours));
-        best.second = std::min(best.second, BestOf(1, reference));
+        best.first = std::min(best.first, BestOf(1, ours, prepareOurs));
+        best.second = std::min(best.second, BestOf(1, reference, prepareReference));
     }
     return best;
 }

@@ -14,9 +14,12 @@ namespace bench
 double BestOf(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
 
 /// The shortest of several runs of `ours` and of `reference`, in milliseconds. The two take their runs in turn, so
-/// that a change in the machine's load falls on both alike.
+/// that a change in the machine's load falls on both alike; each side's `prepare` runs untimed before each of its
+/// runs.
 std::pair<double, double> BestOfInTurn(int runs, const std::function<void()>& ours,
-                                       const std::function<void()>& reference);
+                                       const std::function<void()>& reference,
+                                       const std::function<void()>& prepareOurs = {},
+                                       const std::function<void()>& prepareReference = {});
 
 /// Prints the benchmark's line, and fails the program when `ours / reference` is over `limit`.
 void Report(const std::string& what, double ours, double reference, double limit,

@@ -57,8 +57,17 @@ void AbstractFeatureView::QueueInitializeManager()
     QueueInitializeManager(tabs.GetManagerIdForSubTab(GetId()), tabs.GetSubTabName(GetId()));
 }
 
+void AbstractFeatureView::TakeFocus()
+{
+    if (m_fillDue || !m_filled)
+        m_focusWhenFilled = true;
+    else
+        SetFocus();
+}
+
 void AbstractFeatureView::QueueInitializeManager(long managerId, const wxString& subTabName)
 {
+    m_fillDue = true;
     auto* event = new wxCommandEvent(wxEVT_FEATURE_INITMANAGER, FrameEventId);
     event->SetString(subTabName);
     event->SetExtraLong(managerId);
@@ -88,6 +97,9 @@ void AbstractFeatureView::OnInitializeManager(wxCommandEvent& event)
     const std::lock_guard lock(m_initializeMutex);
     const long managerId = event.GetExtraLong();
     FeatureManagerAbstract* manager = m_session->GetFeatureManager(managerId);
+    m_fillDue = false;
+    if (!manager && std::exchange(m_focusWhenFilled, false) && !FindFocus())
+        SetFocus();
     // Three pages share the updates manager, so an answer that is still due need not be for this one.
     if (!manager || (!m_filled && managerId != ManagerId::Updates))
         return;
@@ -125,6 +137,10 @@ void AbstractFeatureView::OnFillData(wxCommandEvent& event)
         Disable();
     SetCursor(wxNullCursor);
     m_filled = true;
+    // Only where nothing has the focus: a page may have put it on one of its controls as it was filled, and
+    // the operator may have gone on with the keyboard elsewhere, as in the tree, meanwhile.
+    if (std::exchange(m_focusWhenFilled, false) && IsEnabled() && IsShownOnScreen() && !FindFocus())
+        SetFocus();
     event.Skip(); // on to the main view
 }
 

@@ -39,6 +39,10 @@ public:
     bool IsFilled() const { return m_filled; }
     bool IsReadOnly() const { return m_viewState == ViewState::ReadOnly; }
 
+    /// Gives the page the focus, or, where it is to wait disabled for its manager, once it has been filled and
+    /// if nothing else has taken it meanwhile: a page disabled with the focus would lose it, and the toolkit
+    /// complain where the desktop had not yet handed it over.
+    void TakeFocus();
     /// Queues the event that has the sub-tab's manager read from the server, after which the page is filled.
     void QueueInitializeManager();
     /// The same for a page whose row the tab table does not hold.
@@ -67,6 +71,8 @@ private:
     void BeginWaiting(FeatureManagerAbstract& manager, bool prepare);
 
     bool m_filled = true;
+    bool m_fillDue = false;        ///< a reading of the manager is queued
+    bool m_focusWhenFilled = false;
     std::recursive_mutex m_initializeMutex;
     std::set<FeatureManagerAbstract*> m_askedManagers; ///< those that may still call back
 };

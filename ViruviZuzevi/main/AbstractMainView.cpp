@@ -85,7 +85,7 @@ void AbstractMainView::Initialize(const InitializeData& navigation)
     else if (AbstractFeatureView* page = GetCurrentPageSelection(); CanBeRefreshed(page))
     {
         ReInitializeFeature(*page);
-        page->SetFocus();
+        page->TakeFocus();
     }
     Layout();
 }
@@ -257,7 +257,7 @@ void AbstractMainView::OnPageSelectionChanged(wxBookCtrlEvent& event)
     Layout();
     page->Layout();
     Refresh();
-    page->SetFocus();
+    page->TakeFocus();
 }
 
 void AbstractMainView::OnPageSelectionChanging(wxBookCtrlEvent& event)

@@ -5,6 +5,7 @@
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 #include <orvane/framework/Programs.h>
+#include <orvane/framework/Utf8.h>
 
 #include <json/writer.h>
 #include <wx/app.h>
@@ -20,38 +21,21 @@ namespace
 
 constexpr auto ProgramName = "LocalPrintDialog";
 
+/// A text of the file, in UTF-8 as AppendUtf8() writes it, through one buffer that is kept.
 Json::Value TextValue(const wxString& text)
 {
-    // Straight from the text's own characters, through one buffer that is kept, without a converted copy
-    // on the way. Characters that are no code points (a lone surrogate) are left out.
     thread_local std::string utf8;
     utf8.clear();
-    const wchar_t* characters = text.wc_str();
-    for (size_t i = 0, length = text.length(); i < length; ++i)
-    {
-        const auto code = static_cast<char32_t>(characters[i]);
-        if (code < 0x80)
-            utf8 += static_cast<char>(code);
-        else if (code < 0x800)
-        {
-            utf8 += static_cast<char>(0xC0 | (code >> 6));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else if (code < 0x10000 && (code < 0xD800 || code > 0xDFFF))
-        {
-            utf8 += static_cast<char>(0xE0 | (code >> 12));
-            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else if (code >= 0x10000 && code <= 0x10FFFF)
-        {
-            utf8 += static_cast<char>(0xF0 | (code >> 18));
-            utf8 += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
+    AppendUtf8(utf8, text.wc_str(), text.length());
     return Json::Value(utf8.data(), utf8.data() + utf8.size());
+}
+
+Json::Value TextsValue(const wxArrayString& texts)
+{
+    Json::Value array(Json::arrayValue);
+    for (const wxString& text : texts)
+        array.append(TextValue(text));
+    return array;
 }
 
 Json::StreamWriterBuilder CompactJson()
@@ -103,12 +87,7 @@ Json::Value AnyToJsonValue(const wxAny& value)
     }
     if (value.CheckType<wxArrayString>())
     {
-        const wxArrayString texts = value.As<wxArrayString>();
-        Json::Value array(Json::arrayValue);
-        array.resize(static_cast<Json::ArrayIndex>(texts.size()));
-        for (Json::ArrayIndex i = 0; i < texts.size(); ++i)
-            array[i] = TextValue(texts[i]);
-        return array;
+        return TextsValue(value.As<wxArrayString>());
     }
     if (value.CheckType<wxString>())
         return TextValue(value.As<wxString>());
@@ -125,6 +104,11 @@ Json::Value AnyToJsonValue(const wxAny& value)
 void WriteData(Json::Value& document, const wxString& key, const wxAny& value)
 {
     document[key.utf8_string()] = AnyToJsonValue(value);
+}
+
+void WriteData(Json::Value& document, const wxString& key, const wxArrayString& texts)
+{
+    document[key.utf8_string()] = TextsValue(texts);
 }
 
 void WriteText(Json::Value& document, const std::string& key, const wxString& text)

@@ -6,6 +6,7 @@
 #include <json/value.h>
 
 #include <wx/any.h>
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <filesystem>
@@ -21,6 +22,8 @@ Json::Value AnyToJsonValue(const wxAny& value);
 
 /// Sets one key of a print-data document; a later value replaces an earlier one.
 void WriteData(Json::Value& document, const wxString& key, const wxAny& value);
+/// The same for a list of texts, read where it is rather than copied into a wxAny and out again.
+void WriteData(Json::Value& document, const wxString& key, const wxArrayString& texts);
 /// The same for a text, as the rows of a long list are set.
 void WriteText(Json::Value& document, const std::string& key, const wxString& text);
 

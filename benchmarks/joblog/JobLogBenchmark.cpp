@@ -19,7 +19,6 @@
 #include <wx/timer.h>
 
 #include <chrono>
-#include <limits>
 
 #include <cstdio>
 #include <unistd.h>
@@ -30,6 +29,8 @@ namespace
 constexpr int Runs = 3;
 /// For a filter or a sort, which takes a few milliseconds or less, and which one interruption would spoil.
 constexpr int ShortRuns = 15;
+/// For the print data, whose two sides each write a file to the disk and wait for it.
+constexpr int PrintDataRuns = 7;
 constexpr long Small = 10'000;
 constexpr long Large = 100'000;
 constexpr long ShownRows = 40; ///< what one screen of the list asks for
@@ -136,15 +137,10 @@ protected:
         bool largeAscending = false;
         const auto sortSmall = [&] { small->ListSort("title", smallAscending = !smallAscending); };
         const auto sortLarge = [&] { large->ListSort("title", largeAscending = !largeAscending); };
-        std::pair<double, double> best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-        for (int run = 0; run < ShortRuns; ++run)
-        {
-            best.first = std::min(best.first, bench::BestOf(1, sortSmall, sortSmall));
-            best.second = std::min(best.second, bench::BestOf(1, sortLarge, sortLarge));
-        }
+        const auto times = bench::BestOfInTurn(ShortRuns, sortSmall, sortLarge, sortSmall, sortLarge);
         EXPECT_EQ(small->GetCount(), smaller);
         EXPECT_EQ(large->GetCount(), larger);
-        return best;
+        return times;
     }
 
     double TimeFilter(long count, const wxString& column, const wxString& text)
@@ -200,19 +196,25 @@ TEST_F(JobLog, DateFilterGrowsWithTheLog)
 
 TEST_F(JobLog, TextFilterCostsLittleMoreThanFindingTheText)
 {
-    const double ours = TimeFilter(Large, "title", FilterText);
+    auto table = Table(Log(Large));
+    table->ListSort("timestamp done printing", false);
     std::vector<std::string> titles;
     std::vector<const JobLogInfo*> rows;
     const JobLogRows held = m_server->Get<AccountDataManager>().GetJobLogInfo(rows);
     for (const JobLogInfo* row : rows)
         titles.push_back(row->GetDisplayValueString("title").utf8_string());
     size_t found = 0;
-    const double reference = bench::BestOf(ShortRuns, [&] {
-        found = 0;
-        for (const std::string& title : titles)
-            found += title.find(FilterText) != std::string::npos;
-    });
+    // The two take their runs in turn, so that a change in the machine's load falls on both alike.
+    const auto [ours, reference] = bench::BestOfInTurn(
+        ShortRuns, [&] { Filter(*table, "title", FilterText); },
+        [&] {
+            found = 0;
+            for (const std::string& title : titles)
+                found += title.find(FilterText) != std::string::npos;
+        },
+        [&] { table->ClearFilters(); });
     EXPECT_GT(found, 0u);
+    EXPECT_EQ(table->GetCount(), static_cast<long>(found));
     bench::Report("A text filter over 100,000 titles, against std::string::find over them", ours, reference, 3);
 }
 
@@ -291,45 +293,50 @@ TEST_F(JobLog, PrintDataCostsLittleMoreThanJsonCppWritingIt)
     const auto file = test::Home() / "Joblog" / "Joblog192_0_2_10.json";
     std::filesystem::create_directories(file.parent_path());
 
-    Json::Value document;
-    const auto build = [&] {
-        document = Json::objectValue;
-        WriteData(document, "JoblogTotalRows", wxAny(rows));
-        WriteData(document, "ServerName", wxAny(wxString("Aurora")));
-        WriteData(document, "HeaderName", wxAny(wxString("Job Log")));
-        WriteData(document, "DeviceName", wxAny(wxString("Halvo C900 Color Press")));
-        WriteData(document, "TitleName", wxAny(wxString("Job Log")));
-        WriteData(document, "ColumnTitles", wxAny(titles));
-        for (long row = 0; row < rows; ++row)
-            WriteData(document, wxString::Format("JoblogText%ld", row), wxAny(texts[row]));
-    };
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
-    const double ours = bench::BestOf(Runs, [&] {
-        build();
-        EXPECT_TRUE(WriteWholeFile(file, Json::writeString(builder, document), 0600));
-    });
-    // JsonCpp alone: the same document made from the same texts, and written once.
-    const double reference = bench::BestOf(Runs, [&] {
-        Json::Value plain(Json::objectValue);
-        plain["JoblogTotalRows"] = static_cast<int>(rows);
-        plain["ServerName"] = "Aurora";
-        plain["HeaderName"] = "Job Log";
-        plain["DeviceName"] = "Halvo C900 Color Press";
-        plain["TitleName"] = "Job Log";
-        const auto array = [](const wxArrayString& texts) {
-            Json::Value made(Json::arrayValue);
-            for (const wxString& text : texts)
-                made.append(text.utf8_string());
-            return made;
-        };
-        plain["ColumnTitles"] = array(titles);
-        for (long row = 0; row < rows; ++row)
-            plain[wxString::Format("JoblogText%ld", row).utf8_string()] = array(texts[row]);
-        EXPECT_TRUE(WriteWholeFile(file, Json::writeString(builder, plain), 0600));
-    });
-    bench::Report("The print-data file of 10,000 rows, against JsonCpp writing the same document once", ours,
-                  reference, 1.5);
+    // Each side makes its document, writes it and lets it go within its run, and the two take their runs in
+    // turn: each starts from the memory that the other has just given back, as large as its own.
+    std::string ours;
+    std::string reference;
+    const auto [oursMs, referenceMs] = bench::BestOfInTurn(
+        PrintDataRuns,
+        [&] {
+            Json::Value document(Json::objectValue);
+            WriteData(document, "JoblogTotalRows", rows);
+            WriteData(document, "ServerName", wxString("Aurora"));
+            WriteData(document, "HeaderName", wxString("Job Log"));
+            WriteData(document, "DeviceName", wxString("Halvo C900 Color Press"));
+            WriteData(document, "TitleName", wxString("Job Log"));
+            WriteData(document, "ColumnTitles", titles);
+            for (long row = 0; row < rows; ++row)
+                WriteData(document, wxString::Format("JoblogText%ld", row), texts[row]);
+            ours = Json::writeString(builder, document);
+            EXPECT_TRUE(WriteWholeFile(file, ours, 0600));
+        },
+        // JsonCpp alone: the same document made from the same texts, and written once.
+        [&] {
+            Json::Value plain(Json::objectValue);
+            plain["JoblogTotalRows"] = static_cast<int>(rows);
+            plain["ServerName"] = "Aurora";
+            plain["HeaderName"] = "Job Log";
+            plain["DeviceName"] = "Halvo C900 Color Press";
+            plain["TitleName"] = "Job Log";
+            const auto array = [](const wxArrayString& texts) {
+                Json::Value made(Json::arrayValue);
+                for (const wxString& text : texts)
+                    made.append(text.utf8_string());
+                return made;
+            };
+            plain["ColumnTitles"] = array(titles);
+            for (long row = 0; row < rows; ++row)
+                plain[wxString::Format("JoblogText%ld", row).utf8_string()] = array(texts[row]);
+            reference = Json::writeString(builder, plain);
+            EXPECT_TRUE(WriteWholeFile(file, reference, 0600));
+        });
+    EXPECT_EQ(ours, reference);
+    bench::Report("The print-data file of 10,000 rows, against JsonCpp writing the same document once", oursMs,
+                  referenceMs, 1.5);
 }
 
 } // namespace

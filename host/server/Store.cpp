@@ -235,6 +235,12 @@ private:
     const char* m_end;
 };
 
+// A key that the store holds already is changed in its row. A replace would delete the row and add it again at
+// the end of the table, and so write the pages of both places and of the key's index on every change.
+constexpr auto PutDocument =
+    "INSERT INTO entries VALUES (?1, CAST(?2 AS TEXT)) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+constexpr auto PutBlobValue = "INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+
 } // namespace
 
 class Store::Statement
@@ -449,19 +455,18 @@ void Store::Put(const std::string& key, const Json::Value& document)
     writer["indentation"] = "";
     writer["emitUTF8"] = true;
     // As text, by which Check() tells a document from a blob.
-    Insert("INSERT OR REPLACE INTO entries VALUES (?1, CAST(?2 AS TEXT))", key,
-           Json::writeString(writer, document));
+    Insert(PutDocument, key, Json::writeString(writer, document));
 }
 
 void Store::PutText(const std::string& key, std::string_view json)
 {
     assert(IsPlainJson(json));
-    Insert("INSERT OR REPLACE INTO entries VALUES (?1, CAST(?2 AS TEXT))", key, json);
+    Insert(PutDocument, key, json);
 }
 
 void Store::PutBlob(const std::string& key, std::string_view bytes)
 {
-    Insert("INSERT OR REPLACE INTO entries VALUES (?1, ?2)", key, bytes);
+    Insert(PutBlobValue, key, bytes);
     StartWriteback(bytes.size());
 }
 
@@ -548,7 +553,9 @@ std::int64_t Store::LastVersion() const
 
 void Store::RecordChange()
 {
-    Statement record(*this, "INSERT OR REPLACE INTO changes VALUES (?1, ?2)");
+    // In the key's row, as a put is.
+    Statement record(*this,
+                     "INSERT INTO changes VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET version = excluded.version");
     for (const std::string& key : *m_written)
     {
         sqlite3_reset(record.Handle());

@@ -33,6 +33,9 @@ TEST_P(DefaultSize, EveryPageShowsEverythingInTheDefaultWindow)
     for (const wxString& name : PageNames())
     {
         wxWindow* page = Visit(server, name);
+        // A page waits disabled while it is read from the server, and the toolkit takes the focus from it then;
+        // once filled, it takes the focus unless the server list or the tree kept it.
+        EXPECT_NE(wxWindow::FindFocus(), nullptr) << name << ": the keyboard's focus is lost";
         ExpectNothingOutOfSight(name, page);
         EXPECT_THAT(look::CommandsOutOfSight(page), testing::IsEmpty()) << name;
         EXPECT_THAT(look::CommandsWithoutText(page), testing::IsEmpty())

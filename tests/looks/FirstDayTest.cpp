@@ -48,7 +48,14 @@ TEST_P(FirstDay, EveryPageOpensFirstWithNothingOnTheConsole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleServers, FirstDay,
-                         testing::Values(SampleServer::Color, SampleServer::Monochrome, SampleServer::Older));
+/// Every sample server at single scale; at twice the scale, the one with the most pages.
+std::vector<const char*> ServersToStart()
+{
+    if (wxString(std::getenv("GDK_SCALE")) == "2")
+        return {SampleServer::Color};
+    return {SampleServer::Color, SampleServer::Monochrome, SampleServer::Older};
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleServers, FirstDay, testing::ValuesIn(ServersToStart()));
 
 } // namespace

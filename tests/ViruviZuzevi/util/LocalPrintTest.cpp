@@ -34,4 +34,21 @@ TEST(LocalPrint, ANumberedDocumentIsTheTextOfTheWholeDocument)
     EXPECT_EQ(NumberedPrintDataText(Json::Value(Json::objectValue), "Row", 0, {}), "{}");
 }
 
+TEST(LocalPrint, TextsAreUtf8WithACharacterThatIsNoneReplacedHoweverTheyAreGiven)
+{
+    wxArrayString texts;
+    texts.push_back(wxString(L"Caf\u00e9 \U0001F600"));
+    texts.push_back(wxString(1, static_cast<wchar_t>(0xD800)));
+    Json::Value document;
+    WriteData(document, "Any", wxAny(texts));
+    WriteData(document, "List", texts);
+    WriteData(document, "Text", wxAny(texts[1]));
+    WriteText(document, "Row", texts[1]);
+
+    EXPECT_EQ(document["Any"], document["List"]);
+    EXPECT_EQ(document["List"][0].asString(), "Caf\xC3\xA9 \xF0\x9F\x98\x80");
+    for (const Json::Value& replaced : {document["List"][1], document["Text"], document["Row"]})
+        EXPECT_EQ(replaced.asString(), "\xEF\xBF\xBD");
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "server/managers/colorsetup/SimulatedColorPresets.h"
 
+#include <orvane/framework/Utf8.h>
+
 #include <array>
 
 namespace
@@ -67,7 +69,7 @@ void SimulatedColorPresets::GetColorContainer(ColorContainer* container) const
         wxArrayString values;
         for (const Json::Value& value : choices[key])
             values.push_back(TextOf(value));
-        container->choices.emplace_back(wxString::FromUTF8(key), values);
+        container->choices.emplace_back(TextOfUtf8(key), values);
     }
 }
 

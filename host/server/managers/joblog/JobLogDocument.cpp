@@ -2,6 +2,7 @@
 
 #include "server/HalvoServer.h"
 
+#include <orvane/framework/Utf8.h>
 #include <orvane/ui/Text.h>
 
 #include <ranges>
@@ -127,7 +128,7 @@ std::vector<JobLogInfo> ReadJobLog(const Json::Value& document, long adjustment)
         {
             MediaRangeAttributes texts;
             for (const std::string& name : range.getMemberNames())
-                texts[wxString::FromUTF8(name)] = TextOf(range[name]);
+                texts[TextOfUtf8(name)] = TextOf(range[name]);
             ranges.push_back(std::move(texts));
         }
         rows.emplace_back(shared, std::move(values), std::move(ranges));

@@ -3,6 +3,7 @@
 #include "server/managers/profiles/ProfileCatalog.h"
 
 #include <orvane/appdata/JsonTexts.h>
+#include <orvane/framework/Utf8.h>
 
 namespace
 {
@@ -42,7 +43,7 @@ ProfileEntry ReadEntry(const Json::Value& json)
     for (const auto& [name, field] : AwaitedFields)
         entry.*field = {TextOf(json[name]["description"]), TextOf(json[name]["deletedId"])};
     for (const std::string& locale : json["descriptions"].getMemberNames())
-        entry.icc4Descriptions[wxString::FromUTF8(locale)] = TextOf(json["descriptions"][locale]);
+        entry.icc4Descriptions[TextOfUtf8(locale)] = TextOf(json["descriptions"][locale]);
 
     entry.type = TypeOfStrType(entry.strType);
     entry.lockCount = json["locked"].asBool();

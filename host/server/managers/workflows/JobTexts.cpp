@@ -2,13 +2,15 @@
 
 #include "server/HalvoServer.h"
 
+#include <orvane/framework/Utf8.h>
+
 JobTexts::JobTexts(const Json::Value& offers)
 {
     for (const Json::Value& offer : offers)
     {
         Offer entry{TextOf(offer["Label"]), TextOf(offer["Default"]), {}};
         for (const std::string& value : offer["Display"].getMemberNames())
-            entry.texts[wxString::FromUTF8(value).ToStdWstring()] = TextOf(offer["Display"][value]);
+            entry.texts[TextOfUtf8(value).ToStdWstring()] = TextOf(offer["Display"][value]);
         // A key that is offered for jobs and for imposition keeps its job texts.
         m_offers.try_emplace(TextOf(offer["Key"]).Lower().ToStdWstring(), std::move(entry));
     }

@@ -14,9 +14,10 @@ namespace
 
 // Comparing whole texts of a large log walks memory far beyond the caches, and most titles share long
 // beginnings ("Invoice 10432", "Invoice 10433"). So each row carries a number made of the next few ranks of
-// its text, the first in the highest byte; the rows are counted into buckets by those numbers, a byte at a
-// time from the highest in which they differ; and each run of rows whose numbers are equal is then put in
-// order by the ranks after them. Rows are never compared whole, and each step keeps the order of rows that
+// its text, the first in the highest byte; the rows are counted into buckets by those numbers, from the
+// highest byte in which they differ, by as many of the bits in which they differ as a run has rows for (a run
+// ten times larger takes more bits in one count, rather than one more count); and each run of rows whose
+// numbers are equal is then put in order by the ranks after them. Rows are never compared whole, and each step keeps the order of rows that
 // it finds equal, so rows of equal texts stay in the order of their rows. A count moves the rows from one
 // array to the other, and they stay where it put them; a row's place in the order is written once it is
 // known.
@@ -33,6 +34,11 @@ constexpr size_t TabledUnits = size_t{1} << 16;
 constexpr std::ptrdiff_t Ahead = 32;
 /// Fewer rows than this are put in order by insertion, rather than counted into buckets.
 constexpr size_t FewRows = 48;
+/// A count by the bits of several bytes at once walks as many buckets as their values: it takes no more than
+/// there are rows for, this many each.
+constexpr size_t RowsPerBucket = 2;
+constexpr int MostPackedBits = 16;
+constexpr int MostPackedBytes = 4;
 constexpr int ByteBits = 8;
 constexpr size_t Buckets = size_t{1} << ByteBits;
 
@@ -50,7 +56,8 @@ public:
     Ordering(const TextKeys& texts, const Rank* ranks, bool ascending)
         : m_texts(texts), m_ranks(ranks), m_flip(ascending ? Key{0} : ~Key{0}), m_count(texts.Count()),
           m_rows(std::make_unique_for_overwrite<KeyedRow[]>(m_count)),
-          m_spare(std::make_unique_for_overwrite<KeyedRow[]>(m_count)), m_order(m_count)
+          m_spare(std::make_unique_for_overwrite<KeyedRow[]>(m_count)),
+          m_digits(std::make_unique_for_overwrite<std::uint16_t[]>(m_count)), m_order(m_count)
     {
     }
 
@@ -86,10 +93,17 @@ private:
     {
         KeyedRow* const begin = Rows(run.inSpare) + run.begin;
         const size_t count = run.end - run.begin;
-        // While the rows share all the units of their keys, their texts are equal, or go on alike beyond them.
-        while (differ == 0 && !EndsText(begin->key))
+        for (;;)
         {
-            run.depth += UnitsPerKey;
+            // While the rows share all the units of their keys, their texts are equal, or go on alike beyond them.
+            if (differ == 0 && !EndsText(begin->key))
+                run.depth += UnitsPerKey;
+            // Keys that differ in their later half alone are read again from the first unit in which they
+            // differ, so that a count takes the units after it too, rather than leaving runs to be read again.
+            else if (differ != 0 && std::countl_zero(differ) >= KeyBits / 2 && count >= FewRows)
+                run.depth += static_cast<size_t>(std::countl_zero(differ)) / LaneBits;
+            else
+                break;
             differ = ReadKeys(run);
         }
         m_nextDepth = run.depth + UnitsPerKey;
@@ -152,12 +166,25 @@ private:
             return;
         }
         const int shift = (KeyBits - 1 - std::countl_zero(differ)) / ByteBits * ByteBits;
-        const auto digit = [shift, flip = m_flip](Key key) { return ((key ^ flip) >> shift) & (Buckets - 1); };
+        switch (const PackedBytes packed(differ, shift, count); packed.bytes)
+        {
+        case 2:
+            return SortByPackedBytes<2>(at, count, packed, inSpare);
+        case 3:
+            return SortByPackedBytes<3>(at, count, packed, inSpare);
+        case 4:
+            return SortByPackedBytes<4>(at, count, packed, inSpare);
+        default:
+            break; // one byte alone is counted as it stands
+        }
+        const auto digit = [shift, flip = m_flip](const KeyedRow* row) {
+            return ((row->key ^ flip) >> shift) & (Buckets - 1);
+        };
 
         // Each bucket's count, kept with the next bucket: summed up, they give where each bucket begins.
         std::array<std::uint32_t, Buckets + 1> next{};
         for (const KeyedRow* row = at; row != at + count; ++row)
-            ++next[digit(row->key) + 1];
+            ++next[digit(row) + 1];
         size_t lowest = 0;
         while (next[lowest + 1] == 0)
             ++lowest;
@@ -166,11 +193,83 @@ private:
             --highest;
         for (size_t bucket = lowest + 1; bucket <= highest; ++bucket)
             next[bucket] += next[bucket - 1];
+        Distribute(at, count, inSpare, digit, next.data(), lowest, highest);
+    }
 
+    /// The bits in which a run's keys differ, of a few bytes from the highest in which they differ down, as
+    /// many as the run has rows for: the other bits are alike in every row and order nothing, so a count by
+    /// the bits that differ, packed into one number, splits the run as finely as its rows allow.
+    struct PackedBytes
+    {
+        PackedBytes(Key differ, int highest, size_t rows)
+        {
+            const int most = std::min(static_cast<int>(std::bit_width(rows / RowsPerBucket)) - 1, MostPackedBits);
+            for (int byte = highest; byte >= 0 && bytes < MostPackedBytes; byte -= ByteBits)
+            {
+                const int width = std::bit_width((differ >> byte) & (Buckets - 1));
+                if (bytes > 0 && bits + width > most)
+                    break;
+                // The bytes taken so far move up to make room below for this one's bits.
+                for (int taken = bytes; taken > 0; --taken)
+                {
+                    masks[taken] = masks[taken - 1];
+                    places[taken] = places[taken - 1] + width;
+                }
+                masks[0] = (Key{1} << width) - 1;
+                places[0] = 0;
+                low = byte;
+                bits += width;
+                ++bytes;
+            }
+        }
+
+        /// The packed bits of a key, the lowest byte's lowest, of the first `Bytes` bytes taken.
+        template <int Bytes>
+        size_t Of(Key key) const
+        {
+            const Key field = key >> low;
+            size_t packed = 0;
+            for (int byte = 0; byte < Bytes; ++byte)
+                packed |= (field >> byte * ByteBits & masks[byte]) << places[byte];
+            return packed;
+        }
+
+        int bytes = 0;
+        int bits = 0;
+        int low = 0;                                 ///< the shift of the lowest byte taken
+        std::array<Key, MostPackedBytes> masks{};   ///< each byte's bits that differ, the lowest byte first
+        std::array<int, MostPackedBytes> places{};  ///< where each byte's bits go in the packed number
+    };
+
+    /// Sorts as SortByKey() by the packed bits of `Bytes` bytes.
+    template <int Bytes>
+    void SortByPackedBytes(KeyedRow* at, size_t count, const PackedBytes& packed, bool inSpare)
+    {
+        // Each row's digit is packed once, and kept for the move.
+        std::uint16_t* const digits = m_digits.get() + (at - Rows(inSpare));
+        const size_t buckets = size_t{1} << packed.bits;
+        std::vector<std::uint32_t> next(buckets + 1);
+        for (size_t i = 0; i < count; ++i)
+        {
+            digits[i] = static_cast<std::uint16_t>(packed.template Of<Bytes>(at[i].key ^ m_flip));
+            ++next[digits[i] + 1];
+        }
+        const auto digit = [digits, at](const KeyedRow* row) { return digits[row - at]; };
+        for (size_t bucket = 1; bucket < buckets; ++bucket)
+            next[bucket] += next[bucket - 1];
+        Distribute(at, count, inSpare, digit, next.data(), 0, buckets - 1);
+    }
+
+    /// Moves the rows to the other side in the order of their digits, and sorts the rows of each digit on.
+    /// `next` holds where the rows of each digit from `lowest` to `highest` begin, the lowest's at 0.
+    template <class Digit>
+    void Distribute(const KeyedRow* at, size_t count, bool inSpare, const Digit& digit, std::uint32_t* next,
+                    size_t lowest, size_t highest)
+    {
         KeyedRow* const to = Rows(!inSpare) + (at - Rows(inSpare));
         for (const KeyedRow* row = at; row != at + count; ++row)
-            to[next[digit(row->key)]++] = *row;
-        // Each bucket now ends where the next begins.
+            to[next[digit(row)]++] = *row;
+        // Each digit's rows now end where the next digit's begin.
         for (size_t bucket = lowest, begin = 0; bucket <= highest; begin = next[bucket++])
         {
             KeyedRow* const first = to + begin;
@@ -224,7 +323,6 @@ private:
     /// after a text's end are the next text's, or the ranks' padding: they are read at once, and masked.
     static Key KeyAt(const Rank* units)
     {
-        constexpr int LaneBits = std::numeric_limits<Rank>::digits;
         constexpr Key Ones = ~Key{0} / std::numeric_limits<Rank>::max();
         constexpr Key Highs = Ones << (LaneBits - 1);
         Key key = 0;
@@ -245,6 +343,7 @@ private:
     /// Whether a key holds the end of its text: rows of equal keys then have equal texts.
     static bool EndsText(Key key) { return (key & std::numeric_limits<Rank>::max()) == 0; }
 
+    static constexpr int LaneBits = std::numeric_limits<Rank>::digits;
     static constexpr size_t UnitsPerKey = sizeof(Key) / sizeof(Rank);
 
     const TextKeys& m_texts;
@@ -255,6 +354,7 @@ private:
     const size_t m_count;
     std::unique_ptr<KeyedRow[]> m_rows;
     std::unique_ptr<KeyedRow[]> m_spare;
+    std::unique_ptr<std::uint16_t[]> m_digits; ///< of the rows in the same places, while a count moves them
     std::vector<int> m_order; ///< the rows in their order, each written once its place is known
     std::vector<Run> m_runs;
     size_t m_nextDepth = 0; ///< the depth of the runs that the keys being sorted leave
