@@ -28,6 +28,7 @@
 #include <wx/checkbox.h>
 #include <wx/display.h>
 #include <wx/scrolwin.h>
+#include <wx/statbmp.h>
 
 #include <gtk/gtk.h>
 
@@ -94,6 +95,15 @@ public:
                     << name << ": the plot, " << Describe(plot->GetScreenRect()) << ", in a body that shows "
                     << Describe(seen);
             }
+        }
+        // A picture made at single scale and enlarged is blurred. The edges of a small mark are too few to tell.
+        for (wxStaticBitmap* picture : test::FindAll<wxStaticBitmap>(&dialog))
+        {
+            if (!picture->IsShownOnScreen() || picture->GetBitmap().GetLogicalSize().x < 32)
+                continue;
+            const look::ScaleComparison pictures = look::CompareWithSingleScale(picture);
+            EXPECT_GT(look::SharpEdges(pictures.shown), 2 * look::SharpEdges(pictures.enlarged) + 10)
+                << name << ": a picture looks enlarged from single scale";
         }
         test::Screenshot(&dialog, "double-" + name);
     }
@@ -220,6 +230,13 @@ const DialogCase Cases[] = {
          app.Command(SpotColorsView::TwoColorMappingId);
      },
      [](HalvoServer& server) { server.SetCapability(SpotCapability::TwoColorMapping, true); }},
+    {"spot-prefix-suffix", SampleServer::Color,
+     [](DialogsFit& app) {
+         app.CheckNext("spot-prefix-suffix");
+         app.Go("Spot Colors");
+         app.SelectGroup(SampleSpotGroup::Library);
+         app.Command(SpotColorsView::DuplicateGroupId);
+     }},
     {"job-log-details", SampleServer::Color,
      [](DialogsFit& app) {
          test::ExpectDialog<JobLogDialog>([](JobLogDialog& log) {

@@ -117,45 +117,52 @@ std::optional<std::string> Shape::ProblemAt(const Json::Value& value, const Plac
                             std::to_string(m_most));
         return std::nullopt;
     case Kind::Record:
-        if (!value.isObject())
-            return isNot("a record");
-        for (const Member& member : *m_members)
-        {
-            const Json::Value& part = value[member.name];
-            if (part.isNull())
-            {
-                if (member.required)
-                    return Sentence(place.Words() + " has no \"" + member.name + '"');
-                continue;
-            }
-            if (auto problem = member.shape.ProblemAt(part, Place{&place, nullptr, member.name, 0}))
-                return problem;
-        }
-        return std::nullopt;
+        return value.isObject() ? ProblemInRecord(value, place) : isNot("a record");
     case Kind::List:
-    {
-        if (!value.isArray())
-            return isNot("a list");
-        Json::ArrayIndex i = 0;
-        for (const Json::Value& entry : value)
-        {
-            if (auto problem = m_element->ProblemAt(entry, Place{&place, nullptr, {}, i}))
-                return problem;
-            ++i;
-        }
-        return std::nullopt;
-    }
+        return value.isArray() ? ProblemInList(value, place) : isNot("a list");
     case Kind::Map:
-        if (!value.isObject())
-            return isNot("a record");
-        for (auto part = value.begin(); part != value.end(); ++part)
+        return value.isObject() ? ProblemInMap(value, place) : isNot("a record");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Shape::ProblemInRecord(const Json::Value& record, const Place& place) const
+{
+    for (const Member& member : *m_members)
+    {
+        const Json::Value& part = record[member.name];
+        if (part.isNull())
         {
-            const char* end = nullptr;
-            const char* name = part.memberName(&end);
-            if (auto problem = m_element->ProblemAt(*part, Place{&place, nullptr, {name, end}, 0}))
-                return problem;
+            if (member.required)
+                return Sentence(place.Words() + " has no \"" + member.name + '"');
+            continue;
         }
-        return std::nullopt;
+        if (auto problem = member.shape.ProblemAt(part, Place{&place, nullptr, member.name, 0}))
+            return problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Shape::ProblemInList(const Json::Value& list, const Place& place) const
+{
+    Json::ArrayIndex i = 0;
+    for (const Json::Value& entry : list)
+    {
+        if (auto problem = m_element->ProblemAt(entry, Place{&place, nullptr, {}, i}))
+            return problem;
+        ++i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Shape::ProblemInMap(const Json::Value& map, const Place& place) const
+{
+    for (auto part = map.begin(); part != map.end(); ++part)
+    {
+        const char* end = nullptr;
+        const char* name = part.memberName(&end);
+        if (auto problem = m_element->ProblemAt(*part, Place{&place, nullptr, {name, end}, 0}))
+            return problem;
     }
     return std::nullopt;
 }

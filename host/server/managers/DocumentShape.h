@@ -36,6 +36,10 @@ private:
     struct Place;
 
     std::optional<std::string> ProblemAt(const Json::Value& value, const Place& place) const;
+    /// The parts of a value already known to be of the shape's kind.
+    std::optional<std::string> ProblemInRecord(const Json::Value& record, const Place& place) const;
+    std::optional<std::string> ProblemInList(const Json::Value& list, const Place& place) const;
+    std::optional<std::string> ProblemInMap(const Json::Value& map, const Place& place) const;
 
     enum class Kind
     {

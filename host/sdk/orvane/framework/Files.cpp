@@ -256,6 +256,12 @@ wxString DescribeReadFailure(const FileRead& read, const fs::path& path, std::ui
                             wxString::FromUTF8(std::strerror(read.error)));
 }
 
+int SyncFolder(const fs::path& folder)
+{
+    const Descriptor handle(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return handle.IsOpen() && fsync(handle.Get()) == 0 ? 0 : errno;
+}
+
 fs::path DraftPathBeside(const fs::path& path)
 {
     static std::atomic<unsigned> drafts = 0;
@@ -409,9 +415,7 @@ void DurableFiles::SyncFoldersOf(std::vector<Placed> placed)
     {
         const auto end = std::ranges::find_if(first, placed.end(),
                                               [&](const Placed& other) { return other.folder != first->folder; });
-        const fs::path& folder = first->folder.empty() ? fs::path(".") : first->folder;
-        const Descriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!handle.IsOpen() || fsync(handle.Get()) != 0)
+        if (SyncFolder(first->folder) != 0)
         {
             for (auto file = first; file != end; ++file)
                 m_results[file->index] = false;

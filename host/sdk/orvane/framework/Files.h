@@ -115,6 +115,10 @@ private:
     std::vector<bool> m_results;
 };
 
+/// Has a folder keep the names made in it through a power cut; the empty path is the working folder. Gives 0, or
+/// the system's error number (EACCES for a folder that may be written but not opened).
+int SyncFolder(const std::filesystem::path& folder);
+
 /// A name in the folder of `path` that no other process or call uses.
 std::filesystem::path DraftPathBeside(const std::filesystem::path& path);
 /// Removes the drafts in `folder` that a process left when it ended before renaming them: only those of

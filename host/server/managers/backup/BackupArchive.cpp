@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -20,8 +21,18 @@ namespace
 {
 
 constexpr std::array<char, 8> Magic{'H', 'V', 'B', 'K', '\r', '\n', 0x1a, '\n'};
-constexpr std::size_t EntryHeaderSize = 24;
 constexpr std::size_t BufferSize = 1 << 20;
+/// How much a backup writes before the system is asked to start putting it on the disk, so that the wait for
+/// the disk at its end is short.
+constexpr std::size_t WritebackStep = 8 << 20;
+
+// Entry header layout: the entry's path and then its bytes follow it.
+constexpr std::size_t EntryKindAt = 0;
+constexpr std::size_t EntryCategoryAt = 4;
+constexpr std::size_t EntryPathSizeAt = 8;
+constexpr std::size_t EntrySizeAt = 12;
+constexpr std::size_t EntryCrcAt = 20;
+constexpr std::size_t EntryHeaderSize = 24;
 
 // Header layout
 constexpr std::size_t VersionAt = 8;
@@ -97,6 +108,23 @@ bool ReadAt(int fd, char* into, std::size_t size, std::uint64_t offset)
     return true;
 }
 
+/// Writes all of `bytes` through `writeSome`, a write() or pwrite() of what is left, which it is given with how
+/// much is done. Gives 0, or the system's error number (ENOSPC for a write that took nothing).
+template <class WriteSome>
+int WriteFully(std::string_view bytes, WriteSome writeSome)
+{
+    for (std::size_t done = 0; done < bytes.size();)
+    {
+        const ssize_t written = writeSome(bytes.substr(done), done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : ENOSPC;
+        done += static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
 /// Opens a regular file for reading without waiting on a pipe or a device; -1 otherwise.
 int OpenRegular(const fs::path& file, BackupProblem& problem, std::uint64_t& size)
 {
@@ -152,6 +180,25 @@ std::optional<BackupHeader> ParseHeader(const std::string& bytes, BackupProblem&
     }
     problem = BackupProblem::None;
     return header;
+}
+
+/// The header as ParseHeader() reads it, its checksum taken.
+std::string HeaderBytes(const BackupHeader& header)
+{
+    std::string bytes(BackupFormat::HeaderSize, '\0');
+    std::copy(Magic.begin(), Magic.end(), bytes.begin());
+    char* at = bytes.data();
+    Put<std::uint32_t>(at + VersionAt, header.version);
+    Put<std::uint32_t>(at + MaskAt, header.mask);
+    Put<std::uint32_t>(at + ItemCountAt, header.itemCount);
+    Put<std::int64_t>(at + CreatedAt, header.created);
+    Put<std::uint64_t>(at + EntryCountAt, header.entryCount);
+    Put<std::uint64_t>(at + DataLengthAt, header.dataLength);
+    PutText(at + ServerAt, header.server);
+    PutText(at + DeviceAt, header.device);
+    PutText(at + AddressAt, header.address);
+    Put<std::uint32_t>(at + HeaderCrcAt, HeaderCrc(bytes));
+    return bytes;
 }
 
 bool IsValidKey(BackupEntryKind kind, unsigned int category, const std::string& path)
@@ -238,16 +285,18 @@ BackupWriter::~BackupWriter()
 
 bool BackupWriter::Flush()
 {
-    std::string_view rest = m_buffer;
-    while (m_error == 0 && !rest.empty())
+    if (m_error == 0)
     {
-        const ssize_t written = write(m_fd, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            m_error = written < 0 ? errno : ENOSPC;
-        else
-            rest.remove_prefix(static_cast<std::size_t>(written));
+        m_error = WriteFully(m_buffer, [this](std::string_view rest, std::size_t) {
+            return write(m_fd, rest.data(), rest.size());
+        });
+        m_unsynced += m_buffer.size();
+        if (m_error == 0 && m_unsynced >= WritebackStep)
+        {
+            // A failure of it is told by the fsync() of the commit.
+            sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            m_unsynced = 0;
+        }
     }
     m_buffer.clear();
     return m_error == 0;
@@ -283,11 +332,11 @@ bool BackupWriter::Add(BackupEntryKind kind, unsigned int category, std::string_
         return false;
     }
     std::array<char, EntryHeaderSize> head{};
-    head[0] = static_cast<char>(kind);
-    Put<std::uint32_t>(head.data() + 4, category);
-    Put<std::uint32_t>(head.data() + 8, static_cast<std::uint32_t>(path.size()));
-    Put<std::uint64_t>(head.data() + 12, bytes.size());
-    Put<std::uint32_t>(head.data() + 20, Crc(bytes));
+    head[EntryKindAt] = static_cast<char>(kind);
+    Put<std::uint32_t>(head.data() + EntryCategoryAt, category);
+    Put<std::uint32_t>(head.data() + EntryPathSizeAt, static_cast<std::uint32_t>(path.size()));
+    Put<std::uint64_t>(head.data() + EntrySizeAt, bytes.size());
+    Put<std::uint32_t>(head.data() + EntryCrcAt, Crc(bytes));
     if (!Write({head.data(), head.size()}) || !Write(path) || !Write(bytes))
         return false;
     ++m_entryCount;
@@ -302,42 +351,18 @@ bool BackupWriter::Commit(BackupHeader header)
     header.version = BackupFormat::Version;
     header.entryCount = m_entryCount;
     header.dataLength = m_dataLength;
-    std::string bytes(BackupFormat::HeaderSize, '\0');
-    std::copy(Magic.begin(), Magic.end(), bytes.begin());
-    char* at = bytes.data();
-    Put<std::uint32_t>(at + VersionAt, header.version);
-    Put<std::uint32_t>(at + MaskAt, header.mask);
-    Put<std::uint32_t>(at + ItemCountAt, header.itemCount);
-    Put<std::int64_t>(at + CreatedAt, header.created);
-    Put<std::uint64_t>(at + EntryCountAt, header.entryCount);
-    Put<std::uint64_t>(at + DataLengthAt, header.dataLength);
-    PutText(at + ServerAt, header.server);
-    PutText(at + DeviceAt, header.device);
-    PutText(at + AddressAt, header.address);
-    Put<std::uint32_t>(at + HeaderCrcAt, HeaderCrc(bytes));
-
-    std::string_view rest = bytes;
-    off_t offset = 0;
-    while (!rest.empty())
-    {
-        const ssize_t written = pwrite(m_fd, rest.data(), rest.size(), offset);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-        {
-            m_error = written < 0 ? errno : ENOSPC;
-            return false;
-        }
-        rest.remove_prefix(static_cast<std::size_t>(written));
-        offset += written;
-    }
-    if (close(m_fd) != 0)
+    // The header goes into the room left for it at the start.
+    m_error = WriteFully(HeaderBytes(header), [this](std::string_view rest, std::size_t done) {
+        return pwrite(m_fd, rest.data(), rest.size(), static_cast<off_t>(done));
+    });
+    if (m_error != 0)
+        return false;
+    // The backup replaces its target only once it is on the disk whole, and is done once its name is too.
+    if (fsync(m_fd) != 0 || close(std::exchange(m_fd, -1)) != 0)
     {
         m_error = errno;
-        m_fd = -1;
         return false;
     }
-    m_fd = -1;
     std::error_code error;
     fs::rename(m_draft, m_target, error);
     if (error)
@@ -346,6 +371,14 @@ bool BackupWriter::Commit(BackupHeader header)
         return false;
     }
     m_committed = true;
+    // A folder that may be written but not opened keeps the new file all the same: its name is then left to the
+    // system to write in its own time.
+    const int folderError = SyncFolder(m_target.parent_path());
+    if (folderError != 0 && folderError != EACCES)
+    {
+        m_error = folderError;
+        return false;
+    }
     return true;
 }
 
@@ -402,10 +435,10 @@ bool BackupReader::Index(std::uint64_t fileSize)
         std::array<char, EntryHeaderSize> head{};
         if (end - offset < EntryHeaderSize || !ReadAt(m_fd, head.data(), head.size(), offset))
             return false;
-        const auto kind = static_cast<unsigned char>(head[0]);
-        const auto category = Take<std::uint32_t>(head.data() + 4);
-        const auto pathSize = Take<std::uint32_t>(head.data() + 8);
-        const auto size = Take<std::uint64_t>(head.data() + 12);
+        const auto kind = static_cast<unsigned char>(head[EntryKindAt]);
+        const auto category = Take<std::uint32_t>(head.data() + EntryCategoryAt);
+        const auto pathSize = Take<std::uint32_t>(head.data() + EntryPathSizeAt);
+        const auto size = Take<std::uint64_t>(head.data() + EntrySizeAt);
         offset += EntryHeaderSize;
         if (kind > static_cast<unsigned char>(BackupEntryKind::ClientFile) || pathSize == 0 ||
             pathSize > BackupFormat::LongestPath ||
@@ -427,7 +460,7 @@ bool BackupReader::Index(std::uint64_t fileSize)
         offset += pathSize;
         m_entries.push_back(
             {static_cast<BackupEntryKind>(kind), category, std::move(path), offset, size,
-             Take<std::uint32_t>(head.data() + 20)});
+             Take<std::uint32_t>(head.data() + EntryCrcAt)});
         offset += size;
     }
     return offset == end;

@@ -86,6 +86,7 @@ private:
     std::string m_buffer;
     std::uint64_t m_entryCount = 0;
     std::uint64_t m_dataLength = 0;
+    std::size_t m_unsynced = 0; ///< written since the disk was last asked to start on the file
     bool m_committed = false;
 };
 

@@ -1,10 +1,10 @@
 #include "UIPlugins/Resources/SpotColors/Dialogs/PrefixSuffixDialog.h"
 
 #include "controls/DialogLayout.h"
+#include "util/MessageDialog.h"
 
 #include <orvane/appdata/Themer.h>
 
-#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -56,7 +56,8 @@ void SpotColorsRenameColorDlg::CreateDefaultView(const wxArrayString& prefixes, 
     texts->Add(choices, wxSizerFlags().Center());
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmapBundle(wxART_WARNING, wxART_CMN_DIALOG)),
+    // The warning of our message boxes, drawn at the screen's scale, rather than the desktop's picture.
+    row->Add(new wxStaticBitmap(this, wxID_ANY, MessagePicture(wxICON_WARNING)),
              wxSizerFlags().Border(wxRIGHT, FromDIP(DialogSpacing::Margin)));
     row->Add(texts, wxSizerFlags(1));
 
