@@ -21,20 +21,12 @@ namespace
 
 constexpr auto ProgramName = "LocalPrintDialog";
 
-/// A text of the file, in UTF-8 as AppendUtf8() writes it, through one buffer that is kept.
-Json::Value TextValue(const wxString& text)
-{
-    thread_local std::string utf8;
-    utf8.clear();
-    AppendUtf8(utf8, text.wc_str(), text.length());
-    return Json::Value(utf8.data(), utf8.data() + utf8.size());
-}
-
 Json::Value TextsValue(const wxArrayString& texts)
 {
     Json::Value array(Json::arrayValue);
+    std::string utf8;
     for (const wxString& text : texts)
-        array.append(TextValue(text));
+        array.append(PrintDataValue(text, utf8));
     return array;
 }
 
@@ -69,6 +61,13 @@ void ForEachInTextOrder(size_t count, const std::function<void(size_t)>& each)
 
 } // namespace
 
+Json::Value PrintDataValue(const wxString& text, std::string& utf8)
+{
+    utf8.clear();
+    AppendUtf8(utf8, text.wc_str(), text.length());
+    return Json::Value(utf8.data(), utf8.data() + utf8.size());
+}
+
 Json::Value AnyToJsonValue(const wxAny& value)
 {
     if (value.CheckType<wxStringToNumHashMap>())
@@ -81,16 +80,18 @@ Json::Value AnyToJsonValue(const wxAny& value)
     if (value.CheckType<wxStringToStringHashMap>())
     {
         Json::Value object(Json::objectValue);
+        std::string utf8;
         for (const auto& [key, text] : value.As<wxStringToStringHashMap>())
-            object[key.utf8_string()] = TextValue(text);
+            object[key.utf8_string()] = PrintDataValue(text, utf8);
         return object;
     }
     if (value.CheckType<wxArrayString>())
-    {
         return TextsValue(value.As<wxArrayString>());
-    }
     if (value.CheckType<wxString>())
-        return TextValue(value.As<wxString>());
+    {
+        std::string utf8;
+        return PrintDataValue(value.As<wxString>(), utf8);
+    }
     if (value.CheckType<double>())
         return value.As<double>();
     if (value.CheckType<long long>() || value.CheckType<long>() || value.CheckType<int>())
@@ -113,7 +114,8 @@ void WriteData(Json::Value& document, const wxString& key, const wxArrayString& 
 
 void WriteText(Json::Value& document, const std::string& key, const wxString& text)
 {
-    document[key] = TextValue(text);
+    std::string utf8;
+    document[key] = PrintDataValue(text, utf8);
 }
 
 std::filesystem::path PrintDataPath(const wxString& prefix, const wxString& serverAddress)

@@ -20,6 +20,10 @@ class wxWindow;
 /// a yes or no. Integers are cut to 32 bits, as the print program reads them; texts are UTF-8.
 Json::Value AnyToJsonValue(const wxAny& value);
 
+/// A text as a value of the print-data file: in UTF-8, as AppendUtf8() writes it, through `utf8`, room that a
+/// caller of many keeps.
+Json::Value PrintDataValue(const wxString& text, std::string& utf8);
+
 /// Sets one key of a print-data document; a later value replaces an earlier one.
 void WriteData(Json::Value& document, const wxString& key, const wxAny& value);
 /// The same for a list of texts, read where it is rather than copied into a wxAny and out again.

@@ -143,12 +143,16 @@ protected:
         return times;
     }
 
-    double TimeFilter(long count, const wxString& column, const wxString& text)
+    /// The same filter on two logs, which take their runs in turn.
+    std::pair<double, double> TimeFilters(long smaller, long larger, const wxString& column, const wxString& text)
     {
-        auto table = Table(Log(count));
-        table->ListSort("timestamp done printing", false);
-        return bench::BestOf(
-            ShortRuns, [&] { Filter(*table, column, text); }, [&] { table->ClearFilters(); });
+        const auto small = Table(Log(smaller));
+        const auto large = Table(Log(larger));
+        for (LogsDataTable* table : {small.get(), large.get()})
+            table->ListSort("timestamp done printing", false);
+        return bench::BestOfInTurn(
+            ShortRuns, [&] { Filter(*small, column, text); }, [&] { Filter(*large, column, text); },
+            [&] { small->ClearFilters(); }, [&] { large->ClearFilters(); });
     }
 
     HalvoServer* m_server = nullptr;
@@ -182,15 +186,13 @@ TEST_F(JobLog, SortGrowsWithTheLog)
 
 TEST_F(JobLog, TextFilterGrowsWithTheLog)
 {
-    const double small = TimeFilter(Small, "title", FilterText);
-    const double large = TimeFilter(Large, "title", FilterText);
+    const auto [small, large] = TimeFilters(Small, Large, "title", FilterText);
     bench::Report("A text filter on the job log, 100,000 entries against 10,000", large, small, 12);
 }
 
 TEST_F(JobLog, DateFilterGrowsWithTheLog)
 {
-    const double small = TimeFilter(Small, "timestamp done printing", "2026-11-10#2026-11-20");
-    const double large = TimeFilter(Large, "timestamp done printing", "2026-11-10#2026-11-20");
+    const auto [small, large] = TimeFilters(Small, Large, "timestamp done printing", "2026-11-10#2026-11-20");
     bench::Report("A date filter on the job log, 100,000 entries against 10,000", large, small, 12);
 }
 

@@ -139,12 +139,13 @@ private:
 class ListFill : public test::GuiTest
 {
 protected:
-    /// From nothing to the first rows on screen; `make` gives the list and how many cells it was asked for.
-    template <class Make>
-    double TimeFill(Make make)
+    /// From nothing to the first rows on screen, for each of two lists in turn, so that a change in the machine's
+    /// load falls on both alike; each `make` gives its list and how many cells it was asked for.
+    template <class MakeOurs, class MakeReference>
+    std::pair<double, double> TimeFills(MakeOurs makeOurs, MakeReference makeReference)
     {
         wxWindow* list = nullptr;
-        const auto fill = [&] {
+        const auto fill = [&](auto make) {
             const auto [window, asked] = make();
             list = window;
             // The toolkit would draw at its next frame; both lists are laid out and drawn at once instead,
@@ -161,7 +162,8 @@ protected:
             list = nullptr;
             test::WaitUntilDrawn(&Frame());
         };
-        const double best = bench::BestOf(Runs, fill, clear);
+        const auto best = bench::BestOfInTurn(
+            Runs, [&] { fill(makeOurs); }, [&] { fill(makeReference); }, clear, clear);
         clear();
         return best;
     }
@@ -176,16 +178,17 @@ TEST_F(ListFill, Fill)
     Frame().SetClientSize(Frame().FromDIP(wxSize(900, 600)));
     test::WaitUntilDrawn(&Frame());
     Source source(m_cells);
-    const double ours = TimeFill([&] {
-        source.asked = 0;
-        auto* list = new CZqListCtrl(&Frame(), wxID_ANY, nullptr, nullptr, false, {}, Frame().GetClientSize());
-        list->Initialize(&source, nullptr);
-        return std::pair<wxWindow*, long*>(list, &source.asked);
-    });
-    const double reference = TimeFill([&] {
-        auto* list = new ToolkitList(&Frame(), m_cells);
-        return std::pair<wxWindow*, long*>(list, &list->asked);
-    });
+    const auto [ours, reference] = TimeFills(
+        [&] {
+            source.asked = 0;
+            auto* list = new CZqListCtrl(&Frame(), wxID_ANY, nullptr, nullptr, false, {}, Frame().GetClientSize());
+            list->Initialize(&source, nullptr);
+            return std::pair<wxWindow*, long*>(list, &source.asked);
+        },
+        [&] {
+            auto* list = new ToolkitList(&Frame(), m_cells);
+            return std::pair<wxWindow*, long*>(list, &list->asked);
+        });
     bench::Report("Fill: create and first paint of 100,000 rows, against a virtual wxListCtrl", ours, reference,
                   0.5);
 }

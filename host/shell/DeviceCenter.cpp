@@ -234,6 +234,9 @@ void DeviceCenter::OnFeatureFlags(const ZAZE_DataSource* source, const std::set<
         request.SetInputParam("MainTabInfo", &m_mainTabs);
         request.SetInputParam("SubTabInfo", &m_subTabs);
         request.SendRequest("DC_GetTabInfo", "1");
+        // The window takes the room that the new tree needs before the page is built in it, which would
+        // otherwise be laid out and drawn a second time at the window's new size.
+        onChanged();
         ShowPage(GeneralInfoPage);
     }
 }

@@ -120,7 +120,10 @@ void SideList::PickNeighbour(int step)
 
 wxVisualAttributes SideList::GetDefaultAttributes() const
 {
-    static const wxVisualAttributes defaults = GetClassDefaultAttributes();
+    wxVisualAttributes defaults;
+    defaults.font = Look().textFont;
+    defaults.colFg = Look().text;
+    defaults.colBg = Look().background;
     return defaults;
 }
 

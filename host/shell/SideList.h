@@ -41,7 +41,8 @@ public:
     };
     static LineFonts FontsFor(const wxFont& font);
 
-    /// The toolkit would build a tree view each time they are asked for, as every paint does.
+    /// The side bar's own: the toolkit would build a tree view to read a list's defaults, which the first paint
+    /// asks for, though the rows are drawn in the side bar's colours and font alone.
     wxVisualAttributes GetDefaultAttributes() const override;
 
 private:

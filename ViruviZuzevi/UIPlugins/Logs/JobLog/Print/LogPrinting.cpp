@@ -5,7 +5,6 @@
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/framework/Session.h>
-#include <orvane/framework/Utf8.h>
 #include <orvane/managers/AccountDataManager.h>
 
 #include <wx/app.h>
@@ -20,17 +19,14 @@ constexpr int ServerKindWithDeviceGroups = 0;
 
 constexpr auto RowKeyPrefix = "JoblogText";
 
-/// A row of texts as the print program reads it, in UTF-8, into `array`, whose values are kept for the next row.
+/// A row of texts as the print program reads it into `array`, whose values are kept for the next row, as is
+/// the room in `utf8`.
 void SetTexts(Json::Value& array, const wxArrayString& texts, std::string& utf8)
 {
     array.resize(static_cast<Json::ArrayIndex>(texts.size()));
     auto value = array.begin();
     for (const wxString& text : texts)
-    {
-        utf8.clear();
-        AppendUtf8(utf8, text.wc_str(), text.length());
-        *value++ = Json::Value(utf8.data(), utf8.data() + utf8.size());
-    }
+        *value++ = PrintDataValue(text, utf8);
 }
 
 } // namespace

@@ -46,15 +46,6 @@ void AppendLetter(std::string& out, std::uint32_t code)
         out += static_cast<char>(0x80 | (code >> shift & 0x3F));
 }
 
-std::string LowerBytes(std::wstring_view lower)
-{
-    std::string bytes;
-    bytes.reserve(lower.size());
-    for (const wchar_t c : lower)
-        AppendLetter(bytes, static_cast<std::uint32_t>(c));
-    return bytes;
-}
-
 /// Whether `text`, lower-cased, holds `lower`; without making a lower-cased copy.
 bool ContainsLower(const wxString& text, const std::wstring& lower)
 {
@@ -131,7 +122,7 @@ bool FilterNarrows(const FilterStringAndMatch& before, const FilterStringAndMatc
 }
 
 TextFilter::TextFilter(const FilterStringAndMatch& filter)
-    : m_lower(Lower(filter.text)), m_lowerBytes(LowerBytes(m_lower)), m_exact(filter.exact)
+    : m_lower(Lower(filter.text)), m_lowerBytes(LowerText(filter.text)), m_exact(filter.exact)
 {
 }
 
