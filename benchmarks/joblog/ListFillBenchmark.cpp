@@ -14,7 +14,8 @@ namespace
 
 constexpr int Rows = 100'000;
 constexpr int Columns = 8;
-constexpr int Runs = 7;
+/// Fifteen runs of each side, as one slow run of a side of a few milliseconds moves the ratio.
+constexpr int Runs = 15;
 constexpr int ColumnWidth = 110;
 const wxColour Band(240, 245, 251);
 
