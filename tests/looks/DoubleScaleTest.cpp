@@ -42,6 +42,7 @@ TEST_F(DoubleScale, TheBusiestPagesShowEverythingAtTwiceTheScale)
         wxWindow* page = Visit("double-" + wxString(SampleServer::Color), name);
         EXPECT_THAT(look::CutOff(page), testing::IsEmpty()) << name;
         EXPECT_THAT(look::CutCells(page), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::ShortenedTexts(page), testing::IsEmpty()) << name;
     }
     // These lay their parts below one another where the window is narrow.
     for (const char* name : {"General Info", "Trapping", "Halftone Simulation", "Spot Colors"})

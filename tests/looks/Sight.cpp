@@ -391,6 +391,20 @@ std::vector<std::string> CutOff(wxWindow* page)
     return found;
 }
 
+std::vector<std::string> ShortenedTexts(wxWindow* page)
+{
+    std::vector<std::string> found;
+    for (wxStaticText* text : test::FindAll<wxStaticText>(page))
+    {
+        const wxString label = wxControl::RemoveMnemonics(text->GetLabel());
+        const wxString whole = text->GetToolTipText();
+        if (text->IsShownOnScreen() && !whole.empty() && label != whole &&
+            (label.EndsWith("...") || label.EndsWith(wxString::FromUTF8("\u2026"))))
+            found.push_back(Describe(text) + " is shortened from \"" + whole.utf8_string() + '"');
+    }
+    return found;
+}
+
 std::vector<std::string> WiderThanPage(wxWindow* page)
 {
     std::vector<std::string> found;

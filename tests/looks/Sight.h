@@ -36,6 +36,9 @@ std::vector<std::string> BlankStrips(wxWindow* page);
 /// Texts that their control cuts short, and controls that reach past the edge of the window.
 std::vector<std::string> CutOff(wxWindow* page);
 
+/// Texts shown shortened to their head and "...", with the whole text in their tool tip.
+std::vector<std::string> ShortenedTexts(wxWindow* page);
+
 /// Controls that lie past the page's sides or scroll sideways, lists whose columns scroll sideways where they
 /// would fit, and texts cut short, also inside scrolled areas: what the operator could see only by scrolling
 /// sideways.

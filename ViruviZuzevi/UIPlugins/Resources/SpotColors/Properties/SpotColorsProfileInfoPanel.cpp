@@ -7,6 +7,13 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+namespace
+{
+
+constexpr int Margin = 8; // around the lines
+
+} // namespace
+
 SpotColorsProfileInfoPanel::SpotColorsProfileInfoPanel(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE)
 {
@@ -23,9 +30,9 @@ SpotColorsProfileInfoPanel::SpotColorsProfileInfoPanel(wxWindow* parent)
     m_copyrightText->SetForegroundColour(theme.secondaryText);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_name, wxSizerFlags().Expand().Border(wxTOP | wxLEFT | wxRIGHT, FromDIP(8)));
-    sizer->Add(m_dateAndCount, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, FromDIP(8)));
-    sizer->Add(m_copyrightText, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8)));
+    sizer->Add(m_name, wxSizerFlags().Expand().Border(wxTOP | wxLEFT | wxRIGHT, FromDIP(Margin)));
+    sizer->Add(m_dateAndCount, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, FromDIP(Margin)));
+    sizer->Add(m_copyrightText, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(Margin)));
     SetSizer(sizer);
     Bind(wxEVT_SIZE, &SpotColorsProfileInfoPanel::OnSize, this);
 }
@@ -69,8 +76,9 @@ void SpotColorsProfileInfoPanel::SetModificationDate(const wxString& date)
 
 void SpotColorsProfileInfoPanel::UpdateStrColorsDate()
 {
-    m_dateLine = wxString::Format(_("Last updated: %s"), m_date) +
-                 wxString::Format(_(" | Number of colors: %s"), m_count);
+    m_datePart = wxString::Format(_("Last updated: %s"), m_date);
+    m_countPart = wxString::Format(_(" | Number of colors: %s"), m_count);
+    m_dateLine = m_datePart + m_countPart;
     ReArrange();
     Layout();
     Refresh();
@@ -86,25 +94,71 @@ wxString SpotColorsProfileInfoPanel::GetDateLine() const
     return m_dateLine;
 }
 
-void SpotColorsProfileInfoPanel::Fit(wxStaticText& line, const wxString& text, const wxFont& font)
+int SpotColorsProfileInfoPanel::TextRoom() const
 {
-    const int width = GetClientSize().x - FromDIP(16);
-    const bool cut = width > 0 && VyrHelper::GetWidth(this, text, font) > width;
-    const wxString shown =
-        cut ? VyrHelper::TruncateLongName(text, TruncateType::End, this, width, nullptr, &font) : text;
-    // Only the label doubles "&"; the tool tip and the measuring use the name as it is.
-    line.SetLabel(wxControl::EscapeMnemonics(shown));
+    return GetClientSize().x - FromDIP(2 * Margin);
+}
+
+wxString SpotColorsProfileInfoPanel::Shorten(const wxString& text, const wxFont& font, bool& cut) const
+{
+    const int width = TextRoom();
+    if (width <= 0 || VyrHelper::GetWidth(this, text, font) <= width)
+        return text;
+    cut = true;
+    return VyrHelper::TruncateLongName(text, TruncateType::End, this, width, nullptr, &font);
+}
+
+void SpotColorsProfileInfoPanel::ShowLine(wxStaticText& line, const wxString& shown, const wxString& whole,
+                                          bool cut)
+{
+    // Only the label doubles "&"; the tool tip and the measuring use the text as it is.
+    const wxString label = wxControl::EscapeMnemonics(shown);
+    if (line.GetLabel() != label)
+    {
+        line.SetLabel(label);
+        line.InvalidateBestSize();
+    }
     if (cut)
-        line.SetToolTip(text);
+        line.SetToolTip(whole);
     else
         line.UnsetToolTip();
+}
+
+void SpotColorsProfileInfoPanel::Fit(wxStaticText& line, const wxString& text, const wxFont& font)
+{
+    bool cut = false;
+    const wxString shown = Shorten(text, font, cut);
+    ShowLine(line, shown, text, cut);
+}
+
+void SpotColorsProfileInfoPanel::FitDateAndCount()
+{
+    bool cut = false;
+    wxString shown = Shorten(m_dateLine, GetFont(), cut);
+    if (cut)
+    {
+        // Where the line is wider than the panel, the count goes below the date, without the separator that
+        // joined them, rather than lose its end.
+        cut = false;
+        const wxString count = wxString(m_countPart).Trim(false).AfterFirst('|').Trim(false);
+        shown = Shorten(m_datePart, GetFont(), cut) + '\n' +
+                Shorten(count.empty() ? wxString(m_countPart).Trim(false) : count, GetFont(), cut);
+    }
+    const int lines = m_dateAndCount->GetLabel().Freq('\n');
+    ShowLine(*m_dateAndCount, shown, m_dateLine, cut);
+    // A line more or less changes the panel's height, which its parent lays out.
+    if (m_dateAndCount->GetLabel().Freq('\n') != lines && GetParent())
+    {
+        InvalidateBestSize();
+        GetParent()->Layout();
+    }
 }
 
 void SpotColorsProfileInfoPanel::ReArrange()
 {
     Fit(*m_copyrightText, m_copyright, GetFont());
     Fit(*m_name, m_groupName, m_name->GetFont());
-    Fit(*m_dateAndCount, m_dateLine, GetFont());
+    FitDateAndCount();
 }
 
 void SpotColorsProfileInfoPanel::OnSize(wxSizeEvent& event)

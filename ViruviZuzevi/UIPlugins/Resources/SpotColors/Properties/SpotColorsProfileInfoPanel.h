@@ -7,7 +7,8 @@
 class wxStaticText;
 
 /// Above the swatch list: the group's name, when it was last changed and how many colours it has, and its
-/// copyright. Each line is cut to the panel's width, with the whole text in its tool tip.
+/// copyright. Each line is cut to the panel's width, with the whole text in its tool tip; the date and the
+/// count take a line each before either is cut.
 class SpotColorsProfileInfoPanel : public wxPanel
 {
 public:
@@ -25,7 +26,13 @@ public:
 
 private:
     void UpdateStrColorsDate();
+    /// The width that the lines have, inside the panel's margins.
+    int TextRoom() const;
+    /// The text, or its head and "..." where it is wider than the lines' room; `cut` is set then.
+    wxString Shorten(const wxString& text, const wxFont& font, bool& cut) const;
+    void ShowLine(wxStaticText& line, const wxString& shown, const wxString& whole, bool cut);
     void Fit(wxStaticText& line, const wxString& text, const wxFont& font);
+    void FitDateAndCount();
     void OnSize(wxSizeEvent& event);
 
     wxStaticText* m_name = nullptr;
@@ -35,5 +42,7 @@ private:
     wxString m_copyright;
     wxString m_date;
     wxString m_count;
+    wxString m_datePart;  ///< "Last updated: ..."
+    wxString m_countPart; ///< " | Number of colors: ...", joined to the date
     wxString m_dateLine;
 };
