@@ -9,6 +9,7 @@
 #include <random>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 namespace
 {
 
-constexpr int Runs = 3;
+constexpr int Runs = 5;
 constexpr int HeaderRuns = 2000;
 constexpr int ResourceFiles = 2000;
 constexpr std::size_t ResourceSize = 100 << 10;
@@ -115,24 +116,39 @@ TEST_F(Backup, RunsAndHeaders)
     Fill(server, resources);
     const fs::path file = BackupFile();
 
-    const double backup = bench::BestOf(
-        Runs, [&] { ASSERT_EQ(test::BundleTest::Backup(BackupBundle::Fonts, file).status, BR_STATUS_DONE); },
-        [&] { fs::remove(file); });
-    // Into a server without them, as tar extracts into an empty folder.
-    const double restore = bench::BestOf(
-        Runs, [&] { ASSERT_EQ(Restore(BackupBundle::Fonts, file).status, BR_STATUS_DONE); },
-        [&] { RemoveFonts(server); });
-
     const fs::path archive = test::Home() / "resources.tar";
     const fs::path extracted = test::Home() / "extracted";
-    const double archiving = bench::BestOf(
-        Runs, [&] { Tar({"-cf", archive.string(), "-C", resources.string(), "."}); }, [&] { fs::remove(archive); });
-    const double extracting = bench::BestOf(
-        Runs, [&] { Tar({"-xf", archive.string(), "-C", extracted.string()}); },
-        [&] {
-            fs::remove_all(extracted);
-            fs::create_directories(extracted);
-        });
+    // The four take their runs in turn, so that a change in the machine's load falls on each alike, and each run
+    // starts with nothing left for the disk to write, so that none is slowed by what another wrote before it.
+    const auto run = [](double& best, const std::function<void()>& work, const std::function<void()>& prepare) {
+        best = std::min(best, bench::BestOf(1, work, [&] {
+                            prepare();
+                            sync();
+                        }));
+    };
+    double backup = std::numeric_limits<double>::max();
+    double restore = backup;
+    double archiving = backup;
+    double extracting = backup;
+    for (int round = 0; round < Runs; ++round)
+    {
+        run(
+            backup, [&] { ASSERT_EQ(test::BundleTest::Backup(BackupBundle::Fonts, file).status, BR_STATUS_DONE); },
+            [&] { fs::remove(file); });
+        // Into a server without them, as tar extracts into an empty folder.
+        run(
+            restore, [&] { ASSERT_EQ(Restore(BackupBundle::Fonts, file).status, BR_STATUS_DONE); },
+            [&] { RemoveFonts(server); });
+        run(
+            archiving, [&] { Tar({"-cf", archive.string(), "-C", resources.string(), "."}); },
+            [&] { fs::remove(archive); });
+        run(
+            extracting, [&] { Tar({"-xf", archive.string(), "-C", extracted.string()}); },
+            [&] {
+                fs::remove_all(extracted);
+                fs::create_directories(extracted);
+            });
+    }
     bench::Report("Backup and restore of 2,000 resource files (200 MB), against tar archiving and extracting them",
                   backup + restore, archiving + extracting, 2);
 

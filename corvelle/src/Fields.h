@@ -2,6 +2,7 @@
 
 #include <corvelle/dset.h>
 
+#include <cstdint>
 #include <string_view>
 #include <tuple>
 
@@ -14,6 +15,9 @@ inline constexpr std::string_view TrailTag = "QELA";
 inline constexpr std::size_t WordSize = 4;
 inline constexpr std::size_t LongTextLimit = 512;
 inline constexpr std::size_t ShortTextLimit = 256;
+/// Images were always kept within what the host's byte array holds: no writer makes a larger one, and no
+/// reader takes one.
+inline constexpr std::size_t LargestImage = INT32_MAX;
 
 struct WordField
 {

@@ -9,6 +9,7 @@
 
 #include <endian.h>
 
+#include <cinttypes>
 #include <cstring>
 
 using namespace corvelle;
@@ -268,11 +269,20 @@ int dset_fileLoad(s_color_dataset* dset, dsetinfo* info, const char* path)
         return FAIL(DSET_ERROR, "dset_fileLoad: Null dsetinfo pointer!\n");
 
     ctrace(CVL_TRACE_VERBOSE, "dset_fileLoad: cache?");
-    unsigned char* bytes = nullptr;
+    const OwnedStream file(S_FileOpen(path, S_FILE_READ));
     uint64_t length = 0;
-    if (Lumireth_FileCacheRead(path, &bytes, &length) != 0)
+    if (S_FileSize(file.get(), &length) != 0)
         return DSET_ERROR;
-    const HeapPtr<unsigned char> image(bytes);
+    // Judged before it is read: a file with a hole takes no room on the disk, whatever size it gives.
+    if (length > LargestImage)
+    {
+        dset_free(dset);
+        return FAIL(DSET_BAD_DATA, "dset_fileLoad: File too large for a data set: %" PRIu64 " bytes\n",
+                    length);
+    }
+    const auto image = TryAllocate<unsigned char>(length);
+    if (!image || std::fread(image.get(), 1, length, file.get()) != length)
+        return DSET_ERROR;
     return dset_memLoad(dset, info, image.get(), length, path);
 }
 

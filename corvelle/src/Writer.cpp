@@ -10,7 +10,6 @@
 
 #include <endian.h>
 
-#include <climits>
 #include <cstring>
 
 using namespace corvelle;
@@ -175,9 +174,6 @@ struct Image
     HeapPtr<unsigned char> bytes;
     std::size_t size = 0;
 };
-
-// Images were always kept within what the host's byte array holds, and the reader takes no larger array.
-constexpr std::size_t LargestImage = INT_MAX;
 
 /// Measures the image first and then writes it straight into its block, so that its bytes are written once.
 /// DSET_FAILED when a text is too long or the image too large, DSET_ERROR when memory runs out.

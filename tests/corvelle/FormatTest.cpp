@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <map>
@@ -278,6 +279,22 @@ TEST(Format, EveryReaderTakesOnlyARegularFileAndNeverWaitsForAPipe)
         CurvesDestroy(&curves);
     }
     fs::remove(folder.Path());
+}
+
+TEST(Format, ADataSetFileLargerThanAnyImageIsRefusedBeforeItIsRead)
+{
+    const TempFile file(BlobOf(Object(4)));
+    Record loaded;
+    dsetinfo info{};
+    ASSERT_EQ(dset_fileLoad(&loaded, &info, file.Path()), DSET_OK);
+    ASSERT_NE(loaded.numCusSplinePointsPerSet, nullptr);
+
+    // Extra bytes behind an image are tolerated, and a hole takes no room on the disk: before the bound, this
+    // file took 2 GB of memory, and loaded.
+    std::filesystem::resize_file(file.Path(), std::uintmax_t{INT_MAX} + 1);
+    EXPECT_THAT(TraceOf([&] { EXPECT_EQ(dset_fileLoad(&loaded, &info, file.Path()), DSET_BAD_DATA); }),
+                HasSubstr("too large"));
+    EXPECT_EQ(loaded.numCusSplinePointsPerSet, nullptr);
 }
 
 TEST(Format, AnObjectFileHoldsAtMost65535Bytes)

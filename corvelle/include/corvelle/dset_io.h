@@ -23,6 +23,8 @@ const unsigned char* Extract_Uint32(const unsigned char* bytes, void* destinatio
 
 /// Saves a valid record. Stamps it unless `keepTime` is set, and clears the lock status.
 int dset_fileSave(s_color_dataset* dset, dsetinfo* info, const char* path, unsigned char keepTime);
+/// Reads a regular file as dset_memLoad() reads a blob. A file larger than any image is not read: DSET_BAD_DATA,
+/// with the record cleared. DSET_ERROR, with the record as it was, when the file cannot be read.
 int dset_fileLoad(s_color_dataset* dset, dsetinfo* info, const char* path);
 
 int DSETUTIL_dset_createDsetFromBuffer(s_color_dataset* dset, const void* bytes, uint64_t length);

@@ -13,6 +13,9 @@
 #include <orvane/ui/QelStaticBitmap.h>
 #include <orvane/ui/wxVListBoxExtended.h>
 
+#include <wx/imagpng.h>
+#include <wx/mstream.h>
+
 namespace
 {
 
@@ -263,6 +266,94 @@ TEST_F(HostControls, ADrawingIsDrawnOnceAndThenReadBackUntilItChanges)
     EXPECT_EQ(centre(KeptDrawing(square("#0000ff"), {20, 20})), *wxBLUE);
 
     EXPECT_FALSE(KeptDrawing("no drawing", {20, 20}).IsOk());
+}
+
+/// Counts the pictures that the toolkit decodes as PNG while it lives. The toolkit takes one handler for each
+/// type, so this one stands in for its own.
+class CountedPngs
+{
+public:
+    CountedPngs()
+    {
+        const wxString usual = wxImage::FindHandler(wxBITMAP_TYPE_PNG)->GetName();
+        wxImage::RemoveHandler(usual);
+        wxImage::AddHandler(new Handler(m_decoded));
+    }
+
+    ~CountedPngs()
+    {
+        wxImage::RemoveHandler(Name);
+        wxImage::AddHandler(new wxPNGHandler);
+    }
+
+    int Decoded() const { return m_decoded; }
+
+private:
+    static constexpr const char* Name = "counted PNG";
+
+    struct Handler : wxPNGHandler
+    {
+        explicit Handler(int& decoded) : decoded(decoded) { SetName(Name); }
+
+        bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index) override
+        {
+            ++decoded;
+            return wxPNGHandler::LoadFile(image, stream, verbose, index);
+        }
+
+        int& decoded;
+    };
+
+    int m_decoded = 0;
+};
+
+/// A PNG of the colour whose header gives `stated` as its size, with the header's check sum to match.
+std::string PngThatSays(const wxSize& stated, const wxColour& colour)
+{
+    wxImage image(40, 40);
+    image.SetRGB(wxRect(0, 0, 40, 40), colour.Red(), colour.Green(), colour.Blue());
+    wxMemoryOutputStream stream;
+    image.SaveFile(stream, wxBITMAP_TYPE_PNG);
+    std::string png(stream.GetLength(), '\0');
+    stream.CopyTo(png.data(), png.size());
+
+    const auto put = [&](std::size_t at, std::uint32_t word) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char(word >> (24 - 8 * i));
+    };
+    put(16, stated.x);
+    put(20, stated.y);
+    std::uint32_t crc = 0xFFFFFFFF; // over the header's type and fields
+    for (std::size_t i = 12; i < 29; ++i)
+    {
+        crc ^= static_cast<unsigned char>(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    put(29, ~crc);
+    return png;
+}
+
+TEST_F(HostControls, AKeptPictureIsDecodedOnlyWhenItsHeaderGivesItsSize)
+{
+    const std::string square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                               R"(<rect width="20" height="20" fill="#ff0000"/></svg>)";
+    const std::filesystem::path folder = Installation::UserCacheDir() / "pictures";
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(KeptDrawing(square, {20, 20}).GetBitmap({40, 40}).IsOk());
+    const std::filesystem::path kept = std::filesystem::directory_iterator(folder)->path();
+
+    // A few hundred bytes can say that they are a picture of gigabytes, which the toolkit would make room for.
+    const std::tuple<wxSize, wxColour, int> cases[] = {
+        {{40, 40}, *wxGREEN, 1}, {{40, 60000}, *wxRED, 0}, {{60000, 40}, *wxRED, 0}};
+    for (const auto& [stated, shown, decoded] : cases)
+    {
+        ASSERT_TRUE(WriteWholeFile(kept, PngThatSays(stated, *wxGREEN)));
+        const CountedPngs pngs;
+        const wxImage picture = KeptDrawing(square, {20, 20}).GetBitmap({40, 40}).ConvertToImage();
+        EXPECT_EQ(ColourAt(picture, 20, 20), shown) << stated.x << 'x' << stated.y;
+        EXPECT_EQ(pngs.Decoded(), decoded) << stated.x << 'x' << stated.y;
+    }
 }
 
 TEST_F(HostControls, PictureIsAButtonOnlyWhenClickable)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -287,9 +288,10 @@ int RemoveAbandonedDrafts(const fs::path& folder)
         // ".draft-<pid>-<n>", as DraftPathBeside() names them; any other name is not ours to judge.
         const std::string_view rest = std::string_view(name).substr(prefix.size());
         const std::size_t dash = rest.find('-');
+        const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
         if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size() ||
-            !std::ranges::all_of(rest.substr(0, dash), ::isdigit) ||
-            !std::ranges::all_of(rest.substr(dash + 1), ::isdigit) || dash > 9)
+            !std::ranges::all_of(rest.substr(0, dash), digit) ||
+            !std::ranges::all_of(rest.substr(dash + 1), digit) || dash > 9)
             continue;
         const pid_t owner = static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
         if (owner <= 0 || owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH)

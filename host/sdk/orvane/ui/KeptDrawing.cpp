@@ -8,8 +8,11 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -25,6 +28,29 @@ std::uint64_t NameOf(const std::string& text)
     for (const unsigned char byte : text)
         hash = (hash ^ byte) * 1099511628211ULL;
     return hash;
+}
+
+/// The size that a PNG's header gives, read without decoding the picture; nothing for bytes that do not begin
+/// as a PNG does. The header is the first chunk of every PNG, so a few bytes tell what the toolkit would make
+/// room for.
+std::optional<wxSize> StatedSize(std::string_view png)
+{
+    using namespace std::string_view_literals;
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n"sv;
+    constexpr std::string_view header = "\0\0\0\x0dIHDR"sv; // its length and its type
+    constexpr std::size_t width = 16;
+    constexpr std::size_t height = 20;
+    if (png.size() < height + 4 || !png.starts_with(signature) || png.substr(signature.size(), 8) != header)
+        return std::nullopt;
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(png[i]);
+        return value;
+    };
+    if (word(width) > INT_MAX || word(height) > INT_MAX)
+        return std::nullopt;
+    return wxSize(int(word(width)), int(word(height)));
 }
 
 std::string Hex(std::uint64_t value)
@@ -71,7 +97,8 @@ private:
     static wxImage ReadKept(const std::filesystem::path& file, const wxSize& size)
     {
         const std::optional<std::string> bytes = ReadWholeFile(file, PictureLimit);
-        if (!bytes)
+        // A small file can say that it is a picture of gigabytes; only one of the size asked for is decoded.
+        if (!bytes || StatedSize(*bytes) != size)
             return {};
         const wxLogNull quiet; // a damaged picture is drawn again
         wxMemoryInputStream stream(bytes->data(), bytes->size());

@@ -5,7 +5,7 @@
 #include <orvane/backup/BackupBundle.h>
 #include <orvane/framework/Files.h>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <array>
 #include <cerrno>
@@ -62,15 +62,10 @@ Number Take(const char* at)
     return static_cast<Number>(value);
 }
 
+// The CRC-32 of zip and PNG, from a library that folds it with the processor's carry-less multiply.
 std::uint32_t Crc(std::string_view bytes, std::uint32_t crc = 0)
 {
-    while (!bytes.empty())
-    {
-        const auto part = static_cast<uInt>(std::min<std::size_t>(bytes.size(), 1u << 30));
-        crc = static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), part));
-        bytes.remove_prefix(part);
-    }
-    return crc;
+    return libdeflate_crc32(crc, bytes.data(), bytes.size());
 }
 
 void PutText(char* at, const std::string& text)

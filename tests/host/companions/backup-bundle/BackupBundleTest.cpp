@@ -284,6 +284,23 @@ TEST_F(BackupBundle_, ForeignDamagedAndHostileFilesAreRefused)
     EXPECT_FALSE(fs::exists("/tmp/escaped"));
 }
 
+/// Each entry carries the CRC-32 of zip and PNG, little-endian, so that bundles written before read as whole.
+TEST_F(BackupBundle_, AnEntryCarriesTheCrc32OfItsBytes)
+{
+    const fs::path file = test::Home() / "check.hvb";
+    BackupWriter writer(file);
+    ASSERT_TRUE(writer.Add(BackupEntryKind::Blob, BackupBundle::Fonts, "font/check", "123456789"));
+    BackupHeader header;
+    header.mask = BackupBundle::Fonts;
+    header.itemCount = 1;
+    ASSERT_TRUE(writer.Commit(header));
+    EXPECT_NE(Read(file).find("\x26\x39\xF4\xCB"), std::string::npos);
+    const BackupReader reader(file);
+    ASSERT_EQ(reader.Problem(), BackupProblem::None);
+    ASSERT_EQ(reader.Entries().size(), 1u);
+    EXPECT_EQ(reader.Read(reader.Entries().front()), "123456789");
+}
+
 /// Bundles that are whole but hold what the server must not take: each refuses its own category with a sentence
 /// that names it, leaves that category's store as it was, and the other category is restored.
 TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthersGoOn)
