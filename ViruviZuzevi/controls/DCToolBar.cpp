@@ -104,6 +104,12 @@ void DCToolBar::AddDummyButton()
     m_spacer->Disable();
 }
 
+void DCToolBar::KeepHeaderOverTexts()
+{
+    m_keepsHeader = true;
+    FitButtons();
+}
+
 void DCToolBar::GiveWayFirst(DCToolButton* button)
 {
     m_leastUsed.push_back(button);
@@ -219,8 +225,10 @@ bool DCToolBar::Fits() const
 void DCToolBar::HideButtonsThatDoNotFit()
 {
     // Each step gives up room only while the bar is still too short for what it shows.
-    HideHeader();
+    if (!m_keepsHeader)
+        HideHeader();
     ShowIconsAlone();
+    HideHeader();
     HideCommands();
 }
 

@@ -13,6 +13,7 @@
 /// texts give way first (the tree beside the page names it), then the commands give up their texts and show
 /// their icons alone, then the commands that were marked as the least used go, then the others from the
 /// right, and last of all those that change the server; commands that go move into the menu of a chevron.
+/// A bar told to keep its header gives up the commands' texts before the two texts.
 /// Either way a command reaches the page as a wxEVT_MENU. Add everything, then call Realize() once.
 class DCToolBar : public wxPanel
 {
@@ -33,6 +34,9 @@ public:
                             enumButtonType picture);
     /// Adds a spacer that pushes the buttons after it to the right end.
     void AddDummyButton();
+    /// The title and the second text stay until the commands show their icons alone: for a page on which
+    /// nothing but its title says what its rows are.
+    void KeepHeaderOverTexts();
     /// Marks one of the bar's commands as one that operators use least: it goes before the others.
     void GiveWayFirst(DCToolButton* button);
     /// Marks one of the bar's commands as one that changes the server: it goes only once every other has
@@ -81,6 +85,7 @@ private:
     DCToolButton* m_chevron;
     wxButton* m_leftButton = nullptr;
     wxButton* m_rightButton = nullptr;
+    bool m_keepsHeader = false;
     wxMenu m_chevronMenu;
     SubMenuCallBack m_subMenuCallBack;
 };

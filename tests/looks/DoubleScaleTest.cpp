@@ -62,6 +62,16 @@ TEST_F(DoubleScale, TheBusiestPagesShowEverythingAtTwiceTheScale)
     EXPECT_LT(rows.GetClientSize().y, rows.GetSize().y) << "the sideways scroll bar lies over the rows";
 }
 
+TEST_F(DoubleScale, TheControlBarPageKeepsItsTitleAndCount)
+{
+    Connect(SampleServer::Color);
+    wxWindow* page = Visit("double-" + wxString(SampleServer::Color), "Control Bar");
+    // Its list has no titles: the header is what says that the rows are control bars. The commands give up
+    // their texts for it.
+    EXPECT_THAT(look::HiddenHeaders(page), testing::IsEmpty());
+    EXPECT_THAT(look::CommandsOutOfSight(page), testing::IsEmpty());
+}
+
 using Finder = std::function<std::vector<wxWindow*>(wxWindow* page)>;
 
 /// The shown controls of that kind on the page, with a label that holds `label`.

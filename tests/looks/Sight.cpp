@@ -164,6 +164,22 @@ std::vector<std::string> CommandsOutOfSight(wxWindow* page)
     return found;
 }
 
+std::vector<std::string> HiddenHeaders(wxWindow* page)
+{
+    std::vector<std::string> found;
+    for (DCToolBar* bar : test::FindAll<DCToolBar>(page))
+    {
+        for (wxWindow* child : bar->GetChildren())
+        {
+            const auto* text = dynamic_cast<DCToolButton*>(child);
+            if (bar->IsShownOnScreen() && text && !text->IsActionButton() && text->IsOverflowed() &&
+                !wxString(text->GetText()).Trim().empty())
+                found.push_back(Describe(bar, text) + " has given way");
+        }
+    }
+    return found;
+}
+
 std::vector<std::string> CommandsWithoutText(wxWindow* page)
 {
     std::vector<std::string> found;
