@@ -139,6 +139,24 @@ std::optional<std::string> SidewaysForNothing(wxWindow* control)
     return std::nullopt;
 }
 
+/// A report list whose columns reach past its rows while the desktop lays its sideways scroll bar over them and
+/// shows it only as they scroll: nothing tells the operator that there is more.
+std::optional<std::string> SidewaysUnseen(wxWindow* control)
+{
+    auto* list = dynamic_cast<ProfilesQelProfilesListCtrl*>(control);
+    if (!list || !list->IsShownOnScreen())
+        return std::nullopt;
+    const wxWindow* rows = list->GetMainWnd();
+    int columns = 0;
+    for (int col = 0; col < list->GetColumnCount(); ++col)
+        columns += list->GetColumnWidth(col);
+    auto* scrolled = GTK_IS_SCROLLED_WINDOW(rows->m_widget) ? GTK_SCROLLED_WINDOW(rows->m_widget) : nullptr;
+    if (columns <= rows->GetClientSize().x || !scrolled || !gtk_scrolled_window_get_overlay_scrolling(scrolled))
+        return std::nullopt;
+    return Describe(list) + " has columns of " + std::to_string(columns) + " px in " +
+           std::to_string(rows->GetClientSize().x) + ", and no scroll bar in sight says so";
+}
+
 } // namespace
 
 std::vector<std::string> CommandsOutOfSight(wxWindow* page)
@@ -439,6 +457,8 @@ std::vector<std::string> WiderThanPage(wxWindow* page)
                             " px in " + std::to_string(area->GetClientSize().x));
         if (const auto sideways = SidewaysForNothing(control))
             found.push_back(*sideways);
+        if (const auto unseen = SidewaysUnseen(control))
+            found.push_back(*unseen);
         if (const auto cut = CutText(control))
             found.push_back(*cut);
     }

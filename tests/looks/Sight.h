@@ -43,8 +43,8 @@ std::vector<std::string> CutOff(wxWindow* page);
 std::vector<std::string> ShortenedTexts(wxWindow* page);
 
 /// Controls that lie past the page's sides or scroll sideways, lists whose columns scroll sideways where they
-/// would fit, and texts cut short, also inside scrolled areas: what the operator could see only by scrolling
-/// sideways.
+/// would fit or with no scroll bar in sight, and texts cut short, also inside scrolled areas: what the operator
+/// could see only by scrolling sideways.
 std::vector<std::string> WiderThanPage(wxWindow* page);
 
 /// The sharp edges between the two device pixels of each logical pixel, along the rows: none where a picture made

@@ -20,12 +20,14 @@
 #include "UIPlugins/Resources/Profiles/Rules/Replacement.h"
 #include "UIPlugins/Resources/Profiles/SuiteCalls.h"
 #include "controls/CollapseButton.h"
+#include "controls/ReportList/ProfilesQelListMainWindow.h"
 #include "controls/ScrolledContent.h"
 #include "util/LockDraw.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/framework/Files.h>
+#include <orvane/ui/ScrollBars.h>
 #include <wx/filefn.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -182,6 +184,9 @@ void ProfilesScrollPanel::AddGroup(enumProfileType kind)
     auto* list = CreateProfileList(m_content, FirstListId + index, {wxDefaultCoord, FromDIP(EmptyListHeight)},
                                    wxCLIP_CHILDREN);
     list->Hide();
+    // Where the widest texts need more than the panel, the columns run past it and the list scrolls sideways:
+    // its bar says so, in the room that each list keeps below its rows.
+    KeepScrollBarsInSight(*list->GetMainWnd());
     const std::vector<ProfileColumn> columns = ColumnsOf(kind, m_features);
     for (int column = 0; column < std::ssize(columns); ++column)
     {
