@@ -5,6 +5,8 @@
 #include "UIPlugins/Backup/Wizard/Pages/ItemsPage.h"
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "UIPlugins/Logs/JobLog/Dialog/JobLogDialog.h"
+#include "UIPlugins/Resources/Fonts/DlgDCAddFonts.h"
+#include "UIPlugins/Resources/Fonts/FontsView.h"
 #include "UIPlugins/Logs/JobLog/View/JobLogView.h"
 #include "UIPlugins/Resources/Profiles/ColorEdit/Curves/CurvePlot.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
@@ -55,8 +57,8 @@ bool IsInsideScrolledWindow(const wxWindow& window)
 class DialogsFit : public test::ProfilesPageTest
 {
 public:
-    /// Everything of the dialog lies on the screen's client area, nothing of it is cut, and its buttons are
-    /// in sight without scrolling. Leaves its picture as "double-<name>".
+    /// Everything of the dialog lies on the screen's client area, nothing of it is cut, not even a list's cell,
+    /// and its buttons are in sight without scrolling. Leaves its picture as "<name>", or "double-<name>" at twice the scale.
     static void Check(wxDialog& dialog, const wxString& name)
     {
         test::WaitUntilDrawn(&dialog);
@@ -74,6 +76,7 @@ public:
                 EXPECT_THAT(look::CutOff(child), testing::IsEmpty()) << name;
             }
         }
+        EXPECT_THAT(look::CutCells(&dialog), testing::IsEmpty()) << name;
         for (wxButton* button : test::FindAll<wxButton>(&dialog))
         {
             const int id = button->GetId();
@@ -96,16 +99,18 @@ public:
                     << Describe(seen);
             }
         }
-        // A picture made at single scale and enlarged is blurred. The edges of a small mark are too few to tell.
+        // At twice the scale, a picture made at single scale and enlarged is blurred. The edges of a small mark
+        // are too few to tell.
         for (wxStaticBitmap* picture : test::FindAll<wxStaticBitmap>(&dialog))
         {
-            if (!picture->IsShownOnScreen() || picture->GetBitmap().GetLogicalSize().x < 32)
+            if (dialog.GetContentScaleFactor() < 2 || !picture->IsShownOnScreen() ||
+                picture->GetBitmap().GetLogicalSize().x < 32)
                 continue;
             const look::ScaleComparison pictures = look::CompareWithSingleScale(picture);
             EXPECT_GT(look::SharpEdges(pictures.shown), 2 * look::SharpEdges(pictures.enlarged) + 10)
                 << name << ": a picture looks enlarged from single scale";
         }
-        test::Screenshot(&dialog, "double-" + name);
+        test::Screenshot(&dialog, (dialog.GetContentScaleFactor() > 1 ? "double-" : "") + name);
     }
 
     /// Checks the next dialog and cancels it.
@@ -299,6 +304,19 @@ const DialogCase Cases[] = {
              editor.PressReturn();
          });
          app.Command(ControlBarView::NewId);
+     }},
+    {"add-fonts", SampleServer::Color,
+     [](DialogsFit& app) {
+         test::ExpectDialog<DlgDCAddFonts>([](DlgDCAddFonts& fonts) {
+             // A shop's font folders lie deep, under long names.
+             const std::filesystem::path folder = test::Home() / "Customers" / "Spring catalogue 2027" / "Fonts";
+             test::ExpectFileDialog({folder / "Halden Sans Condensed Extra Bold Italic.pfb", folder / "Quill.pfb"});
+             test::Click(&fonts, "Add");
+             DialogsFit::Check(fonts, "add-fonts");
+             fonts.EndModal(wxID_CANCEL);
+         });
+         app.Go("Fonts");
+         app.Command(FontsView::AddId);
      }},
     {"paper-catalog", SampleServer::Color,
      [](DialogsFit& app) {

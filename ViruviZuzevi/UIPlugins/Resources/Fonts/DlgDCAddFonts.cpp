@@ -2,21 +2,26 @@
 
 #include "UIPlugins/Resources/Fonts/FontRules.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
+#include "controls/ReportList/ProfilesQelListMainWindow.h"
 #include "util/DCData.h"
 #include "util/Modal.h"
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/ui/ScrollBars.h>
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace
 {
 
 constexpr int Border = 10;
-constexpr int ListWidth = 400;
+constexpr int ListWidth = 560; // a path of a few folders and a long file name
 constexpr int ListHeight = 200;
 constexpr int ColumnWidth = 200;
 
@@ -44,6 +49,8 @@ DlgDCAddFonts::DlgDCAddFonts(enumFontType kind, wxWindow* parent, int id, const 
     m_list = new ProfilesListCtrl(this, ListId, wxDefaultPosition, FromDIP(wxSize(ListWidth, ListHeight)),
                                   wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxLC_HRULES | wxBORDER_NONE);
     m_list->InsertColumn(0, {}, wxLIST_FORMAT_LEFT, FromDIP(ColumnWidth));
+    // A path longer than the list scrolls it sideways rather than lose its file name; the bar says so.
+    KeepScrollBarsInSight(*m_list->GetMainWnd());
     column->Add(m_list, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, border));
 
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
@@ -89,6 +96,7 @@ void DlgDCAddFonts::OnAdd(wxCommandEvent&)
     files.GetPaths(paths);
     for (size_t i = 0; i < paths.size(); ++i)
         m_list->InsertItem(static_cast<long>(i), paths[i]);
+    FitColumn();
     m_ok->Enable(m_list->GetItemCount() > 0);
 }
 
@@ -103,6 +111,7 @@ void DlgDCAddFonts::OnRemove(wxCommandEvent&)
     const long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     if (row != -1)
         m_list->DeleteItem(row);
+    FitColumn();
     const bool empty = m_list->GetItemCount() == 0;
     m_remove->Enable(!empty && m_list->GetSelectedItemCount() > 0);
     m_ok->Enable(!empty);
@@ -114,9 +123,15 @@ void DlgDCAddFonts::OnOk(wxCommandEvent& event)
     event.Skip();
 }
 
+void DlgDCAddFonts::FitColumn()
+{
+    // As wide as the longest path; the list widens it to its own width where it has more room.
+    m_list->SetColumnWidth(0, std::max(m_list->GetFirstLayoutWidth(0, INT_MAX), FromDIP(ColumnWidth)));
+}
+
 void DlgDCAddFonts::OnSize(wxSizeEvent& event)
 {
     event.Skip();
     if (m_list)
-        m_list->SetColumnWidth(0, std::max(m_list->GetClientSize().x, FromDIP(ColumnWidth)));
+        FitColumn();
 }

@@ -36,6 +36,7 @@ private:
     void OnOk(wxCommandEvent& event);
     void OnSelection(wxListEvent& event);
     void OnSize(wxSizeEvent& event);
+    void FitColumn();
 
     const enumFontType m_kind;
     ProfilesListCtrl* m_list;
