@@ -5,10 +5,15 @@
 #include "main/Notebooks.h"
 #include "support/UsersTab.h"
 
+#include <limits>
+
 namespace
 {
 
 constexpr int Runs = 7;
+// A fill of the Users page takes some milliseconds, which one interruption spoils: its runs are taken in rounds.
+constexpr int Rounds = 5;
+constexpr int RunsInTurn = 3;
 
 class UsersPages : public test::UsersTab
 {
@@ -47,14 +52,26 @@ protected:
         (void)Users().Initialize(nullptr, nullptr);
     }
 
-    double TimeMembers(int members)
+    /// The shortest fill of the Users page for a group of `fewer` members and for one of `more`. The two take
+    /// their runs in turn, each on a directory made anew for it, so that a change in the machine's load falls on
+    /// both alike.
+    std::pair<double, double> TimeMembers(int fewer, int more)
     {
-        MakeDirectory(2, members);
         auto& view = PageOf<UsersGroupsView>(SubTab::UsersGroups);
-        view.GetUsersPage()->Initialize();
-        return bench::BestOf(
-            Runs, [&] { view.GetUsersPage()->FillUserDetails("Group 0"); },
-            [&] { view.GetUsersPage()->FillUserDetails("Group 1"); });
+        const auto fill = [&](int members) {
+            MakeDirectory(2, members);
+            view.GetUsersPage()->Initialize();
+            return bench::BestOf(
+                RunsInTurn, [&] { view.GetUsersPage()->FillUserDetails("Group 0"); },
+                [&] { view.GetUsersPage()->FillUserDetails("Group 1"); });
+        };
+        std::pair<double, double> best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+        for (int round = 0; round < Rounds; ++round)
+        {
+            best.first = std::min(best.first, fill(fewer));
+            best.second = std::min(best.second, fill(more));
+        }
+        return best;
     }
 
     double TimeGrid(int groups)
@@ -75,8 +92,7 @@ protected:
 TEST_F(UsersPages, PagesGrowNoFasterThanTheirRows)
 {
     OpenUsers(SubTab::UsersGroups);
-    const double members50 = TimeMembers(50);
-    const double members500 = TimeMembers(500);
+    const auto [members50, members500] = TimeMembers(50, 500);
     const double list100 = TimeGroupList(100);
     const double list1000 = TimeGroupList(1000);
     ShowPage(SubTab::CompareRights);
