@@ -21,6 +21,7 @@
 #include "server/managers/workflows/SimulatedJobPresets.h"
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
 #include "support/Fixtures.h"
+#include "support/FontSamples.h"
 #include "support/OtherCopy.h"
 
 #include <orvane/appdata/AppsUtils.h>
@@ -93,8 +94,7 @@ std::string Filling(int step)
 std::string FontBytes(int step)
 {
     const std::string name = NameOf(step).utf8_string();
-    return "%!PS-AdobeFont-1.0: " + name + " 001.000\n/FontName /" + name + " def\ncurrentfile eexec\n" +
-           Filling(step);
+    return test::WholeTextFont(name, Filling(step));
 }
 
 bool AddFont(HalvoServer& server, int step)
