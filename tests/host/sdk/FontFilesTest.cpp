@@ -96,6 +96,7 @@ TEST(FontFiles, OnlyAWholeFontIsTakenAndAnyOtherIsNamedWithWhatItLacks)
         {"a binary form of two encrypted segments", PS_FONT,
          test::FontSegments({{1, clear}, {2, encrypted}, {2, encrypted}, {1, trailer}}), nullptr},
         {"a whole soft font", PCL_FONT, pcl, nullptr},
+        {"a soft font ended by a line and the end-of-file byte", PCL_FONT, pcl + "\r\n\x1a", nullptr},
         {"a soft font whose characters come in combined commands", PCL_FONT,
          test::SoftFont("Ledger Pro", 0) + "\x1b*c65e" "2F\x1b(s3W" "abc\x1b" "E", nullptr},
 

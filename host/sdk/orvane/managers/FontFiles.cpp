@@ -318,6 +318,9 @@ wxString ProblemWithCharacters(std::string_view bytes, size_t at)
     while (at < bytes.size())
     {
         const std::optional<PclCommand> command = PclCommandAt(bytes, at);
+        // Files copied through older systems end in white space or the end-of-file byte, which are no part of it.
+        if (!command && bytes.find_first_not_of(std::string_view(" \t\r\n\x1a", 5), at) == std::string_view::npos)
+            break;
         if (!command)
             return wxString::Format(_("it holds bytes at %zu that are no PCL command"), at);
         at = command->end;
