@@ -534,7 +534,7 @@ TEST_F(VirtualPrintersPage, APrinterWithOnlyImpositionSettingsReadsCustomAndKeep
     EXPECT_EQ(Stored("Imposed")->Imposition(), (VirtualPrinterData::Settings{{"TmplDispName", "2-up"}}));
 }
 
-TEST_F(VirtualPrintersPage, SettingTheDefaultsKeepsTheirJobActionAndComments)
+TEST_F(VirtualPrintersPage, SettingTheDefaultsKeepsTheirJobActionAndCommentsInAWindowOfThatName)
 {
     Connect(SampleServer::Monochrome);
     auto& printers = Server().Get<VirtualPrinterManager>();
@@ -547,6 +547,7 @@ TEST_F(VirtualPrintersPage, SettingTheDefaultsKeepsTheirJobActionAndComments)
 
     VirtualPrintersView& page = Open();
     test::ExpectDialog([](wxDialog& editor) {
+        EXPECT_EQ(editor.GetTitle(), "Default settings");
         test::Type(dynamic_cast<wxTextCtrl&>(Named(editor, "num copies")), "2");
         test::Click(&editor, "OK");
     });
