@@ -182,11 +182,21 @@ void SwatchGroupsPage::SelectKeptChoice(const KeptChoice& kept)
         SelectFirstGroup();
         return;
     }
-    // The selection's event loads the group's colours at once.
     m_groupList->EnsureVisible(group);
     m_groupList->SetItemState(group, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    // The list tells of the selection by a queued event, which loads the group's colours; they are chosen
+    // after it.
+    if (!kept.colours.empty())
+        CallAfter([this, kept] { SelectKeptColours(kept); });
+}
 
+void SwatchGroupsPage::SelectKeptColours(const KeptChoice& kept)
+{
+    const long group = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    const auto* profile = group < 0 ? nullptr : reinterpret_cast<const stProfile*>(m_groupList->GetItemData(group));
+    if (!profile || profile->id != kept.groupId)
+        return;
     ProfilesListCtrl& colours = m_swatchList->List();
     std::vector<long> rows;
     for (long row = 0; row < colours.GetItemCount(); ++row)

@@ -71,6 +71,8 @@ protected:
     KeptChoice KeepChoice(const wxString& shownGroupId) const;
     /// Selects the kept group again and then its kept colours; the first group where it is gone.
     void SelectKeptChoice(const KeptChoice& kept);
+    /// Selects the kept colours, while the kept group is the one shown.
+    void SelectKeptColours(const KeptChoice& kept);
     /// No group is selected: no colours, and no Delete.
     virtual void ClearGroup();
     /// Keeps the normal column layout for the next visit.
