@@ -9,12 +9,18 @@
 namespace
 {
 
+const test::OtherProcessWork renameHistory("rename-history", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    if (copy.Server().Edit(GeneralDocument::Updates,
+                           [](Json::Value& lists) { lists["History"][0]["Name"] = "Installed by the other copy"; }))
+        confirmed << "renamed\n";
+});
+
 const test::OtherProcessWork moveServer("move-server", [](test::OtherCopy& copy, std::ostream& confirmed) {
     if (copy.Server().Edit(GeneralDocument::Setup, [](Json::Value& setup) { setup["Location"] = "Annex"; }))
         confirmed << "moved\n";
 });
 
-class ServerConfigurationOfTheOtherCopy : public test::AppTest
+class GeneralOfTheOtherCopy : public test::AppTest
 {
 protected:
     SetupSummaryView& Page() { return test::Find<SetupSummaryView>(&Window()); }
@@ -32,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(ServerConfigurationOfTheOtherCopy, ItsChangeShowsOnThePageWhichKeepsItsSection)
+TEST_F(GeneralOfTheOtherCopy, ItsChangeOfTheSetupShowsOnTheServerConfigurationWhichKeepsItsSection)
 {
     Connect();
     OpenPage("Server Configuration");
@@ -46,6 +52,14 @@ TEST_F(ServerConfigurationOfTheOtherCopy, ItsChangeShowsOnThePageWhichKeepsItsSe
     ASSERT_EQ(test::RunOtherProcess(Server().File(), "move-server"), "moved\n");
     ASSERT_TRUE(test::WaitUntil([&] { return Shows("Location", "Annex"); }));
     EXPECT_EQ(Sections().GetSelection(), summary);
+}
+
+TEST_F(GeneralOfTheOtherCopy, ItsChangeOfTheUpdatesShowsOnTheirPage)
+{
+    Connect();
+    wxWindow* history = OpenPage("History");
+    ASSERT_EQ(test::RunOtherProcess(Server().File(), "rename-history"), "renamed\n");
+    ASSERT_TRUE(test::WaitUntil([&] { return test::TextOf(history).find("Installed by the other copy") != std::string::npos; }));
 }
 
 } // namespace
