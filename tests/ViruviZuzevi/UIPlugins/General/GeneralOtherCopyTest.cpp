@@ -52,6 +52,7 @@ TEST_F(GeneralOfTheOtherCopy, ItsChangeOfTheSetupShowsOnTheServerConfigurationWh
     ASSERT_EQ(test::RunOtherProcess(Server().File(), "move-server"), "moved\n");
     ASSERT_TRUE(test::WaitUntil([&] { return Shows("Location", "Annex"); }));
     EXPECT_EQ(Sections().GetSelection(), summary);
+    test::Screenshot(&Window(), "server-configuration-after-the-other-copys-change");
 }
 
 TEST_F(GeneralOfTheOtherCopy, ItsChangeOfTheUpdatesShowsOnTheirPage)

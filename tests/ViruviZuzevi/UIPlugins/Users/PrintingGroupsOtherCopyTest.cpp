@@ -48,6 +48,7 @@ TEST_F(PrintingGroupsOfTheOtherCopy, ItsGroupsShowOnThePageWhichKeepsItsSelectio
     ASSERT_EQ(test::RunOtherProcess(Server().File(), "change-printing-groups"), "added\ndeleted\n");
     ASSERT_TRUE(test::WaitUntil([&] { return Listed() == std::vector<wxString>{"Design", "Proofs"}; }));
     EXPECT_EQ(Selected(), "Design");
+    test::Screenshot(&Frame(), "printing-groups-after-the-other-copys-change");
     EXPECT_TRUE(test::Messages().empty());
 }
 

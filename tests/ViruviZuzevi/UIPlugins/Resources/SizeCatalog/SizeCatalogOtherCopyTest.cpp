@@ -67,6 +67,7 @@ TEST_F(SizesOfTheOtherCopy, ASizeThatItAddsOrDeletesShowsOnThePageWhichKeepsItsS
     EXPECT_THAT(Names(), Contains(TheirSize));
     EXPECT_THAT(SelectedNames(), ElementsAre(chosen));
     EXPECT_EQ(m_view->CountText(), wxString::Format(" (Total: %zu)", count + 1));
+    test::Screenshot(&Window(), "size-catalog-after-the-other-copys-size");
 
     ASSERT_EQ(test::RunOtherProcess(Server().File(), "delete-size"), "deleted\n");
     ASSERT_TRUE(test::WaitUntil([&] { return Names().size() == count; }));

@@ -63,6 +63,7 @@ TEST_F(SpotColorsPage, ARefillForAnotherCopysChangeKeepsTheSelectedGroupAndColou
     ASSERT_NE(Swatches().GetSelectedSwatch(), nullptr);
     EXPECT_EQ(Swatches().GetSelectedSwatch()->name, colour);
     EXPECT_EQ(Swatches().GetSelectedSwatches().size(), 1U);
+    test::Screenshot(&Window(), "spot-colors-after-the-other-copys-group");
 }
 
 } // namespace
