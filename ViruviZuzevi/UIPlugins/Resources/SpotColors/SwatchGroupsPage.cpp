@@ -188,21 +188,21 @@ void SwatchGroupsPage::SelectKeptChoice(const KeptChoice& kept)
     // The list tells of the selection by a queued event, which loads the group's colours; they are chosen
     // after it.
     if (!kept.colours.empty())
-        CallAfter([this, kept] { SelectKeptColours(kept); });
+        CallAfter([this, group, colours = kept.colours] { SelectKeptColours(group, colours); });
 }
 
-void SwatchGroupsPage::SelectKeptColours(const KeptChoice& kept)
+void SwatchGroupsPage::SelectKeptColours(long group, const std::vector<wxString>& names)
 {
-    const long group = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    const auto* profile = group < 0 ? nullptr : reinterpret_cast<const stProfile*>(m_groupList->GetItemData(group));
-    if (!profile || profile->id != kept.groupId)
+    // The rows' records are not read here: the manager may be reading the server again by now. A later
+    // refill keeps its own choice.
+    if (m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) != group)
         return;
     ProfilesListCtrl& colours = m_swatchList->List();
     std::vector<long> rows;
     for (long row = 0; row < colours.GetItemCount(); ++row)
     {
         const auto* swatch = reinterpret_cast<const stSwatch*>(colours.GetItemData(row));
-        if (swatch && std::ranges::find(kept.colours, swatch->name) != kept.colours.end())
+        if (swatch && std::ranges::find(names, swatch->name) != names.end())
             rows.push_back(row);
     }
     if (rows.empty())

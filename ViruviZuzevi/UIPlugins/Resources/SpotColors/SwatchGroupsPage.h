@@ -71,8 +71,8 @@ protected:
     KeptChoice KeepChoice(const wxString& shownGroupId) const;
     /// Selects the kept group again and then its kept colours; the first group where it is gone.
     void SelectKeptChoice(const KeptChoice& kept);
-    /// Selects the kept colours, while the kept group is the one shown.
-    void SelectKeptColours(const KeptChoice& kept);
+    /// Selects the colours of these names, while the group of that row is still the one selected.
+    void SelectKeptColours(long group, const std::vector<wxString>& names);
     /// No group is selected: no colours, and no Delete.
     virtual void ClearGroup();
     /// Keeps the normal column layout for the next visit.
