@@ -61,7 +61,15 @@ Json::Value SortedByName(Json::Value& fonts, bool ascending)
 
 } // namespace
 
-SimulatedFonts::SimulatedFonts(HalvoServer& server) : SimulatedManager(server) {}
+SimulatedFonts::SimulatedFonts(HalvoServer& server) : SimulatedManager(server)
+{
+    // What another client adds, deletes, sorts or restores reaches the page as a change of the lists; its own
+    // changes the page shows already.
+    m_server.WatchElsewhere(Document, [this] {
+        Load();
+        Notify(nullptr);
+    });
+}
 
 std::string SimulatedFonts::FileKey(enumFontType kind, const wxString& name)
 {
