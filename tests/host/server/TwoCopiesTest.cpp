@@ -1,4 +1,4 @@
-#include "server/managers/colorsetup/SettingsChanges.h"
+#include "server/managers/ChangeMerge.h"
 #include "server/managers/colorsetup/SimulatedHalftone.h"
 #include "server/managers/colorsetup/SimulatedTrapping.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
@@ -57,29 +57,39 @@ TEST(StoreFile, EachConnectionHearsWhatTheOthersCommitted)
     EXPECT_THAT(theirs.ChangedElsewhere(), IsEmpty());
 }
 
-TEST(SettingsChanges, OnlyWhatChangedReachesTheTarget)
+TEST(ChangeMerge, OnlyWhatChangedReachesTheStoredObjectAndAValueBothChangedRefuses)
 {
     const auto json = [](const char* text) { return *ParseJson(text); };
     const struct
     {
-        const char* before;
-        const char* after;
-        const char* target;
-        const char* result;
+        const char* read;
+        const char* edited;
+        const char* current;
+        const char* result; ///< null: refused, the current object untouched
     } cases[] = {
         {R"({"c": 1, "m": 1})", R"({"c": 2, "m": 1})", R"({"c": 1, "m": 5})", R"({"c": 2, "m": 5})"},
         {R"({"s": [{"f": [1, 2]}]})", R"({"s": [{"f": [1, 3]}]})", R"({"s": [{"f": [7, 2]}]})",
          R"({"s": [{"f": [7, 3]}]})"},
         {R"({"a": 1, "b": 2})", R"({"b": 2, "n": 3})", R"({"a": 1, "b": 4})", R"({"b": 4, "n": 3})"},
         // A list that changed its length is taken whole; one that the other changed stays untouched.
-        {R"({"l": [1], "k": [1]})", R"({"l": [1, 2], "k": [1]})", R"({"l": [0], "k": [0, 0]})",
+        {R"({"l": [1], "k": [1]})", R"({"l": [1, 2], "k": [1]})", R"({"l": [1], "k": [0, 0]})",
          R"({"l": [1, 2], "k": [0, 0]})"},
+        // Both made the same change: no conflict.
+        {R"({"c": 1, "m": 1})", R"({"c": 2, "m": 1})", R"({"c": 2, "m": 3})", R"({"c": 2, "m": 3})"},
+        // One value changed by both, to different values.
+        {R"({"c": 1, "m": 1})", R"({"c": 2, "m": 1})", R"({"c": 3, "m": 1})", nullptr},
+        {R"({"s": [{"f": [1, 2]}]})", R"({"s": [{"f": [1, 3]}]})", R"({"s": [{"f": [1, 4]}]})", nullptr},
+        {R"({"l": [1], "k": [1]})", R"({"l": [1, 2], "k": [1]})", R"({"l": [0], "k": [1]})", nullptr},
+        // Removed by one, changed by the other; added by both with different values.
+        {R"({"a": 1, "b": 2})", R"({"b": 2})", R"({"a": 5, "b": 2})", nullptr},
+        {R"({"a": 1, "b": 2})", R"({"a": 3, "b": 2})", R"({"b": 2})", nullptr},
+        {R"({"a": 1})", R"({"a": 1, "n": 3})", R"({"a": 1, "n": 4})", nullptr},
     };
-    for (const auto& [before, after, target, result] : cases)
+    for (const auto& [read, edited, current, result] : cases)
     {
-        Json::Value merged = json(target);
-        ApplyChanges(json(before), json(after), merged);
-        EXPECT_EQ(merged, json(result)) << after;
+        Json::Value merged = json(current);
+        EXPECT_EQ(MergeChanges(json(read), json(edited), merged), result != nullptr) << edited << " over " << current;
+        EXPECT_EQ(merged, json(result ? result : current)) << edited << " over " << current;
     }
 }
 
