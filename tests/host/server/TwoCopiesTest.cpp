@@ -287,6 +287,42 @@ TEST_F(TwoCopies, TheVirtualPrinterLimitHoldsForBothCopies)
     EXPECT_EQ(counted(), limit);
 }
 
+TEST_F(TwoCopies, APrinterAndTheDefaultsKeepWhatEachChangedAndRefuseTheLaterChangeOfOneSetting)
+{
+    auto& mine = Mine<SimulatedVirtualPrinters>();
+    auto& theirs = Other().Get<SimulatedVirtualPrinters>();
+    const VirtualPrinterData read = *mine.GetVirtualPrinter("Proof");
+    const VirtualPrinterData theirRead = *theirs.GetVirtualPrinter("Proof");
+    VirtualPrinterData ours = read;
+    ours.SetValue("NUM COPIES", "3");
+    VirtualPrinterData their = theirRead;
+    their.SetComments("Theirs");
+    ASSERT_EQ(theirs.UpdateVirtualPrinter(their, theirRead), 0);
+    ASSERT_EQ(mine.UpdateVirtualPrinter(ours, read), 0);
+    mine.Initialize(nullptr, nullptr);
+    EXPECT_EQ(mine.GetVirtualPrinter("Proof")->GetValue("NUM COPIES"), "3");
+    EXPECT_EQ(mine.GetVirtualPrinter("Proof")->GetComments(), "Theirs");
+
+    const VirtualPrinterData before = *mine.GetVirtualPrinter("Proof");
+    VirtualPrinterData again = before;
+    again.SetComments("Mine");
+    their = *theirs.GetVirtualPrinter("Proof");
+    their.SetComments("Theirs again");
+    ASSERT_EQ(theirs.UpdateVirtualPrinter(their, *theirs.GetVirtualPrinter("Proof")), 0);
+    EXPECT_EQ(mine.UpdateVirtualPrinter(again, before), ChangedByAnotherOperator);
+    EXPECT_EQ(mine.GetVirtualPrinter("Proof")->GetComments(), "Theirs again") << "read again";
+
+    const VirtualPrinterData defaults = *mine.GetDefaultSettingsCopy();
+    VirtualPrinterData ourDefaults = defaults;
+    ourDefaults.SetComments("Ours");
+    VirtualPrinterData theirDefaults = *theirs.GetDefaultSettingsCopy();
+    theirDefaults.SetValue("NUM COPIES", "2");
+    ASSERT_EQ(theirs.UpdateServerDefaultSettings(theirDefaults, *theirs.GetDefaultSettingsCopy()), 0);
+    ASSERT_EQ(mine.UpdateServerDefaultSettings(ourDefaults, defaults), 0);
+    EXPECT_EQ(mine.GetDefaultSettingsCopy()->GetComments(), "Ours");
+    EXPECT_EQ(mine.GetDefaultSettingsCopy()->GetValue("NUM COPIES"), "2");
+}
+
 template <class Manager>
 Manager& Ready(HalvoServer& server)
 {

@@ -1,6 +1,7 @@
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
 
 #include "server/GeneralState.h"
+#include "server/managers/ChangeMerge.h"
 #include "server/managers/workflows/PreflightRules.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
 
@@ -8,6 +9,7 @@
 
 #include <wx/filename.h>
 
+#include <set>
 #include <unordered_map>
 
 namespace
@@ -52,6 +54,89 @@ wxString LookUp(const Json::Value& pairs, const wxString& from, int fromColumn)
             return TextOf(pair[1 - fromColumn]);
     }
     return {};
+}
+
+Json::Value ByKey(const VirtualPrinterData::Settings& settings)
+{
+    Json::Value values(Json::objectValue);
+    for (const auto& [key, value] : settings)
+    {
+        const std::string name = key.utf8_string();
+        if (!values.isMember(name))
+            values[name] = JsonOf(value);
+    }
+    return values;
+}
+
+/// What two operators' edits of a printer, or of the defaults, are compared by: the settings by their keys,
+/// secrets in clear, and the values beside them.
+Json::Value EditedValues(const VirtualPrinterData& printer)
+{
+    Json::Value values(Json::objectValue);
+    values["properties"] = ByKey(printer.Properties());
+    values["imposition"] = ByKey(printer.Imposition());
+    values["outputProfiles"] = ByKey(printer.OutputProfiles());
+    Json::Value& locked = values["lockedKeys"] = Json::arrayValue;
+    for (const wxString& key : printer.LockedKeys())
+        locked.append(JsonOf(key));
+    values["published"] = printer.GetPublished();
+    values["allowOverride"] = printer.GetAllowOverrideProperties();
+    values["action"] = JsonOf(printer.GetVPQueueType());
+    values["comments"] = JsonOf(printer.GetComments());
+    return values;
+}
+
+/// The merged settings, in the order that the stored ones had, then those that are new in the operator's.
+void InOrder(const Json::Value& merged, const VirtualPrinterData::Settings& stored,
+             const VirtualPrinterData::Settings& edited, VirtualPrinterData::Texts& keys,
+             VirtualPrinterData::Texts& values)
+{
+    keys.clear();
+    values.clear();
+    std::set<std::string> listed;
+    for (const auto* settings : {&stored, &edited})
+    {
+        for (const auto& [key, value] : *settings)
+        {
+            const std::string name = key.utf8_string();
+            if (merged.isMember(name) && listed.insert(name).second)
+            {
+                keys.push_back(key);
+                values.push_back(TextOf(merged[name]));
+            }
+        }
+    }
+}
+
+/// The stored record with the values that the merge gave: what it does not compare stays as the record has it.
+VirtualPrinterData Merged(const Json::Value& merged, const VirtualPrinterData& stored, const VirtualPrinterData& edited)
+{
+    VirtualPrinterData record = stored;
+    VirtualPrinterData::Texts keys, values, locked;
+    for (const Json::Value& key : merged["lockedKeys"])
+        locked.push_back(TextOf(key));
+    InOrder(merged["properties"], stored.Properties(), edited.Properties(), keys, values);
+    record.SetSettings(keys, values, locked, true);
+    InOrder(merged["imposition"], stored.Imposition(), edited.Imposition(), keys, values);
+    record.SetImposeData(keys, values);
+    InOrder(merged["outputProfiles"], stored.OutputProfiles(), edited.OutputProfiles(), keys, values);
+    record.SetOutputProfiles(keys, values);
+    record.SetPublished(merged["published"].asBool());
+    record.SetAllowOverrideProperties(merged["allowOverride"].asBool());
+    record.SetQueueType(TextOf(merged["action"]));
+    record.SetComments(TextOf(merged["comments"]));
+    return record;
+}
+
+/// Merges the changes from `read` to `edited` over `stored`; nothing when another operator changed one of the
+/// same values.
+std::optional<VirtualPrinterData> MergedEdit(const VirtualPrinterData& read, const VirtualPrinterData& edited,
+                                             const VirtualPrinterData& stored)
+{
+    Json::Value values = EditedValues(stored);
+    if (!MergeChanges(EditedValues(read), EditedValues(edited), values))
+        return std::nullopt;
+    return Merged(values, stored, edited);
 }
 
 } // namespace
@@ -187,7 +272,12 @@ long SimulatedVirtualPrinters::ChangePrinters(const std::string& name,
         return true;
     });
     if (!changed)
+    {
+        // The operator is shown what the server now holds.
+        if (code == ChangedByAnotherOperator)
+            Load();
         return code != 0 ? code : WorkflowError::Refused;
+    }
     Load();
     return 0;
 }
@@ -249,16 +339,21 @@ long SimulatedVirtualPrinters::AddVirtualPrinter(const VirtualPrinterData& print
     });
 }
 
-long SimulatedVirtualPrinters::UpdateVirtualPrinter(const VirtualPrinterData& printer)
+long SimulatedVirtualPrinters::UpdateVirtualPrinter(const VirtualPrinterData& printer, const VirtualPrinterData& read)
 {
     const VirtualPrinterData settled = Settled(printer, false);
+    const VirtualPrinterData settledRead = Settled(read, false);
     const bool preflight = printer.GetPreflightStatus().IsSameAs("true", false);
     const std::optional<std::string> rules = RulesToStore(printer);
     return ChangePrinters("UpdateVirtualPrinter", [&](Json::Value& printers) {
         Json::Value* entry = FindPrinter(printers, settled.GetName());
         if (!entry)
             return WorkflowError::NotFound;
-        StorePrinter(settled, *entry);
+        // Only what the operator changed, over the printer as it is now.
+        const std::optional<VirtualPrinterData> merged = MergedEdit(settledRead, settled, PrinterOf(*entry));
+        if (!merged)
+            return ChangedByAnotherOperator;
+        StorePrinter(*merged, *entry);
         if (!preflight)
             entry->removeMember("rules");
         else if (rules)
@@ -302,15 +397,39 @@ std::optional<VirtualPrinterData> SimulatedVirtualPrinters::GetDefaultSettingsCo
     return Current()->defaults;
 }
 
-long SimulatedVirtualPrinters::UpdateServerDefaultSettings(const VirtualPrinterData& defaults)
+long SimulatedVirtualPrinters::UpdateServerDefaultSettings(const VirtualPrinterData& defaults,
+                                                           const VirtualPrinterData& read)
 {
     const VirtualPrinterData settled = Settled(defaults, true);
+    const VirtualPrinterData settledRead = Settled(read, true);
+    bool conflict = false;
     const bool changed = m_server.Change("UpdateServerDefaultSettings", [&](Store& store) {
         Json::Value document = store.Get(WorkflowDocument::Defaults);
-        StoreDefaults(settled, document);
+        // Only what the operator changed, over the defaults as they are now.
+        const std::optional<VirtualPrinterData> merged = MergedEdit(settledRead, settled, DefaultsOf(document));
+        if (!merged)
+        {
+            conflict = true;
+            return false;
+        }
+        // The factory colours come with the operator's choice of the factory defaults, and are theirs.
+        VirtualPrinterData stored = *merged;
+        VirtualPrinterData::Texts keys, values;
+        for (const auto& [key, value] : settled.FactoryColors())
+        {
+            keys.push_back(key);
+            values.push_back(value);
+        }
+        stored.SetFactoryColorKeysAndValues(keys, values);
+        StoreDefaults(stored, document);
         store.Put(WorkflowDocument::Defaults, document);
         return true;
     });
+    if (conflict)
+    {
+        Load();
+        return ChangedByAnotherOperator;
+    }
     if (!changed)
         return WorkflowError::Refused;
     Load();
