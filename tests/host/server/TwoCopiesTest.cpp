@@ -3,6 +3,7 @@
 #include "server/managers/colorsetup/SimulatedTrapping.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
+#include "server/managers/workflows/JobPropertiesOffer.h"
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
 #include "support/Fixtures.h"
@@ -321,6 +322,34 @@ TEST_F(TwoCopies, APrinterAndTheDefaultsKeepWhatEachChangedAndRefuseTheLaterChan
     ASSERT_EQ(mine.UpdateServerDefaultSettings(ourDefaults, defaults), 0);
     EXPECT_EQ(mine.GetDefaultSettingsCopy()->GetComments(), "Ours");
     EXPECT_EQ(mine.GetDefaultSettingsCopy()->GetValue("NUM COPIES"), "2");
+}
+
+TEST_F(TwoCopies, TheJobPropertiesWindowStoresOnlyTheDefaultsThatItChanged)
+{
+    auto& theirs = Other().Get<SimulatedVirtualPrinters>();
+    const std::unique_ptr<JobPropertiesSource> window = JobPropertiesFinder()(server.DataSource());
+    ASSERT_TRUE(window);
+    std::optional<JobDataDocument> read = JobDataDocument::Parse(
+        "<JPData version=\"2.0\"><ListOfJobs><JobProperties/><ImposeProperties/></ListOfJobs></JPData>");
+    ASSERT_TRUE(read);
+    const VirtualPrinterData shown = window->Defaults();
+    for (const auto& [key, value] : shown.Properties())
+        read->Set({JobDataDocument::Section::Job, key, value});
+    const auto change = [&](const wxString& key, const wxString& value) {
+        JobDataDocument edited = *read;
+        edited.Set({JobDataDocument::Section::Job, key, value});
+        return window->StoreDefaults(*read, edited);
+    };
+
+    VirtualPrinterData their = *theirs.GetDefaultSettingsCopy();
+    their.SetValue("NUM COPIES", "5");
+    ASSERT_EQ(theirs.UpdateServerDefaultSettings(their, *theirs.GetDefaultSettingsCopy()), 0);
+    ASSERT_EQ(change("ZqRenderingIntent", "Saturation"), 0);
+    EXPECT_EQ(window->Defaults().GetValue("NUM COPIES"), "5") << "theirs";
+    EXPECT_EQ(window->Defaults().GetValue("ZqRenderingIntent"), "Saturation") << "ours";
+
+    EXPECT_EQ(change("NUM COPIES", "7"), ChangedByAnotherOperator);
+    EXPECT_EQ(window->Defaults().GetValue("NUM COPIES"), "5");
 }
 
 template <class Manager>
