@@ -2,6 +2,7 @@
 #include "server/managers/colorsetup/SimulatedHalftone.h"
 #include "server/managers/colorsetup/SimulatedTrapping.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
+#include "server/managers/sizes/SimulatedSizeCatalog.h"
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 #include "server/managers/workflows/JobPropertiesOffer.h"
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
@@ -350,6 +351,32 @@ TEST_F(TwoCopies, TheJobPropertiesWindowStoresOnlyTheDefaultsThatItChanged)
 
     EXPECT_EQ(change("NUM COPIES", "7"), ChangedByAnotherOperator);
     EXPECT_EQ(window->Defaults().GetValue("NUM COPIES"), "5");
+}
+
+TEST_F(TwoCopies, ACustomSizeKeepsTheNameOfOneAndTheDimensionsOfTheOther)
+{
+    auto& mine = Mine<SimulatedSizeCatalog>();
+    auto& theirs = Other().Get<SimulatedSizeCatalog>();
+    const auto find = [](const SubstrateSizeManager& manager, const wxString& name) {
+        std::vector<SubstrateSizeData> sizes;
+        manager.GetSubstrateSizes(sizes);
+        const auto found = std::ranges::find(sizes, name, &SubstrateSizeData::name);
+        return found == sizes.end() ? SubstrateSizeData{} : *found;
+    };
+    const SubstrateSizeData read = find(mine, "Poster Proof");
+    ASSERT_TRUE(read.custom);
+    const SubstrateSizeData theirRead = find(theirs, "Poster Proof");
+    ASSERT_EQ(theirs.EditSubstrateSize(theirRead, theirRead.name, "700 800"), 0);
+    ASSERT_EQ(mine.EditSubstrateSize(read, "Poster Mine", read.dimensions), 0);
+    mine.Initialize(nullptr, nullptr);
+    EXPECT_EQ(find(mine, "Poster Mine").dimensions, "700 800");
+
+    const SubstrateSizeData again = find(mine, "Poster Mine");
+    theirs.Initialize(nullptr, nullptr);
+    ASSERT_EQ(theirs.EditSubstrateSize(find(theirs, "Poster Mine"), "Poster Mine", "600 900"), 0);
+    EXPECT_EQ(mine.EditSubstrateSize(again, again.name, "500 500"), ChangedByAnotherOperator);
+    mine.Initialize(nullptr, nullptr);
+    EXPECT_EQ(find(mine, "Poster Mine").dimensions, "600 900");
 }
 
 template <class Manager>
