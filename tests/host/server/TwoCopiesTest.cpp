@@ -5,6 +5,7 @@
 #include "server/managers/sizes/SimulatedSizeCatalog.h"
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 #include "server/managers/workflows/JobPropertiesOffer.h"
+#include "server/managers/workflows/SimulatedJobPresets.h"
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
 #include "support/Fixtures.h"
@@ -377,6 +378,30 @@ TEST_F(TwoCopies, ACustomSizeKeepsTheNameOfOneAndTheDimensionsOfTheOther)
     EXPECT_EQ(mine.EditSubstrateSize(again, again.name, "500 500"), ChangedByAnotherOperator);
     mine.Initialize(nullptr, nullptr);
     EXPECT_EQ(find(mine, "Poster Mine").dimensions, "600 900");
+}
+
+TEST_F(TwoCopies, AJobPresetKeepsTheSettingThatEachChangedAndRefusesTheLaterChangeOfOne)
+{
+    auto& mine = Mine<SimulatedServerPresets>();
+    auto& theirs = Other().Get<SimulatedServerPresets>();
+    const JobPreset read{"Shared", {{"Copies", "1"}, {"Duplex", "None"}}, {}};
+    ASSERT_EQ(mine.CreatePreset(read), 0);
+    const auto edited = [&](const JobPreset& from, const char* key, const char* value) {
+        JobPreset preset = from;
+        std::ranges::find(preset.properties, wxString(key), &std::pair<wxString, wxString>::first)->second = value;
+        return preset;
+    };
+    const auto stored = [&] { return PresetsOf(server).back().properties; };
+
+    ASSERT_EQ(theirs.UpdatePreset(edited(read, "Duplex", "Long"), read), 0);
+    ASSERT_EQ(mine.UpdatePreset(edited(read, "Copies", "3"), read), 0);
+    EXPECT_THAT(stored(), ElementsAre(std::pair<wxString, wxString>{"Copies", "3"},
+                                      std::pair<wxString, wxString>{"Duplex", "Long"}));
+
+    const JobPreset now = PresetsOf(server).back();
+    ASSERT_EQ(theirs.UpdatePreset(edited(now, "Copies", "4"), now), 0);
+    EXPECT_EQ(mine.UpdatePreset(edited(now, "Copies", "5"), now), ChangedByAnotherOperator);
+    EXPECT_EQ(stored().front().second, "4");
 }
 
 template <class Manager>
