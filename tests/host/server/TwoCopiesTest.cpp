@@ -251,6 +251,15 @@ TEST_F(TwoCopies, SettingsApplyWriteOnlyWhatTheyChange)
     EXPECT_EQ(server.Data().Get("trapping")["cyanReduction"], "31");
     EXPECT_EQ(server.Data().Get("trapping")["magentaReduction"], "42");
     EXPECT_EQ(mine.GetMRed(), "42");
+    // One value changed by both: the later save is refused, and the manager gives the server's.
+    mine.Initialize(nullptr, nullptr);
+    theirs.Initialize(nullptr, nullptr);
+    mine.SetCRed("33");
+    theirs.SetCRed("55");
+    ASSERT_TRUE(theirs.SaveToServer());
+    EXPECT_FALSE(mine.SaveToServer());
+    EXPECT_EQ(server.Data().Get("trapping")["cyanReduction"], "55");
+    EXPECT_EQ(mine.GetCRed(), "55");
 
     auto& screens = Mine<SimulatedHalftone>();
     auto& theirScreens = Other().Get<SimulatedHalftone>();

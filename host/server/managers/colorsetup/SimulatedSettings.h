@@ -87,7 +87,14 @@ protected:
             return true;
         });
         if (changedElsewhere)
+        {
+            // The page is told as for any change of someone else's, and shows what the server holds.
             ReadCurrent();
+            m_server.Post([this] {
+                int32_t code = m_changedCode;
+                this->Notify(&code);
+            });
+        }
         else if (!saved)
         {
             const std::lock_guard lock(m_mutex);
