@@ -647,6 +647,7 @@ TEST_F(ControlBarEditOfTwoOperators, TheLaterOfTwoChangesOfOneValueIsRefusedAndT
     BarDetails shown;
     ASSERT_EQ(Server().Get<ControlBarManager>().GetBarInfo("Proof", shown), 0);
     EXPECT_EQ(shown.m_epsInfo.m_location, TheirCorner) << "what the page now works from";
+    test::Screenshot(page, "ControlBar-after-a-refused-edit");
     // A later edit starts from the server's bar, and is saved.
     test::ExpectDialog<NormalControlBarDefinitionDialog>([&](NormalControlBarDefinitionDialog& dialog) {
         test::Click(*dialog.FindWindow(BarPlacementGroup::CornerIds.positions[OurCornerButton]));

@@ -147,6 +147,7 @@ TEST_F(SpotColorEditOfTwoOperators, TheLaterOfTwoChangesOfOneColorantIsRefusedAn
     // The page may have been filled again for the other copy's change meanwhile.
     SelectGroup(SampleSpotGroup::House);
     EXPECT_EQ(Shown().cmyk[0], FortyPerCent) << "the page shows the server's";
+    test::Screenshot(&View(), "spot-colors-after-a-refused-edit");
 }
 
 } // namespace
