@@ -77,12 +77,18 @@ int Run(Task task, wxWindow* parent, JobPresetsDataProvider* data, JobPresetsFea
     if (task != Task::Edit &&
         !AskName(parent, title, *preset, task == Task::Duplicate ? preset->name + _(" copy") : wxString()))
         return wxID_CANCEL;
+    // What the operator is shown: an edit stores only what they change of it.
+    const JobPreset read = *preset;
     if (!EditSettings(parent, title + " - " + preset->name, *preset, data->Source()))
         return wxID_CANCEL;
 
-    if (const long code = task == Task::Edit ? presets.UpdatePreset(*preset) : presets.CreatePreset(*preset))
+    if (const long code = task == Task::Edit ? presets.UpdatePreset(*preset, read) : presets.CreatePreset(*preset))
     {
-        wxMessageBox(code == WorkflowError::DuplicateName ? _("A preset of that name exists already.") : _("The preset could not be saved."),
+        wxMessageBox(code == WorkflowError::DuplicateName ? _("A preset of that name exists already.")
+                     : code == ChangedByAnotherOperator
+                         ? _("The preset was changed by another operator after you opened it, in a setting that you "
+                             "changed too. Your changes were not saved.")
+                         : _("The preset could not be saved."),
                      title, wxOK | wxICON_ERROR, parent);
         return Refused;
     }

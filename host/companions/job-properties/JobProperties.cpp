@@ -6,6 +6,7 @@
 #include <orvane/framework/Plugin.h>
 #include <orvane/framework/Request.h>
 #include <orvane/managers/JobPropertiesSource.h>
+#include <orvane/managers/WorkflowErrors.h>
 
 #include <wx/msgdlg.h>
 
@@ -53,15 +54,24 @@ long OpenUI(ZAZE_PluginInfo* info, PLUGINMEMBLOCK*, VERSIONEX*, void* data)
     if (storesItself && server && document->Properties().empty())
         FillWithDefaults(*document, *server);
 
+    // What the operator is shown: the window stores only what they change of it.
+    const JobDataDocument read = *document;
     JobPropertiesDialog dialog(request.Input<wxWindow*>("ParentHandle"), KindOf(request, *document), *document,
                                OfferOf(source));
     bool accepted = dialog.ShowModal() == wxID_OK;
     // Without a caller to store them, the window stores the edited defaults itself.
-    if (accepted && storesItself && (!server || !server->StoreDefaults(*document)))
+    if (accepted && storesItself)
     {
-        wxMessageBox(_("The default settings could not be saved."), dialog.GetTitle(), wxOK | wxICON_ERROR,
-                     dialog.GetParent());
-        accepted = false;
+        const long status = server ? server->StoreDefaults(read, *document) : WorkflowError::Refused;
+        if (status != 0)
+        {
+            wxMessageBox(status == ChangedByAnotherOperator
+                             ? _("The default settings were changed by another operator after you opened them, in "
+                                 "a setting that you changed too. Your changes were not saved.")
+                             : _("The default settings could not be saved."),
+                         dialog.GetTitle(), wxOK | wxICON_ERROR, dialog.GetParent());
+            accepted = false;
+        }
     }
     request.SetOutputParam("JP2ReturnValue", accepted ? "OK" : "Cancel");
     request.SetOutputParam("JPOutJobDataXML", accepted ? document->Text() : wxString());

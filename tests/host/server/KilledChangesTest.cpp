@@ -378,7 +378,7 @@ bool SavePreset(HalvoServer& server, int step)
     // Made, then saved again as the editor does with a changed setting.
     JobPreset changed = preset;
     changed.properties.front().second = wxString::Format("%d", step + 2);
-    return presets.CreatePreset(preset) == 0 && presets.UpdatePreset(changed) == 0;
+    return presets.CreatePreset(preset) == 0 && presets.UpdatePreset(changed, preset) == 0;
 }
 
 Steps HeldPresets(HalvoServer& server)

@@ -1,8 +1,11 @@
-#include "server/managers/colorsetup/SettingsChanges.h"
+#include "server/managers/ChangeMerge.h"
 #include "server/managers/colorsetup/SimulatedHalftone.h"
 #include "server/managers/colorsetup/SimulatedTrapping.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
+#include "server/managers/sizes/SimulatedSizeCatalog.h"
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
+#include "server/managers/workflows/JobPropertiesOffer.h"
+#include "server/managers/workflows/SimulatedJobPresets.h"
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
 #include "support/Fixtures.h"
@@ -57,29 +60,39 @@ TEST(StoreFile, EachConnectionHearsWhatTheOthersCommitted)
     EXPECT_THAT(theirs.ChangedElsewhere(), IsEmpty());
 }
 
-TEST(SettingsChanges, OnlyWhatChangedReachesTheTarget)
+TEST(ChangeMerge, OnlyWhatChangedReachesTheStoredObjectAndAValueBothChangedRefuses)
 {
     const auto json = [](const char* text) { return *ParseJson(text); };
     const struct
     {
-        const char* before;
-        const char* after;
-        const char* target;
-        const char* result;
+        const char* read;
+        const char* edited;
+        const char* current;
+        const char* result; ///< null: refused, the current object untouched
     } cases[] = {
         {R"({"c": 1, "m": 1})", R"({"c": 2, "m": 1})", R"({"c": 1, "m": 5})", R"({"c": 2, "m": 5})"},
         {R"({"s": [{"f": [1, 2]}]})", R"({"s": [{"f": [1, 3]}]})", R"({"s": [{"f": [7, 2]}]})",
          R"({"s": [{"f": [7, 3]}]})"},
         {R"({"a": 1, "b": 2})", R"({"b": 2, "n": 3})", R"({"a": 1, "b": 4})", R"({"b": 4, "n": 3})"},
         // A list that changed its length is taken whole; one that the other changed stays untouched.
-        {R"({"l": [1], "k": [1]})", R"({"l": [1, 2], "k": [1]})", R"({"l": [0], "k": [0, 0]})",
+        {R"({"l": [1], "k": [1]})", R"({"l": [1, 2], "k": [1]})", R"({"l": [1], "k": [0, 0]})",
          R"({"l": [1, 2], "k": [0, 0]})"},
+        // Both made the same change: no conflict.
+        {R"({"c": 1, "m": 1})", R"({"c": 2, "m": 1})", R"({"c": 2, "m": 3})", R"({"c": 2, "m": 3})"},
+        // One value changed by both, to different values.
+        {R"({"c": 1, "m": 1})", R"({"c": 2, "m": 1})", R"({"c": 3, "m": 1})", nullptr},
+        {R"({"s": [{"f": [1, 2]}]})", R"({"s": [{"f": [1, 3]}]})", R"({"s": [{"f": [1, 4]}]})", nullptr},
+        {R"({"l": [1], "k": [1]})", R"({"l": [1, 2], "k": [1]})", R"({"l": [0], "k": [1]})", nullptr},
+        // Removed by one, changed by the other; added by both with different values.
+        {R"({"a": 1, "b": 2})", R"({"b": 2})", R"({"a": 5, "b": 2})", nullptr},
+        {R"({"a": 1, "b": 2})", R"({"a": 3, "b": 2})", R"({"b": 2})", nullptr},
+        {R"({"a": 1})", R"({"a": 1, "n": 3})", R"({"a": 1, "n": 4})", nullptr},
     };
-    for (const auto& [before, after, target, result] : cases)
+    for (const auto& [read, edited, current, result] : cases)
     {
-        Json::Value merged = json(target);
-        ApplyChanges(json(before), json(after), merged);
-        EXPECT_EQ(merged, json(result)) << after;
+        Json::Value merged = json(current);
+        EXPECT_EQ(MergeChanges(json(read), json(edited), merged), result != nullptr) << edited << " over " << current;
+        EXPECT_EQ(merged, json(result ? result : current)) << edited << " over " << current;
     }
 }
 
@@ -238,6 +251,15 @@ TEST_F(TwoCopies, SettingsApplyWriteOnlyWhatTheyChange)
     EXPECT_EQ(server.Data().Get("trapping")["cyanReduction"], "31");
     EXPECT_EQ(server.Data().Get("trapping")["magentaReduction"], "42");
     EXPECT_EQ(mine.GetMRed(), "42");
+    // One value changed by both: the later save is refused, and the manager gives the server's.
+    mine.Initialize(nullptr, nullptr);
+    theirs.Initialize(nullptr, nullptr);
+    mine.SetCRed("33");
+    theirs.SetCRed("55");
+    ASSERT_TRUE(theirs.SaveToServer());
+    EXPECT_FALSE(mine.SaveToServer());
+    EXPECT_EQ(server.Data().Get("trapping")["cyanReduction"], "55");
+    EXPECT_EQ(mine.GetCRed(), "55");
 
     auto& screens = Mine<SimulatedHalftone>();
     auto& theirScreens = Other().Get<SimulatedHalftone>();
@@ -275,6 +297,120 @@ TEST_F(TwoCopies, TheVirtualPrinterLimitHoldsForBothCopies)
     EXPECT_EQ(theirs.AddVirtualPrinter(Printer("Theirs")), WorkflowError::LimitReached);
     mine.Initialize(nullptr, nullptr);
     EXPECT_EQ(counted(), limit);
+}
+
+TEST_F(TwoCopies, APrinterAndTheDefaultsKeepWhatEachChangedAndRefuseTheLaterChangeOfOneSetting)
+{
+    auto& mine = Mine<SimulatedVirtualPrinters>();
+    auto& theirs = Other().Get<SimulatedVirtualPrinters>();
+    const VirtualPrinterData read = *mine.GetVirtualPrinter("Proof");
+    const VirtualPrinterData theirRead = *theirs.GetVirtualPrinter("Proof");
+    VirtualPrinterData ours = read;
+    ours.SetValue("NUM COPIES", "3");
+    VirtualPrinterData their = theirRead;
+    their.SetComments("Theirs");
+    ASSERT_EQ(theirs.UpdateVirtualPrinter(their, theirRead), 0);
+    ASSERT_EQ(mine.UpdateVirtualPrinter(ours, read), 0);
+    mine.Initialize(nullptr, nullptr);
+    EXPECT_EQ(mine.GetVirtualPrinter("Proof")->GetValue("NUM COPIES"), "3");
+    EXPECT_EQ(mine.GetVirtualPrinter("Proof")->GetComments(), "Theirs");
+
+    const VirtualPrinterData before = *mine.GetVirtualPrinter("Proof");
+    VirtualPrinterData again = before;
+    again.SetComments("Mine");
+    their = *theirs.GetVirtualPrinter("Proof");
+    their.SetComments("Theirs again");
+    ASSERT_EQ(theirs.UpdateVirtualPrinter(their, *theirs.GetVirtualPrinter("Proof")), 0);
+    EXPECT_EQ(mine.UpdateVirtualPrinter(again, before), ChangedByAnotherOperator);
+    EXPECT_EQ(mine.GetVirtualPrinter("Proof")->GetComments(), "Theirs again") << "read again";
+
+    const VirtualPrinterData defaults = *mine.GetDefaultSettingsCopy();
+    VirtualPrinterData ourDefaults = defaults;
+    ourDefaults.SetComments("Ours");
+    VirtualPrinterData theirDefaults = *theirs.GetDefaultSettingsCopy();
+    theirDefaults.SetValue("NUM COPIES", "2");
+    ASSERT_EQ(theirs.UpdateServerDefaultSettings(theirDefaults, *theirs.GetDefaultSettingsCopy()), 0);
+    ASSERT_EQ(mine.UpdateServerDefaultSettings(ourDefaults, defaults), 0);
+    EXPECT_EQ(mine.GetDefaultSettingsCopy()->GetComments(), "Ours");
+    EXPECT_EQ(mine.GetDefaultSettingsCopy()->GetValue("NUM COPIES"), "2");
+}
+
+TEST_F(TwoCopies, TheJobPropertiesWindowStoresOnlyTheDefaultsThatItChanged)
+{
+    auto& theirs = Other().Get<SimulatedVirtualPrinters>();
+    const std::unique_ptr<JobPropertiesSource> window = JobPropertiesFinder()(server.DataSource());
+    ASSERT_TRUE(window);
+    std::optional<JobDataDocument> read = JobDataDocument::Parse(
+        "<JPData version=\"2.0\"><ListOfJobs><JobProperties/><ImposeProperties/></ListOfJobs></JPData>");
+    ASSERT_TRUE(read);
+    const VirtualPrinterData shown = window->Defaults();
+    for (const auto& [key, value] : shown.Properties())
+        read->Set({JobDataDocument::Section::Job, key, value});
+    const auto change = [&](const wxString& key, const wxString& value) {
+        JobDataDocument edited = *read;
+        edited.Set({JobDataDocument::Section::Job, key, value});
+        return window->StoreDefaults(*read, edited);
+    };
+
+    VirtualPrinterData their = *theirs.GetDefaultSettingsCopy();
+    their.SetValue("NUM COPIES", "5");
+    ASSERT_EQ(theirs.UpdateServerDefaultSettings(their, *theirs.GetDefaultSettingsCopy()), 0);
+    ASSERT_EQ(change("ZqRenderingIntent", "Saturation"), 0);
+    EXPECT_EQ(window->Defaults().GetValue("NUM COPIES"), "5") << "theirs";
+    EXPECT_EQ(window->Defaults().GetValue("ZqRenderingIntent"), "Saturation") << "ours";
+
+    EXPECT_EQ(change("NUM COPIES", "7"), ChangedByAnotherOperator);
+    EXPECT_EQ(window->Defaults().GetValue("NUM COPIES"), "5");
+}
+
+TEST_F(TwoCopies, ACustomSizeKeepsTheNameOfOneAndTheDimensionsOfTheOther)
+{
+    auto& mine = Mine<SimulatedSizeCatalog>();
+    auto& theirs = Other().Get<SimulatedSizeCatalog>();
+    const auto find = [](const SubstrateSizeManager& manager, const wxString& name) {
+        std::vector<SubstrateSizeData> sizes;
+        manager.GetSubstrateSizes(sizes);
+        const auto found = std::ranges::find(sizes, name, &SubstrateSizeData::name);
+        return found == sizes.end() ? SubstrateSizeData{} : *found;
+    };
+    const SubstrateSizeData read = find(mine, "Poster Proof");
+    ASSERT_TRUE(read.custom);
+    const SubstrateSizeData theirRead = find(theirs, "Poster Proof");
+    ASSERT_EQ(theirs.EditSubstrateSize(theirRead, theirRead.name, "700 800"), 0);
+    ASSERT_EQ(mine.EditSubstrateSize(read, "Poster Mine", read.dimensions), 0);
+    mine.Initialize(nullptr, nullptr);
+    EXPECT_EQ(find(mine, "Poster Mine").dimensions, "700 800");
+
+    const SubstrateSizeData again = find(mine, "Poster Mine");
+    theirs.Initialize(nullptr, nullptr);
+    ASSERT_EQ(theirs.EditSubstrateSize(find(theirs, "Poster Mine"), "Poster Mine", "600 900"), 0);
+    EXPECT_EQ(mine.EditSubstrateSize(again, again.name, "500 500"), ChangedByAnotherOperator);
+    mine.Initialize(nullptr, nullptr);
+    EXPECT_EQ(find(mine, "Poster Mine").dimensions, "600 900");
+}
+
+TEST_F(TwoCopies, AJobPresetKeepsTheSettingThatEachChangedAndRefusesTheLaterChangeOfOne)
+{
+    auto& mine = Mine<SimulatedServerPresets>();
+    auto& theirs = Other().Get<SimulatedServerPresets>();
+    const JobPreset read{"Shared", {{"Copies", "1"}, {"Duplex", "None"}}, {}};
+    ASSERT_EQ(mine.CreatePreset(read), 0);
+    const auto edited = [&](const JobPreset& from, const char* key, const char* value) {
+        JobPreset preset = from;
+        std::ranges::find(preset.properties, wxString(key), &std::pair<wxString, wxString>::first)->second = value;
+        return preset;
+    };
+    const auto stored = [&] { return PresetsOf(server).back().properties; };
+
+    ASSERT_EQ(theirs.UpdatePreset(edited(read, "Duplex", "Long"), read), 0);
+    ASSERT_EQ(mine.UpdatePreset(edited(read, "Copies", "3"), read), 0);
+    EXPECT_THAT(stored(), ElementsAre(std::pair<wxString, wxString>{"Copies", "3"},
+                                      std::pair<wxString, wxString>{"Duplex", "Long"}));
+
+    const JobPreset now = PresetsOf(server).back();
+    ASSERT_EQ(theirs.UpdatePreset(edited(now, "Copies", "4"), now), 0);
+    EXPECT_EQ(mine.UpdatePreset(edited(now, "Copies", "5"), now), ChangedByAnotherOperator);
+    EXPECT_EQ(stored().front().second, "4");
 }
 
 template <class Manager>

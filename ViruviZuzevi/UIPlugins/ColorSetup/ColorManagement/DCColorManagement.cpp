@@ -1,6 +1,7 @@
 #include "UIPlugins/ColorSetup/ColorManagement/DCColorManagement.h"
 
 #include "UIPlugins/ColorSetup/ColorManagement/DCColorManagementView.h"
+#include "util/Modal.h"
 
 #include <orvane/framework/DataSource.h>
 #include <orvane/framework/Session.h>
@@ -12,6 +13,11 @@ namespace
 constexpr auto FirstFocusedControl = static_cast<COLORCONTROLKEYS>(19);
 /// What the manager's list calls answer when there is no manager.
 constexpr long NoManager = -1;
+
+wxString Caption()
+{
+    return _("Color Management");
+}
 
 } // namespace
 
@@ -30,16 +36,35 @@ long DCColorManagement::GetServerDefaultsData(ColorPresetData* data)
 long DCColorManagement::GetCurrentColorPresetData(ColorPresetData* data)
 {
     if (m_manager && data)
+    {
         m_manager->GetColorPresetData(data, false);
+        m_read = *data;
+    }
     return 0;
 }
 
 long DCColorManagement::UpdateColorPresetData(const ColorPresetData* data, bool)
 {
-    // The front end reads the settings back to learn whether they were taken; the answer is always 0.
-    if (m_manager && data)
-        (void)m_manager->SaveColorPresetData(data);
-    return 0;
+    if (!m_manager || !data)
+        return 0;
+    if (!m_read)
+    {
+        // Settings that the front end made without reading them first change what differs from the server's.
+        m_read.emplace();
+        m_manager->GetColorPresetData(&*m_read, false);
+    }
+    const long status = m_manager->SaveColorPresetData(&*m_read, data);
+    // From now on the front end works from what the server holds, whether the save was taken or not.
+    m_read.emplace();
+    m_manager->GetColorPresetData(&*m_read, false);
+    if (status == ChangedByAnotherOperator)
+        ShowError(m_view, _("The color settings were changed by another operator after you opened them, in a "
+                            "setting that you changed too. Your changes were not saved: the settings now show "
+                            "the values on the server."),
+                  Caption());
+    else if (status != 0)
+        ShowError(m_view, _("The color settings could not be saved."), Caption());
+    return status;
 }
 
 long DCColorManagement::GetColorContainer(ColorContainer* container)

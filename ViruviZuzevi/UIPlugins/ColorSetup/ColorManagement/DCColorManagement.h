@@ -2,11 +2,14 @@
 
 #include <orvane/managers/IColorManagement.h>
 
+#include <optional>
+
 class DCColorManagementView;
 class Session;
 
 /// The colour-management front end's way to the session's colour settings (manager 4011). Without that
-/// manager every operation does nothing.
+/// manager every operation does nothing. A save that the server does not take is told to the operator, and
+/// answers other than 0; the front end then reads what the server holds.
 class DCColorManagement final : public IColorManagementEx
 {
 public:
@@ -40,4 +43,6 @@ public:
 private:
     ColorSetupPresetManager* m_manager;
     DCColorManagementView* m_view = nullptr;
+    /// The settings in use as the front end was last given them: a save writes only what it changed of them.
+    std::optional<ColorPresetData> m_read;
 };

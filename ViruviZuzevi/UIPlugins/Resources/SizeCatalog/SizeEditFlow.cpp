@@ -63,7 +63,6 @@ void EditCustomSize(SizeRows& rows)
     const auto entered = RunSizeDialog(rows, _("Edit"), size.name, size.dimensions);
     if (!entered)
         return;
-    if (const long result =
-            rows.Sizes().EditSubstrateSize(size.name, entered->name, entered->dimensions, size.published))
+    if (const long result = rows.Sizes().EditSubstrateSize(size, entered->name, entered->dimensions))
         ReportRefusal(rows, result, entered->name);
 }

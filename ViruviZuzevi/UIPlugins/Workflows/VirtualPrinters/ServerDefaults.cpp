@@ -28,9 +28,10 @@ void ResetDefaultQueue(VirtualPrinterManager& manager, ChangeSteps& steps)
 {
     if (std::optional<VirtualPrinterData> queue = manager.GetDefaultVP(enumJobQueue::DefaultQueue))
     {
+        const VirtualPrinterData read = *queue;
         ResetVPDataToDefaults(*queue);
         steps.Then(wxString::Format(_("the reset of the default queue \"%s\""), queue->GetName()),
-                   [&] { return Took(manager.UpdateVirtualPrinter(*queue), "UpdateVirtualPrinter"); });
+                   [&] { return Took(manager.UpdateVirtualPrinter(*queue, read), "UpdateVirtualPrinter"); });
     }
 }
 
@@ -58,6 +59,8 @@ bool DefineJobDefaults(wxWindow* sizeWindow, wxWindow*, VirtualPrinterManager* m
     std::optional<VirtualPrinterData> defaults = manager->GetDefaultSettingsCopy();
     if (!defaults)
         return false;
+    // What the operator is shown: the save writes only what they change of it.
+    const VirtualPrinterData read = *defaults;
 
     JobSettingsExchange settings(manager, session);
     settings.mode = OperationMode::Edit;
@@ -88,7 +91,7 @@ bool DefineJobDefaults(wxWindow* sizeWindow, wxWindow*, VirtualPrinterManager* m
         if (!factory && manager->IsBelowTarvo45())
             defaults->PutDummyKeysIfPageSizeKeys();
         steps.Then(DefaultSettingsChange(), [&] {
-            return Took(manager->UpdateServerDefaultSettings(*defaults), "UpdateServerDefaultSettings");
+            return Took(manager->UpdateServerDefaultSettings(*defaults, read), "UpdateServerDefaultSettings");
         });
         ReportRefusal(steps, *manager);
     }
@@ -121,6 +124,7 @@ bool LaunchServerDefaultsAndResetDefaultQueues(wxWindow*, Session* session, Virt
     std::optional<VirtualPrinterData> defaults = manager->GetDefaultSettingsCopy();
     if (!defaults)
         return false;
+    const VirtualPrinterData read = *defaults;
     VirtualPrinterData::Texts keys, values, locked, imposeKeys, imposeValues;
     defaults->GetProperties(keys, values, false, false);
     defaults->GetLockedAttrs(locked);
@@ -139,7 +143,7 @@ bool LaunchServerDefaultsAndResetDefaultQueues(wxWindow*, Session* session, Virt
     steps
         .Then(DefaultSettingsChange(),
               [&] {
-                  const long code = manager->UpdateServerDefaultSettings(*defaults);
+                  const long code = manager->UpdateServerDefaultSettings(*defaults, read);
                   if (code != 0)
                       ORVANE_LOG(Critical)
                           << "VirtualPrinterManager->UpdateServerDefaultSettings failed, errorcode: " << code;

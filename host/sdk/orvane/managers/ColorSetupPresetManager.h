@@ -1,6 +1,7 @@
 #pragma once
 
 #include <orvane/framework/FeatureManager.h>
+#include <orvane/managers/ChangeConflict.h>
 
 #include <wx/arrstr.h>
 
@@ -79,8 +80,11 @@ public:
 
     /// The server's defaults, or the settings that are in use.
     virtual void GetColorPresetData(ColorPresetData* data, bool serverDefaults) const = 0;
-    /// False, with nothing written, when the server refuses.
-    [[nodiscard]] virtual bool SaveColorPresetData(const ColorPresetData* data) = 0;
+    /// Writes the settings in use that differ in `edited` from `read`, the settings as the operator was given
+    /// them, over those that the server holds now: another operator's change of the others stays. 0 when
+    /// saved; ChangedByAnotherOperator, with nothing written, when the other changed one of the same settings
+    /// to something else since; another value, with nothing written, when the server refuses.
+    [[nodiscard]] virtual long SaveColorPresetData(const ColorPresetData* read, const ColorPresetData* edited) = 0;
     virtual void GetColorContainer(ColorContainer* container) const = 0;
     virtual bool IsKeyExists(COLORCONTROLKEYS key) const = 0;
 

@@ -2,6 +2,7 @@
 
 #include <orvane/framework/FeatureManager.h>
 #include <orvane/framework/Files.h>
+#include <orvane/managers/ChangeConflict.h>
 
 #include <wx/arrstr.h>
 #include <wx/gdicmn.h>
@@ -127,8 +128,11 @@ public:
     /// Leaves `details` as it was for a name that is not on the server; 0 when it was filled.
     virtual long GetBarInfo(const wxString& name, BarDetails& details) const = 0;
     virtual long GetFactoryBarInfo(BarDetails& details) const = 0;
-    /// These three are pending; 0 when taken.
-    [[nodiscard]] virtual long SetBarInfo(const BarDetails& details) = 0;
+    /// These three are pending; 0 when taken. `read` is the bar as GetBarInfo() gave it to the operator: the
+    /// save writes what the operator changed of it over the bar as the server then holds it, and answers
+    /// ChangedByAnotherOperator, with nothing saved, when another operator changed one of the same values
+    /// since, or took the bar away.
+    [[nodiscard]] virtual long SetBarInfo(const BarDetails& details, const BarDetails& read) = 0;
     /// Replaces a bar of the same name.
     [[nodiscard]] virtual long CreateNewControlBar(const BarDetails& details) = 0;
     [[nodiscard]] virtual long DeleteControlBar(const wxString& name) = 0;
@@ -156,7 +160,8 @@ public:
 
     virtual wxString GetControlBarExecutablePath() const = 0;
 
-    /// 0 when the pending changes are on the server; they stay pending otherwise.
+    /// 0 when the pending changes are on the server; they stay pending otherwise. After
+    /// ChangedByAnotherOperator the manager holds the bars as the server does, for ResetSession() to show.
     [[nodiscard]] virtual long SaveSession() = 0;
     virtual void ResetSession() = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <orvane/framework/FeatureManager.h>
+#include <orvane/managers/ChangeConflict.h>
 #include <orvane/managers/VirtualPrinterData.h>
 #include <orvane/managers/WorkflowErrors.h>
 
@@ -39,6 +40,8 @@ public:
     /// 0, or one of WorkflowError; a name that is taken is refused as WorkflowError::DuplicateName.
     [[nodiscard]] virtual long CreatePreset(const JobPreset& preset) = 0;
     [[nodiscard]] virtual long DeletePreset(const wxString& name) = 0;
-    /// Replaces the properties and locks of the preset of that name.
-    [[nodiscard]] virtual long UpdatePreset(const JobPreset& preset) = 0;
+    /// Makes what `preset` changed of `read`, the preset of that name as the operator was given it, in its
+    /// properties and locks as the server then holds them. ChangedByAnotherOperator, with nothing changed, when
+    /// another operator changed one of the same settings to something else meanwhile.
+    [[nodiscard]] virtual long UpdatePreset(const JobPreset& preset, const JobPreset& read) = 0;
 };

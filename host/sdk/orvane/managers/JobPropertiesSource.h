@@ -3,6 +3,7 @@
 // What the job-properties window reads of a server, and the one change that it makes itself. The host's
 // servers offer it; the window asks for the one behind the data source that its request names.
 
+#include <orvane/managers/ChangeConflict.h>
 #include <orvane/managers/JobDataDocument.h>
 #include <orvane/managers/JobPresetsManager.h>
 
@@ -39,9 +40,12 @@ public:
     virtual std::vector<JobPreset> Presets() const = 0;
     /// The server's default job settings.
     virtual VirtualPrinterData Defaults() const = 0;
-    /// Makes the document's job and imposition settings and locks the server's defaults, over what the
-    /// defaults hold besides; false, with nothing changed, when the server refused.
-    [[nodiscard]] virtual bool StoreDefaults(const JobDataDocument& document) = 0;
+    /// Makes what `document` changed of `read`, the defaults' job and imposition settings and locks as the
+    /// window was given them, in the server's defaults as they are now: another operator's change of the other
+    /// settings stays. 0 when stored; ChangedByAnotherOperator, with nothing changed, when the other changed one
+    /// of the same settings to something else meanwhile; another value, with nothing changed, when the server
+    /// refused.
+    [[nodiscard]] virtual long StoreDefaults(const JobDataDocument& read, const JobDataDocument& document) = 0;
 
     /// Null for a data source that is none of the host's servers, and while the host serves none.
     static std::unique_ptr<JobPropertiesSource> Of(const ZAZE_DataSource* source);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <orvane/framework/FeatureManager.h>
+#include <orvane/managers/ChangeConflict.h>
 #include <orvane/managers/Profile.h>
 
 #include <wx/arrstr.h>
@@ -228,9 +229,12 @@ public:
     [[nodiscard]] virtual long AddColors(const wxString& outputProfileId, const wxString& groupId,
                                          long position, const std::vector<const stSwatch*>& swatches,
                                          bool speciality, std::vector<bool>& added) = 0;
-    /// Stores the Lab and colorants of the colour of that name.
+    /// Stores the Lab and colorants of the colour of that name: those of its values that differ from `read`, the
+    /// colour as the operator was given it, over what the server holds now, so that another operator's change
+    /// of its other values stays. ChangedByAnotherOperator, with nothing stored, when the other changed one
+    /// of the same values to something else.
     [[nodiscard]] virtual long EditSwatch(const wxString& outputProfileId, const wxString& groupId,
-                                          const stSwatch* swatch) = 0;
+                                          const stSwatch* swatch, const stSwatch* read) = 0;
     /// A built-in colour is refused.
     [[nodiscard]] virtual long DeleteSwatch(const wxString& outputProfileId, const wxString& groupId,
                                             const stSwatch* swatch, bool speciality) = 0;

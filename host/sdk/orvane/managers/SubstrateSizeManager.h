@@ -1,6 +1,7 @@
 #pragma once
 
 #include <orvane/framework/FeatureManager.h>
+#include <orvane/managers/ChangeConflict.h>
 
 #include <vector>
 
@@ -55,9 +56,11 @@ public:
     /// A new custom size; NameTaken when any size has that name in any letter case, or it is reserved.
     [[nodiscard]] virtual long CreateSubstrateSize(const wxString& name, const wxString& dimensions,
                                                    int published) = 0;
-    /// Renames and resizes a custom size.
-    [[nodiscard]] virtual long EditSubstrateSize(const wxString& oldName, const wxString& newName,
-                                                 const wxString& dimensions, bool published) = 0;
+    /// Renames and resizes `read`, a custom size as the operator was given it: what they changed of its name
+    /// and dimensions, over the size as the server then holds it. ChangedByAnotherOperator, with nothing
+    /// changed, when another operator changed the same value to something else meanwhile.
+    [[nodiscard]] virtual long EditSubstrateSize(const SubstrateSizeData& read, const wxString& newName,
+                                                 const wxString& dimensions) = 0;
     /// Only custom sizes can be deleted, and never the last published size.
     [[nodiscard]] virtual long DeleteSubstrateSize(const wxString& name) = 0;
     /// By the name of a custom size or the key of any other. The last published size stays published.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <orvane/framework/FeatureManager.h>
+#include <orvane/managers/ChangeConflict.h>
 #include <orvane/managers/IPDSHelper.h>
 #include <orvane/managers/VirtualPrinterData.h>
 #include <orvane/managers/WorkflowErrors.h>
@@ -45,7 +46,11 @@ public:
     virtual bool IsVPNameDuplicate(const wxString& name) const = 0;
     virtual bool IsVPLimitReached() const = 0;
     [[nodiscard]] virtual long AddVirtualPrinter(const VirtualPrinterData& printer) = 0;
-    [[nodiscard]] virtual long UpdateVirtualPrinter(const VirtualPrinterData& printer) = 0;
+    /// Saves what `printer` changes of `read`, the printer as the operator was given it, over the printer as the
+    /// server then holds it: another operator's change of its other settings stays. ChangedByAnotherOperator,
+    /// with nothing saved, when the other changed one of the same settings to something else meanwhile.
+    [[nodiscard]] virtual long UpdateVirtualPrinter(const VirtualPrinterData& printer,
+                                                    const VirtualPrinterData& read) = 0;
     [[nodiscard]] virtual long DeleteVirtualPrinter(const wxString& name) = 0;
     virtual IPDSHelper& GetIPDSHelper() = 0;
     virtual wxString GetServerName() const = 0;
@@ -54,7 +59,9 @@ public:
 
     /// Nothing before the first initialisation, and for a server without defaults.
     virtual std::optional<VirtualPrinterData> GetDefaultSettingsCopy() const = 0;
-    [[nodiscard]] virtual long UpdateServerDefaultSettings(const VirtualPrinterData& defaults) = 0;
+    /// As UpdateVirtualPrinter(), for the server's default settings.
+    [[nodiscard]] virtual long UpdateServerDefaultSettings(const VirtualPrinterData& defaults,
+                                                           const VirtualPrinterData& read) = 0;
     /// The first default queue of that kind.
     virtual std::optional<VirtualPrinterData> GetDefaultVP(enumJobQueue kind) const = 0;
     /// Puts the default queues' settings back to the server's defaults.

@@ -1,8 +1,11 @@
 #include "server/managers/colorsetup/SimulatedColorPresets.h"
 
+#include "server/managers/ChangeMerge.h"
+
 #include <orvane/framework/Utf8.h>
 
 #include <array>
+#include <set>
 
 namespace
 {
@@ -13,6 +16,53 @@ constexpr std::array<const char*, 20> KeyNames{
     "DeviceLink",   "SpotColors",         "Simulation",         "PaperSimulation", "SeparateRGB",
     "PureBlack",    "BlackOverprint",     "CompositeOverprint", "Calibration",   "Brightness",
     "Trapping",     "Halftone",           "ImageSmoothing",     "TextAndGraphics", "ColorMode"};
+
+constexpr long Refused = -1;
+
+/// The settings by their keys, each key's first value, as texts: as the operator is given them.
+Json::Value SettingsObject(const Json::Value& pairs)
+{
+    Json::Value settings(Json::objectValue);
+    for (const Json::Value& pair : pairs)
+    {
+        const std::string key = TextOf(pair[0]).utf8_string();
+        if (!settings.isMember(key))
+            settings[key] = JsonOf(TextOf(pair[1]));
+    }
+    return settings;
+}
+
+Json::Value SettingsObject(const ColorPresetData& data)
+{
+    Json::Value settings(Json::objectValue);
+    for (const auto& [key, value] : data.settings)
+    {
+        const std::string name = key.utf8_string();
+        if (!settings.isMember(name))
+            settings[name] = JsonOf(value);
+    }
+    return settings;
+}
+
+/// The settings as the server lists them: in the order that they had, then those that are new in the order
+/// of the operator's.
+Json::Value SettingsList(const Json::Value& settings, const Json::Value& before, const ColorPresetData& edited)
+{
+    Json::Value pairs(Json::arrayValue);
+    std::set<std::string> listed;
+    const auto add = [&](const std::string& key) {
+        if (!settings.isMember(key) || !listed.insert(key).second)
+            return;
+        Json::Value& pair = pairs.append(Json::arrayValue);
+        pair.append(key);
+        pair.append(settings[key]);
+    };
+    for (const Json::Value& pair : before)
+        add(TextOf(pair[0]).utf8_string());
+    for (const auto& [key, value] : edited.settings)
+        add(key.utf8_string());
+    return pairs;
+}
 
 } // namespace
 
@@ -38,24 +88,29 @@ void SimulatedColorPresets::GetColorPresetData(ColorPresetData* data, bool serve
         data->settings.emplace_back(TextOf(pair[0]), TextOf(pair[1]));
 }
 
-bool SimulatedColorPresets::SaveColorPresetData(const ColorPresetData* data)
+long SimulatedColorPresets::SaveColorPresetData(const ColorPresetData* read, const ColorPresetData* edited)
 {
-    if (!data || !CanEdit())
-        return false;
-    Json::Value settings(Json::arrayValue);
-    for (const auto& [key, value] : data->settings)
-    {
-        Json::Value pair(Json::arrayValue);
-        pair.append(JsonOf(key));
-        pair.append(JsonOf(value));
-        settings.append(pair);
-    }
-    return m_server.Change("ColorPresets", [&](Store& store) {
+    if (!read || !edited || !CanEdit())
+        return Refused;
+    bool conflict = false;
+    const bool saved = m_server.Change("ColorPresets", [&](Store& store) {
         Json::Value document = store.Get("colorSetup");
-        document["current"] = settings;
+        if (!document.isObject())
+            return false;
+        // Only what the operator changed, over the settings as they are now.
+        Json::Value current = SettingsObject(document["current"]);
+        if (!MergeChanges(SettingsObject(*read), SettingsObject(*edited), current))
+        {
+            conflict = true;
+            return false;
+        }
+        document["current"] = SettingsList(current, document["current"], *edited);
         store.Put("colorSetup", document);
         return true;
     });
+    if (conflict)
+        return ChangedByAnotherOperator;
+    return saved ? 0 : Refused;
 }
 
 void SimulatedColorPresets::GetColorContainer(ColorContainer* container) const

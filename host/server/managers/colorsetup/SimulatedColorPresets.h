@@ -16,7 +16,7 @@ public:
     bool CanEdit() const override { return IsPrivilegeAllowed("AUTH_RIGHT_MANAGE_WORKFLOW"); }
 
     void GetColorPresetData(ColorPresetData* data, bool serverDefaults) const override;
-    bool SaveColorPresetData(const ColorPresetData* data) override;
+    long SaveColorPresetData(const ColorPresetData* read, const ColorPresetData* edited) override;
     void GetColorContainer(ColorContainer* container) const override;
     bool IsKeyExists(COLORCONTROLKEYS key) const override;
     void GetCalibrationNameTimeFromProfileDesc(const wxString& description, wxString& name,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/SimulatedManager.h"
-#include "server/managers/colorsetup/SettingsChanges.h"
+#include "server/managers/ChangeMerge.h"
 
 #include <mutex>
 #include <string>
@@ -61,17 +61,24 @@ protected:
         edit(m_staged);
     }
 
-    /// Writes what is staged. What was staged stays staged when the server refuses.
+    /// Writes what is staged. What was staged stays staged when the server refuses. A value that another
+    /// operator changed too since it was read refuses the save: what the server holds is then read again, for
+    /// the page to show.
     bool Save()
     {
         const Json::Value staged = Staged();
         const Json::Value before = Current();
+        bool changedElsewhere = false;
         const bool saved = m_server.Change(m_change, [&](Store& store) {
             // Only what the operator changed: another client may have saved other values since we read them.
             Json::Value document = store.Get(m_key);
             if (!document.isObject())
                 document = staged;
-            ApplyChanges(before, staged, document);
+            if (!MergeChanges(before, staged, document))
+            {
+                changedElsewhere = true;
+                return false;
+            }
             store.Put(m_key, document);
             // Before the change is reported, so that our own save is not taken for someone else's.
             const std::lock_guard lock(m_mutex);
@@ -79,7 +86,16 @@ protected:
             m_staged = document;
             return true;
         });
-        if (!saved)
+        if (changedElsewhere)
+        {
+            // The page is told as for any change of someone else's, and shows what the server holds.
+            ReadCurrent();
+            m_server.Post([this] {
+                int32_t code = m_changedCode;
+                this->Notify(&code);
+            });
+        }
+        else if (!saved)
         {
             const std::lock_guard lock(m_mutex);
             m_current = before;

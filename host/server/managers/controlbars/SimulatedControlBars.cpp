@@ -1,5 +1,7 @@
 #include "server/managers/controlbars/SimulatedControlBars.h"
 
+#include "server/managers/ChangeMerge.h"
+
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 
@@ -229,15 +231,25 @@ long SimulatedControlBars::Stage(const BarDetails& details)
 
 void SimulatedControlBars::MarkChanged(const wxString& name)
 {
+    // A bar made anew or brought in replaces the one of that name whole, as the operator confirmed.
+    m_readBars.erase(name);
     m_changedBars.insert(name);
     m_removedBars.erase(name);
     m_isPending = true;
 }
 
-long SimulatedControlBars::SetBarInfo(const BarDetails& details)
+long SimulatedControlBars::SetBarInfo(const BarDetails& details, const BarDetails& read)
 {
     const std::lock_guard lock(m_mutex);
-    return m_pending.Find(details.m_name) ? Stage(details) : Refused;
+    if (!m_pending.Find(details.m_name) || read.m_name != details.m_name)
+        return Refused;
+    // A bar edited twice before a save was read by the operator the first time.
+    const auto first = m_readBars.find(details.m_name);
+    BarDetails base = first == m_readBars.end() ? read : first->second;
+    const long status = Stage(details);
+    if (status == 0)
+        m_readBars[details.m_name] = std::move(base);
+    return status;
 }
 
 long SimulatedControlBars::CreateNewControlBar(const BarDetails& details)
@@ -259,6 +271,7 @@ long SimulatedControlBars::DeleteControlBar(const wxString& name)
     m_newEps.erase(name);
     m_droppedEps.insert(name);
     m_changedBars.erase(name);
+    m_readBars.erase(name);
     m_removedBars.insert(name);
     m_isPending = true;
     return 0;
@@ -509,6 +522,7 @@ long SimulatedControlBars::SaveSession()
     };
     std::int64_t version = -1;
     bool done = false;
+    bool conflict = false;
     try
     {
         done = m_server.Change(SaveChange, [&](Store& store) {
@@ -517,6 +531,13 @@ long SimulatedControlBars::SaveSession()
             if (!unchanged)
                 fresh = ReadBarSet(store, m_kind);
             BarSet& saved = unchanged ? m_saved : fresh;
+            // An edited bar may have been changed by another operator since it was read, even while what we
+            // hold is what the store holds: we may have heard of their change while the bar was being edited.
+            if (!MergeEditedBars(saved))
+            {
+                conflict = true;
+                return false;
+            }
             if (unchanged)
                 MakeChanges(saved, changes, &replaced.emplace());
             else
@@ -548,6 +569,14 @@ long SimulatedControlBars::SaveSession()
     {
         takeBack();
         throw;
+    }
+    if (conflict)
+    {
+        // Nothing was made of the changes; the operator is shown what the server holds.
+        m_saved = ReadBarSet(m_server.Data(), m_kind);
+        m_savedVersion = m_server.Data().Version();
+        m_pendingFollowsSaved = false;
+        return ChangedByAnotherOperator;
     }
     if (!done)
     {
@@ -588,5 +617,31 @@ void SimulatedControlBars::ForgetChanges()
     m_droppedEps.clear();
     m_changedBars.clear();
     m_removedBars.clear();
+    m_readBars.clear();
     m_isPending = false;
+}
+
+bool SimulatedControlBars::MergeEditedBars(const BarSet& stored)
+{
+    std::vector<StoredBar> merged;
+    for (const auto& [name, read] : m_readBars)
+    {
+        const StoredBar* current = stored.Find(name);
+        const StoredBar* edited = m_pending.Find(name);
+        if (!edited)
+            continue;
+        if (!current)
+            return false;
+        // What the server keeps beside the record is the server's: only the record is compared.
+        const auto json = [&](const BarDetails& details) {
+            return JsonOfBar({details, current->exportable, current->rawData});
+        };
+        Json::Value bar = JsonOfBar(*current);
+        if (!MergeChanges(json(read), json(edited->details), bar))
+            return false;
+        merged.push_back(BarOfJson(bar));
+    }
+    for (StoredBar& bar : merged)
+        m_pending.Put(std::move(bar));
+    return true;
 }

@@ -34,7 +34,7 @@ public:
 
     long GetBarInfo(const wxString& name, BarDetails& details) const override;
     long GetFactoryBarInfo(BarDetails& details) const override;
-    [[nodiscard]] long SetBarInfo(const BarDetails& details) override;
+    [[nodiscard]] long SetBarInfo(const BarDetails& details, const BarDetails& read) override;
     [[nodiscard]] long CreateNewControlBar(const BarDetails& details) override;
     [[nodiscard]] long DeleteControlBar(const wxString& name) override;
 
@@ -71,6 +71,10 @@ private:
     std::optional<std::string> EpsOf(const wxString& name) const;
     long Export(BarKind kind, const wxArrayString& names, const wxArrayString& paths) const;
     bool MayChange() const;
+    /// Inside a save: gives each bar that the operator edited what they changed of it over the bar as
+    /// `stored` holds it. False, with the pending bars as they were, when another operator changed one of the
+    /// same values since, or took the bar away.
+    bool MergeEditedBars(const BarSet& stored);
     void OnStoreChanged();
     /// Reads a bar file, or takes the one that was read last if it has not changed since.
     BarFileRead LoadBarFile(const wxString& path) const;
@@ -85,6 +89,7 @@ private:
     std::set<wxString> m_droppedEps;          ///< pending removals
     std::set<wxString> m_changedBars;         ///< bars to write on saving
     std::set<wxString> m_removedBars;
+    std::map<wxString, BarDetails> m_readBars; ///< the edited bars, as the operator was given them first
     bool m_isPending = false;
     /// m_pending was made from m_saved as it is, and has taken only the session's changes since.
     bool m_pendingFollowsSaved = false;

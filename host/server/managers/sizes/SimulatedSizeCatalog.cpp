@@ -1,5 +1,7 @@
 #include "server/managers/sizes/SimulatedSizeCatalog.h"
 
+#include "server/managers/ChangeMerge.h"
+
 #include "server/managers/sizes/SizeCatalogFile.h"
 
 #include <orvane/framework/Files.h>
@@ -150,24 +152,37 @@ long SimulatedSizeCatalog::CreateSubstrateSize(const wxString& name, const wxStr
     });
 }
 
-long SimulatedSizeCatalog::EditSubstrateSize(const wxString& oldName, const wxString& newName,
-                                             const wxString& dimensions, bool published)
+long SimulatedSizeCatalog::EditSubstrateSize(const SubstrateSizeData& read, const wxString& newName,
+                                             const wxString& dimensions)
 {
     const wxString trimmed = wxString(newName).Trim().Trim(false);
     const auto points = ParseSizeText(dimensions);
     if (!IsAcceptableSizeName(trimmed) || !points || !FitsRange(*points, Range(), IsWidthBased()))
         return R::Invalid;
-    if (IsSizeCatalogNameReadOnly() && trimmed != oldName)
+    if (IsSizeCatalogNameReadOnly() && trimmed != read.name)
         return R::Invalid;
+    // Sizes are compared as the server writes them.
+    const auto values = [](const wxString& name, const wxString& text) {
+        Json::Value size(Json::objectValue);
+        const auto parsed = ParseSizeText(text);
+        size["name"] = JsonOf(name);
+        size["dimensions"] = JsonOf(parsed ? SizeTextOf(*parsed) : text);
+        return size;
+    };
     return ChangeSizes("EditSubstrateSize", SizesChanged, [&](Sizes& sizes) {
-        const auto size = std::ranges::find_if(sizes, [&](const auto& s) { return s.custom && s.name == oldName; });
+        const auto size =
+            std::ranges::find_if(sizes, [&](const auto& s) { return s.custom && s.name == read.name; });
         if (size == sizes.end())
             return R::NotFound;
-        if (!NameIsFree(sizes, trimmed, &*size))
+        // Only what the operator changed, over the size as it is now.
+        Json::Value current = values(size->name, size->dimensions);
+        if (!MergeChanges(values(read.name, read.dimensions), values(trimmed, SizeTextOf(*points)), current))
+            return ChangedByAnotherOperator;
+        const wxString name = TextOf(current["name"]);
+        if (!NameIsFree(sizes, name, &*size))
             return R::NameTaken;
-        size->name = trimmed;
-        size->dimensions = SizeTextOf(*points);
-        size->published = published;
+        size->name = name;
+        size->dimensions = TextOf(current["dimensions"]);
         return AnyPublished(sizes) ? R::Done : R::LastPublished;
     });
 }

@@ -17,8 +17,8 @@ public:
 
     void GetSubstrateSizes(std::vector<SubstrateSizeData>& sizes) const override;
     long CreateSubstrateSize(const wxString& name, const wxString& dimensions, int published) override;
-    long EditSubstrateSize(const wxString& oldName, const wxString& newName, const wxString& dimensions,
-                           bool published) override;
+    long EditSubstrateSize(const SubstrateSizeData& read, const wxString& newName,
+                           const wxString& dimensions) override;
     long DeleteSubstrateSize(const wxString& name) override;
     long PublishUnPublishSubstrateSize(const wxString& nameOrKey, int publish) override;
     using SubstrateSizeManager::ImportSizeCatalog;

@@ -120,8 +120,8 @@ public:
     long AddColors(const wxString& outputProfileId, const wxString& groupId, long position,
                    const std::vector<const stSwatch*>& swatches, bool speciality,
                    std::vector<bool>& added) override;
-    long EditSwatch(const wxString& outputProfileId, const wxString& groupId,
-                    const stSwatch* swatch) override;
+    long EditSwatch(const wxString& outputProfileId, const wxString& groupId, const stSwatch* swatch,
+                    const stSwatch* read) override;
     long DeleteSwatch(const wxString& outputProfileId, const wxString& groupId, const stSwatch* swatch,
                       bool speciality) override;
     long DeleteSwatches(const wxString& outputProfileId, const wxString& groupId,

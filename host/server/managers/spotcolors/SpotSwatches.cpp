@@ -1,5 +1,7 @@
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 
+#include "server/managers/ChangeMerge.h"
+
 #include <set>
 
 using namespace SpotDocuments;
@@ -21,6 +23,37 @@ Inks InksOfRecord(const stSwatch& swatch)
     Inks inks{};
     std::copy(std::begin(swatch.cmyk), std::end(swatch.cmyk), inks.begin());
     std::copy(std::begin(swatch.extra), std::end(swatch.extra), inks.begin() + 4);
+    return inks;
+}
+
+/// A colour's values as the edits of two operators are compared: its Lab and its colorants for one output
+/// profile.
+Json::Value ValuesOf(const Lab16& lab, const Inks& inks)
+{
+    Json::Value values(Json::objectValue);
+    for (const auto& [name, value] : {std::pair{"L", lab[0]}, {"a", lab[1]}, {"b", lab[2]}})
+        values[name] = Json::Int64{value};
+    Json::Value& colorants = values["colorants"] = Json::arrayValue;
+    for (const unsigned char ink : inks)
+        colorants.append(ink);
+    return values;
+}
+
+Json::Value ValuesOf(const stSwatch& swatch)
+{
+    return ValuesOf({swatch.L, swatch.a, swatch.b}, InksOfRecord(swatch));
+}
+
+Lab16 LabOfValues(const Json::Value& values)
+{
+    return {values["L"].asInt64(), values["a"].asInt64(), values["b"].asInt64()};
+}
+
+Inks InksOfValues(const Json::Value& values)
+{
+    Inks inks{};
+    for (Json::ArrayIndex i = 0; i < inks.size(); ++i)
+        inks[i] = static_cast<unsigned char>(values["colorants"][i].asUInt());
     return inks;
 }
 
@@ -156,17 +189,29 @@ long SimulatedSpotColors::AddColors(const wxString& outputProfileId, const wxStr
 }
 
 long SimulatedSpotColors::EditSwatch(const wxString& outputProfileId, const wxString& groupId,
-                                     const stSwatch* swatch)
+                                     const stSwatch* swatch, const stSwatch* read)
 {
-    if (!swatch || !Group(groupId))
+    if (!swatch || !read || swatch->name != read->name || !Group(groupId))
         return Refused;
-    return Result(
+    // Held over the change, as the colours are converted through the output profile inside it: the lock
+    // is taken before the store's, as everywhere else.
+    const std::lock_guard lock(m_mutex);
+    bool conflict = false;
+    const bool done =
         ChangeGroup("EditSwatch", groupId, [&](Store&, Json::Value&, Json::Value&, Colours& colours) {
             const long index = FindColour(colours, swatch->name);
             if (index < 0)
                 return false;
             Colour& colour = colours[index];
-            const Lab16 lab{swatch->L, swatch->a, swatch->b};
+            // Only what the operator changed, over what the colour now is: another operator may have changed
+            // its other values since it was read.
+            Json::Value values = ValuesOf(colour.lab, InksFor(colour, outputProfileId));
+            if (!MergeChanges(ValuesOf(*read), ValuesOf(*swatch), values))
+            {
+                conflict = true;
+                return false;
+            }
+            const Lab16 lab = LabOfValues(values);
             if (colour.lab != lab)
             {
                 // New Lab: the colorants of the other output profiles follow from it again.
@@ -174,9 +219,10 @@ long SimulatedSpotColors::EditSwatch(const wxString& outputProfileId, const wxSt
                 colour.inks.clear();
             }
             if (!outputProfileId.empty())
-                colour.inks[outputProfileId.utf8_string()] = InksOfRecord(*swatch);
+                colour.inks[outputProfileId.utf8_string()] = InksOfValues(values);
             return true;
-        }));
+        });
+    return conflict ? ChangedByAnotherOperator : Result(done);
 }
 
 bool SimulatedSpotColors::CanDeleteColorSwatch(const stProfile* group, const stSwatch* swatch) const

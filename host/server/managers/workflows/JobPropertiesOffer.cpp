@@ -24,6 +24,22 @@ OfferedJobProperty PropertyOf(const Json::Value& offer)
     return property;
 }
 
+/// The defaults with the document's job and imposition settings and locks, as the window shows them.
+VirtualPrinterData DefaultsIn(const JobDataDocument& document, const VirtualPrinterData& defaults)
+{
+    VirtualPrinterData shown = defaults;
+    VirtualPrinterData::Texts keys, values, imposeKeys, imposeValues;
+    for (const JobDataDocument::Property& property : document.Properties())
+    {
+        const bool job = property.section == JobDataDocument::Section::Job;
+        (job ? keys : imposeKeys).push_back(property.key);
+        (job ? values : imposeValues).push_back(property.value);
+    }
+    shown.SetSettings(keys, values, document.LockedKeys(), false);
+    shown.SetImposeData(imposeKeys, imposeValues);
+    return shown;
+}
+
 class ServerJobProperties final : public JobPropertiesSource
 {
 public:
@@ -65,25 +81,27 @@ public:
         return DefaultsOf(m_server.Data().Get(WorkflowDocument::Defaults));
     }
 
-    bool StoreDefaults(const JobDataDocument& document) override
+    long StoreDefaults(const JobDataDocument& read, const JobDataDocument& document) override
     {
+        bool conflict = false;
         // Read in the change itself, so that what another connection saved meanwhile is kept.
-        return m_server.Change("UpdateServerDefaultSettings", [&](Store& store) {
+        const bool stored = m_server.Change("UpdateServerDefaultSettings", [&](Store& store) {
             Json::Value json = store.Get(WorkflowDocument::Defaults);
-            VirtualPrinterData defaults = DefaultsOf(json);
-            VirtualPrinterData::Texts keys, values, imposeKeys, imposeValues;
-            for (const JobDataDocument::Property& property : document.Properties())
+            const VirtualPrinterData defaults = DefaultsOf(json);
+            const std::optional<VirtualPrinterData> merged =
+                MergedEdit(DefaultsIn(read, defaults), DefaultsIn(document, defaults), defaults);
+            if (!merged)
             {
-                const bool job = property.section == JobDataDocument::Section::Job;
-                (job ? keys : imposeKeys).push_back(property.key);
-                (job ? values : imposeValues).push_back(property.value);
+                conflict = true;
+                return false;
             }
-            defaults.SetSettings(keys, values, document.LockedKeys(), false);
-            defaults.SetImposeData(imposeKeys, imposeValues);
-            ::StoreDefaults(defaults, json);
+            ::StoreDefaults(*merged, json);
             store.Put(WorkflowDocument::Defaults, json);
             return true;
         });
+        if (conflict)
+            return ChangedByAnotherOperator;
+        return stored ? 0 : WorkflowError::Refused;
     }
 
 private:

@@ -69,9 +69,12 @@ long SimulatedServerPresets::DeletePreset(const wxString& name)
     return deleted ? 0 : found ? WorkflowError::Refused : WorkflowError::NotFound;
 }
 
-long SimulatedServerPresets::UpdatePreset(const JobPreset& preset)
+long SimulatedServerPresets::UpdatePreset(const JobPreset& preset, const JobPreset& read)
 {
     bool found = false;
+    bool conflict = false;
+    // A preset's settings are compared as a printer's are.
+    const auto settingsOf = [](const JobPreset& of) { return VirtualPrinterData(of.properties, of.lockedKeys, {}); };
     const bool updated = m_server.Change("UpdatePreset", [&](Store& store) {
         Json::Value presets = store.Get(WorkflowDocument::JobPresets);
         for (Json::Value& existing : presets)
@@ -79,12 +82,22 @@ long SimulatedServerPresets::UpdatePreset(const JobPreset& preset)
             if (!TextOf(existing["name"]).IsSameAs(preset.name, false))
                 continue;
             found = true;
-            existing["properties"] = JsonOf(preset.properties);
-            existing["locked"] = JsonOf(preset.lockedKeys);
+            // Only what the operator changed, over the preset as it is now.
+            const VirtualPrinterData stored(SettingsOf(existing["properties"]), TextListOf(existing["locked"]), {});
+            const std::optional<VirtualPrinterData> merged = MergedEdit(settingsOf(read), settingsOf(preset), stored);
+            if (!merged)
+            {
+                conflict = true;
+                return false;
+            }
+            existing["properties"] = JsonOf(merged->Properties());
+            existing["locked"] = JsonOf(merged->LockedKeys());
         }
         if (found)
             store.Put(WorkflowDocument::JobPresets, presets);
         return found;
     });
+    if (conflict)
+        return ChangedByAnotherOperator;
     return updated ? 0 : found ? WorkflowError::Refused : WorkflowError::NotFound;
 }

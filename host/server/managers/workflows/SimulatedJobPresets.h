@@ -26,7 +26,7 @@ public:
     bool CanCreateServerPreset() const override { return HasRight("Right.CreateServerPreset"); }
     long CreatePreset(const JobPreset& preset) override;
     long DeletePreset(const wxString& name) override;
-    long UpdatePreset(const JobPreset& preset) override;
+    long UpdatePreset(const JobPreset& preset, const JobPreset& read) override;
 
 private:
     bool HasRight(const std::string& right) const;

@@ -197,7 +197,12 @@ long SimulatedVirtualPrinters::ChangePrinters(const std::string& name,
         return true;
     });
     if (!changed)
+    {
+        // The operator is shown what the server now holds.
+        if (code == ChangedByAnotherOperator)
+            Load();
         return code != 0 ? code : WorkflowError::Refused;
+    }
     Load();
     return 0;
 }
@@ -259,16 +264,21 @@ long SimulatedVirtualPrinters::AddVirtualPrinter(const VirtualPrinterData& print
     });
 }
 
-long SimulatedVirtualPrinters::UpdateVirtualPrinter(const VirtualPrinterData& printer)
+long SimulatedVirtualPrinters::UpdateVirtualPrinter(const VirtualPrinterData& printer, const VirtualPrinterData& read)
 {
     const VirtualPrinterData settled = Settled(printer, false);
+    const VirtualPrinterData settledRead = Settled(read, false);
     const bool preflight = printer.GetPreflightStatus().IsSameAs("true", false);
     const std::optional<std::string> rules = RulesToStore(printer);
     return ChangePrinters("UpdateVirtualPrinter", [&](Json::Value& printers) {
         Json::Value* entry = FindPrinter(printers, settled.GetName());
         if (!entry)
             return WorkflowError::NotFound;
-        StorePrinter(settled, *entry);
+        // Only what the operator changed, over the printer as it is now.
+        const std::optional<VirtualPrinterData> merged = MergedEdit(settledRead, settled, PrinterOf(*entry));
+        if (!merged)
+            return ChangedByAnotherOperator;
+        StorePrinter(*merged, *entry);
         if (!preflight)
             entry->removeMember("rules");
         else if (rules)
@@ -312,15 +322,39 @@ std::optional<VirtualPrinterData> SimulatedVirtualPrinters::GetDefaultSettingsCo
     return Current()->defaults;
 }
 
-long SimulatedVirtualPrinters::UpdateServerDefaultSettings(const VirtualPrinterData& defaults)
+long SimulatedVirtualPrinters::UpdateServerDefaultSettings(const VirtualPrinterData& defaults,
+                                                           const VirtualPrinterData& read)
 {
     const VirtualPrinterData settled = Settled(defaults, true);
+    const VirtualPrinterData settledRead = Settled(read, true);
+    bool conflict = false;
     const bool changed = m_server.Change("UpdateServerDefaultSettings", [&](Store& store) {
         Json::Value document = store.Get(WorkflowDocument::Defaults);
-        StoreDefaults(settled, document);
+        // Only what the operator changed, over the defaults as they are now.
+        const std::optional<VirtualPrinterData> merged = MergedEdit(settledRead, settled, DefaultsOf(document));
+        if (!merged)
+        {
+            conflict = true;
+            return false;
+        }
+        // The factory colours come with the operator's choice of the factory defaults, and are theirs.
+        VirtualPrinterData stored = *merged;
+        VirtualPrinterData::Texts keys, values;
+        for (const auto& [key, value] : settled.FactoryColors())
+        {
+            keys.push_back(key);
+            values.push_back(value);
+        }
+        stored.SetFactoryColorKeysAndValues(keys, values);
+        StoreDefaults(stored, document);
         store.Put(WorkflowDocument::Defaults, document);
         return true;
     });
+    if (conflict)
+    {
+        Load();
+        return ChangedByAnotherOperator;
+    }
     if (!changed)
         return WorkflowError::Refused;
     Load();

@@ -20,13 +20,13 @@ public:
     bool IsVPNameDuplicate(const wxString& name) const override { return GetVirtualPrinter(name) != nullptr; }
     bool IsVPLimitReached() const override;
     long AddVirtualPrinter(const VirtualPrinterData& printer) override;
-    long UpdateVirtualPrinter(const VirtualPrinterData& printer) override;
+    long UpdateVirtualPrinter(const VirtualPrinterData& printer, const VirtualPrinterData& read) override;
     long DeleteVirtualPrinter(const wxString& name) override;
     IPDSHelper& GetIPDSHelper() override { return m_ipds; }
     wxString GetServerName() const override { return m_server.Name(); }
 
     std::optional<VirtualPrinterData> GetDefaultSettingsCopy() const override;
-    long UpdateServerDefaultSettings(const VirtualPrinterData& defaults) override;
+    long UpdateServerDefaultSettings(const VirtualPrinterData& defaults, const VirtualPrinterData& read) override;
     std::optional<VirtualPrinterData> GetDefaultVP(enumJobQueue kind) const override;
     long ResetSetDefaultsQueueSettings() override;
     long GetDefaultQueuePublished(const VirtualPrinterData& queue) const override;

@@ -1,10 +1,13 @@
 #include "server/managers/workflows/WorkflowDocuments.h"
 
+#include "server/managers/ChangeMerge.h"
+
 #include <orvane/appdata/Crypt.h>
 #include <orvane/appdata/Logger.h>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace
@@ -247,3 +250,90 @@ void StoreDefaults(const VirtualPrinterData& defaults, Json::Value& into)
     if (!defaults.FactoryColors().empty())
         into["factoryColors"] = JsonOf(defaults.FactoryColors());
 }
+
+namespace
+{
+
+Json::Value ByKey(const VirtualPrinterData::Settings& settings)
+{
+    Json::Value values(Json::objectValue);
+    for (const auto& [key, value] : settings)
+    {
+        const std::string name = key.utf8_string();
+        if (!values.isMember(name))
+            values[name] = JsonOf(value);
+    }
+    return values;
+}
+
+/// What two operators' edits of a printer, or of the defaults, are compared by: the settings by their keys,
+/// secrets in clear, and the values beside them.
+Json::Value EditedValues(const VirtualPrinterData& printer)
+{
+    Json::Value values(Json::objectValue);
+    values["properties"] = ByKey(printer.Properties());
+    values["imposition"] = ByKey(printer.Imposition());
+    values["outputProfiles"] = ByKey(printer.OutputProfiles());
+    Json::Value& locked = values["lockedKeys"] = Json::arrayValue;
+    for (const wxString& key : printer.LockedKeys())
+        locked.append(JsonOf(key));
+    values["published"] = printer.GetPublished();
+    values["allowOverride"] = printer.GetAllowOverrideProperties();
+    values["action"] = JsonOf(printer.GetVPQueueType());
+    values["comments"] = JsonOf(printer.GetComments());
+    return values;
+}
+
+/// The merged settings, in the order that the stored ones had, then those that are new in the operator's.
+void InOrder(const Json::Value& merged, const VirtualPrinterData::Settings& stored,
+             const VirtualPrinterData::Settings& edited, VirtualPrinterData::Texts& keys,
+             VirtualPrinterData::Texts& values)
+{
+    keys.clear();
+    values.clear();
+    std::set<std::string> listed;
+    for (const auto* settings : {&stored, &edited})
+    {
+        for (const auto& [key, value] : *settings)
+        {
+            const std::string name = key.utf8_string();
+            if (merged.isMember(name) && listed.insert(name).second)
+            {
+                keys.push_back(key);
+                values.push_back(TextOf(merged[name]));
+            }
+        }
+    }
+}
+
+/// The stored record with the values that the merge gave: what it does not compare stays as the record has it.
+VirtualPrinterData Merged(const Json::Value& merged, const VirtualPrinterData& stored, const VirtualPrinterData& edited)
+{
+    VirtualPrinterData record = stored;
+    VirtualPrinterData::Texts keys, values, locked;
+    for (const Json::Value& key : merged["lockedKeys"])
+        locked.push_back(TextOf(key));
+    InOrder(merged["properties"], stored.Properties(), edited.Properties(), keys, values);
+    record.SetSettings(keys, values, locked, true);
+    InOrder(merged["imposition"], stored.Imposition(), edited.Imposition(), keys, values);
+    record.SetImposeData(keys, values);
+    InOrder(merged["outputProfiles"], stored.OutputProfiles(), edited.OutputProfiles(), keys, values);
+    record.SetOutputProfiles(keys, values);
+    record.SetPublished(merged["published"].asBool());
+    record.SetAllowOverrideProperties(merged["allowOverride"].asBool());
+    record.SetQueueType(TextOf(merged["action"]));
+    record.SetComments(TextOf(merged["comments"]));
+    return record;
+}
+
+} // namespace
+
+std::optional<VirtualPrinterData> MergedEdit(const VirtualPrinterData& read, const VirtualPrinterData& edited,
+                                             const VirtualPrinterData& stored)
+{
+    Json::Value values = EditedValues(stored);
+    if (!MergeChanges(EditedValues(read), EditedValues(edited), values))
+        return std::nullopt;
+    return Merged(values, stored, edited);
+}
+

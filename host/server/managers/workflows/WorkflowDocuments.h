@@ -7,6 +7,8 @@
 #include <orvane/managers/VirtualPrinterData.h>
 #include <orvane/managers/WorkflowErrors.h>
 
+#include <optional>
+
 namespace WorkflowDocument
 {
 constexpr auto Printers = "virtualPrinters";  ///< printers and default queues, in the server's order
@@ -37,3 +39,9 @@ void StorePrinter(const VirtualPrinterData& printer, Json::Value& into);
 
 VirtualPrinterData DefaultsOf(const Json::Value& document);
 void StoreDefaults(const VirtualPrinterData& defaults, Json::Value& into);
+
+/// The changes from `read`, a printer or the defaults as the operator was given them, to `edited`, made over
+/// `stored`, as the server holds it now: its settings compared key by key, and the values beside them. Nothing
+/// when another operator changed one of the same values to something else meanwhile.
+std::optional<VirtualPrinterData> MergedEdit(const VirtualPrinterData& read, const VirtualPrinterData& edited,
+                                             const VirtualPrinterData& stored);

@@ -294,7 +294,7 @@ TEST_F(ControlBars, RefusesWhatCannotBeStored)
     EXPECT_NE(manager->CreateNewControlBar(CustomBar("Not EPS", "plain text")), 0);
     BarDetails missing = Read("Proof");
     missing.m_name = "Nowhere";
-    EXPECT_NE(manager->SetBarInfo(missing), 0);
+    EXPECT_NE(manager->SetBarInfo(missing, missing), 0);
     EXPECT_NE(manager->DeleteControlBar(manager->m_systemDefaultBarName), 0);
 
     bool valid = true;
@@ -341,13 +341,14 @@ TEST_F(ControlBars, AFileThatCannotBeReadIsAnsweredWithTheReasonNotAsInvalid)
 TEST_F(ControlBars, AnEditKeepsTheFileThatTheBarHad)
 {
     const std::string old = DownloadedEps("Proof");
-    BarDetails proof = Read("Proof");
+    const BarDetails read = Read("Proof");
+    BarDetails proof = read;
     proof.m_description = "Changed";
-    ASSERT_EQ(manager->SetBarInfo(proof), 0);
+    ASSERT_EQ(manager->SetBarInfo(proof, read), 0);
     ASSERT_EQ(manager->SaveSession(), 0);
     EXPECT_EQ(DownloadedEps("Proof"), old);
 
-    ASSERT_EQ(manager->SetBarInfo(CustomBar("Proof", SampleEps("Revised"))), 0);
+    ASSERT_EQ(manager->SetBarInfo(CustomBar("Proof", SampleEps("Revised")), Read("Proof")), 0);
     ASSERT_EQ(manager->SaveSession(), 0);
     EXPECT_EQ(DownloadedEps("Proof"), SampleEps("Revised"));
 }

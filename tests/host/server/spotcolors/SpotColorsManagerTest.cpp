@@ -114,9 +114,10 @@ TEST_F(SpotColorsManagerTest, ChangesToColoursSurviveARestart)
     ASSERT_EQ(manager->AddColor(out, house, 1, &added, false), 0);
     EXPECT_NE(manager->AddColor(out, house, -1, &added, false), 0) << "a name that the group has";
 
-    stSwatch edited = Colours(SampleSpotGroup::House)[0];
+    const stSwatch read = Colours(SampleSpotGroup::House)[0];
+    stSwatch edited = read;
     edited.cmyk[1] = 200;
-    ASSERT_EQ(manager->EditSwatch(out, house, &edited), 0);
+    ASSERT_EQ(manager->EditSwatch(out, house, &edited, &read), 0);
 
     SpotColorsManager::SwatchList list;
     manager->GetAllColorSwatches(out, house, list);
@@ -151,13 +152,14 @@ TEST_F(SpotColorsManagerTest, EachRefusedChangeLeavesTheGroupsAsTheyWere)
     const wxString out = OutputId("Halvo Plain");
     const wxString house = GroupId(SampleSpotGroup::House);
     const stSwatch added = NewSwatch("Ink 2");
-    stSwatch first = Colours(SampleSpotGroup::House)[0];
+    const stSwatch read = Colours(SampleSpotGroup::House)[0];
+    stSwatch first = read;
     const std::vector<std::pair<const char*, std::function<long()>>> changes = {
         {"AddColor", [&] { return manager->AddColor(out, house, -1, &added, false); }},
         {"EditSwatch",
          [&] {
              first.L = 1000;
-             return manager->EditSwatch(out, house, &first);
+             return manager->EditSwatch(out, house, &first, &read);
          }},
         {"DeleteSwatch", [&] { return manager->DeleteSwatch(out, house, &first, false); }},
         {"CreateColorProfile", [&] { return manager->CreateColorProfile(out, 0, "New"); }},
@@ -240,7 +242,7 @@ TEST_F(SpotColorsManagerTest, RevertBringsTheFactoryValuesBackIntoTheRecordAndTh
     stSwatch edited = factory;
     edited.L += 3000;
     edited.cmyk[0] = 7;
-    ASSERT_EQ(manager->EditSwatch(out, library, &edited), 0);
+    ASSERT_EQ(manager->EditSwatch(out, library, &edited, &factory), 0);
     EXPECT_EQ(Colours(SampleSpotGroup::Library)[5].cmyk[0], 7);
 
     ASSERT_EQ(manager->RevertSwatch(out, library, &edited), 0);

@@ -105,12 +105,14 @@ void BarDefinitionCommands::Edit()
     if (!ReadSelected(name, details))
         return;
     ControlBarManager& manager = m_rows.Manager();
+    // What the operator was shown: the save writes only what they changed of it.
+    const BarDetails read = details;
     auto dialog = CreateBarDefDialog(details);
     dialog->SetMode(BAR_DIALOG_MODE_EDIT, name == manager.m_systemDefaultBarName);
     if (RunModal(*dialog) != wxID_OK)
         return;
     dialog->GetBarDetails(details);
-    if (!Stage(m_rows, details.m_epsInfo.m_filePath, [&] { return manager.SetBarInfo(details); }))
+    if (!Stage(m_rows, details.m_epsInfo.m_filePath, [&] { return manager.SetBarInfo(details, read); }))
         return;
     m_rows.ShowSelection();
     SaveOrReset(m_rows, name);

@@ -393,7 +393,22 @@ bool ControlBarView::ApplyChanges(const std::function<wxString()>& failure)
 {
     if (!m_manager)
         return false;
-    if (m_manager->SaveSession() != 0)
+    const long status = m_manager->SaveSession();
+    if (status == ChangedByAnotherOperator)
+    {
+        // Only an edited bar meets another's change, and a bar is edited alone.
+        const wxArrayString selected = GetSelectedControlBars();
+        const wxString name = selected.size() == 1 ? m_manager->GetLocalizedBarName(selected[0]) : wxString();
+        ShowError(this,
+                  wxString::Format(_("The control bar '%s' was changed by another operator after you opened it, in "
+                                     "a value that you changed too. Your changes were not saved: the page now "
+                                     "shows the control bars on the server."),
+                                   name),
+                  Caption());
+        Reload();
+        return false;
+    }
+    if (status != 0)
     {
         m_isModified = true;
         const wxString words = failure ? failure() : wxString();

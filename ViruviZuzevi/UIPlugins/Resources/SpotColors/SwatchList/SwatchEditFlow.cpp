@@ -1,6 +1,33 @@
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchEditFlow.h"
 
+#include "UIPlugins/Resources/SpotColors/Values/SpotColorValues.h"
 #include "util/Modal.h"
+
+namespace
+{
+
+/// The dialog shows colorants in half per cent steps, and gives back the bytes of what it shows: a colorant
+/// that the operator left as it was shown keeps the value that it was read with, and is no change of theirs.
+void KeepUntouchedColorants(const stSwatch& read, stSwatch& edited)
+{
+    float percentages[8]{};
+    NClr::Convert255to100(NClr::Of(read), percentages);
+    CMYKClr first;
+    CMYKClr second;
+    CMYKClr::Convert100to255(percentages, first);
+    CMYKClr::Convert100to255(percentages + 4, second);
+    const NClr shown{{first.c, first.m, first.y, first.k, second.c, second.m, second.y, second.k}};
+    NClr colorants = NClr::Of(edited);
+    const NClr original = NClr::Of(read);
+    for (size_t i = 0; i < colorants.bytes.size(); ++i)
+    {
+        if (colorants.bytes[i] == shown.bytes[i])
+            colorants.bytes[i] = original.bytes[i];
+    }
+    colorants.CopyTo(edited);
+}
+
+} // namespace
 
 void SwatchEditFlow::EditSelected()
 {
@@ -21,12 +48,26 @@ void SwatchEditFlow::StoreValues(long row, stSwatch& swatch, const stSwatch& edi
 {
     if (&swatch == &edited)
         return;
-    const stSwatch kept = swatch;
+    const stSwatch read = swatch;
     swatch = edited;
     swatch.serverIndex = -1;
-    if (m_rows.Manager()->EditSwatch(m_rows.OutputProfileId(), m_rows.Group()->id, &swatch) != 0)
+    KeepUntouchedColorants(read, swatch);
+    const long status = m_rows.Manager()->EditSwatch(m_rows.OutputProfileId(), m_rows.Group()->id, &swatch, &read);
+    if (status == ChangedByAnotherOperator)
     {
-        swatch = kept;
+        swatch = read;
+        ShowError(&m_rows.Window(),
+                  wxString::Format(_("The color \"%s\" was changed by another operator after you opened it, in a "
+                                     "value that you changed too. Your change was not saved: the color now shows "
+                                     "the values on the server."),
+                                   read.name),
+                  m_rows.Caption());
+        m_rows.ReloadGroup(row);
+        return;
+    }
+    if (status != 0)
+    {
+        swatch = read;
         ShowError(&m_rows.Window(), _("Swatch is not edited."), m_rows.Caption());
         return;
     }

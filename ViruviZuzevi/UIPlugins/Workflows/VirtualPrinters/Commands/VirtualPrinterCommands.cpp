@@ -80,12 +80,18 @@ bool VirtualPrinterCommands::IsDefaultQueue(const VirtualPrinterData& printer) c
            printer.IsQueueEditable();
 }
 
-bool VirtualPrinterCommands::DoUpdate(const VirtualPrinterData& printer, const wxString& refusal)
+bool VirtualPrinterCommands::DoUpdate(const VirtualPrinterData& printer, const VirtualPrinterData& read,
+                                      const wxString& refusal)
 {
-    if (const long code = m_rows.Manager()->UpdateVirtualPrinter(printer); code != 0)
+    if (const long code = m_rows.Manager()->UpdateVirtualPrinter(printer, read); code != 0)
     {
         ORVANE_LOG(Error) << "VirtualPrinterManager->UpdateVirtualPrinter failed with error code - " << code;
-        TellRefusal(refusal);
+        TellRefusal(code == ChangedByAnotherOperator
+                        ? wxString::Format(_("The virtual printer %s was changed by another operator after you "
+                                             "opened it, in a setting that you changed too. Your changes were not "
+                                             "saved: the page now shows the printer as the server holds it."),
+                                           printer.GetName())
+                        : refusal);
         return false;
     }
     return true;
@@ -193,7 +199,7 @@ void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
     VirtualPrinterData printer = *current;
     ApplyEditTo(printer, *dialog, session, ipds, preflight);
     AllowOverrideIfSet(printer, *dialog);
-    if (!DoUpdate(printer, wxString::Format(
+    if (!DoUpdate(printer, record, wxString::Format(
                                _("The server did not save the changes to the virtual printer %s."), name)))
         return;
     if (ipds)
@@ -279,7 +285,7 @@ void VirtualPrinterCommands::Publish(bool publish)
         return;
     VirtualPrinterData printer = record;
     printer.SetPublished(publish);
-    (void)DoUpdate(printer, RefusedPublishing(publish, selected->name));
+    (void)DoUpdate(printer, record, RefusedPublishing(publish, selected->name));
 }
 
 void VirtualPrinterCommands::SetDefaultQueuePublished(bool publish, const VirtualPrinterData& queue)

@@ -47,7 +47,7 @@ private:
     void Publish(bool publish);
     /// Writes the changed copy; false when the server refuses it, after logging that and telling the
     /// operator `refusal`.
-    bool DoUpdate(const VirtualPrinterData& printer, const wxString& refusal);
+    bool DoUpdate(const VirtualPrinterData& printer, const VirtualPrinterData& read, const wxString& refusal);
     /// Adds the new printer, as DoUpdate() writes a changed one.
     bool DoAdd(const VirtualPrinterData& printer);
     /// Tells the operator which change the server refused, and shows again what it holds.

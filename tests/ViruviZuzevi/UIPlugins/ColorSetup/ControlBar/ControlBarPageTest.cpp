@@ -1,3 +1,4 @@
+#include "UIPlugins/ColorSetup/ControlBar/Dialogs/BarPlacementGroup.h"
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/HelpDialog.h"
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/LegacyControlBarDefinitionDialog.h"
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/LegacyDistanceGroup.h"
@@ -6,7 +7,9 @@
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "server/managers/controlbars/BarSet.h"
 #include "server/managers/controlbars/SampleControlBars.h"
+#include "server/managers/controlbars/SimulatedControlBars.h"
 #include "support/Fixtures.h"
+#include "support/OtherCopy.h"
 #include "support/OtherProgram.h"
 
 #include <orvane/appdata/Crypt.h>
@@ -21,6 +24,7 @@
 #include <wx/textctrl.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -554,6 +558,103 @@ TEST_F(ControlBarPage, OnAnOlderServerAnExistingSizeAsksAndAnEditedDistanceStays
         test::Click(*dialog.FindWindow(wxID_CANCEL));
     });
     test::Click(&page, _("Edit..."));
+}
+
+/// The other operator edits the bar "Proof" in their copy while ours is open on it: one value of it, by `edit`.
+void EditProofElsewhere(test::OtherCopy& copy, const std::function<void(BarDetails&)>& edit,
+                        std::ostream& confirmed)
+{
+    auto& bars = copy.Get<SimulatedControlBars>();
+    BarDetails read;
+    if (bars.GetBarInfo("Proof", read) != 0)
+        return;
+    BarDetails edited = read;
+    edit(edited);
+    if (bars.SetBarInfo(edited, read) == 0 && bars.SaveSession() == 0)
+        confirmed << "edited\n";
+}
+
+constexpr auto OurCorner = "LOWRIGHT";
+constexpr size_t OurCornerButton = 3;
+constexpr auto TheirCorner = "LOWLEFT";
+constexpr auto TheirEdge = "BOTTOM";
+
+const test::OtherProcessWork moveProofText("move-proof-text", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    EditProofElsewhere(copy, [](BarDetails& bar) { bar.m_textInfo.m_location = TheirEdge; }, confirmed);
+});
+const test::OtherProcessWork moveProofBar("move-proof-bar", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    EditProofElsewhere(copy, [](BarDetails& bar) { bar.m_epsInfo.m_location = TheirCorner; }, confirmed);
+});
+
+class ControlBarEditOfTwoOperators : public ControlBarPage
+{
+protected:
+    void SetUp() override
+    {
+        ControlBarPage::SetUp();
+        page = &Open();
+        read = Stored().Find("Proof")->details;
+        for (const wxString& location : {read.m_epsInfo.m_location, read.m_textInfo.m_location})
+            ASSERT_TRUE(location != OurCorner && location != TheirCorner && location != TheirEdge) << location;
+    }
+
+    /// Our operator puts Proof's colour bar in the lower right corner, while the other copy does its work; then
+    /// OK. A refusal is told in a message that says `refusal`.
+    void MoveProofWhile(const std::string& otherWork, const wxString& refusal = {})
+    {
+        SelectRows(*page, {1});
+        ASSERT_EQ(page->GetSelectedControlBars(), wxArrayString(1, "Proof"));
+        test::ExpectDialog<NormalControlBarDefinitionDialog>([&](NormalControlBarDefinitionDialog& dialog) {
+            RunOtherCopy(otherWork);
+            test::Click(*dialog.FindWindow(BarPlacementGroup::CornerIds.positions[OurCornerButton]));
+            test::Click(*dialog.FindWindow(wxID_OK));
+        });
+        if (!refusal.empty())
+            test::ExpectMessage(refusal);
+        test::Click(page, _("Edit..."));
+        ASSERT_TRUE(test::DialogsAreDone());
+    }
+
+    void RunOtherCopy(const std::string& work)
+    {
+        const pid_t other = test::StartOtherProcess(Server().File(), work, folder.Path() / "other");
+        int status = 0;
+        ASSERT_EQ(waitpid(other, &status, 0), other);
+        ASSERT_EQ(ReadWholeFile(folder.Path() / "other"), "edited\n")
+            << ReadWholeFile(folder.Path() / "other.errors").value_or("");
+    }
+
+    ControlBarView* page = nullptr;
+    BarDetails read;
+};
+
+TEST_F(ControlBarEditOfTwoOperators, EachKeepsTheValueThatTheOtherDidNotChange)
+{
+    MoveProofWhile("move-proof-text");
+
+    const BarDetails stored = Stored().Find("Proof")->details;
+    EXPECT_EQ(stored.m_epsInfo.m_location, OurCorner);
+    EXPECT_EQ(stored.m_textInfo.m_location, TheirEdge);
+    EXPECT_EQ(stored.m_description, read.m_description);
+    EXPECT_TRUE(test::Messages().empty());
+}
+
+TEST_F(ControlBarEditOfTwoOperators, TheLaterOfTwoChangesOfOneValueIsRefusedAndTheServersBarShown)
+{
+    MoveProofWhile("move-proof-bar", "was changed by another operator");
+
+    EXPECT_EQ(Stored().Find("Proof")->details.m_epsInfo.m_location, TheirCorner) << "the first change stays";
+    BarDetails shown;
+    ASSERT_EQ(Server().Get<ControlBarManager>().GetBarInfo("Proof", shown), 0);
+    EXPECT_EQ(shown.m_epsInfo.m_location, TheirCorner) << "what the page now works from";
+    test::Screenshot(page, "ControlBar-after-a-refused-edit");
+    // A later edit starts from the server's bar, and is saved.
+    test::ExpectDialog<NormalControlBarDefinitionDialog>([&](NormalControlBarDefinitionDialog& dialog) {
+        test::Click(*dialog.FindWindow(BarPlacementGroup::CornerIds.positions[OurCornerButton]));
+        test::Click(*dialog.FindWindow(wxID_OK));
+    });
+    test::Click(page, _("Edit..."));
+    EXPECT_EQ(Stored().Find("Proof")->details.m_epsInfo.m_location, OurCorner);
 }
 
 } // namespace

@@ -148,7 +148,7 @@ protected:
             VirtualPrinterData printer = *printers.GetVirtualPrinter(name);
             printer.SetPublished(name == wxString("Proof"));
             printer.SetComments({});
-            ASSERT_EQ(printers.UpdateVirtualPrinter(printer), 0);
+            ASSERT_EQ(printers.UpdateVirtualPrinter(printer, *printers.GetVirtualPrinter(name)), 0);
         }
         if (OnIpdsServer())
         {

@@ -279,7 +279,7 @@ TEST_F(VirtualPrintersPage, AStoredActionOnErrorThatTheListLacksIsShownAndKept)
     manager.RefreshData();
     VirtualPrinterData printer = *manager.GetVirtualPrinter("Office-A3");
     printer.SetValue("preflight action on error", "print");
-    ASSERT_EQ(manager.UpdateVirtualPrinter(printer), 0);
+    ASSERT_EQ(manager.UpdateVirtualPrinter(printer, *manager.GetVirtualPrinter("Office-A3")), 0);
 
     VirtualPrintersView& page = Open();
     SelectRow(page, 2);
@@ -543,7 +543,7 @@ TEST_F(VirtualPrintersPage, SettingTheDefaultsKeepsTheirJobActionAndCommentsInAW
     VirtualPrinterData defaults = *printers.GetDefaultSettingsCopy();
     defaults.SetQueueType("Print and Hold");
     defaults.SetComments("Start from these");
-    ASSERT_EQ(printers.UpdateServerDefaultSettings(defaults), 0);
+    ASSERT_EQ(printers.UpdateServerDefaultSettings(defaults, *printers.GetDefaultSettingsCopy()), 0);
 
     VirtualPrintersView& page = Open();
     test::ExpectDialog([](wxDialog& editor) {

@@ -100,10 +100,11 @@ TEST_F(SizeCatalogStore, NamesAndDimensionsOutsideTheRulesAreRefused)
     for (const auto& c : cases)
         EXPECT_EQ(manager.CreateSubstrateSize(c.name, c.dimensions, 1), c.result) << c.name;
     EXPECT_EQ(Sizes(manager).size(), 26u);
-    EXPECT_EQ(manager.EditSubstrateSize("Poster Proof", "Letter", "612 792", true), R::NameTaken);
-    EXPECT_EQ(manager.EditSubstrateSize("Poster Proof", "POSTER PROOF", "700 800", true), R::Done)
+    const SubstrateSizeData poster = *Find(manager, "Poster Proof");
+    EXPECT_EQ(manager.EditSubstrateSize(poster, "Letter", "612 792"), R::NameTaken);
+    EXPECT_EQ(manager.EditSubstrateSize(poster, "POSTER PROOF", "700 800"), R::Done)
         << "its own name in other letter case is free";
-    EXPECT_EQ(manager.EditSubstrateSize("Letter", "Letter", "612 792", true), R::NotFound)
+    EXPECT_EQ(manager.EditSubstrateSize(*Find(manager, "Letter"), "Letter", "612 792"), R::NotFound)
         << "a factory size cannot be edited";
     EXPECT_EQ(manager.DeleteSubstrateSize("Letter"), R::NotFound);
 }
@@ -193,7 +194,7 @@ TEST_F(SizeCatalogStore, ReadOnlyServerAndRefusedChangesLeaveTheCatalogue)
     ASSERT_EQ(manager.ExportSizeCatalog(file, {}), R::Done) << "a read-only server still exports";
     server.SetCapability("SizeCatalogReadOnly", true);
     EXPECT_EQ(manager.CreateSubstrateSize("Mine", "612 792", 1), R::ReadOnly);
-    EXPECT_EQ(manager.EditSubstrateSize("Poster Proof", "Mine", "612 792", true), R::ReadOnly);
+    EXPECT_EQ(manager.EditSubstrateSize(*Find(manager, "Poster Proof"), "Mine", "612 792"), R::ReadOnly);
     EXPECT_EQ(manager.DeleteSubstrateSize("Poster Proof"), R::ReadOnly);
     EXPECT_EQ(manager.PublishUnPublishSubstrateSize("Door Hanger", 1), R::ReadOnly);
     EXPECT_EQ(manager.ImportSizeCatalog(file), R::ReadOnly);

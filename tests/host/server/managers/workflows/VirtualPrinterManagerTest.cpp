@@ -70,7 +70,7 @@ TEST_F(VirtualPrinterStore, ASecurePrintPasswordIsNeverInClearInTheStoreOrABacku
     ASSERT_EQ(manager.AddVirtualPrinter(printer), 0);
     VirtualPrinterData defaults = *manager.GetDefaultSettingsCopy();
     defaults.SetSettings({"ZqPersUserPWD"}, {password + "-default"}, {}, false);
-    ASSERT_EQ(manager.UpdateServerDefaultSettings(defaults), 0);
+    ASSERT_EQ(manager.UpdateServerDefaultSettings(defaults, *manager.GetDefaultSettingsCopy()), 0);
 
     const std::filesystem::path bundle = test::Home() / "all.hvb";
     BackupRun::Run(server, {true, (1u << BackupBundle::CategoryCount) - 1, bundle, UserLevel::Administrator}, {},
@@ -155,7 +155,7 @@ TEST_F(VirtualPrinterStore, SettingsMergeAndTheResetMarkerTakesTheServerDefault)
     VirtualPrinterData printer = *manager.GetVirtualPrinter("Proof");
     printer.SetSettings({"NUM COPIES", "ZqFold"}, {VirtualPrinterData::ResetMarker, "Tri"}, {}, false);
     printer.SetSettings({"Unknown"}, {VirtualPrinterData::ResetMarker}, {}, false);
-    ASSERT_EQ(manager.UpdateVirtualPrinter(printer), 0);
+    ASSERT_EQ(manager.UpdateVirtualPrinter(printer, *manager.GetVirtualPrinter(printer.GetName())), 0);
 
     const VirtualPrinterManager::Record stored = manager.GetVirtualPrinter("Proof");
     EXPECT_THAT(stored->Properties(), Contains(Pair("num copies", "1")));
@@ -213,7 +213,7 @@ TEST_F(VirtualPrinterStore, DefaultsHoldTheirChangeAndReachNewPrinters)
     VirtualPrinterData defaults = *manager.GetDefaultSettingsCopy();
     EXPECT_FALSE(defaults.IsFactoryDefault({})) << "the sample defaults lock a key";
     defaults.SetSettings({"num copies"}, {"4"}, defaults.LockedKeys(), false);
-    ASSERT_EQ(manager.UpdateServerDefaultSettings(defaults), 0);
+    ASSERT_EQ(manager.UpdateServerDefaultSettings(defaults, *manager.GetDefaultSettingsCopy()), 0);
     Restart();
     VirtualPrinterManager& again = Manager();
     VirtualPrinterManager::Texts values;
@@ -235,7 +235,7 @@ TEST_F(VirtualPrinterStore, PreflightRulesGoWithThePrinter)
     ASSERT_TRUE(WriteWholeFile(rules.utf8_string(), "preset=Office\nMinResolution=250\n"));
     VirtualPrinterData printer = *manager.GetVirtualPrinter("Office-A3");
     printer.SetPreflightRuleFile(rules);
-    ASSERT_EQ(manager.UpdateVirtualPrinter(printer), 0);
+    ASSERT_EQ(manager.UpdateVirtualPrinter(printer, *manager.GetVirtualPrinter(printer.GetName())), 0);
     ASSERT_TRUE(manager.GetServerPreflightRuleFile("Office-A3", rules, {}));
     EXPECT_FALSE(manager.IsSamePreflightPresetSettings("Office", rules)) << "the edited rules are kept";
 

@@ -1,5 +1,6 @@
 #include "SpotColorsPage.h"
 
+#include "UIPlugins/Resources/SpotColors/Dialogs/SpotColorsNewColorDialog.h"
 #include "support/OtherCopy.h"
 
 #include <ranges>
@@ -64,6 +65,123 @@ TEST_F(SpotColorsPage, ARefillForAnotherCopysChangeKeepsTheSelectedGroupAndColou
     EXPECT_EQ(Swatches().GetSelectedSwatch()->name, colour);
     EXPECT_EQ(Swatches().GetSelectedSwatches().size(), 1U);
     test::Screenshot(&Window(), "spot-colors-after-the-other-copys-group");
+}
+
+} // namespace
+
+namespace
+{
+
+constexpr int CyanBox = 237;
+/// A colorant value that the dialog shows exactly, as half per cent steps do not all fall on bytes.
+constexpr unsigned char FortyPerCent = 102;
+constexpr auto TwentyPerCent = "20";
+
+/// The other operator edits the first house colour in their dialog, as ours is open on it: one colorant,
+/// that of `colorant`, to 40 %.
+void EditFirstHouseColour(test::OtherCopy& copy, int colorant, std::ostream& confirmed)
+{
+    auto& colours = copy.Get<SimulatedSpotColors>();
+    wxString output;
+    colours.GetDefaultProfile(enumProfileType::Output, output);
+    const wxString house = colours.GetProfileIdFromName(SampleSpotGroup::House);
+    SpotColorsManager::SwatchList list;
+    if (colours.GetAllColorSwatches(output, house, list) != 0 || list.empty())
+        return;
+    const stSwatch read = *list.front();
+    colours.ReleaseAllColorSwatches(list);
+    stSwatch edited = read;
+    edited.cmyk[colorant] = FortyPerCent;
+    if (colours.EditSwatch(output, house, &edited, &read) == 0)
+        confirmed << "edited\n";
+}
+
+const test::OtherProcessWork editMagenta("edit-magenta", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    EditFirstHouseColour(copy, 1, confirmed);
+});
+const test::OtherProcessWork editCyan("edit-cyan", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    EditFirstHouseColour(copy, 0, confirmed);
+});
+
+class SpotColorEditOfTwoOperators : public SpotColorsPage
+{
+protected:
+    void SetUp() override
+    {
+        SpotColorsPage::SetUp();
+        Open();
+        SelectGroup(SampleSpotGroup::House);
+        SelectSwatches({0});
+        wxString output;
+        ASSERT_TRUE(Manager().GetDefaultProfile(enumProfileType::Output, output));
+        ASSERT_EQ(View().GetCurrentSelectedOutputProfileID(), output) << "the other copy works on the default";
+        read = StoredFirst();
+        ASSERT_NE(read.cmyk[0], FortyPerCent);
+        ASSERT_NE(read.cmyk[1], FortyPerCent);
+    }
+
+    /// Our operator sets cyan to 20 % in the dialog, while the other copy does its work; then OK. A refusal
+    /// is told in a message that says `refusal`.
+    void EditCyanWhile(const std::string& otherWork, const wxString& refusal = {})
+    {
+        test::ExpectDialog<SpotColorsNewColorDialog>([&](SpotColorsNewColorDialog& dialog) {
+            RunOtherCopy(otherWork);
+            test::Type(*static_cast<wxTextCtrl*>(dialog.FindWindow(CyanBox)), TwentyPerCent);
+            test::Click(&dialog, "OK");
+        });
+        if (!refusal.empty())
+            test::ExpectMessage(refusal);
+        Command(SpotColorsSwatchListPanel::EditId);
+        ASSERT_TRUE(test::DialogsAreDone());
+    }
+
+    void RunOtherCopy(const std::string& work)
+    {
+        const TemporaryFolder folder;
+        const pid_t other = test::StartOtherProcess(Server().File(), work, folder.Path() / "other");
+        int status = 0;
+        ASSERT_EQ(waitpid(other, &status, 0), other);
+        ASSERT_EQ(ReadWholeFile(folder.Path() / "other"), "edited\n")
+            << ReadWholeFile(folder.Path() / "other.errors").value_or("");
+    }
+
+    /// The first house colour as the server holds it.
+    stSwatch StoredFirst()
+    {
+        SpotColorsManager::SwatchList list;
+        Manager().GetAllColorSwatches(View().GetCurrentSelectedOutputProfileID(),
+                                      Manager().GetProfileIdFromName(SampleSpotGroup::House), list);
+        const stSwatch first = list.empty() ? stSwatch{} : *list.front();
+        Manager().ReleaseAllColorSwatches(list);
+        return first;
+    }
+    /// The record of the first row, which it shows.
+    const stSwatch& Shown() { return *reinterpret_cast<const stSwatch*>(SwatchRows().GetItemData(0)); }
+
+    stSwatch read;
+};
+
+TEST_F(SpotColorEditOfTwoOperators, EachKeepsTheColorantThatTheOtherDidNotChange)
+{
+    EditCyanWhile("edit-magenta");
+
+    const stSwatch stored = StoredFirst();
+    EXPECT_EQ(stored.cmyk[0], 51) << "ours";
+    EXPECT_EQ(stored.cmyk[1], FortyPerCent) << "theirs";
+    EXPECT_EQ(stored.cmyk[2], read.cmyk[2]);
+    EXPECT_TRUE(test::Messages().empty());
+}
+
+TEST_F(SpotColorEditOfTwoOperators, TheLaterOfTwoChangesOfOneColorantIsRefusedAndTheServersValuesShown)
+{
+    EditCyanWhile("edit-cyan", "was changed by another operator");
+
+    EXPECT_EQ(StoredFirst().cmyk[0], FortyPerCent) << "the first change stays";
+    EXPECT_EQ(StoredFirst().cmyk[1], read.cmyk[1]);
+    // The page may have been filled again for the other copy's change meanwhile.
+    SelectGroup(SampleSpotGroup::House);
+    EXPECT_EQ(Shown().cmyk[0], FortyPerCent) << "the page shows the server's";
+    test::Screenshot(&View(), "spot-colors-after-a-refused-edit");
 }
 
 } // namespace
