@@ -257,6 +257,8 @@ private:
 
     // Menus of the group list and the New tool
     bool FillNewMenu(wxMenu& menu);
+    /// The New button's menu, under the button.
+    void OnNew();
     void OnGroupProfileContextMenu(wxListEvent& event);
     void OnListEmptyRightClick(wxListEvent& event);
     void OnProfileMoveUp(wxCommandEvent& event);
