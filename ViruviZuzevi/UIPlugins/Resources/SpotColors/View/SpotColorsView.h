@@ -192,6 +192,7 @@ public:
     void AddColorFromList(bool substitute) override { m_dialogs.AddColorFromList(substitute); }
     bool CanAddColor() const override { return m_dialogs.CanAddColor(); }
     int EditSwatchInDialog(stSwatch& swatch) override { return m_dialogs.EditSwatchInDialog(swatch); }
+    bool EditsNameAlone() const override { return m_dialogs.EditsNameAlone(); }
     bool CanEditInDialog() const override { return m_dialogs.CanEditInDialog(); }
 
 private:
