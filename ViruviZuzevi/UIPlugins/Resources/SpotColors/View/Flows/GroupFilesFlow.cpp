@@ -137,7 +137,18 @@ void GroupFilesFlow::OnImport()
                   _("Spot Colors"));
         return;
     }
-    const wxString name = GetUniqueFileDescription(file.BeforeFirst('.'));
+    // The group takes its name from the file, by the rule that the group dialogs hold a typed name to.
+    const wxString fromFile = GroupNameOfFile(file);
+    if (fromFile.empty())
+    {
+        ShowError(&m_rows.Window(),
+                  wxString::Format(_("The file \"%s\" gives the group no name: its name is empty or blank before "
+                                     "its first dot."),
+                                   file),
+                  _("Spot Colors"));
+        return;
+    }
+    const wxString name = GetUniqueFileDescription(fromFile);
     if (name.empty())
         return;
     // The manager reads the copy that was checked, not the file that may have changed since.
