@@ -151,24 +151,28 @@ void GroupFilesFlow::OnImport()
     const wxString name = GetUniqueFileDescription(fromFile);
     if (name.empty())
         return;
-    // The manager reads the copy that was checked, not the file that may have changed since.
-    const wxString copy = wxFileName(manager->GetTemporaryDirectory(), "SpotColorsImport.icc").GetFullPath();
+    // The manager reads the copy that was checked, not the file that may have changed since. Another operator
+    // may hold the server's file, so the window goes on answering while the import waits for it.
+    const std::filesystem::path copy =
+        std::filesystem::path(manager->GetTemporaryDirectory().utf8_string()) / "SpotColorsImport.icc";
+    const wxString copyPath = wxString::FromUTF8(copy.string());
     const long row = m_rows.SelectedGroupRow();
-    wxString newId;
-    const bool imported = WriteWholeFile(copy.utf8_string(), *read.bytes, 0600) &&
-                          manager->ImportProfile(enumProfileType::SpotColorGroup, name, file, copy,
-                                                 row < 0 ? -1 : m_rows.ManagerRow(row), newId) == 0;
-    wxRemoveFile(copy);
+    const long managerRow = row < 0 ? -1 : m_rows.ManagerRow(row);
+    bool imported = false;
+    RunOffTheInterfaceThread([&] {
+        wxString newId;
+        imported = WriteWholeFile(copy, *read.bytes, 0600) &&
+                   manager->ImportProfile(enumProfileType::SpotColorGroup, name, file, copyPath, managerRow,
+                                          newId) == 0;
+        std::error_code ignored;
+        std::filesystem::remove(copy, ignored);
+    });
     if (!imported)
-    {
         ShowError(&m_rows.Window(), _("Error occurred while importing the profile."), _("Spot Colors"));
-        if (ServerHasGone())
-            return;
-    }
-    else
-    {
+    if (ServerHasGone())
+        return;
+    if (imported)
         m_rows.RefreshGroups(row < 0 ? 0 : row);
-    }
     settings.Remember("Import", "SpotImportPath", folder);
 }
 
