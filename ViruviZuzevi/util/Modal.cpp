@@ -78,6 +78,9 @@ bool ServerHasGone()
 
 int RunModal(wxDialog& dialog)
 {
+    // A dialog starts or goes on with a work flow: the reason of a refusal before it, which no error box told,
+    // belongs to no error that follows.
+    TakeLastChangeFailure();
     const RunScope scope(dialog);
     const int result = dialog.ShowModal();
     return g_runs.back().aborted || ServerHasGone() ? wxID_ABORT : result;

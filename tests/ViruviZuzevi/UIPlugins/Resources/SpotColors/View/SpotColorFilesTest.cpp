@@ -75,7 +75,11 @@ TEST_F(SpotColorsPage, AFileWhoseNameGivesNoGroupNameIsRefusedAndNamedAndOuterBl
     ASSERT_EQ(Manager().ExportProfile(enumProfileType::SpotColorGroup, Manager().GetProfileIdFromName(House),
                                       folder.string(), "house.icc"),
               0);
+    // A rename that the server's read-only file refuses is silent; its reason belongs to no later error.
+    Server().GetFaults().FailAtCommit(0, ChangeFailure::ReadOnly);
+    RenameGroupInPlace(SampleSpotGroup::Brand, "Brand Renamed");
     const Texts groups = Groups();
+    ASSERT_THAT(groups, Contains(SampleSpotGroup::Brand));
     for (const char* file : {".icc", " .icc", " \t.v2.icc"})
     {
         SCOPED_TRACE(file);
@@ -84,6 +88,7 @@ TEST_F(SpotColorsPage, AFileWhoseNameGivesNoGroupNameIsRefusedAndNamedAndOuterBl
         test::ExpectMessage(wxString::Format("The file \"%s\" gives the group no name", file));
         ViewCommand(SpotColorsView::ImportId);
         EXPECT_TRUE(test::DialogsAreDone());
+        EXPECT_THAT(test::Messages().back().text.utf8_string(), EndsWith("before its first dot."));
         EXPECT_EQ(Groups(), groups);
     }
 

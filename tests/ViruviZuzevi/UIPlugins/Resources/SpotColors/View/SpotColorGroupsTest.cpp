@@ -129,7 +129,11 @@ TEST_F(SpotColorsPage, TheNewButtonOpensTheNewMenuByAClickAndByTheKeyboard)
     std::vector<std::string> opened;
     button.Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
         opened.push_back(Entries(*event.GetMenu()));
-        View().CallAfter([] { test::real::PressKey(WXK_ESCAPE); });
+        View().CallAfter([&] {
+            if (opened.size() == 1)
+                test::Screenshot(&View(), "spotcolors-new-menu");
+            test::real::PressKey(WXK_ESCAPE);
+        });
     });
 
     test::real::Click(button, wxPoint(button.GetSize().x / 2, button.GetSize().y / 2));
