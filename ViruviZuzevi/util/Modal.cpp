@@ -78,6 +78,9 @@ bool ServerHasGone()
 
 int RunModal(wxDialog& dialog)
 {
+    // A dialog starts or goes on with a work flow: the reason of a refusal before it, which no error box told,
+    // belongs to no error that follows.
+    TakeLastChangeFailure();
     const RunScope scope(dialog);
     const int result = dialog.ShowModal();
     return g_runs.back().aborted || ServerHasGone() ? wxID_ABORT : result;
@@ -120,9 +123,33 @@ void AbortAllModals()
     AbortRunsFrom(g_runs.begin());
 }
 
+wxString ChangeFailureSentence(ChangeFailure failure)
+{
+    switch (failure)
+    {
+    case ChangeFailure::Busy:
+        return _("The server is busy with another operator.");
+    case ChangeFailure::DiskFull:
+        return _("The server's disk is full.");
+    case ChangeFailure::ReadOnly:
+        return _("The server's file is read-only.");
+    case ChangeFailure::None:
+        break;
+    }
+    return {};
+}
+
 int ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption, long style)
 {
-    MessageDialog dialog(parent, text, caption, style);
+    // An error follows a refused change, whose reason the server has left, if it is one that the operator can
+    // do something about.
+    wxString told = text;
+    if (style & wxICON_ERROR)
+    {
+        if (const wxString reason = ChangeFailureSentence(TakeLastChangeFailure()); !reason.empty())
+            told += (told.empty() ? "" : told.Contains('\n') ? "\n\n" : " ") + reason;
+    }
+    MessageDialog dialog(parent, told, caption, style);
     return RunModal(dialog);
 }
 

@@ -3,6 +3,8 @@
 // Every modal dialog and message box of the plug-in runs through here. A disconnection then ends it,
 // and leaves the pages under it alive until it has returned.
 
+#include <orvane/framework/ChangeFailure.h>
+
 #include <wx/dialog.h>
 
 #include <chrono>
@@ -58,7 +60,11 @@ void AbortModal(wxDialog& dialog);
 /// AbortModal() of everything that RunModal() is running.
 void AbortAllModals();
 
-/// A message box in the toolkit's `style`. Gives wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL or, as
+/// The sentence that tells the operator why the server refused a change; empty when there is none to tell.
+wxString ChangeFailureSentence(ChangeFailure failure);
+
+/// A message box in the toolkit's `style`. An error box also tells why the server refused the last change,
+/// where the server has left a reason for the operator. Gives wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL or, as
 /// RunModal(), wxID_ABORT. For buttons with other labels, run a MessageDialog.
 int ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption, long style = wxOK);
 void ShowInfo(wxWindow* parent, const wxString& text, const wxString& caption);

@@ -43,16 +43,18 @@ void Faults::KillAtChange(int skip)
     m_changesUntilKill = skip;
 }
 
-void Faults::FailAtCommit(int skip)
+void Faults::FailAtCommit(int skip, ChangeFailure as)
 {
     const std::lock_guard lock(m_mutex);
     m_commitsUntilFailure = skip;
+    m_commitFailure = as == ChangeFailure::None ? ChangeFailure::DiskFull : as;
 }
 
-bool Faults::FailsCommit()
+ChangeFailure Faults::FailsCommit()
 {
     const std::lock_guard lock(m_mutex);
-    return m_commitsUntilFailure >= 0 && m_commitsUntilFailure-- == 0;
+    const bool fails = m_commitsUntilFailure >= 0 && m_commitsUntilFailure-- == 0;
+    return fails ? m_commitFailure : ChangeFailure::None;
 }
 
 void Faults::Refuse(const std::string& name)

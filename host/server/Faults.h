@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvane/framework/ChangeFailure.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -25,8 +27,8 @@ public:
     /// after it are never made, and whatever the process was doing is left where it was.
     void KillAtChange(int skip);
     /// Has the store fail as it commits the change after `skip` more: the change has done its work, as a disk
-    /// that fills up at its end lets it, and then nothing of it is kept.
-    void FailAtCommit(int skip = 0);
+    /// that fills up at its end lets it, and then nothing of it is kept. `as` is what the store says of it.
+    void FailAtCommit(int skip = 0, ChangeFailure as = ChangeFailure::DiskFull);
     /// Refuses every change of that name.
     void Refuse(const std::string& name);
     /// Ends all faults.
@@ -36,8 +38,8 @@ public:
 
     /// For the server: whether this change may go ahead.
     bool Allows(const std::string& name);
-    /// For the server, as a change that it allowed commits: whether the store fails at it.
-    bool FailsCommit();
+    /// For the server, as a change that it allowed commits: how the store fails at it, if it does.
+    ChangeFailure FailsCommit();
     /// For the server: waits out the latency and a hold.
     void Delay();
 
@@ -50,6 +52,7 @@ private:
     bool m_keepRefusing = false;
     int m_changesUntilKill = -1;
     int m_commitsUntilFailure = -1;
+    ChangeFailure m_commitFailure = ChangeFailure::DiskFull;
     std::set<std::string> m_refused;
     std::vector<std::string> m_log;
 };

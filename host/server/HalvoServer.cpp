@@ -26,6 +26,22 @@ void Report(const StoreError& error)
     std::cerr << error.what() << '\n';
 }
 
+/// What the server's log says of a failure that a fault made.
+std::string TextOf(ChangeFailure failure)
+{
+    switch (failure)
+    {
+    case ChangeFailure::Busy:
+        return "The server file is busy with another connection.";
+    case ChangeFailure::ReadOnly:
+        return "The server file is read-only.";
+    case ChangeFailure::DiskFull:
+    case ChangeFailure::None:
+        break;
+    }
+    return "The server's disk is full.";
+}
+
 std::mutex& LiveServersMutex()
 {
     static std::mutex mutex;
@@ -145,17 +161,33 @@ void HalvoServer::SetCapability(const std::string& name, const Json::Value& valu
 
 bool HalvoServer::Change(const std::string& name, const Work& work)
 {
-    return m_faults.Allows(name) && IsConnected() && ChangeElsewhere(FailingAtCommit(work));
+    SetLastChangeFailure(ChangeFailure::None);
+    return m_faults.Allows(name) && IsConnected() && ChangeTold(FailingAtCommit(work));
 }
 
 bool HalvoServer::ChangeTogether(const std::vector<std::string>& names, const Work& work)
 {
+    SetLastChangeFailure(ChangeFailure::None);
     for (const std::string& name : names)
     {
         if (!m_faults.Allows(name))
             return false;
     }
-    return !names.empty() && IsConnected() && ChangeElsewhere(FailingAtCommit(work));
+    return !names.empty() && IsConnected() && ChangeTold(FailingAtCommit(work));
+}
+
+bool HalvoServer::ChangeTold(const Work& work)
+{
+    try
+    {
+        return Commit(work);
+    }
+    catch (const StoreError& error)
+    {
+        Report(error);
+        SetLastChangeFailure(error.Failure());
+        return false;
+    }
 }
 
 HalvoServer::Work HalvoServer::FailingAtCommit(const Work& work)
@@ -163,23 +195,28 @@ HalvoServer::Work HalvoServer::FailingAtCommit(const Work& work)
     return [this, &work](Store& store) {
         if (!work(store))
             return false;
-        if (m_faults.FailsCommit())
-            throw StoreError("The server's disk is full.");
+        if (const ChangeFailure failure = m_faults.FailsCommit(); failure != ChangeFailure::None)
+            throw StoreError(TextOf(failure), failure);
         return true;
     };
 }
 
 bool HalvoServer::ChangeElsewhere(const Work& work)
 {
-    std::optional<std::set<std::string>> written;
     try
     {
-        written = m_store.Transact([&] { return work(m_store); });
+        return Commit(work);
     }
     catch (const StoreError& error)
     {
         Report(error);
+        return false;
     }
+}
+
+bool HalvoServer::Commit(const Work& work)
+{
+    const std::optional<std::set<std::string>> written = m_store.Transact([&] { return work(m_store); });
     if (!written)
         return false;
     const std::lock_guard lock(m_watchersMutex);

@@ -73,6 +73,8 @@ public:
     bool ChangeElsewhere(const Work& work);
     /// ChangeElsewhere() of a single document.
     bool Edit(const std::string& key, const std::function<void(Json::Value&)>& edit);
+    /// How long a change waits for another connection that holds the file, before it is refused as busy.
+    void SetBusyWait(std::chrono::milliseconds wait) { m_store.SetBusyWait(wait); }
     /// Leaves no trace in the server's file of what its documents no longer hold (Store::Compact()). False,
     /// with the reason reported, when the file could not be written anew.
     bool Compact();
@@ -118,6 +120,10 @@ private:
     void Announce(const Watchers& watchers, const std::set<std::string>& written);
     /// The work, and then the failure of the commit where the faults ask for one.
     Work FailingAtCommit(const Work& work);
+    /// One transaction, whose watchers are then called. Throws StoreError.
+    bool Commit(const Work& work);
+    /// Commit() of a change that our client asked for: a failure leaves its reason for the client.
+    bool ChangeTold(const Work& work);
     /// Looks for other connections' commits until the server ends.
     void HearOthers(const std::stop_token& stop);
 

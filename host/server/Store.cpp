@@ -20,9 +20,26 @@ constexpr int BusyTimeoutMs = 20'000;     // another copy of the application may
 /// How much a transaction writes before the system is asked to start putting it on disk.
 constexpr std::size_t WritebackStep = 8 << 20;
 
-[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& reason)
+/// What the operator can do about a result of SQLite's.
+ChangeFailure FailureOf(int result)
 {
-    throw StoreError("The server file " + file.string() + " cannot be used: " + reason + '.');
+    switch (result & 0xff)
+    {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return ChangeFailure::Busy;
+    case SQLITE_FULL:
+        return ChangeFailure::DiskFull;
+    case SQLITE_READONLY:
+        return ChangeFailure::ReadOnly;
+    default:
+        return ChangeFailure::None;
+    }
+}
+
+[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& reason, int result = SQLITE_ERROR)
+{
+    throw StoreError("The server file " + file.string() + " cannot be used: " + reason + '.', FailureOf(result));
 }
 
 std::string DamagedEntry(const std::string& key)
@@ -313,7 +330,7 @@ private:
     void Expect(int result, int wanted) const
     {
         if (result != wanted)
-            Fail(m_store.m_file, sqlite3_errmsg(m_store.m_database.get()));
+            Fail(m_store.m_file, sqlite3_errmsg(m_store.m_database.get()), result);
     }
 
     const Store& m_store;
@@ -327,7 +344,7 @@ Store::Store(const std::filesystem::path& file, Mode mode) : m_file(file), m_dat
     const int result = sqlite3_open_v2(file.c_str(), &database, flags, nullptr);
     m_database.reset(database);
     if (result != SQLITE_OK)
-        Fail(file, sqlite3_errstr(result));
+        Fail(file, sqlite3_errstr(result), result);
     sqlite3_busy_timeout(database, BusyTimeoutMs);
 
     if (mode == Mode::Create)
@@ -369,6 +386,12 @@ void Store::Check()
         if (!IsPlainJson(text) && !ParseJson(text))
             Fail(m_file, DamagedEntry(*key));
     }
+}
+
+void Store::SetBusyWait(std::chrono::milliseconds wait)
+{
+    const std::lock_guard lock(m_mutex);
+    sqlite3_busy_timeout(m_database.get(), static_cast<int>(wait.count()));
 }
 
 void Store::Compact()

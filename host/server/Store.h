@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvane/framework/ChangeFailure.h>
 #include <orvane/framework/Files.h>
 
 #include <json/value.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -17,10 +19,19 @@
 
 struct sqlite3;
 
-/// A store cannot be opened, read or written. The text is fit for the operator.
+/// A store cannot be opened, read or written. The text is fit for the operator; the failure says whether the
+/// operator can do something about it.
 class StoreError : public std::runtime_error
 {
-    using runtime_error::runtime_error;
+public:
+    explicit StoreError(const std::string& text, ChangeFailure failure = ChangeFailure::None)
+        : runtime_error(text), m_failure(failure)
+    {
+    }
+    ChangeFailure Failure() const { return m_failure; }
+
+private:
+    ChangeFailure m_failure;
 };
 
 /// One server's state in one SQLite file: JSON documents and blobs, each under a key. For any thread.
@@ -64,6 +75,8 @@ public:
     /// Keeps what `work` writes if it answers true, and gives the keys that it wrote. Nothing is kept if
     /// it answers false or throws. Transactions do not nest.
     std::optional<std::set<std::string>> Transact(const std::function<bool()>& work);
+    /// How long a change waits for another connection that holds the file's write lock before it is refused.
+    void SetBusyWait(std::chrono::milliseconds wait);
     /// Writes the file anew without its free pages, so that nothing that was replaced or removed can still be
     /// read from it. Outside a transaction only.
     void Compact();

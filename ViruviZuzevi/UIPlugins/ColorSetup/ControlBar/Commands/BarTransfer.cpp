@@ -44,8 +44,8 @@ bool ReportInvalid(BarRows& rows, const wxString& path, long status)
     return ShowMessage(&rows.Window(), text, Caption(), wxOK | wxICON_ERROR) != wxID_ABORT;
 }
 
-/// Runs a manager call that reads the file, off the interface thread: a large file or a slow disk leaves the
-/// window drawing itself.
+/// Runs a manager call that reads the file or writes the server, off the interface thread: a large file, a slow
+/// disk or another operator who holds the server's file leaves the window drawing itself.
 long ReadingTheFile(const std::function<long()>& call)
 {
     long status = 0;
@@ -125,11 +125,8 @@ bool ImportEditorBar(BarRows& rows, const wxString& path)
     if (overwrite == Overwrite::Declined)
         return true;
 
-    long status = 0;
-    {
-        const wxBusyCursor busy;
-        status = manager.ImportControlBar_CBB(path, info, overwrite == Overwrite::Agreed);
-    }
+    const long status =
+        ReadingTheFile([&] { return manager.ImportControlBar_CBB(path, info, overwrite == Overwrite::Agreed); });
     if (status == 0)
         return true;
     return ShowMessage(&rows.Window(), wxString::Format(_("The control bar file '%s' could not be imported."), file),

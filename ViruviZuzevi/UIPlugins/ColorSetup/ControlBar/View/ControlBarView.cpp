@@ -10,6 +10,7 @@
 #include "controls/DCToolBar.h"
 #include "util/LockDraw.h"
 #include "util/Modal.h"
+#include "util/OutsideFile.h"
 
 #include <orvane/appdata/PreferencesManager.h>
 #include <orvane/appdata/ResourceService.h>
@@ -393,7 +394,12 @@ bool ControlBarView::ApplyChanges(const std::function<wxString()>& failure)
 {
     if (!m_manager)
         return false;
-    const long status = m_manager->SaveSession();
+    // Another operator may hold the server's file: the window goes on answering while the save waits for it.
+    ControlBarManager& manager = *m_manager;
+    long status = 0;
+    RunOffTheInterfaceThread([&manager, &status] { status = manager.SaveSession(); });
+    if (!m_manager)
+        return false;
     if (status == ChangedByAnotherOperator)
     {
         // Only an edited bar meets another's change, and a bar is edited alone.

@@ -7,6 +7,7 @@
 #include "UIPlugins/Resources/Profiles/Rules/ProfileFile.h"
 #include "UIPlugins/Resources/Profiles/Rules/Replacement.h"
 #include "util/Modal.h"
+#include "util/OutsideFile.h"
 
 #include <wx/filename.h>
 
@@ -62,10 +63,15 @@ stProfile* ImportFlow::Import(const File& file, const wxString& description)
     const wxString name = wxFileName(file.path).GetFullName();
     const DescriptionLists lists(file.descriptions);
     stProfile* record = nullptr;
-    const long status = file.descriptions.empty()
-                            ? manager.ImportProfile(file.kind, description, name, file.path, &record)
-                            : manager.ImportICCv4Profile(file.kind, name, lists.locales, lists.descriptions,
-                                                         file.path, &record);
+    long status = 0;
+    // The manager reads the file and writes the server's, which another operator may hold: the window goes on
+    // answering meanwhile.
+    RunOffTheInterfaceThread([&] {
+        status = file.descriptions.empty()
+                     ? manager.ImportProfile(file.kind, description, name, file.path, &record)
+                     : manager.ImportICCv4Profile(file.kind, name, lists.locales, lists.descriptions, file.path,
+                                                  &record);
+    });
     if (status != 0 || !record)
     {
         m_rows.ReportError(_("Profile Not Imported"));

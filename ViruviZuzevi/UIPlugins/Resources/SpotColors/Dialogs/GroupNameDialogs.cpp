@@ -20,6 +20,17 @@ constexpr int NewGroupFieldWidth = 300;
 
 } // namespace
 
+wxString TrimmedGroupName(const wxString& text)
+{
+    wxString name = text;
+    return name.Trim(true).Trim(false);
+}
+
+wxString GroupNameOfFile(const wxString& fileName)
+{
+    return TrimmedGroupName(fileName.BeforeFirst('.'));
+}
+
 GroupNameDialogBase::GroupNameDialogBase(wxWindow* parent, int id, const wxString& title, GroupNameTaken isTaken,
                                          bool trims)
     : wxDialog(parent, id, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
@@ -46,16 +57,14 @@ void GroupNameDialogBase::Build(const wxString& label, int fieldWidth)
 void GroupNameDialogBase::GetGroupName(wxString& name)
 {
     if (m_trims)
-        m_groupName.Trim(true).Trim(false);
+        m_groupName = TrimmedGroupName(m_groupName);
     name = m_groupName;
 }
 
 void GroupNameDialogBase::OnGroupNameChanged(wxCommandEvent&)
 {
     TransferDataFromWindow();
-    wxString trimmed = m_groupName;
-    trimmed.Trim(true).Trim(false);
-    const bool acceptable = !m_groupName.empty() && (!m_trims || !trimmed.empty());
+    const bool acceptable = !m_groupName.empty() && (!m_trims || !TrimmedGroupName(m_groupName).empty());
     m_ok->Enable(acceptable);
     if (m_trims)
         (acceptable ? m_ok : m_cancel)->SetDefault();
@@ -65,7 +74,7 @@ void GroupNameDialogBase::OnOK(wxCommandEvent& event)
 {
     TransferDataFromWindow();
     if (m_trims)
-        m_groupName.Trim(true).Trim(false);
+        m_groupName = TrimmedGroupName(m_groupName);
     if (!m_isTaken || !m_isTaken(m_groupName))
     {
         event.Skip();

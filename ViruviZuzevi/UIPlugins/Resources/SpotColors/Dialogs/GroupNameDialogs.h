@@ -9,6 +9,12 @@
 /// Whether a spot-colour group of that name exists already; the dialogs ask the spot-colour manager.
 using GroupNameTaken = std::function<bool(const wxString& name)>;
 
+/// A group's name as it is kept: without blanks at either end. Empty when the text gives no name.
+wxString TrimmedGroupName(const wxString& text);
+/// The name that a group imported from a named-colour file takes: the file's name up to its first dot, trimmed
+/// as the group dialogs trim what is typed. Empty when the file's name gives none, such as ".icc" or " .icc".
+wxString GroupNameOfFile(const wxString& fileName);
+
 /// What the two group-name dialogs share: an entry field, OK and Cancel, and the refusal of a taken name.
 class GroupNameDialogBase : public wxDialog
 {

@@ -190,6 +190,7 @@ private:
     void RowsArrived() override;
     bool CanEditInDialog() const override { return m_owner.CanEditInDialog(); }
     int EditInDialog(stSwatch& swatch) override { return m_owner.EditSwatchInDialog(swatch); }
+    bool EditsNameAlone() const override { return m_owner.EditsNameAlone(); }
 
     // The column menu and widths
     void OnColRightClick(wxListEvent& event);

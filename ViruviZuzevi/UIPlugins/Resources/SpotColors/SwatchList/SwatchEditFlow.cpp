@@ -41,7 +41,9 @@ void SwatchEditFlow::EditSelected()
     // A refused name ends the edit: the values must not be stored under a name the server does not have.
     if (edited.name != swatch->name && !m_rename.Rename(row, *swatch, edited.name))
         return;
-    StoreValues(row, *swatch, edited);
+    // A dialog that names the colour alone (a clear toner, a speciality colour) leaves nothing more to store.
+    if (!m_rows.EditsNameAlone())
+        StoreValues(row, *swatch, edited);
 }
 
 void SwatchEditFlow::StoreValues(long row, stSwatch& swatch, const stSwatch& edited)

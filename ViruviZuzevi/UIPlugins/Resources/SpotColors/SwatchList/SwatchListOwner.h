@@ -81,6 +81,8 @@ public:
         return wxID_CANCEL;
     }
     virtual bool CanEditInDialog() const { return false; }
+    /// Whether that dialog asks for the colour's name alone, as for a clear toner or a speciality colour.
+    virtual bool EditsNameAlone() const { return false; }
 
     // Handing the colours to another application
 

@@ -73,6 +73,8 @@ public:
     virtual bool CanEditInDialog() const = 0;
     /// Opens the dialog that edits a swatch of the group: wxID_OK when `swatch` holds new values.
     virtual int EditInDialog(stSwatch& swatch) = 0;
+    /// Whether that dialog asks for the colour's name alone.
+    virtual bool EditsNameAlone() const = 0;
 };
 
 /// The first selected row of the list; -1 when none is selected.

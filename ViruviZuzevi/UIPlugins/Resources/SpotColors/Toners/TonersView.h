@@ -34,6 +34,7 @@ public:
     void EnableEditBtn(bool enable);
     int EditSwatchInDialog(stSwatch& swatch) override;
     bool CanEditInDialog() const override { return !IsReadOnly(); }
+    bool EditsNameAlone() const override { return true; }
 
 private:
     /// Which list the operator works in; Edit and Delete are offered only for the swatch list.

@@ -44,6 +44,7 @@ constexpr int ProfilesTrail = 10;
 constexpr int ProfilesMargin = 8;
 constexpr auto DefaultColorants = "Cyan_Magenta_Yellow_Black";
 constexpr size_t LongestProcessMode = 4;
+constexpr int MenuGap = 6; // between the New button and its menu
 
 wxImageList* CreateGroupIcons()
 {
@@ -112,6 +113,7 @@ void SpotColorsView::BindCommands()
         if (!IsReadOnly() && m_manager)
             m_measuring.OnInstrumentStart();
     });
+    command(NewId, [this] { OnNew(); });
     command(NewGroupId, [this] { m_groupCommands.OnNewGroup(); });
     command(NewSubstituteGroupId, [this] { m_groupCommands.OnNewSubstituteGroup(); });
     command(BackupId, [this] { OnRestore(); });
@@ -768,6 +770,14 @@ bool SpotColorsView::FillNewMenu(wxMenu& menu)
         menu.Append(NewSubstituteColorId, _("Substitute Color"))->Enable(m_dialogs.CanAddSubstituteColor());
     }
     return true;
+}
+
+void SpotColorsView::OnNew()
+{
+    DCToolButton* button = GetTool(NewId);
+    wxMenu menu;
+    if (button && FillNewMenu(menu))
+        RunPopupMenu(*button, menu, wxPoint(0, button->GetSize().y + FromDIP(MenuGap)));
 }
 
 void SpotColorsView::OnGroupProfileContextMenu(wxListEvent& event)

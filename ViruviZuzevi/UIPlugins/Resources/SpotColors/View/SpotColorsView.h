@@ -192,6 +192,7 @@ public:
     void AddColorFromList(bool substitute) override { m_dialogs.AddColorFromList(substitute); }
     bool CanAddColor() const override { return m_dialogs.CanAddColor(); }
     int EditSwatchInDialog(stSwatch& swatch) override { return m_dialogs.EditSwatchInDialog(swatch); }
+    bool EditsNameAlone() const override { return m_dialogs.EditsNameAlone(); }
     bool CanEditInDialog() const override { return m_dialogs.CanEditInDialog(); }
 
 private:
@@ -257,6 +258,8 @@ private:
 
     // Menus of the group list and the New tool
     bool FillNewMenu(wxMenu& menu);
+    /// The New button's menu, under the button.
+    void OnNew();
     void OnGroupProfileContextMenu(wxListEvent& event);
     void OnListEmptyRightClick(wxListEvent& event);
     void OnProfileMoveUp(wxCommandEvent& event);

@@ -88,6 +88,8 @@ protected:
             WriteBarSet(store, m_kind, set);
             return true;
         });
+        // The page hears of the change late: it must not reset the session again once the flow has begun.
+        WaitForIdle();
         m_page->ResetSession();
         ASSERT_TRUE(test::WaitUntil([&] { return Shown() == m_original.Names(); }));
     }

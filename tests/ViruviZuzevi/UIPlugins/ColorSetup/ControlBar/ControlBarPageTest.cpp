@@ -10,6 +10,7 @@
 #include "server/managers/controlbars/SimulatedControlBars.h"
 #include "support/Fixtures.h"
 #include "support/OtherCopy.h"
+#include "support/HeldStore.h"
 #include "support/OtherProgram.h"
 
 #include <orvane/appdata/Crypt.h>
@@ -22,6 +23,7 @@
 #include <wx/combobox.h>
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -175,6 +177,75 @@ TEST_F(ControlBarPage, ARefusedSaveIsToldAndTheListShowsTheServer)
     Command(page, ControlBarView::DeleteId);
     EXPECT_TRUE(Stored().Find("Plain"));
     EXPECT_EQ(Rows(page)[3], "Plain");
+}
+
+TEST_F(ControlBarPage, ASaveWaitsForAnotherOperatorWithTheWindowAnsweringAndTellsWhenItGivesUp)
+{
+    ControlBarView& page = Open();
+    SelectRows(page, {2});
+    test::ExpectFileDialog({folder.Path()});
+    Command(page, ControlBarView::ExportId);
+
+    // The other operator lets go while the delete waits for the file, which a timer of the window sees.
+    {
+        test::HeldStore held(Server().File());
+        bool servedWhileWaiting = false;
+        wxTimer watch;
+        watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (std::ranges::count(Server().GetFaults().TakeChangeLog(), "SaveControlBars") && held.IsHeld())
+            {
+                servedWhileWaiting = true;
+                held.LetGo();
+            }
+        });
+        watch.Start(20);
+        SelectRows(page, {2});
+        test::ExpectMessage(_("Do you want to delete the selected control bar?"), wxID_YES);
+        Command(page, ControlBarView::DeleteId);
+        watch.Stop();
+        EXPECT_TRUE(test::DialogsAreDone());
+        EXPECT_TRUE(servedWhileWaiting);
+        EXPECT_FALSE(Stored().Find("Press sheet"));
+    }
+
+    // The lock outlasts the wait of the import's save.
+    test::HeldStore held(Server().File());
+    Server().SetBusyWait(std::chrono::milliseconds(100));
+    test::ExpectFileDialog({folder.Path() / "Press sheet.cbar"});
+    test::ExpectMessage("The imported control bars could not be saved. The server is busy with another operator.");
+    Command(page, ControlBarView::ImportId);
+    EXPECT_TRUE(test::DialogsAreDone());
+    EXPECT_FALSE(Stored().Find("Press sheet"));
+    EXPECT_THAT(Rows(page), Not(testing::Contains("Press sheet")));
+}
+
+TEST_F(ControlBarPage, AFullDiskAndAReadOnlyFileAreEachToldAsTheReasonOfARefusedSave)
+{
+    ControlBarView& page = Open();
+    const std::pair<ChangeFailure, const char*> cases[] = {
+        {ChangeFailure::DiskFull, "could not be deleted. The server's disk is full."},
+        {ChangeFailure::ReadOnly, "could not be deleted. The server's file is read-only."},
+    };
+    for (const auto& [failure, told] : cases)
+    {
+        SCOPED_TRACE(told);
+        SelectRows(page, {3});
+        Server().GetFaults().FailAtCommit(0, failure);
+        test::ExpectMessage(_("Do you want to delete the selected control bar?"), wxID_YES);
+        test::ExpectMessage(told);
+        Command(page, ControlBarView::DeleteId);
+        EXPECT_TRUE(test::DialogsAreDone());
+        EXPECT_TRUE(Stored().Find("Plain"));
+        EXPECT_EQ(Rows(page)[3], "Plain");
+    }
+    // A refusal of the server's own tells no reason of the store's.
+    SelectRows(page, {3});
+    Server().GetFaults().RefuseNextChange();
+    test::ExpectMessage(_("Do you want to delete the selected control bar?"), wxID_YES);
+    test::ExpectMessage("The control bar 'Plain' could not be deleted.");
+    Command(page, ControlBarView::DeleteId);
+    ASSERT_FALSE(test::Messages().empty());
+    EXPECT_EQ(test::Messages().back().text, "The control bar 'Plain' could not be deleted.");
 }
 
 // The store fails as it commits, when the change has done its work: the page must give back what it took for

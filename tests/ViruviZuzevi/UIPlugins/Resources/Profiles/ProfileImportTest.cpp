@@ -4,10 +4,13 @@
 #include "UIPlugins/Resources/Profiles/Settings/ProfileSettingsDialog.h"
 #include "UIPlugins/Resources/Profiles/SidePanels/ProfilePreviewPanel.h"
 #include "controls/CollapseButton.h"
+#include "support/HeldStore.h"
 #include "support/ProfilesPage.h"
 #include "util/MessageDialog.h"
 
 #include <orvane/framework/Files.h>
+
+#include <wx/timer.h>
 
 #include <lcms2.h>
 
@@ -144,6 +147,27 @@ TEST_F(ProfileFiles, ImportsWhatFitsAndAsksAboutTakenDescriptions)
     RestartAndOpen();
     EXPECT_THAT(Names(Kind::Output), AllOf(SizeIs(10), IsSupersetOf({"Silk", "Satin"})));
     EXPECT_FALSE(Holds("Screen"));
+}
+
+TEST_F(ProfileFiles, AnImportWaitsForAnotherOperatorWithTheWindowAnswering)
+{
+    Open();
+    test::HeldStore held(Server().File());
+    bool servedWhileWaiting = false;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (std::ranges::count(Server().GetFaults().TakeChangeLog(), "ImportProfile") && held.IsHeld())
+        {
+            servedWhileWaiting = true;
+            held.LetGo();
+        }
+    });
+    watch.Start(20);
+    Import(Kind::CMYKSource, {WriteProfile("late.icc", {.description = "Late"})});
+    watch.Stop();
+    EXPECT_TRUE(servedWhileWaiting);
+    EXPECT_TRUE(Holds("Late"));
+    ExpectListsShowServer();
 }
 
 TEST_F(ProfileFiles, ReplacesOnlyAProfileThatTheDialogHasNamed)

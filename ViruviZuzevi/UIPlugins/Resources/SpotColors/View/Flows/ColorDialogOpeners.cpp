@@ -190,6 +190,11 @@ int ColorDialogOpeners::EditSwatchInDialog(stSwatch& swatch)
     return EditSpotColorSwatch(swatch);
 }
 
+bool ColorDialogOpeners::EditsNameAlone() const
+{
+    return !m_rows.IsSubstituteGroup() && IsNameOnlyGroup();
+}
+
 int ColorDialogOpeners::EditSpotColorSwatch(stSwatch& swatch)
 {
     auto dialog = MakeColorDialog(_("Edit Spot Color"), DialogId::Level1);

@@ -37,6 +37,8 @@ public:
 
     /// Edits the colour in the dialog of its group; the dialog's answer, with `swatch` filled after OK.
     int EditSwatchInDialog(stSwatch& swatch);
+    /// Whether EditSwatchInDialog() asks for the colour's name alone.
+    bool EditsNameAlone() const;
 
     // The two-colour print mapping
 

@@ -137,27 +137,42 @@ void GroupFilesFlow::OnImport()
                   _("Spot Colors"));
         return;
     }
-    const wxString name = GetUniqueFileDescription(file.BeforeFirst('.'));
+    // The group takes its name from the file, by the rule that the group dialogs hold a typed name to.
+    const wxString fromFile = GroupNameOfFile(file);
+    if (fromFile.empty())
+    {
+        ShowError(&m_rows.Window(),
+                  wxString::Format(_("The file \"%s\" gives the group no name: its name is empty or blank before "
+                                     "its first dot."),
+                                   file),
+                  _("Spot Colors"));
+        return;
+    }
+    const wxString name = GetUniqueFileDescription(fromFile);
     if (name.empty())
         return;
-    // The manager reads the copy that was checked, not the file that may have changed since.
-    const wxString copy = wxFileName(manager->GetTemporaryDirectory(), "SpotColorsImport.icc").GetFullPath();
+    // The manager reads the copy that was checked, not the file that may have changed since. Another operator
+    // may hold the server's file, so the window goes on answering while the import waits for it.
+    const std::filesystem::path copy =
+        std::filesystem::path(manager->GetTemporaryDirectory().utf8_string()) / "SpotColorsImport.icc";
+    const wxString copyPath = wxString::FromUTF8(copy.string());
     const long row = m_rows.SelectedGroupRow();
-    wxString newId;
-    const bool imported = WriteWholeFile(copy.utf8_string(), *read.bytes, 0600) &&
-                          manager->ImportProfile(enumProfileType::SpotColorGroup, name, file, copy,
-                                                 row < 0 ? -1 : m_rows.ManagerRow(row), newId) == 0;
-    wxRemoveFile(copy);
+    const long managerRow = row < 0 ? -1 : m_rows.ManagerRow(row);
+    bool imported = false;
+    RunOffTheInterfaceThread([&] {
+        wxString newId;
+        imported = WriteWholeFile(copy, *read.bytes, 0600) &&
+                   manager->ImportProfile(enumProfileType::SpotColorGroup, name, file, copyPath, managerRow,
+                                          newId) == 0;
+        std::error_code ignored;
+        std::filesystem::remove(copy, ignored);
+    });
     if (!imported)
-    {
         ShowError(&m_rows.Window(), _("Error occurred while importing the profile."), _("Spot Colors"));
-        if (ServerHasGone())
-            return;
-    }
-    else
-    {
+    if (ServerHasGone())
+        return;
+    if (imported)
         m_rows.RefreshGroups(row < 0 ? 0 : row);
-    }
     settings.Remember("Import", "SpotImportPath", folder);
 }
 

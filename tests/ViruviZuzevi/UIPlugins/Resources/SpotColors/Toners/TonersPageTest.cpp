@@ -185,6 +185,33 @@ TEST_F(SpecialityColorsPage, EachRefusedNewRenameOrDeleteTellsTheOperatorAndTheL
     }
 }
 
+TEST_F(SpecialityColorsPage, EditingAColourInItsNameDialogOnlyRenamesIt)
+{
+    SpecialityTonersView& page = Open();
+    Name(page, SpecialityTonersView::NewId, "Copper Glow");
+    int named = 0;
+    test::RunFaultTable(
+        Server().GetFaults(), test::Refusal::Once,
+        {.setUp = [&] { SelectColour(page, Colours(page).back()); },
+         .run =
+             [&] {
+                 wxCommandEvent edit(wxEVT_MENU, SpecialityTonersView::EditId);
+                 page.GetEventHandler()->ProcessEvent(edit);
+                 WaitForIdle();
+             },
+         .answers = [&](wxDialog& dialog) -> std::optional<int> {
+             if (!dynamic_cast<NewClearTonerDialog*>(&dialog))
+                 return std::nullopt;
+             test::Find<wxTextCtrl>(&dialog).SetValue(wxString::Format("Copper Glow %d", ++named));
+             return wxID_OK;
+         },
+         .check = [&](const test::FaultCase& fault) {
+             EXPECT_THAT(fault.changes, ElementsAre("RenameSwatches"));
+             EXPECT_THAT(Colours(page), testing::UnorderedElementsAreArray(ServerColours(page)));
+         }});
+    EXPECT_EQ(Colours(page).back(), wxString::Format("Copper Glow %d", named));
+}
+
 TEST_F(SpecialityColorsPage, TheColumnWidthsSurviveARestart)
 {
     SpecialityTonersView& page = Open();

@@ -67,6 +67,37 @@ TEST_F(SpotColorsPage, AnExportedGroupIsANamedColourProfileThatImportsAsANewGrou
     EXPECT_THAT(*settings, HasSubstr("SpotImportPath=" + folder.string()));
 }
 
+TEST_F(SpotColorsPage, AFileWhoseNameGivesNoGroupNameIsRefusedAndNamedAndOuterBlanksAreDropped)
+{
+    Open();
+    const auto folder = test::Home() / "exchange";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(Manager().ExportProfile(enumProfileType::SpotColorGroup, Manager().GetProfileIdFromName(House),
+                                      folder.string(), "house.icc"),
+              0);
+    // A rename that the server's read-only file refuses is silent; its reason belongs to no later error.
+    Server().GetFaults().FailAtCommit(0, ChangeFailure::ReadOnly);
+    RenameGroupInPlace(SampleSpotGroup::Brand, "Brand Renamed");
+    const Texts groups = Groups();
+    ASSERT_THAT(groups, Contains(SampleSpotGroup::Brand));
+    for (const char* file : {".icc", " .icc", " \t.v2.icc"})
+    {
+        SCOPED_TRACE(file);
+        std::filesystem::copy_file(folder / "house.icc", folder / file);
+        test::ExpectFileDialog({folder / file});
+        test::ExpectMessage(wxString::Format("The file \"%s\" gives the group no name", file));
+        ViewCommand(SpotColorsView::ImportId);
+        EXPECT_TRUE(test::DialogsAreDone());
+        EXPECT_THAT(test::Messages().back().text.utf8_string(), EndsWith("before its first dot."));
+        EXPECT_EQ(Groups(), groups);
+    }
+
+    std::filesystem::copy_file(folder / "house.icc", folder / "  Brand Two .icc");
+    test::ExpectFileDialog({folder / "  Brand Two .icc"});
+    ViewCommand(SpotColorsView::ImportId);
+    EXPECT_EQ(Stored("Brand Two"), Stored(House));
+}
+
 TEST_F(SpotColorsPage, AnImportedProfilesNamesArriveAsTheColourDialogsTakeThem)
 {
     // A file whose names have no terminators and one in Latin-1, as other programs write them.

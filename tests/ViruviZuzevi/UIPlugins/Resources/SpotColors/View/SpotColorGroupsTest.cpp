@@ -121,6 +121,30 @@ TEST_F(SpotColorsPage, EachRefusedGroupChangeTellsTheOperatorAndTheListShowsTheS
     }
 }
 
+TEST_F(SpotColorsPage, TheNewButtonOpensTheNewMenuByAClickAndByTheKeyboard)
+{
+    Open();
+    SelectGroup(House);
+    DCToolButton& button = *View().GetTool(SpotColorsView::NewId);
+    std::vector<std::string> opened;
+    button.Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        opened.push_back(Entries(*event.GetMenu()));
+        View().CallAfter([&] {
+            if (opened.size() == 1)
+                test::Screenshot(&View(), "spotcolors-new-menu");
+            test::real::PressKey(WXK_ESCAPE);
+        });
+    });
+
+    test::real::Click(button, wxPoint(button.GetSize().x / 2, button.GetSize().y / 2));
+    ASSERT_TRUE(test::WaitUntil([&] { return opened.size() == 1; }));
+    test::real::Focus(button);
+    test::real::PressKey(WXK_SPACE);
+    ASSERT_TRUE(test::WaitUntil([&] { return opened.size() == 2; }));
+    EXPECT_EQ(opened[0], "Group|Spot Color|Substitute Group|[Substitute Color]|");
+    EXPECT_EQ(opened[1], opened[0]);
+}
+
 TEST_F(SpotColorsPage, ALimitedLoginBrowsesButChangesNothing)
 {
     Open(SampleServer::Color, UserLevel::Operator);

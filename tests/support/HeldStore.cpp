@@ -1,0 +1,49 @@
+#include "support/HeldStore.h"
+
+#include "support/OtherCopy.h"
+#include "support/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+// The change never ends by itself: the process waits in it for its end.
+const test::OtherProcessWork holdTheStore("hold-the-store", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    copy.Server().ChangeElsewhere([&](Store&) {
+        confirmed << "holding" << std::endl;
+        for (;;)
+            pause();
+        return false;
+    });
+});
+
+} // namespace
+
+test::HeldStore::HeldStore(const std::filesystem::path& file)
+{
+    const std::filesystem::path output = m_folder.Path() / "other";
+    m_process = StartOtherProcess(file, "hold-the-store", output);
+    EXPECT_TRUE(WaitUntil([&] { return ReadWholeFile(output).value_or("") == "holding\n"; }))
+        << ReadWholeFile(output.string() + ".errors").value_or("");
+}
+
+test::HeldStore::~HeldStore()
+{
+    LetGo();
+}
+
+void test::HeldStore::LetGo()
+{
+    if (m_process <= 0)
+        return;
+    kill(m_process, SIGKILL);
+    int status = 0;
+    waitpid(m_process, &status, 0);
+    m_process = -1;
+}
