@@ -260,6 +260,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Before any thread: the servers open side by side, and each looks into the user's folders.
+    Installation::FindUserFolders();
     Options options;
     try
     {
