@@ -76,13 +76,20 @@ void OnProbeEnded()
 /// Detached, so that a slow probe never holds up the application's end.
 class OnlineHelpLauncherThread : public wxThread
 {
+public:
+    /// `answers` is never freed, so a probe that ends after the window may still tell it.
+    explicit OnlineHelpLauncherThread(wxEvtHandler& answers) : m_answers(answers) {}
+
+private:
     ExitCode Entry() override
     {
         OnlineHelpLauncher::UpdateInternetStatus();
-        if (!TestDestroy() && wxTheApp)
-            wxTheApp->CallAfter([] { OnProbeEnded(); });
+        if (!TestDestroy())
+            m_answers.CallAfter([] { OnProbeEnded(); });
         return nullptr;
     }
+
+    wxEvtHandler& m_answers;
 };
 
 } // namespace
@@ -140,8 +147,10 @@ void OnlineHelpLauncher::DetectInternet()
     if (g_isProbing || g_internetStatus != InternetStatus::Unknown)
         return;
 
+    // Made here, on the interface thread, and handed to the probe, which asks nothing of the application.
+    static wxEvtHandler* const answers = new wxEvtHandler;
     // Once it runs, the thread frees itself.
-    auto* thread = new OnlineHelpLauncherThread;
+    auto* thread = new OnlineHelpLauncherThread(*answers);
     g_isProbing = thread->Run() == wxTHREAD_NO_ERROR;
     if (!g_isProbing)
         delete thread;

@@ -42,14 +42,9 @@ void RunOffTheInterfaceThread(const std::function<void()>& work)
 
 OutsideFile ReadOutsideFile(const wxString& path, std::uintmax_t limit)
 {
-    OutsideFile file;
-    RunOffTheInterfaceThread([&] { file = ReadOutsideFileHere(path, limit); });
-    return file;
-}
-
-OutsideFile ReadOutsideFileHere(const wxString& path, std::uintmax_t limit)
-{
     const std::filesystem::path file = path.utf8_string();
-    FileRead read = ReadRegularFile(file, limit);
-    return {.bytes = std::move(read.bytes), .error = DescribeReadFailure(read, file, limit)};
+    FileRead read;
+    RunOffTheInterfaceThread([&] { read = ReadRegularFile(file, limit); });
+    const wxString error = DescribeReadFailure(read, file, limit);
+    return {.bytes = std::move(read.bytes), .error = error};
 }

@@ -19,7 +19,7 @@ struct OutsideFile
 };
 
 /// Reads a regular file of at most `limit` bytes on a worker. Anything else, a named pipe or a device among
-/// them, is refused at once.
+/// them, is refused at once. The reason is put in words here, on the interface thread, as translations are
+/// for that thread alone; work that runs on a worker as a whole reads with ReadRegularFile() and has
+/// DescribeReadFailure() tell why once it is back.
 OutsideFile ReadOutsideFile(const wxString& path, std::uintmax_t limit);
-/// The same on the calling thread, for work that runs on a worker as a whole.
-OutsideFile ReadOutsideFileHere(const wxString& path, std::uintmax_t limit);

@@ -15,8 +15,8 @@ class DeviceCenter : public wxEvtHandler, private ZAZE_DataSourceMgr
 {
 public:
     /// Throws std::runtime_error, with a text for the operator. The servers' files are opened on other
-    /// threads while this one loads the plug-in and then calls `whileServersOpen`: work of the interface
-    /// thread that needs neither the servers nor the plug-in's windows.
+    /// threads while this one calls `whileServersOpen`, work of the interface thread that needs neither the
+    /// servers nor the plug-in's windows, and then loads the plug-in.
     explicit DeviceCenter(const std::filesystem::path& stateDir, const std::function<void()>& whileServersOpen = {});
     ~DeviceCenter() override;
 

@@ -137,11 +137,10 @@ private:
     void Open()
     {
         // The theme is chosen while the servers open, and before the first window.
-        std::jthread icons;
-        auto center = std::make_unique<DeviceCenter>(m_options.stateDir, [this, &icons] {
+        auto center = std::make_unique<DeviceCenter>(m_options.stateDir, [this] {
             UseLightTheme();
-            icons = StartReadingIconTheme();
             m_glyphs = StartPreparingGlyphs(FontsOfTheFirstWindow());
+            ReadIconTheme();
         });
         const ServerPool& pool = center->Servers();
         HalvoServer* server = pool.Find(m_options.server);
@@ -155,9 +154,6 @@ private:
             Complain(other.reason);
 
         m_frame = new MainFrame(std::move(center));
-        // The icon theme has been read while the window was built; it is the window's from here on.
-        if (icons.joinable())
-            icons.join();
         m_frame->Show();
         // GTK never lays out what is added between the showing of a window and its first paint.
         m_frame->ServerList().Bind(wxEVT_PAINT, [this, server, refused](wxPaintEvent& event) {
@@ -260,6 +256,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Before any thread: the servers open side by side, and each looks into the user's folders.
+    Installation::FindUserFolders();
     Options options;
     try
     {

@@ -29,9 +29,6 @@ fs::path DeviceCenterLibrary()
 
 Plugins::Plugins(ZAZE_Session& host) : m_host(host)
 {
-    // Most of a load is the linker's binding of the library's names, which touches no window: it goes on
-    // while the interface thread does the work that does.
-    m_mapping = std::async(std::launch::async, [] { return Map(DeviceCenterLibrary()); });
     host.ServeOthers(
         [this](const wxString& name, RequestData& request) { return AnswerBeforeSiblings(name, request); });
 }
@@ -92,7 +89,9 @@ void Plugins::LoadSiblings()
 
 void Plugins::Start()
 {
-    Initialize(m_mapping.get(), DeviceCenterLibrary());
+    // On the interface thread: mapping the library runs its constructors and those of the toolkit's libraries
+    // that it brings, which register the toolkit's classes and event types.
+    Load(DeviceCenterLibrary());
 }
 
 Plugins::Mapped Plugins::Map(const fs::path& file)

@@ -3,20 +3,18 @@
 #include <orvane/framework/HostSession.h>
 
 #include <filesystem>
-#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
 
 /// The device center and its siblings, initialised for as long as this object lives. The device center's
-/// library is mapped on a thread of its own from the start, and initialised by `Start()`; the siblings are
-/// loaded when a request first needs one of them.
+/// library is loaded by `Start()`; the siblings when a request first needs one of them.
 class Plugins
 {
 public:
     explicit Plugins(ZAZE_Session& host);
-    /// Initialises the device center once its library is mapped. Throws std::runtime_error, with a text for
-    /// the operator, when it cannot be loaded.
+    /// Loads and initialises the device center. Throws std::runtime_error, with a text for the operator, when
+    /// it cannot be loaded.
     void Start();
     ~Plugins();
     Plugins(const Plugins&) = delete;
@@ -39,7 +37,6 @@ private:
 
     ZAZE_Session& m_host;
     PLUGINMEMBLOCK m_memory;
-    std::future<Mapped> m_mapping; ///< the device center's library, while it is mapped
 
     std::vector<void*> m_libraries; ///< never unmapped: the toolkit keeps pointers into them
     mutable std::recursive_mutex m_loading;

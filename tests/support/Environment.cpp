@@ -89,6 +89,7 @@ void IsolateProcess()
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "XAUTHORITY"})
         unsetenv(name);
     std::setlocale(LC_ALL, "");
+    Installation::FindUserFolders();
 }
 
 class FreshStart : public testing::EmptyTestEventListener

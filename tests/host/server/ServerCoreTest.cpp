@@ -6,7 +6,10 @@
 
 #include <orvane/framework/SiteSetup.h>
 
+#include <orvane/framework/Installation.h>
+
 #include <csignal>
+#include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,6 +132,58 @@ TEST(StoreFile, TwoWritersThatAreKilledLoseNoConfirmedChange)
     EXPECT_GE(confirmed, 40);
     EXPECT_GE(store.Get("left").asInt(), confirmed);
     EXPECT_EQ(store.Get("left"), store.Get("right"));
+}
+
+/// The environment of a plain desktop, where no XDG folder is set and the user's folders are found from the
+/// home; the test's own comes back after it.
+class WithoutXdgFolders
+{
+public:
+    WithoutXdgFolders()
+    {
+        for (const char* name : Names)
+        {
+            const char* value = std::getenv(name);
+            m_before.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        Installation::FindUserFolders();
+    }
+    ~WithoutXdgFolders()
+    {
+        for (const auto& [name, value] : m_before)
+        {
+            if (value)
+                setenv(name, value->c_str(), 1);
+        }
+        Installation::FindUserFolders();
+    }
+
+private:
+    static constexpr const char* Names[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_before;
+};
+
+TEST(ServerPoolStart, OpensManyServersSideBySideWithNoXdgFolders)
+{
+    // The more servers open at once, the more threads look for the user's folders together.
+    const auto stateDir = test::Home() / "servers";
+    {
+        ZAZE_Session host;
+        const ServerPool samples(stateDir, host); // lays the sample servers' files there
+    }
+    for (int copy = 0; copy < 13; ++copy)
+        copy_file(stateDir / "aurora.halvo", stateDir / ("copy-" + std::to_string(copy) + ".halvo"));
+
+    const WithoutXdgFolders plainDesktop;
+    EXPECT_EQ(Installation::UserDataDir(), test::Home() / ".local/share/orvane");
+    for (int start = 0; start < 400; ++start)
+    {
+        ZAZE_Session host;
+        const ServerPool pool(stateDir, host);
+        ASSERT_EQ(pool.Servers().size(), 16u);
+        ASSERT_TRUE(pool.Refused().empty());
+    }
 }
 
 } // namespace

@@ -107,18 +107,17 @@ void DlgDCAddFonts::OnAdd(wxCommandEvent&)
 
 wxArrayString DlgDCAddFonts::LeaveOutBrokenFonts(wxArrayString& paths) const
 {
-    // The server would refuse these, so the operator hears of them before the upload, and why.
+    // The server would refuse these, so the operator hears of them before the upload, and why. Each file is
+    // read on a worker; its check words what it finds, which is for the interface thread.
     wxArrayString kept, refused;
-    RunOffTheInterfaceThread([&] {
-        for (const wxString& path : paths)
-        {
-            const wxString problem = ProblemWithFontFile(m_kind, path, ReadOutsideFileHere(path, LargestFontFile));
-            if (problem.empty())
-                kept.push_back(path);
-            else
-                refused.push_back(problem);
-        }
-    });
+    for (const wxString& path : paths)
+    {
+        const wxString problem = ProblemWithFontFile(m_kind, path, ReadOutsideFile(path, LargestFontFile));
+        if (problem.empty())
+            kept.push_back(path);
+        else
+            refused.push_back(problem);
+    }
     paths = std::move(kept);
     return refused;
 }

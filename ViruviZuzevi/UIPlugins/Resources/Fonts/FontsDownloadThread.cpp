@@ -23,6 +23,11 @@ FontsDownloadThread::FontsDownloadThread(ZAZE_DataSource* dataSource, FontsView*
       m_cancelled(progress->GetCancelFlag()), m_upload(view->UploadNumber()), m_manager(view->GetManager()),
       m_kind(kind), m_files(files)
 {
+    for (size_t index = 0; index < files.size(); ++index)
+    {
+        m_adding.push_back(AddingMessage(files[index], index, files.size()));
+        m_notAdded.push_back(wxString::Format(_("\"%s\" was not added."), wxFileName(files[index]).GetFullName()));
+    }
 }
 
 bool FontsDownloadThread::IsConnected() const
@@ -41,11 +46,11 @@ void FontsDownloadThread::Post(const wxEventType& type, int value, const wxStrin
     wxQueueEvent(m_view, event);
 }
 
-void FontsDownloadThread::PostNotAdded(const wxString& path, const AddFontHandle& handle, long answer)
+void FontsDownloadThread::PostNotAdded(size_t index, const AddFontHandle& handle, long answer)
 {
     wxString problem = answer == 0 ? m_manager->GetAddFontProblem(handle) : wxString();
     if (problem.empty())
-        problem = wxString::Format(_("\"%s\" was not added."), wxFileName(path).GetFullName());
+        problem = m_notAdded[index];
     Post(wxEVT_FONTNOTADDED, 0, problem);
 }
 
@@ -80,7 +85,7 @@ FontsDownloadThread::Outcome FontsDownloadThread::Upload(size_t index)
         return Outcome::Lost;
 
     const wxString& path = m_files[index];
-    const wxString message = AddingMessage(path, index, m_files.size());
+    const wxString& message = m_adding[index];
     AddFontHandle handle;
     std::optional<std::string> converted;
     if (wxFileName::FileExists(path))
@@ -114,7 +119,7 @@ FontsDownloadThread::Outcome FontsDownloadThread::Upload(size_t index)
     if (converted)
         wxRemoveFile(wxString::FromUTF8(*converted));
     if (!m_manager->HasAddedFont(handle))
-        PostNotAdded(path, handle, answer);
+        PostNotAdded(index, handle, answer);
     (void)m_manager->ReleaseAddFont(handle);
     Post(wxEVT_UPDATEPROGRESSDLG, m_percent, message);
     return Outcome::Next;

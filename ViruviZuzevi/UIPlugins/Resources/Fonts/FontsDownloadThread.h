@@ -7,6 +7,8 @@
 
 #include <wx/arrstr.h>
 
+#include <vector>
+
 class FontsView;
 class ZAZE_DataSource;
 
@@ -34,7 +36,7 @@ private:
     bool IsConnected() const;
     void Post(const wxEventType& type, int value, const wxString& text);
     /// Tells the view that the file was not added, and why.
-    void PostNotAdded(const wxString& path, const AddFontHandle& handle, long answer);
+    void PostNotAdded(size_t index, const AddFontHandle& handle, long answer);
 
     ZAZE_DataSource* const m_dataSource;
     FontsView* const m_view;
@@ -43,5 +45,7 @@ private:
     FontsManager* const m_manager;
     const enumFontType m_kind;
     const wxArrayString m_files;
+    /// The texts of each file's progress and failure, translated on the interface thread as the upload starts.
+    std::vector<wxString> m_adding, m_notAdded;
     int m_percent = 0;
 };

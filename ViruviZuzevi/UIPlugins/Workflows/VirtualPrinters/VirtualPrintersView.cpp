@@ -613,16 +613,24 @@ bool VirtualPrintersView::IsVPEventAvailable()
 
 void VirtualPrintersView::ProcessVPEvent()
 {
+    bool quietly = false;
+    {
+        const std::lock_guard lock(m_eventMutex);
+        quietly = std::exchange(m_bRefreshQuietly, false);
+    }
+    // Whether the page is in sight is for the interface thread to judge, as it asks the windows.
+    if (!quietly)
+        QueueEvent(new wxCommandEvent(wxEVT_VIRTUALPRINTERSVIEW_REPOPULATE));
+    else if (m_pVPManager)
+        m_pVPManager->RefreshData();
+}
+
+bool VirtualPrintersView::IsOutOfSight() const
+{
     const wxWindow* mainView = GetParent() ? GetParent()->GetParent() : nullptr;
     const wxWindow* window = mainView && mainView->GetParent() ? mainView->GetParent()->GetParent() : nullptr;
     const bool hidden = !IsShown() || (mainView && !mainView->IsShown()) || (window && !window->IsShown());
-    if (hidden || isJobCenterShown(m_pVPManager))
-    {
-        if (m_pVPManager)
-            m_pVPManager->RefreshData();
-        return;
-    }
-    QueueEvent(new wxCommandEvent(wxEVT_VIRTUALPRINTERSVIEW_REPOPULATE));
+    return hidden || isJobCenterShown(m_pVPManager);
 }
 
 void VirtualPrintersView::OnTimer(wxTimerEvent&)
@@ -632,7 +640,14 @@ void VirtualPrintersView::OnTimer(wxTimerEvent&)
 
 void VirtualPrintersView::OnRePopulateData(wxCommandEvent&)
 {
-    RefreshAll();
+    if (!IsOutOfSight())
+        return RefreshAll();
+    // A page out of sight only has the manager's data brought up to date, on the worker.
+    {
+        const std::lock_guard lock(m_eventMutex);
+        m_bRefreshQuietly = true;
+    }
+    UpdateVPEvent();
 }
 
 void VirtualPrintersView::RefreshAll()

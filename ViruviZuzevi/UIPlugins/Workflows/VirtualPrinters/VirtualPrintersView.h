@@ -53,8 +53,11 @@ public:
     void UpdateVPEvent();
     /// Takes the flag of a change that came during a pass. For the worker.
     bool IsVPEventAvailable();
-    /// One pass. For the worker.
+    /// One pass: has the interface thread repaint the page, or brings the manager's data up to date where it
+    /// asked for that. For the worker.
     void ProcessVPEvent();
+    /// The page is not in sight, or the job center stands over it. For the interface thread.
+    bool IsOutOfSight() const;
     void RefreshAll() override;
     void UpdateNotifications();
 
@@ -125,8 +128,9 @@ private:
     /// The samples of the IPDS Settings menu that was built last.
     std::vector<IPDSHelper::TraceInfo> m_sampleTraces;
     std::recursive_mutex m_commandMutex;
-    std::recursive_mutex m_eventMutex; ///< guards the two below
+    std::recursive_mutex m_eventMutex; ///< guards the three below
     bool m_bVPEventPending = false;
+    bool m_bRefreshQuietly = false; ///< the interface thread found the page out of sight
     WorkerPtr<ZAZE_SavvyThread> m_pEventHandler;
     wxTimer m_refreshTimer;
     std::unique_ptr<VirtualPrinterCommands> m_commands;

@@ -2,10 +2,9 @@
 
 #include <orvane/framework/Installation.h>
 
-#include <wx/datetime.h>
-
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <fstream>
 #include <mutex>
 
@@ -16,6 +15,17 @@ namespace
 
 constexpr std::array LevelNames{"trace", "debug", "info", "warning", "error", "critical"};
 constexpr std::uintmax_t FullJournalSize = 4 << 20;
+
+/// The local time as "2026-12-30 14:05:09". By the C library alone, as any thread logs.
+std::string Now()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[32] = "";
+    if (localtime_r(&now, &local))
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
 
 } // namespace
 
@@ -52,6 +62,5 @@ void AppendToJournal(const fs::path& journal, std::string line)
         fs::rename(journal, journal.string() + ".1", error);
 
     std::ranges::replace(line, '\n', ' ');
-    std::ofstream(journal, std::ios::app)
-        << wxDateTime::Now().FormatISOCombined(' ').utf8_string() << ' ' << line << '\n';
+    std::ofstream(journal, std::ios::app) << Now() << ' ' << line << '\n';
 }

@@ -12,6 +12,12 @@ std::filesystem::path PluginDir();  ///< bundles that are loaded on demand; `$OR
 std::filesystem::path SiblingDir(); ///< plug-ins that are loaded at start
 std::filesystem::path DataDir();    ///< pictures, help pages, samples, translations
 
+/// Finds the user's folders below from the environment: `$XDG_…` where it is set to an absolute path, the
+/// home's usual folder where not. A program calls it first, before it starts any thread or the toolkit; the
+/// folders are then values that any thread may read. Called again only while no other thread reads them,
+/// as a test that changes the environment does. Until it is first called, the first reader finds them.
+void FindUserFolders();
+
 /// The user's settings: "orvane" under `$XDG_CONFIG_HOME`. Not created here.
 std::filesystem::path UserConfigDir();
 /// The user's data: "orvane" under `$XDG_DATA_HOME`. Not created here.

@@ -118,15 +118,13 @@ void RealizeFrame(wxWindow& frame)
     gtk_widget_realize(frame.GetHandle());
 }
 
-std::jthread StartReadingIconTheme()
+void ReadIconTheme()
 {
-    // Made here, on the interface thread, which is the one that watches the settings for a change of theme.
     GdkScreen* screen = gdk_screen_get_default();
     GtkIconTheme* theme = screen ? gtk_icon_theme_get_for_screen(screen) : nullptr;
-    if (!theme)
-        return {};
     // Any question reads the whole theme; this one is what a choice's arrow asks.
-    return std::jthread([theme] { std::ignore = gtk_icon_theme_has_icon(theme, "pan-down-symbolic"); });
+    if (theme)
+        std::ignore = gtk_icon_theme_has_icon(theme, "pan-down-symbolic");
 }
 
 std::jthread StartPreparingGlyphs(const std::vector<wxFont>& fonts)

@@ -24,11 +24,11 @@ void StartReadingFonts();
 /// exit.
 [[nodiscard]] std::jthread StartPreparingGlyphs(const std::vector<wxFont>& fonts);
 
-/// Has the screen's icon theme read on a thread of its own. The first control whose look takes an icon of the
-/// theme, such as the arrow of a choice, would otherwise read the theme's index files on the interface thread
-/// as it is first drawn. Call it once the theme is chosen, and join the thread before a window is shown: until
-/// then nothing else may look into the icon theme.
-[[nodiscard]] std::jthread StartReadingIconTheme();
+/// Has the screen's icon theme read now. The first control whose look takes an icon of the theme, such as the
+/// arrow of a choice, would otherwise read the theme's index files as it is first drawn. GTK is not to be
+/// called on another thread, so it is done on the interface thread while that would wait anyway, as the
+/// servers open. Call it once the theme is chosen.
+void ReadIconTheme();
 
 /// The pages are drawn in light colours, so the toolkit's own controls must be light too, whatever the
 /// desktop is.

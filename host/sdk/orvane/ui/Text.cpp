@@ -79,7 +79,33 @@ void DrawTextTruncate(wxDC& dc, const wxString& text, const wxRect& rect, int al
 
 wxString FormatMBSize(double bytes)
 {
+    return FormatMBSize(bytes, NumberMarks::OfLocale());
+}
+
+NumberMarks NumberMarks::OfLocale()
+{
+    NumberMarks marks{.decimal = wxNumberFormatter::GetDecimalSeparator()};
+    if (!wxNumberFormatter::GetThousandsSeparatorIfUsed(&marks.thousands))
+        marks.thousands = 0;
+    return marks;
+}
+
+wxString FormatMBSize(double bytes, const NumberMarks& marks)
+{
     constexpr double bytesPerMegabyte = 1024.0 * 1024.0;
-    return wxNumberFormatter::ToString(bytes / bytesPerMegabyte, 2, wxNumberFormatter::Style_WithThousandsSep) +
-           " MB";
+    // The toolkit's number formatter asks the locale each time, which is for the interface thread alone; this
+    // writes what it would.
+    wxString number = wxString::FromCDouble(bytes / bytesPerMegabyte, 2);
+    size_t point = number.find('.');
+    if (point == wxString::npos)
+        point = number.length();
+    else
+        number[point] = marks.decimal;
+    if (marks.thousands)
+    {
+        const size_t firstDigit = number.StartsWith("-") ? 1 : 0;
+        for (size_t next = point; next > firstDigit + 3; next -= 3)
+            number.insert(next - 3, 1, marks.thousands);
+    }
+    return number + " MB";
 }

@@ -26,6 +26,17 @@ wxString FormatVyrDate(const wxString& timeStamp, long adjustment);
 /// A number of bytes as the operator reads it, in megabytes with two decimals: "1.50 MB".
 wxString FormatMBSize(double bytes);
 
+/// The locale's marks in a number, found on the interface thread and handed to a worker as a value.
+struct NumberMarks
+{
+    wxChar decimal = '.';
+    wxChar thousands = 0; ///< none where the locale groups no thousands
+    /// The current locale's. For the interface thread.
+    static NumberMarks OfLocale();
+};
+/// The same as FormatMBSize() with the marks given. For any thread.
+wxString FormatMBSize(double bytes, const NumberMarks& marks);
+
 /// The text, ending in an ellipsis if it is wider than the rectangle.
 wxString GetTruncateText(const wxDC& dc, const wxString& text, const wxRect& rect);
 /// Draws GetTruncateText() in the rectangle.

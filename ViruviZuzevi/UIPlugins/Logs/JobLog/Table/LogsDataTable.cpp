@@ -131,7 +131,10 @@ ColumnReader::ColumnReader(const wxString& name) : m_name(name), m_kind(Kind::Pl
         m_mixed = _("Mixed");
     }
     else if (name == "size")
+    {
         m_kind = Kind::Size;
+        m_marks = NumberMarks::OfLocale();
+    }
 }
 
 const JobAttribute* ColumnReader::Attribute(const JobLogInfo& row)
@@ -159,7 +162,7 @@ const wxString& ColumnReader::Shown(const JobLogInfo& row, wxString& scratch)
     if (m_kind != Kind::Size)
         return attribute ? attribute->displayValue : none;
     double bytes = 0;
-    scratch = FormatMBSize(attribute && attribute->displayValue.ToCDouble(&bytes) ? bytes : 0);
+    scratch = FormatMBSize(attribute && attribute->displayValue.ToCDouble(&bytes) ? bytes : 0, m_marks);
     return scratch;
 }
 

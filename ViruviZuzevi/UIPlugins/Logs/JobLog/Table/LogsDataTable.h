@@ -7,6 +7,7 @@
 #include "UIPlugins/Logs/JobLog/Table/TextOrder.h"
 
 #include <orvane/framework/ServerFeatureList.h>
+#include <orvane/ui/Text.h>
 
 #include <map>
 #include <memory>
@@ -20,7 +21,7 @@ public:
     explicit ColumnReader(const wxString& name);
     wxString Text(const JobLogInfo& row);
     /// The same without a copy where the row holds the text; `scratch` holds it otherwise. Safe on any thread
-    /// for a reader of its own.
+    /// for a reader of its own, made on the interface thread.
     const wxString& Shown(const JobLogInfo& row, wxString& scratch);
     /// Appends the text to `texts`, copying it once.
     void AppendText(const JobLogInfo& row, wxArrayString& texts);
@@ -39,6 +40,7 @@ private:
     wxString m_name;
     Kind m_kind;
     wxString m_mixed; ///< what a mixed-media job shows
+    NumberMarks m_marks; ///< of the locale, for a size
     const JobLogNames* m_names = nullptr;
     int m_index = -1;
 };

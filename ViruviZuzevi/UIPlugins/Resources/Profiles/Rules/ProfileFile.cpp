@@ -60,13 +60,14 @@ int CountedColorants(icColorSpaceSignature signature)
     return static_cast<int>(digit) + 1;
 }
 
-/// Null, with the reason, when the file cannot be read; a file that is read but holds no profile gives null
-/// without one. For a worker.
-LmICCInstancePtr Open(const wxString& path, wxString& error)
+/// Null when the file cannot be read, with why in `read`, or when it holds no profile. For a worker, which
+/// leaves the words for the reason to the interface thread.
+LmICCInstancePtr Open(const wxString& path, FileRead& read)
 {
-    const OutsideFile file = ReadOutsideFileHere(path, LmICC_LargestProfile);
-    error = file.error;
-    return LmICCInstancePtr(file.bytes ? LmICC_getInstanceFromBuffer(*file.bytes) : nullptr);
+    read = ReadRegularFile(path.utf8_string(), LmICC_LargestProfile);
+    LmICCInstancePtr instance(read.bytes ? LmICC_getInstanceFromBuffer(*read.bytes) : nullptr);
+    read.bytes.reset();
+    return instance;
 }
 
 wxString DescriptionIn(const LmICCInstance* instance, const wxString& locale)
@@ -116,9 +117,9 @@ ProfileInfo InfoOf(const LmICCInstance* instance)
 FileProfileData GetFileProfileData(const wxString& path, const wxString& locale)
 {
     FileProfileData data;
+    FileRead read;
     RunOffTheInterfaceThread([&] {
-        wxString error;
-        const LmICCInstancePtr instance = Open(path, error);
+        const LmICCInstancePtr instance = Open(path, read);
         data = {.path = path,
                 .description = DescriptionIn(instance.get(), locale),
                 .profileClass = LmICC_getProfileClass(instance.get()),
@@ -126,8 +127,9 @@ FileProfileData GetFileProfileData(const wxString& path, const wxString& locale)
                 .extraColorants = ExtraColorants(instance.get()),
                 .hasRGBTag = ProfileHasRGBTag(instance.get()),
                 .descriptions = InfoOf(instance.get()).descriptions,
-                .error = error};
+                .error = {}};
     });
+    data.error = DescribeReadFailure(read, path.utf8_string(), LmICC_LargestProfile);
     return data;
 }
 
@@ -135,8 +137,8 @@ ProfileInfo GetProfileInfo(const wxString& path)
 {
     ProfileInfo info;
     RunOffTheInterfaceThread([&] {
-        wxString error;
-        info = InfoOf(Open(path, error).get());
+        FileRead read;
+        info = InfoOf(Open(path, read).get());
     });
     return info;
 }
