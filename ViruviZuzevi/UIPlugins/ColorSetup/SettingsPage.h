@@ -114,8 +114,9 @@ protected:
 
     void OnApply(wxCommandEvent&)
     {
+        // A refusal is told by the page, which keeps its edits.
         if (m_modified && m_manager)
-            ApplyChanges();
+            static_cast<void>(ApplyChanges());
     }
 
     void OnReset(wxCommandEvent&)
