@@ -46,9 +46,9 @@ std::string NumberedPrintDataText(const Json::Value& fixed, const std::string& p
                                   const std::function<const Json::Value&(size_t)>& valueOf);
 
 /// Writes the text in one go, in a folder that only this user can enter, replacing what a former run left.
-bool SavePrintText(const std::filesystem::path& file, const std::string& text);
+[[nodiscard]] bool SavePrintText(const std::filesystem::path& file, const std::string& text);
 /// The same for a document.
-bool SavePrintData(const std::filesystem::path& file, const Json::Value& document);
+[[nodiscard]] bool SavePrintData(const std::filesystem::path& file, const Json::Value& document);
 
 /// SavePrintText(), and runs the local print program on the file
 /// with the feature word, the language and the extra word if there is one; waits for it to end. When the

@@ -5,6 +5,7 @@
 
 #include <orvane/framework/Files.h>
 
+#include <fcntl.h>
 #include <limits>
 #include <random>
 #include <spawn.h>
@@ -79,6 +80,33 @@ protected:
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 
+    /// Has the disk keep what tar wrote at `path` (a file, or a folder with all it holds) and the folder that
+    /// names it, as the backup keeps its file and its folder: tar itself syncs nothing. The disk is first asked
+    /// to start on every file, so that their writes go out together, as the backup's own writer has them go.
+    static void SyncWritten(const fs::path& path)
+    {
+        std::vector<fs::path> written;
+        if (fs::is_directory(path))
+        {
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path))
+                written.push_back(entry.path());
+        }
+        written.push_back(path);
+        written.push_back(path.parent_path());
+        std::vector<int> descriptors;
+        for (const fs::path& each : written)
+        {
+            descriptors.push_back(open(each.c_str(), O_RDONLY | O_CLOEXEC));
+            ASSERT_GE(descriptors.back(), 0) << each;
+            sync_file_range(descriptors.back(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        }
+        for (const int descriptor : descriptors)
+        {
+            EXPECT_EQ(fsync(descriptor), 0);
+            close(descriptor);
+        }
+    }
+
     /// The shortest time of reading the headers of `files`, and of `file` alone. A read takes some microseconds,
     /// so the two take many runs, in turn, so that a change in the machine's load falls on both.
     std::pair<double, double> ReadHeaders(const std::vector<fs::path>& files, const fs::path& file)
@@ -140,16 +168,25 @@ TEST_F(Backup, RunsAndHeaders)
             restore, [&] { ASSERT_EQ(Restore(BackupBundle::Fonts, file).status, BR_STATUS_DONE); },
             [&] { RemoveFonts(server); });
         run(
-            archiving, [&] { Tar({"-cf", archive.string(), "-C", resources.string(), "."}); },
+            archiving,
+            [&] {
+                Tar({"-cf", archive.string(), "-C", resources.string(), "."});
+                SyncWritten(archive);
+            },
             [&] { fs::remove(archive); });
         run(
-            extracting, [&] { Tar({"-xf", archive.string(), "-C", extracted.string()}); },
+            extracting,
+            [&] {
+                Tar({"-xf", archive.string(), "-C", extracted.string()});
+                SyncWritten(extracted);
+            },
             [&] {
                 fs::remove_all(extracted);
                 fs::create_directories(extracted);
             });
     }
-    bench::Report("Backup and restore of 2,000 resource files (200 MB), against tar archiving and extracting them",
+    bench::Report("Backup and restore of 2,000 resource files (200 MB), against tar archiving and extracting them "
+                  "and syncing what it wrote",
                   backup + restore, archiving + extracting, 2);
 
     std::vector<fs::path> recent{file};

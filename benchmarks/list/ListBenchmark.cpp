@@ -83,26 +83,35 @@ protected:
             Runs, [&] { list->SortItems(CompareData, 1); }, shuffle);
     }
 
-    /// Until the parent has had every selection event and the rows are repainted.
-    template <class List>
-    double TimeSelectAll()
+    /// Until the parent has had every selection event and the rows are repainted: our list against the toolkit's.
+    /// The two take their runs in turn, each alone on screen, so that a change in the machine's load falls on both.
+    std::pair<double, double> TimeSelectAll()
     {
-        const auto list = MakeList<List>();
-        Fill(*list, ManyRows);
+        const auto ours = MakeList<ProfilesListCtrl>();
+        const auto toolkit = MakeList<wxListCtrl>();
+        Fill(*ours, ManyRows);
+        Fill(*toolkit, ManyRows);
         int heard = 0;
-        list->GetParent()->Bind(
-            wxEVT_LIST_ITEM_SELECTED, [&heard](wxListEvent&) { ++heard; }, list->GetId());
-        const auto selectAll = [&] {
-            list->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        for (const wxWindow* list : {static_cast<wxWindow*>(ours.get()), static_cast<wxWindow*>(toolkit.get())})
+            Frame().Bind(
+                wxEVT_LIST_ITEM_SELECTED, [&heard](wxListEvent&) { ++heard; }, list->GetId());
+        const auto selectAll = [&](auto& list) {
+            list.SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
             wxTheApp->ProcessPendingEvents();
             Frame().Update();
             EXPECT_EQ(std::exchange(heard, 0), ManyRows);
         };
-        const auto deselect = [&] {
-            list->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
-            test::WaitUntilDrawn(list.get());
+        const auto showAloneDeselected = [&](auto& list) {
+            ours->Show(ours.get() == static_cast<wxWindow*>(&list));
+            toolkit->Show(toolkit.get() == static_cast<wxWindow*>(&list));
+            ShowAlone(&list);
+            list.SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+            test::WaitUntilDrawn(&list);
+            heard = 0;
         };
-        return bench::BestOf(ShortRuns, selectAll, deselect);
+        return bench::BestOfInTurn(
+            ShortRuns, [&] { selectAll(*ours); }, [&] { selectAll(*toolkit); },
+            [&] { showAloneDeselected(*ours); }, [&] { showAloneDeselected(*toolkit); });
     }
 
     /// The time of one scroll with its repaint, from the middle of the list, for a list of `many` rows and for
@@ -162,8 +171,8 @@ TEST_F(ListBenchmark, Sort)
 
 TEST_F(ListBenchmark, SelectAll)
 {
-    bench::Report("Select 20,000 rows, with events and repaint", TimeSelectAll<ProfilesListCtrl>(),
-                  TimeSelectAll<wxListCtrl>(), 1);
+    const auto [ours, toolkit] = TimeSelectAll();
+    bench::Report("Select 20,000 rows, with events and repaint", ours, toolkit, 1);
 }
 
 TEST_F(ListBenchmark, Scroll)

@@ -59,8 +59,10 @@ protected:
         return TimeOf([&] { View().Populate(); });
     }
 
-    /// The toolkit's own list, given the cells that the page shows.
-    double TimeToFillAPlainList()
+    /// The page's fill, against the toolkit's own list given the cells that the page shows. The two take their
+    /// runs in turn, so that a change in the machine's load falls on both alike, and each run starts with its
+    /// window on top and drawn.
+    std::pair<double, double> TimeAgainstAPlainList()
     {
         std::vector<Texts> rows;
         for (const stProfileScrollItem& group : Lists().GetGroups())
@@ -77,15 +79,31 @@ protected:
         for (const wxString& title : ColumnTitles(Kind::Output))
             list->AppendColumn(title);
         ShowAlone(list);
-        return TimeOf([&] {
-            list->DeleteAllItems();
-            for (long row = 0; row < std::ssize(rows); ++row)
-            {
-                list->InsertItem(row, wxString());
-                for (int column = 1; column < std::ssize(rows[row]); ++column)
-                    list->SetItem(row, column, rows[row][column]);
-            }
-        });
+        wxWindow* page = wxGetTopLevelParent(&View());
+        return bench::BestOfInTurn(
+            Runs,
+            [&] {
+                View().Populate();
+                test::Pump();
+            },
+            [&] {
+                list->DeleteAllItems();
+                for (long row = 0; row < std::ssize(rows); ++row)
+                {
+                    list->InsertItem(row, wxString());
+                    for (int column = 1; column < std::ssize(rows[row]); ++column)
+                        list->SetItem(row, column, rows[row][column]);
+                }
+                test::Pump();
+            },
+            [&] {
+                page->Raise();
+                test::WaitUntilDrawn(&View());
+            },
+            [&] {
+                Frame().Raise();
+                test::WaitUntilDrawn(list);
+            });
     }
 
     double TimeToNumberACopy(int taken)
@@ -117,7 +135,8 @@ TEST_F(Profiles, ShowingThePage)
     const double many = TimeToShowThePage();
     ASSERT_EQ(Lists().GetProfilesCount(), 2000);
     bench::Report("Showing 2,000 profiles, against 200", many, few, 12);
-    bench::Report("Showing 2,000 profiles, against filling a wxListCtrl", many, TimeToFillAPlainList(), 1);
+    const auto [ours, plain] = TimeAgainstAPlainList();
+    bench::Report("Showing 2,000 profiles, against filling a wxListCtrl", ours, plain, 1);
 }
 
 TEST_F(Profiles, NumberingACopy)

@@ -97,7 +97,7 @@ protected:
     /// Fills the controls with the manager's current values.
     virtual void SetCurrentValues() = 0;
     /// Sends the edits to the server; false, with the operator told, when it refused them.
-    virtual bool ApplyChanges() = 0;
+    [[nodiscard]] virtual bool ApplyChanges() = 0;
     /// Puts the server's values back, and clears the edits.
     virtual void RevertChanges() = 0;
     virtual void DisableAllControls() = 0;
@@ -114,8 +114,9 @@ protected:
 
     void OnApply(wxCommandEvent&)
     {
+        // A refusal is told by the page, which keeps its edits.
         if (m_modified && m_manager)
-            ApplyChanges();
+            static_cast<void>(ApplyChanges());
     }
 
     void OnReset(wxCommandEvent&)

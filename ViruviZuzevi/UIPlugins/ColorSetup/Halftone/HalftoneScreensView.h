@@ -69,7 +69,7 @@ private:
 
     void SetFactoryDefs();
     void RevertChanges() override;
-    bool ApplyChanges() override;
+    [[nodiscard]] bool ApplyChanges() override;
     void MakeFrequencyValuesUniform(Screen& screen, int value);
     void DisableAllControls() override;
 

@@ -38,7 +38,7 @@ private:
     void SetCurrentValues() override;
     void SetFactoryValues();
     void SetValues(int number, Sheet& sheet);
-    bool ApplyChanges() override;
+    [[nodiscard]] bool ApplyChanges() override;
     void RevertChanges() override;
     void UpdateSheetControls(bool on, int index);
     void DisableAllControls() override;

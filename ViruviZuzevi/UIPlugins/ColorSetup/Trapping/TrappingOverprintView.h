@@ -37,7 +37,7 @@ private:
 
     void SetCurrentValues() override;
     void SetFactoryDefs();
-    bool ApplyChanges() override;
+    [[nodiscard]] bool ApplyChanges() override;
     void RevertChanges() override;
     void SetShape(const wxString& key);
     void SetTrapColourRect(int colorant, const wxString& reduction);

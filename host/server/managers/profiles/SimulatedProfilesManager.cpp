@@ -34,7 +34,13 @@ void SimulatedProfilesManager::Refresh()
     m_types.clear();
     for (const wxString& strType : TextsOf(m_server.Capability(ProfileCapability::Types)))
         m_types.push_back(TypeOfStrType(strType));
-    m_lists.Replace(ProfileCatalog(m_server.Data()));
+    // A catalog of thousands of profiles takes long to read, and a page asks again at each showing: what the
+    // store held at a version is read once. The lists are still made anew, so a record that a caller changed
+    // shows the store again.
+    const std::int64_t version = m_server.Data().Version();
+    if (!m_catalogRead || m_catalogRead->first != version)
+        m_catalogRead.emplace(version, ProfileCatalog(m_server.Data()));
+    m_lists.Replace(m_catalogRead->second);
 }
 
 bool SimulatedProfilesManager::Change(const std::string& name, const Work& work)

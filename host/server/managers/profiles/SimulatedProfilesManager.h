@@ -211,6 +211,8 @@ private:
 
     ProfileLists m_lists;
     ProfileCatalog m_heard; ///< as the last look at the store found it; on the server's thread
+    /// The catalog as the store held it at a version, for the refreshes that follow.
+    std::optional<std::pair<std::int64_t, ProfileCatalog>> m_catalogRead;
     std::vector<enumProfileType> m_types;
     PendingDataSets m_pending{m_server};
     std::optional<int> m_calibratorHeldInSession;

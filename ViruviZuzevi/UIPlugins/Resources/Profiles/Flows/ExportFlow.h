@@ -16,7 +16,7 @@ public:
 
 private:
     /// False when the server has gone.
-    bool ExportOne(const stProfile& profile, const wxString& folder);
+    [[nodiscard]] bool ExportOne(const stProfile& profile, const wxString& folder);
 
     ProfileRows& m_rows;
 };

@@ -3,7 +3,7 @@
 // How the profile panel's work flows end, for the editors that call them.
 
 /// A save of edited curves or of a copy to save them in.
-enum class SaveResult
+enum class [[nodiscard]] SaveResult
 {
     NotSaved, ///< as the operator chose, or refused and reported
     Saved,
@@ -11,7 +11,7 @@ enum class SaveResult
 };
 
 /// The paper white editor's work flow.
-enum class PaperResult
+enum class [[nodiscard]] PaperResult
 {
     NothingToEdit, ///< the pair has no data set, or it could not be loaded
     Done,          ///< saved or not; a failure has been reported

@@ -21,7 +21,7 @@ private:
     stProfile* Import(const File& file, const wxString& description);
     /// The file comes in under a temporary description, so the old profile stays until the new one has all
     /// that belonged to it.
-    bool ReplaceOld(File file, const DescriptionChoice& choice);
+    [[nodiscard]] bool ReplaceOld(File file, const DescriptionChoice& choice);
 
     ProfileRows& m_rows;
 };

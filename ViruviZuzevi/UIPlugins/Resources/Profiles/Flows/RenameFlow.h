@@ -12,7 +12,7 @@ public:
     /// Whether the edit of this column may start.
     bool MayStart(int column) const;
     /// Gives the profile the text; false, after a message, when the server keeps the old description.
-    bool Finish(const wxString& text);
+    [[nodiscard]] bool Finish(const wxString& text);
 
 private:
     ProfileRows& m_rows;

@@ -31,13 +31,14 @@ private:
     Answer CheckLabel(const ListedProfile& profile, const ProfileSettings& settings);
     Answer CheckMediaTypes(const ListedProfile& profile, const ProfileSettings& settings);
     Answer CheckPair(const ListedProfile& link, const LinkSettings& settings);
-    bool SetPair(const ListedProfile& link, const LinkPair& pair);
+    [[nodiscard]] bool SetPair(const ListedProfile& link, const LinkPair& pair);
     Answer AskToReassign(const wxString& what, const stProfile& profile);
     void ApplySettings(const ListedProfile& profile, const ProfileSettings& settings);
     void ApplyOutputSettings(const stProfile& profile, const ProfileSettings& settings, ChangeSteps& steps);
     void ApplySettings(const ListedProfile& link, const LinkSettings& settings);
     /// Whether the chosen description is free now. `label` is the one that the successor was to take.
-    bool DeleteReplaced(const ListedProfile& successor, const DescriptionChoice& choice, const wxString& label);
+    [[nodiscard]] bool DeleteReplaced(const ListedProfile& successor, const DescriptionChoice& choice,
+                                      const wxString& label);
 
     ProfileRows& m_rows;
     ProfilesManager& m_manager;

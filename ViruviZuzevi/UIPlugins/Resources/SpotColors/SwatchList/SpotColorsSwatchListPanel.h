@@ -118,11 +118,11 @@ public:
     // Commands, carried out by the flows
 
     /// Adds a copy of `swatch` at the selected row, or at the end, and reads the group again; 0 on success.
-    long AddSwatch(const stSwatch* swatch) { return m_add.Add(swatch); }
+    [[nodiscard]] long AddSwatch(const stSwatch* swatch) { return m_add.Add(swatch); }
     void DeleteSwatch(bool confirm) { m_delete.DeleteSwatch(confirm); }
     /// Reverts the selected swatch on the server and gives its factory values, which the row shows too.
     /// False, with `out` untouched, when the server refuses.
-    bool GetSpotColorRevertFactory(stSwatch& out) { return m_revert.RevertForDialog(out); }
+    [[nodiscard]] bool GetSpotColorRevertFactory(stSwatch& out) { return m_revert.RevertForDialog(out); }
     void OnMoveUp(wxCommandEvent&) { m_move.MoveUp(); }
     void OnMoveDown(wxCommandEvent&) { m_move.MoveDown(); }
     /// Starts the in-place editor on the selected swatch's name.

@@ -10,7 +10,12 @@ long SwatchAddFlow::Add(const stSwatch* swatch)
     const wxBusyCursor busy;
     SpotColorsManager* manager = m_rows.Manager();
     if (!swatch || !manager || !m_rows.Group())
+    {
+        // The group may have gone while the colour's dialog was open.
+        if (!ServerHasGone())
+            ShowError(&m_rows.Window(), _("Swatch is not added."), m_rows.Caption());
         return -1;
+    }
     const long selected = SelectedRow(m_rows);
     const long position = selected < 0 ? m_rows.Rows().GetItemCount() : selected;
     const long result =

@@ -12,7 +12,7 @@ public:
     void MoveUp() { MoveBy(-1); }
     void MoveDown() { MoveBy(1); }
     /// Exchanges two rows on the server and in the list; 0 on success.
-    long Swap(long one, long other);
+    [[nodiscard]] long Swap(long one, long other);
 
 private:
     void MoveBy(long step);

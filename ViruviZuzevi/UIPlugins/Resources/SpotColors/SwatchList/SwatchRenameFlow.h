@@ -19,7 +19,7 @@ public:
     void OnEndLabelEdit(wxListEvent& event);
     /// Renames the row's swatch on the server, and the row shows the new name. False when the name is the
     /// same, or the server refused it, which the operator is told.
-    bool Rename(long row, stSwatch& swatch, const wxString& name);
+    [[nodiscard]] bool Rename(long row, stSwatch& swatch, const wxString& name);
 
 private:
     SwatchRows& m_rows;

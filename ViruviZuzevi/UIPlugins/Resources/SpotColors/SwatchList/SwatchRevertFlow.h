@@ -12,7 +12,7 @@ public:
     void Revert();
     /// For the colour dialog, which has asked already: reverts on the server and gives the factory values,
     /// which the row shows too. False, with `out` untouched, when the server refuses.
-    bool RevertForDialog(stSwatch& out);
+    [[nodiscard]] bool RevertForDialog(stSwatch& out);
 
 private:
     SwatchRows& m_rows;

@@ -215,7 +215,9 @@ void SpecialityTonersView::OnNewSpotColor(wxCommandEvent&)
         return;
 
     const stSwatch swatch = dialog.GetNewSwatch();
-    m_swatchList->AddSwatch(&swatch);
+    // A refusal is told by the list, whose rows still show what the server holds.
+    if (m_swatchList->AddSwatch(&swatch) != 0)
+        return;
 }
 
 int SpecialityTonersView::EditSwatchInDialog(stSwatch& swatch)

@@ -129,16 +129,16 @@ void ColorDialogOpeners::OnNewSpotColor()
         m_newColorDialogClosed();
     if (result == wxID_ABORT)
         return;
-    if (result != wxID_OK)
+    if (result == wxID_OK)
     {
-        // The number that the proposed name used is given back.
-        --m_rows.Swatches().NewColorNameCounter();
-        return;
+        stSwatch swatch;
+        dialog->GetSwatch(&swatch);
+        dialog->SaveSettings();
+        if (m_rows.Swatches().AddSwatch(&swatch) == 0)
+            return;
     }
-    stSwatch swatch;
-    dialog->GetSwatch(&swatch);
-    dialog->SaveSettings();
-    m_rows.Swatches().AddSwatch(&swatch);
+    // Cancelled, or refused and told: the number that the proposed name used is given back, as no colour has it.
+    --m_rows.Swatches().NewColorNameCounter();
 }
 
 void ColorDialogOpeners::OnNewSubsColor()
@@ -153,7 +153,9 @@ void ColorDialogOpeners::OnNewSubsColor()
         return;
     stSwatch swatch;
     dialog.GetSwatch(&swatch);
-    m_rows.Swatches().AddSwatch(&swatch);
+    // A refusal is told by the list, whose rows still show what the server holds.
+    if (m_rows.Swatches().AddSwatch(&swatch) != 0)
+        return;
 }
 
 wxString ColorDialogOpeners::ClearTonerTitle(bool edit) const
@@ -176,7 +178,9 @@ void ColorDialogOpeners::OnNewClearTonerColor()
     if (RunModal(dialog) != wxID_OK)
         return;
     const stSwatch swatch = dialog.GetNewSwatch();
-    swatches.AddSwatch(&swatch);
+    // A refusal is told by the list, whose rows still show what the server holds.
+    if (swatches.AddSwatch(&swatch) != 0)
+        return;
 }
 
 // Edits

@@ -150,7 +150,7 @@ void GroupCommandsFlow::OnProfileMoveUp()
     const wxBusyCursor busy;
     const long row = m_rows.SelectedGroupRow();
     if (!m_rows.ReadOnly() && row >= 1)
-        OnProfileOrderChanged(row - 1, row, row - 1);
+        SilentMove(row - 1, row, row - 1);
 }
 
 void GroupCommandsFlow::OnProfileMoveDown()
@@ -158,7 +158,13 @@ void GroupCommandsFlow::OnProfileMoveDown()
     const wxBusyCursor busy;
     const long row = m_rows.SelectedGroupRow();
     if (!m_rows.ReadOnly() && row >= 0 && row + 1 < m_rows.Groups().GetItemCount())
-        OnProfileOrderChanged(row + 2, row, row + 1);
+        SilentMove(row + 2, row, row + 1);
+}
+
+void GroupCommandsFlow::SilentMove(long destination, long source, long newRow)
+{
+    // A refused move says nothing, as a refused rename does: the group stays where the list and the server have it.
+    static_cast<void>(OnProfileOrderChanged(destination, source, newRow));
 }
 
 long GroupCommandsFlow::OnProfileOrderChanged(long destination, long source, long newRow)

@@ -35,16 +35,18 @@ public:
     void OnProfileMoveUp();
     void OnProfileMoveDown();
     /// Puts the group in `source` before the one in `destination` and selects `newRow`; 0 on success.
-    long OnProfileOrderChanged(long destination, long source, long newRow);
+    [[nodiscard]] long OnProfileOrderChanged(long destination, long source, long newRow);
     void OnProfileDuplicate();
     /// Copies the group in `source` to a new group at `destination`; 0 on success.
-    long ProfileDuplicate(long source, long destination);
+    [[nodiscard]] long ProfileDuplicate(long source, long destination);
 
     /// Gives the selected group its factory colours, or its last saved ones, after a question.
     void OnProfileReverttoOriginal();
 
 private:
     void NewGroup(bool substitute);
+    /// Moves a group up or down, silent on a refusal.
+    void SilentMove(long destination, long source, long newRow);
 
     SpotGroupRows& m_rows;
     int m_newGroupCounter = 1;
