@@ -3,8 +3,11 @@
 #include "support/OtherCopy.h"
 #include "support/Windows.h"
 
+#include "server/Faults.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <ostream>
 #include <sys/wait.h>
@@ -46,4 +49,17 @@ void test::HeldStore::LetGo()
     int status = 0;
     waitpid(m_process, &status, 0);
     m_process = -1;
+}
+
+test::LetGoOnceAsked::LetGoOnceAsked(HeldStore& held, Faults& faults, std::string change)
+{
+    constexpr int LookEveryMs = 20;
+    m_watch.Bind(wxEVT_TIMER, [this, &held, &faults, change = std::move(change)](wxTimerEvent&) {
+        if (std::ranges::count(faults.TakeChangeLog(), change) && held.IsHeld())
+        {
+            m_letGo = true;
+            held.LetGo();
+        }
+    });
+    m_watch.Start(LookEveryMs);
 }

@@ -2,8 +2,13 @@
 
 #include <orvane/framework/Files.h>
 
+#include <wx/timer.h>
+
 #include <filesystem>
+#include <string>
 #include <sys/types.h>
+
+class Faults;
 
 namespace test
 {
@@ -26,6 +31,24 @@ public:
 private:
     TemporaryFolder m_folder;
     pid_t m_process = -1;
+};
+
+/// Lets the other process go, from a timer of the window, once the server has been asked for `change` while
+/// the lock is held: only a change that waits with the window answering is let through this way.
+class LetGoOnceAsked
+{
+public:
+    LetGoOnceAsked(HeldStore& held, Faults& faults, std::string change);
+    ~LetGoOnceAsked() { m_watch.Stop(); }
+    LetGoOnceAsked(const LetGoOnceAsked&) = delete;
+    LetGoOnceAsked& operator=(const LetGoOnceAsked&) = delete;
+
+    /// Whether the window's timer saw the change waiting, and let it go.
+    bool LetGoWhileWaiting() const { return m_letGo; }
+
+private:
+    wxTimer m_watch;
+    bool m_letGo = false;
 };
 
 } // namespace test

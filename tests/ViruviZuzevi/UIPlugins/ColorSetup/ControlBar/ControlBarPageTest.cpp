@@ -23,7 +23,6 @@
 #include <wx/combobox.h>
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -189,22 +188,12 @@ TEST_F(ControlBarPage, ASaveWaitsForAnotherOperatorWithTheWindowAnsweringAndTell
     // The other operator lets go while the delete waits for the file, which a timer of the window sees.
     {
         test::HeldStore held(Server().File());
-        bool servedWhileWaiting = false;
-        wxTimer watch;
-        watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (std::ranges::count(Server().GetFaults().TakeChangeLog(), "SaveControlBars") && held.IsHeld())
-            {
-                servedWhileWaiting = true;
-                held.LetGo();
-            }
-        });
-        watch.Start(20);
+        const test::LetGoOnceAsked watch(held, Server().GetFaults(), "SaveControlBars");
         SelectRows(page, {2});
         test::ExpectMessage(_("Do you want to delete the selected control bar?"), wxID_YES);
         Command(page, ControlBarView::DeleteId);
-        watch.Stop();
         EXPECT_TRUE(test::DialogsAreDone());
-        EXPECT_TRUE(servedWhileWaiting);
+        EXPECT_TRUE(watch.LetGoWhileWaiting());
         EXPECT_FALSE(Stored().Find("Press sheet"));
     }
 

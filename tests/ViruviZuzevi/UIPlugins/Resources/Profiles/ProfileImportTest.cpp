@@ -153,19 +153,9 @@ TEST_F(ProfileFiles, AnImportWaitsForAnotherOperatorWithTheWindowAnswering)
 {
     Open();
     test::HeldStore held(Server().File());
-    bool servedWhileWaiting = false;
-    wxTimer watch;
-    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (std::ranges::count(Server().GetFaults().TakeChangeLog(), "ImportProfile") && held.IsHeld())
-        {
-            servedWhileWaiting = true;
-            held.LetGo();
-        }
-    });
-    watch.Start(20);
+    const test::LetGoOnceAsked watch(held, Server().GetFaults(), "ImportProfile");
     Import(Kind::CMYKSource, {WriteProfile("late.icc", {.description = "Late"})});
-    watch.Stop();
-    EXPECT_TRUE(servedWhileWaiting);
+    EXPECT_TRUE(watch.LetGoWhileWaiting());
     EXPECT_TRUE(Holds("Late"));
     ExpectListsShowServer();
 }

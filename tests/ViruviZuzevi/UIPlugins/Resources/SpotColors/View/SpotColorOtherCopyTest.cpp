@@ -8,7 +8,6 @@
 
 #include <orvane/framework/Files.h>
 
-#include <wx/timer.h>
 
 #include <sys/wait.h>
 
@@ -52,20 +51,10 @@ TEST_F(SpotColorsPage, AnImportWaitsForAnotherOperatorWithTheWindowAnsweringAndT
     // The other operator lets go while the import waits for the file, which a timer of the window sees.
     {
         test::HeldStore held(Server().File());
-        bool servedWhileWaiting = false;
-        wxTimer watch;
-        watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (std::ranges::count(Server().GetFaults().TakeChangeLog(), "ImportProfile") && held.IsHeld())
-            {
-                servedWhileWaiting = true;
-                held.LetGo();
-            }
-        });
-        watch.Start(20);
+        const test::LetGoOnceAsked watch(held, Server().GetFaults(), "ImportProfile");
         test::ExpectFileDialog({folder / "Waited For.icc"});
         ViewCommand(SpotColorsView::ImportId);
-        watch.Stop();
-        EXPECT_TRUE(servedWhileWaiting);
+        EXPECT_TRUE(watch.LetGoWhileWaiting());
         EXPECT_EQ(std::ranges::count(Groups(), wxString("Waited For")), 1);
     }
 
