@@ -26,18 +26,7 @@ namespace
 /// A journal names a few files; anything larger is no journal of ours.
 constexpr std::uintmax_t LargestJournal = 1 << 20;
 
-std::string NewToken()
-{
-    std::random_device random;
-    std::string token;
-    for (int i = 0; i < 4; ++i)
-    {
-        char part[9];
-        std::snprintf(part, sizeof part, "%08x", random());
-        token += part;
-    }
-    return token;
-}
+constexpr int TokenWords = 4;
 
 /// Writes `text` at `path` as a file that `lock`, given its descriptor, holds locked: it is locked before it
 /// takes its name, so that no later start finds it there unlocked while its run lives.
@@ -94,7 +83,7 @@ fs::path RestoreJournalPath(const fs::path& serverFile)
 }
 
 RestoreJournal::RestoreJournal(fs::path path, const std::vector<std::unique_ptr<ClientDraft>>& drafts)
-    : m_path(std::move(path)), m_token(NewToken())
+    : m_path(std::move(path)), m_token(RandomHex(TokenWords))
 {
     Json::Value journal;
     journal["token"] = m_token;

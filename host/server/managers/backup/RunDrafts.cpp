@@ -27,24 +27,36 @@ constexpr std::string_view DraftPrefix = ".draft-run-";
 /// A record names a few folders; anything larger is no record of ours.
 constexpr std::uintmax_t LargestRecord = 1 << 20;
 
+constexpr int IdWords = 2;
+
 std::string NewId()
 {
-    std::random_device random;
-    std::string id;
-    for (int i = 0; i < 2; ++i)
-    {
-        char part[9];
-        std::snprintf(part, sizeof part, "%08x", random());
-        id += part;
-    }
-    return id;
+    return RandomHex(IdWords);
 }
 
 /// Whether the name is an id as NewId() makes them.
 bool IsId(std::string_view name)
 {
-    return name.size() == 16 && name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    return name.size() == IdWords * 8 && name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
+
+} // namespace
+
+std::string RandomHex(int words)
+{
+    std::random_device random;
+    std::string hex;
+    for (int i = 0; i < words; ++i)
+    {
+        char part[9];
+        std::snprintf(part, sizeof part, "%08x", random());
+        hex += part;
+    }
+    return hex;
+}
+
+namespace
+{
 
 /// Opens the record at `path` and takes its lock, if no process holds it; -1 otherwise.
 int LockIfEnded(const fs::path& path)

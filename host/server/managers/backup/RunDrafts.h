@@ -12,6 +12,9 @@
 #include <set>
 #include <string>
 
+/// A name that no other run takes: `words` random 32-bit words, in hexadecimal.
+std::string RandomHex(int words);
+
 /// The records of the runs on the server kept in `journal`'s server, beside that server's restore journal.
 std::filesystem::path RunRecordsBeside(const std::filesystem::path& journal);
 
