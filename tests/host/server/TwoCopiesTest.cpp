@@ -246,8 +246,8 @@ TEST_F(TwoCopies, SettingsApplyWriteOnlyWhatTheyChange)
     auto& theirs = Other().Get<SimulatedTrapping>();
     mine.SetCRed("31");
     theirs.SetMRed("42");
-    ASSERT_TRUE(theirs.SaveToServer());
-    ASSERT_TRUE(mine.SaveToServer());
+    ASSERT_EQ(theirs.SaveToServer(), SaveAnswer::Saved);
+    ASSERT_EQ(mine.SaveToServer(), SaveAnswer::Saved);
     EXPECT_EQ(server.Data().Get("trapping")["cyanReduction"], "31");
     EXPECT_EQ(server.Data().Get("trapping")["magentaReduction"], "42");
     EXPECT_EQ(mine.GetMRed(), "42");
@@ -256,8 +256,8 @@ TEST_F(TwoCopies, SettingsApplyWriteOnlyWhatTheyChange)
     theirs.Initialize(nullptr, nullptr);
     mine.SetCRed("33");
     theirs.SetCRed("55");
-    ASSERT_TRUE(theirs.SaveToServer());
-    EXPECT_FALSE(mine.SaveToServer());
+    ASSERT_EQ(theirs.SaveToServer(), SaveAnswer::Saved);
+    EXPECT_EQ(mine.SaveToServer(), SaveAnswer::ChangedByAnotherOperator);
     EXPECT_EQ(server.Data().Get("trapping")["cyanReduction"], "55");
     EXPECT_EQ(mine.GetCRed(), "55");
 
@@ -265,8 +265,8 @@ TEST_F(TwoCopies, SettingsApplyWriteOnlyWhatTheyChange)
     auto& theirScreens = Other().Get<SimulatedHalftone>();
     screens.SetHTColFreqData(1, 1, 121);
     theirScreens.SetHTColAngleData(1, 2, 33);
-    ASSERT_TRUE(screens.SaveToServer());
-    ASSERT_TRUE(theirScreens.SaveToServer());
+    ASSERT_EQ(screens.SaveToServer(), SaveAnswer::Saved);
+    ASSERT_EQ(theirScreens.SaveToServer(), SaveAnswer::Saved);
     const Json::Value first = server.Data().Get("halftone")["screens"][0];
     EXPECT_EQ(first["frequencies"][0], 121);
     EXPECT_EQ(first["angles"][1], 33);
@@ -447,7 +447,7 @@ void MakeChanges(HalvoServer& server, const std::string& mine, std::ostream& con
             trapping.SetCRed(value);
         else
             trapping.SetMRed(value);
-        if (trapping.SaveToServer())
+        if (trapping.SaveToServer() == SaveAnswer::Saved)
             confirmed << "trapping " << value << '\n';
         if (printers.AddVirtualPrinter(Printer(wxString::FromUTF8(name))) == 0)
             confirmed << "printer " << name << '\n';

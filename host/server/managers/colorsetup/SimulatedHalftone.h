@@ -31,7 +31,7 @@ public:
     void SetHTColAngleData(int screen, int colorant, int angle) override;
     void SetDotShape(int screen, const wxString& key) override;
     void SetLinkState(int screen, const wxString& state) override;
-    bool SaveToServer() override { return Save(); }
+    SaveAnswer SaveToServer() override { return Save(); }
     void ResetSession() override { Load(); }
 
     void GetPSFunctionForDotShape(int screen, const wxString& key, wxString& function) const override;

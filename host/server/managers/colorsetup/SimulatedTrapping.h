@@ -47,7 +47,7 @@ public:
     void SetTrapObjToImages(bool trap) override { Set("objectsToImages", trap); }
     void SetTrapImagesInternally(bool trap) override { Set("imagesInternally", trap); }
     void SetTrapShape(const wxString& shape) override { Set("shape", JsonOf(shape)); }
-    bool SaveToServer() override { return Save(); }
+    SaveAnswer SaveToServer() override { return Save(); }
     void ResetSession() override { Load(); }
 
 private:
