@@ -20,8 +20,10 @@
 #include <sys/wait.h>
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -238,6 +240,51 @@ TEST_F(TwoCopies, ControlBarsOfBothCopiesStayListedWithTheStoresRevisions)
     const wxArrayString stored = ReadBarSet(server.Data(), kind).Names();
     EXPECT_THAT(std::vector<wxString>(stored.end() - 3, stored.end()), ElementsAre("A-1", "A-2", "B-2"));
     EXPECT_EQ(mine.GetBarNames(), stored);
+}
+
+TEST_F(TwoCopies, TwoFilesOfOneNameForOneControlBarRefuseTheLaterAndOneFileTheOthersOtherValue)
+{
+    auto& mine = Mine<SimulatedControlBars>();
+    auto& theirs = Other().Get<SimulatedControlBars>();
+    const TemporaryFolder folder;
+    // Each operator's file of the same name, from folders of their own.
+    const auto file = [&](const char* who, const char* body) {
+        const fs::path path = folder.Path() / who / "Bar.eps";
+        fs::create_directories(path.parent_path());
+        EXPECT_TRUE(WriteWholeFile(path, std::string("%!PS-Adobe-3.0 EPSF-3.0\n") + body));
+        return wxString::FromUTF8(path.string());
+    };
+    const auto withFile = [](BarDetails bar, const wxString& path) {
+        bar.m_epsInfo.m_type = "CUSTOM";
+        bar.m_epsInfo.m_filePath = path;
+        bar.m_epsInfo.m_isNewFile = true;
+        return bar;
+    };
+    const std::string key = EpsKey(BarServerKindOf(server), "Standard");
+
+    BarDetails read;
+    BarDetails theirRead;
+    ASSERT_EQ(mine.GetBarInfo("Standard", read), 0);
+    ASSERT_EQ(theirs.GetBarInfo("Standard", theirRead), 0);
+    ASSERT_EQ(theirs.SetBarInfo(withFile(theirRead, file("theirs", "% theirs\n")), theirRead), 0);
+    ASSERT_EQ(theirs.SaveSession(), 0);
+    ASSERT_EQ(mine.SetBarInfo(withFile(read, file("mine", "% mine\n")), read), 0);
+    EXPECT_EQ(mine.SaveSession(), ChangedByAnotherOperator);
+    EXPECT_THAT(server.Data().GetBlob(key).value_or(""), HasSubstr("theirs")) << "the first file stays";
+
+    // Their file, and another value of ours: both stay.
+    mine.ResetSession();
+    ASSERT_EQ(mine.GetBarInfo("Standard", read), 0);
+    ASSERT_EQ(theirs.GetBarInfo("Standard", theirRead), 0);
+    BarDetails moved = read;
+    moved.m_epsInfo.m_location = read.m_epsInfo.m_location == "LOWLEFT" ? "UPLEFT" : "LOWLEFT";
+    ASSERT_EQ(theirs.SetBarInfo(withFile(theirRead, file("theirs", "% theirs again\n")), theirRead), 0);
+    ASSERT_EQ(theirs.SaveSession(), 0);
+    ASSERT_EQ(mine.SetBarInfo(moved, read), 0);
+    ASSERT_EQ(mine.SaveSession(), 0);
+    EXPECT_THAT(server.Data().GetBlob(key).value_or(""), HasSubstr("theirs again"));
+    EXPECT_EQ(ReadBarSet(server.Data(), BarServerKindOf(server)).Find("Standard")->details.m_epsInfo.m_location,
+              moved.m_epsInfo.m_location);
 }
 
 TEST_F(TwoCopies, SettingsApplyWriteOnlyWhatTheyChange)
