@@ -307,6 +307,16 @@ TEST_F(TwoCopies, SettingsApplyWriteOnlyWhatTheyChange)
     EXPECT_EQ(mine.SaveToServer(), SaveAnswer::ChangedByAnotherOperator);
     EXPECT_EQ(server.Data().Get("trapping")["cyanReduction"], "55");
     EXPECT_EQ(mine.GetCRed(), "55");
+    // Reductions made equal by one, while the other changed one of them: together they would not be equal.
+    theirs.Initialize(nullptr, nullptr);
+    for (const auto set : {&SimulatedTrapping::SetCRed, &SimulatedTrapping::SetMRed, &SimulatedTrapping::SetYRed,
+                           &SimulatedTrapping::SetKRed})
+        (mine.*set)("55");
+    mine.SetClrRedUniform(true);
+    theirs.SetCRed("70");
+    ASSERT_EQ(theirs.SaveToServer(), SaveAnswer::Saved);
+    EXPECT_EQ(mine.SaveToServer(), SaveAnswer::ChangedByAnotherOperator);
+    EXPECT_FALSE(server.Data().Get("trapping")["reductionsUniform"].asBool());
 
     auto& screens = Mine<SimulatedHalftone>();
     auto& theirScreens = Other().Get<SimulatedHalftone>();

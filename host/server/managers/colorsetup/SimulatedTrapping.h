@@ -52,6 +52,15 @@ public:
 
 private:
     static wxString Text(const Json::Value& document, const char* key) { return TextOf(document[key]); }
+    /// Widths that are kept equal are equal, and so are reductions.
+    bool Goes(const Json::Value& document) const override
+    {
+        const bool widths = !document["widthsUniform"].asBool() || document["width"] == document["height"];
+        const Json::Value& cyan = document["cyanReduction"];
+        return widths && (!document["reductionsUniform"].asBool() ||
+                          (document["magentaReduction"] == cyan && document["yellowReduction"] == cyan &&
+                           document["blackReduction"] == cyan));
+    }
     void Set(const char* key, const Json::Value& value)
     {
         Stage([&](Json::Value& document) { document[key] = value; });
