@@ -327,6 +327,16 @@ TEST_F(TwoCopies, SettingsApplyWriteOnlyWhatTheyChange)
     const Json::Value first = server.Data().Get("halftone")["screens"][0];
     EXPECT_EQ(first["frequencies"][0], 121);
     EXPECT_EQ(first["angles"][1], 33);
+    // A screen linked by one at one frequency, while the other changed Cyan's: together it would be linked at two.
+    screens.Initialize(nullptr, nullptr);
+    theirScreens.Initialize(nullptr, nullptr);
+    for (int colorant = 2; colorant <= 4; ++colorant)
+        screens.SetHTColFreqData(2, colorant, 133);
+    screens.SetLinkState(2, "YES");
+    theirScreens.SetHTColFreqData(2, 1, 140);
+    ASSERT_EQ(theirScreens.SaveToServer(), SaveAnswer::Saved);
+    EXPECT_EQ(screens.SaveToServer(), SaveAnswer::ChangedByAnotherOperator);
+    EXPECT_EQ(server.Data().Get("halftone")["screens"][1]["link"], "NO");
 }
 
 VirtualPrinterData Printer(const wxString& name)

@@ -39,6 +39,8 @@ public:
     void SetPSFunctionForDotShape(int screen, const wxString& function) override;
 
 private:
+    /// The frequencies of a linked screen are one operator's, all four.
+    bool Goes(const Json::Value& merged, const Json::Value& staged, const Json::Value& stored) const override;
     void Load() override;
     void StageColorant(int screen, int colorant, const char* field, int value);
 };

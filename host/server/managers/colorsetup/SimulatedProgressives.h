@@ -48,7 +48,7 @@ public:
 
 private:
     /// A sheet at least is printed, and each printed sheet has a colour.
-    bool Goes(const Json::Value& document) const override
+    bool Goes(const Json::Value& document, const Json::Value&, const Json::Value&) const override
     {
         bool printed = false;
         for (const Json::Value& flags : document["sheets"])

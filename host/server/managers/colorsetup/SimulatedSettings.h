@@ -63,8 +63,13 @@ protected:
         edit(m_staged);
     }
 
-    /// Whether the settings hold together as the page asks of them.
-    virtual bool Goes(const Json::Value&) const { return true; }
+    /// Whether `merged`, this operator's `staged` changes made over the `stored` settings of another's, holds
+    /// together as the page asks of settings.
+    virtual bool Goes(const Json::Value& /*merged*/, const Json::Value& /*staged*/,
+                      const Json::Value& /*stored*/) const
+    {
+        return true;
+    }
 
     /// Writes what is staged. What was staged stays staged when the server refuses. A value that another
     /// operator changed too since it was read refuses the save: what the server holds is then read again, for
@@ -80,7 +85,8 @@ protected:
             if (!document.isObject())
                 document = staged;
             // A mix of both operators' changes must still be settings that the page lets one operator make.
-            if (!MergeChanges(before, staged, document) || (document != staged && !Goes(document)))
+            const Json::Value stored = document;
+            if (!MergeChanges(before, staged, document) || (document != staged && !Goes(document, staged, stored)))
             {
                 changedElsewhere = true;
                 return false;

@@ -53,7 +53,7 @@ public:
 private:
     static wxString Text(const Json::Value& document, const char* key) { return TextOf(document[key]); }
     /// Widths that are kept equal are equal, and so are reductions.
-    bool Goes(const Json::Value& document) const override
+    bool Goes(const Json::Value& document, const Json::Value&, const Json::Value&) const override
     {
         const bool widths = !document["widthsUniform"].asBool() || document["width"] == document["height"];
         const Json::Value& cyan = document["cyanReduction"];
