@@ -17,14 +17,20 @@ wxString Joined(const std::vector<wxString>& names)
 
 } // namespace
 
-ChangeSteps& ChangeSteps::Then(const wxString& what, const std::function<bool()>& change)
+ChangeSteps& ChangeSteps::Then(const wxString& what, const std::function<StepAnswer()>& change)
 {
     if (!AllMade())
+    {
         m_skipped.push_back(what);
-    else if (change())
+        return *this;
+    }
+    if (const StepAnswer answer = change(); answer.made)
         m_made.push_back(what);
     else
+    {
         m_refused = what;
+        m_reason = answer.reason;
+    }
     return *this;
 }
 
@@ -33,6 +39,8 @@ wxString ChangeSteps::Explanation() const
     if (AllMade())
         return {};
     wxString text = wxString::Format(_("The server did not save %s."), m_refused);
+    if (!m_reason.empty())
+        text << ' ' << m_reason;
     if (!m_made.empty())
         text << "\n\n" << wxString::Format(_("Saved before it: %s."), Joined(m_made));
     if (!m_skipped.empty())

@@ -7,14 +7,32 @@
 #include <wx/window.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
+
+/// What a change of a flow answers: whether the server took it, and when not, why, where the operator can be
+/// told more than that it was refused.
+struct StepAnswer
+{
+    StepAnswer(bool made) : made(made) {}
+    /// A refusal for that reason, a sentence.
+    static StepAnswer RefusedBecause(wxString reason)
+    {
+        StepAnswer answer(false);
+        answer.reason = std::move(reason);
+        return answer;
+    }
+
+    bool made;
+    wxString reason;
+};
 
 class ChangeSteps
 {
 public:
     /// Makes the change unless one before it was refused. `what` names it for the operator, as "the
     /// calibration"; `change` answers whether the server took it.
-    ChangeSteps& Then(const wxString& what, const std::function<bool()>& change);
+    ChangeSteps& Then(const wxString& what, const std::function<StepAnswer()>& change);
 
     bool AllMade() const { return m_refused.empty(); }
     /// What was refused; empty when nothing was.
@@ -24,7 +42,8 @@ public:
     /// Those that were not tried, after the refused one.
     const std::vector<wxString>& Skipped() const { return m_skipped; }
 
-    /// The operator's words for the refusal: what was not saved, what was saved before it and what was left.
+    /// The operator's words for the refusal: what was not saved and why, what was saved before it and what was
+    /// left.
     wxString Explanation() const;
     /// Shows Explanation() in an error box if a change was refused. False when the server went while it was
     /// open.
@@ -34,4 +53,5 @@ private:
     std::vector<wxString> m_made;
     std::vector<wxString> m_skipped;
     wxString m_refused;
+    wxString m_reason;
 };

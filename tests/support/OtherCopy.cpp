@@ -8,6 +8,11 @@
 #include <csignal>
 #include <sys/wait.h>
 
+#include <orvane/framework/Files.h>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <string_view>
 #include <iostream>
@@ -71,4 +76,14 @@ std::optional<int> test::RunAsOtherProcess(int argc, char** argv)
     work->second(copy, std::cout);
     std::cout.flush();
     return EXIT_SUCCESS;
+}
+
+std::string test::RunOtherProcessUnheard(const std::filesystem::path& file, const std::string& work)
+{
+    const TemporaryFolder folder;
+    const pid_t other = StartOtherProcess(file, work, folder.Path() / "output");
+    int status = 0;
+    EXPECT_EQ(waitpid(other, &status, 0), other) << work;
+    return ReadWholeFile(folder.Path() / "output").value_or("") +
+           ReadWholeFile(folder.Path() / "output.errors").value_or("");
 }

@@ -60,4 +60,9 @@ std::string RunOtherProcess(const std::filesystem::path& file, const std::string
 /// For the test program's start: whether it was started as another copy, and then its exit status.
 std::optional<int> RunAsOtherProcess(int argc, char** argv);
 
+/// Runs that work in another process to its end, and gives what it confirmed, its errors after it. This
+/// process handles none of its events meanwhile, so a page learns of the other's change only when it next
+/// does: as when its operator acts in the moment before the page is told.
+std::string RunOtherProcessUnheard(const std::filesystem::path& file, const std::string& work);
+
 } // namespace test

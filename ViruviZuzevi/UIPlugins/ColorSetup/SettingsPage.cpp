@@ -26,9 +26,14 @@ bool LeaveWithEdits(wxWindow* page, const wxString& caption, const std::function
     return true;
 }
 
-void ReportFailedSave(wxWindow* page, const wxString& caption)
+void ReportFailedSave(wxWindow* page, const wxString& caption, SaveAnswer answer)
 {
-    ShowError(page, _("The settings could not be saved."), caption);
+    ShowError(page,
+              answer == SaveAnswer::ChangedByAnotherOperator
+                  ? _("The settings were changed by another operator since they were shown, and your changes do not "
+                      "go with theirs. Your changes were not saved: the page now shows the settings on the server.")
+                  : _("The settings could not be saved."),
+              caption);
 }
 
 void FocusWithinPage(wxWindow* page, wxWindow* control)

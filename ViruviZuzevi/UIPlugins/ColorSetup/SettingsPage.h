@@ -7,6 +7,7 @@
 #include "util/ManagerListener.h"
 
 #include <orvane/framework/Session.h>
+#include <orvane/managers/ChangeConflict.h>
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -28,8 +29,9 @@ constexpr int PageSideMargin = 20;
 bool LeaveWithEdits(wxWindow* page, const wxString& caption, const std::function<bool()>& apply,
                     const std::function<void()>& revert);
 
-/// Tells the operator that Apply did not reach the server, and that the edits are still there.
-void ReportFailedSave(wxWindow* page, const wxString& caption);
+/// Tells the operator why Apply did not reach the server: that the edits are still there, or that another
+/// operator changed the same settings and the page shows the server's.
+void ReportFailedSave(wxWindow* page, const wxString& caption, SaveAnswer answer);
 
 /// Gives a control of the page the keyboard, unless it is at work outside the page, as in the host's tree.
 void FocusWithinPage(wxWindow* page, wxWindow* control);
@@ -110,6 +112,18 @@ protected:
             m_footer.apply->Enable(modified);
             m_footer.reset->Enable(modified);
         }
+    }
+
+    /// Whether the manager saved the edits. When another operator changed the same settings meanwhile, the
+    /// page shows the server's values before the operator is told.
+    bool Saved(SaveAnswer answer)
+    {
+        if (answer == SaveAnswer::Saved)
+            return true;
+        if (answer == SaveAnswer::ChangedByAnotherOperator)
+            RevertChanges();
+        ReportFailedSave(this, m_caption, answer);
+        return false;
     }
 
     void OnApply(wxCommandEvent&)

@@ -20,8 +20,10 @@
 #include <sys/wait.h>
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -240,14 +242,59 @@ TEST_F(TwoCopies, ControlBarsOfBothCopiesStayListedWithTheStoresRevisions)
     EXPECT_EQ(mine.GetBarNames(), stored);
 }
 
+TEST_F(TwoCopies, TwoFilesOfOneNameForOneControlBarRefuseTheLaterAndOneFileTheOthersOtherValue)
+{
+    auto& mine = Mine<SimulatedControlBars>();
+    auto& theirs = Other().Get<SimulatedControlBars>();
+    const TemporaryFolder folder;
+    // Each operator's file of the same name, from folders of their own.
+    const auto file = [&](const char* who, const char* body) {
+        const fs::path path = folder.Path() / who / "Bar.eps";
+        fs::create_directories(path.parent_path());
+        EXPECT_TRUE(WriteWholeFile(path, std::string("%!PS-Adobe-3.0 EPSF-3.0\n") + body));
+        return wxString::FromUTF8(path.string());
+    };
+    const auto withFile = [](BarDetails bar, const wxString& path) {
+        bar.m_epsInfo.m_type = "CUSTOM";
+        bar.m_epsInfo.m_filePath = path;
+        bar.m_epsInfo.m_isNewFile = true;
+        return bar;
+    };
+    const std::string key = EpsKey(BarServerKindOf(server), "Standard");
+
+    BarDetails read;
+    BarDetails theirRead;
+    ASSERT_EQ(mine.GetBarInfo("Standard", read), 0);
+    ASSERT_EQ(theirs.GetBarInfo("Standard", theirRead), 0);
+    ASSERT_EQ(theirs.SetBarInfo(withFile(theirRead, file("theirs", "% theirs\n")), theirRead), 0);
+    ASSERT_EQ(theirs.SaveSession(), 0);
+    ASSERT_EQ(mine.SetBarInfo(withFile(read, file("mine", "% mine\n")), read), 0);
+    EXPECT_EQ(mine.SaveSession(), ChangedByAnotherOperator);
+    EXPECT_THAT(server.Data().GetBlob(key).value_or(""), HasSubstr("theirs")) << "the first file stays";
+
+    // Their file, and another value of ours: both stay.
+    mine.ResetSession();
+    ASSERT_EQ(mine.GetBarInfo("Standard", read), 0);
+    ASSERT_EQ(theirs.GetBarInfo("Standard", theirRead), 0);
+    BarDetails moved = read;
+    moved.m_epsInfo.m_location = read.m_epsInfo.m_location == "LOWLEFT" ? "UPLEFT" : "LOWLEFT";
+    ASSERT_EQ(theirs.SetBarInfo(withFile(theirRead, file("theirs", "% theirs again\n")), theirRead), 0);
+    ASSERT_EQ(theirs.SaveSession(), 0);
+    ASSERT_EQ(mine.SetBarInfo(moved, read), 0);
+    ASSERT_EQ(mine.SaveSession(), 0);
+    EXPECT_THAT(server.Data().GetBlob(key).value_or(""), HasSubstr("theirs again"));
+    EXPECT_EQ(ReadBarSet(server.Data(), BarServerKindOf(server)).Find("Standard")->details.m_epsInfo.m_location,
+              moved.m_epsInfo.m_location);
+}
+
 TEST_F(TwoCopies, SettingsApplyWriteOnlyWhatTheyChange)
 {
     auto& mine = Mine<SimulatedTrapping>();
     auto& theirs = Other().Get<SimulatedTrapping>();
     mine.SetCRed("31");
     theirs.SetMRed("42");
-    ASSERT_TRUE(theirs.SaveToServer());
-    ASSERT_TRUE(mine.SaveToServer());
+    ASSERT_EQ(theirs.SaveToServer(), SaveAnswer::Saved);
+    ASSERT_EQ(mine.SaveToServer(), SaveAnswer::Saved);
     EXPECT_EQ(server.Data().Get("trapping")["cyanReduction"], "31");
     EXPECT_EQ(server.Data().Get("trapping")["magentaReduction"], "42");
     EXPECT_EQ(mine.GetMRed(), "42");
@@ -256,20 +303,40 @@ TEST_F(TwoCopies, SettingsApplyWriteOnlyWhatTheyChange)
     theirs.Initialize(nullptr, nullptr);
     mine.SetCRed("33");
     theirs.SetCRed("55");
-    ASSERT_TRUE(theirs.SaveToServer());
-    EXPECT_FALSE(mine.SaveToServer());
+    ASSERT_EQ(theirs.SaveToServer(), SaveAnswer::Saved);
+    EXPECT_EQ(mine.SaveToServer(), SaveAnswer::ChangedByAnotherOperator);
     EXPECT_EQ(server.Data().Get("trapping")["cyanReduction"], "55");
     EXPECT_EQ(mine.GetCRed(), "55");
+    // Reductions made equal by one, while the other changed one of them: together they would not be equal.
+    theirs.Initialize(nullptr, nullptr);
+    for (const auto set : {&SimulatedTrapping::SetCRed, &SimulatedTrapping::SetMRed, &SimulatedTrapping::SetYRed,
+                           &SimulatedTrapping::SetKRed})
+        (mine.*set)("55");
+    mine.SetClrRedUniform(true);
+    theirs.SetCRed("70");
+    ASSERT_EQ(theirs.SaveToServer(), SaveAnswer::Saved);
+    EXPECT_EQ(mine.SaveToServer(), SaveAnswer::ChangedByAnotherOperator);
+    EXPECT_FALSE(server.Data().Get("trapping")["reductionsUniform"].asBool());
 
     auto& screens = Mine<SimulatedHalftone>();
     auto& theirScreens = Other().Get<SimulatedHalftone>();
     screens.SetHTColFreqData(1, 1, 121);
     theirScreens.SetHTColAngleData(1, 2, 33);
-    ASSERT_TRUE(screens.SaveToServer());
-    ASSERT_TRUE(theirScreens.SaveToServer());
+    ASSERT_EQ(screens.SaveToServer(), SaveAnswer::Saved);
+    ASSERT_EQ(theirScreens.SaveToServer(), SaveAnswer::Saved);
     const Json::Value first = server.Data().Get("halftone")["screens"][0];
     EXPECT_EQ(first["frequencies"][0], 121);
     EXPECT_EQ(first["angles"][1], 33);
+    // A screen linked by one at one frequency, while the other changed Cyan's: together it would be linked at two.
+    screens.Initialize(nullptr, nullptr);
+    theirScreens.Initialize(nullptr, nullptr);
+    for (int colorant = 2; colorant <= 4; ++colorant)
+        screens.SetHTColFreqData(2, colorant, 133);
+    screens.SetLinkState(2, "YES");
+    theirScreens.SetHTColFreqData(2, 1, 140);
+    ASSERT_EQ(theirScreens.SaveToServer(), SaveAnswer::Saved);
+    EXPECT_EQ(screens.SaveToServer(), SaveAnswer::ChangedByAnotherOperator);
+    EXPECT_EQ(server.Data().Get("halftone")["screens"][1]["link"], "NO");
 }
 
 VirtualPrinterData Printer(const wxString& name)
@@ -447,7 +514,7 @@ void MakeChanges(HalvoServer& server, const std::string& mine, std::ostream& con
             trapping.SetCRed(value);
         else
             trapping.SetMRed(value);
-        if (trapping.SaveToServer())
+        if (trapping.SaveToServer() == SaveAnswer::Saved)
             confirmed << "trapping " << value << '\n';
         if (printers.AddVirtualPrinter(Printer(wxString::FromUTF8(name))) == 0)
             confirmed << "printer " << name << '\n';

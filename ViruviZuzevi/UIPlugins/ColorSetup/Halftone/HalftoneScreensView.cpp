@@ -549,10 +549,11 @@ bool HalftoneScreensView::ApplyChanges()
             m_manager->SetLinkState(s + 1, screen.lock->IsToggled() ? "YES" : "NO");
         }
     }
-    if (!m_manager->SaveToServer())
+    const SaveAnswer answer = m_manager->SaveToServer();
+    if (!Saved(answer))
     {
-        ColorSetup::ReportFailedSave(this, Caption());
-        SetModified(true);
+        // A refusal leaves the edits to apply again; another operator's change has put the server's values back.
+        SetModified(answer == SaveAnswer::Refused);
         return false;
     }
     SetModified(false);

@@ -167,11 +167,8 @@ bool ProgressivesView::ApplyChanges()
                                             sheet.colours[1]->GetValue(), sheet.colours[2]->GetValue(),
                                             sheet.colours[3]->GetValue()});
     }
-    if (!m_manager->SaveToServer())
-    {
-        ColorSetup::ReportFailedSave(this, Caption());
+    if (!Saved(m_manager->SaveToServer()))
         return false;
-    }
     SetModified(false);
     return true;
 }

@@ -347,11 +347,8 @@ bool TrappingOverprintView::ApplyChanges()
     m_manager->SetTrapObjToImages(m_objectsToImages->GetValue());
     m_manager->SetTrapImagesInternally(m_imagesInternally->GetValue());
     m_manager->SetTrapShape(ShapeKey(m_ellipse->GetValue(), m_diamond->GetValue()));
-    if (!m_manager->SaveToServer())
-    {
-        ColorSetup::ReportFailedSave(this, Caption());
+    if (!Saved(m_manager->SaveToServer()))
         return false;
-    }
     SetModified(false);
     return true;
 }

@@ -15,23 +15,37 @@
 namespace
 {
 
-/// Logs a refused call; true when the server took it.
-bool Took(long code, const char* call)
+/// The answers of a flow's calls: each refusal is logged, and one for another operator's change noted.
+struct Calls
 {
-    if (code != 0)
-        ORVANE_LOG(Error) << "VirtualPrinterManager->" << call << " failed with error code - " << code;
-    return code == 0;
-}
+    StepAnswer Took(long code, const char* call)
+    {
+        if (code != 0)
+            ORVANE_LOG(Error) << "VirtualPrinterManager->" << call << " failed with error code - " << code;
+        if (code != ChangedByAnotherOperator)
+            return code == 0;
+        changedElsewhere = true;
+        return StepAnswer::RefusedBecause(reopens ? _("Another operator changed the same settings after you opened "
+                                                      "them, so your changes were not saved. The settings open "
+                                                      "again as the server now holds them.")
+                                                  : _("Another operator changed the same settings after you opened "
+                                                      "them, so your changes were not saved."));
+    }
+
+    /// Whether the flow shows the settings again after such a refusal.
+    bool reopens = false;
+    bool changedElsewhere = false;
+};
 
 /// Resets the server's default queue, when there is one, as the first change of `steps`.
-void ResetDefaultQueue(VirtualPrinterManager& manager, ChangeSteps& steps)
+void ResetDefaultQueue(VirtualPrinterManager& manager, ChangeSteps& steps, Calls& calls)
 {
     if (std::optional<VirtualPrinterData> queue = manager.GetDefaultVP(enumJobQueue::DefaultQueue))
     {
         const VirtualPrinterData read = *queue;
         ResetVPDataToDefaults(*queue);
         steps.Then(wxString::Format(_("the reset of the default queue \"%s\""), queue->GetName()),
-                   [&] { return Took(manager.UpdateVirtualPrinter(*queue, read), "UpdateVirtualPrinter"); });
+                   [&] { return calls.Took(manager.UpdateVirtualPrinter(*queue, read), "UpdateVirtualPrinter"); });
     }
 }
 
@@ -40,19 +54,22 @@ wxString DefaultSettingsChange()
     return _("the server's default job settings");
 }
 
-/// Tells the operator of a refused change, and reads again what the server holds.
-void ReportRefusal(const ChangeSteps& steps, VirtualPrinterManager& manager)
+/// Tells the operator of a refused change, and reads again what the server holds. False when the server went
+/// while the message was open.
+bool ReportRefusal(const ChangeSteps& steps, VirtualPrinterManager& manager)
 {
     if (steps.AllMade())
-        return;
-    if (steps.ReportRefusal(nullptr, _("Default settings")))
-        manager.RefreshData();
+        return true;
+    if (!steps.ReportRefusal(nullptr, _("Default settings")))
+        return false;
+    manager.RefreshData();
+    return true;
 }
 
 } // namespace
 
-bool DefineJobDefaults(wxWindow* sizeWindow, wxWindow*, VirtualPrinterManager* manager, JobPresetsManager*,
-                       Session* session, long colorTab, bool)
+bool DefineJobDefaults(wxWindow* sizeWindow, wxWindow* parent, VirtualPrinterManager* manager,
+                       JobPresetsManager* presets, Session* session, long colorTab, bool useCopy)
 {
     if (!manager)
         return false;
@@ -76,9 +93,10 @@ bool DefineJobDefaults(wxWindow* sizeWindow, wxWindow*, VirtualPrinterManager* m
     {
         const bool factory = settings.IsFactoryDefaultFromJp();
         ChangeSteps steps;
+        Calls calls{.reopens = true};
         if (!factory)
         {
-            ResetDefaultQueue(*manager, steps);
+            ResetDefaultQueue(*manager, steps, calls);
             ResetVPDataToDefaults(*defaults);
         }
         // The defaults keep their own queue type and comments.
@@ -91,9 +109,13 @@ bool DefineJobDefaults(wxWindow* sizeWindow, wxWindow*, VirtualPrinterManager* m
         if (!factory && manager->IsBelowTarvo45())
             defaults->PutDummyKeysIfPageSizeKeys();
         steps.Then(DefaultSettingsChange(), [&] {
-            return Took(manager->UpdateServerDefaultSettings(*defaults, read), "UpdateServerDefaultSettings");
+            return calls.Took(manager->UpdateServerDefaultSettings(*defaults, read), "UpdateServerDefaultSettings");
         });
-        ReportRefusal(steps, *manager);
+        if (!ReportRefusal(steps, *manager))
+            return false;
+        // The operator sees the server's settings, which they may change again or leave.
+        if (calls.changedElsewhere)
+            return DefineJobDefaults(sizeWindow, parent, manager, presets, session, colorTab, useCopy);
     }
     return result == wxID_OK || result == wxID_CANCEL;
 }
@@ -138,7 +160,8 @@ bool LaunchServerDefaultsAndResetDefaultQueues(wxWindow*, Session* session, Virt
         return false;
 
     ChangeSteps steps;
-    ResetDefaultQueue(*manager, steps);
+    Calls calls;
+    ResetDefaultQueue(*manager, steps, calls);
     ResetVPDataToDefaults(*defaults);
     steps
         .Then(DefaultSettingsChange(),
@@ -147,11 +170,11 @@ bool LaunchServerDefaultsAndResetDefaultQueues(wxWindow*, Session* session, Virt
                   if (code != 0)
                       ORVANE_LOG(Critical)
                           << "VirtualPrinterManager->UpdateServerDefaultSettings failed, errorcode: " << code;
-                  return code == 0;
+                  return code == 0 ? StepAnswer(true) : calls.Took(code, "UpdateServerDefaultSettings");
               })
         .Then(_("the reset of the default queues' settings"), [&] {
-            return Took(manager->ResetSetDefaultsQueueSettings(), "ResetSetDefaultsQueueSettings");
+            return calls.Took(manager->ResetSetDefaultsQueueSettings(), "ResetSetDefaultsQueueSettings");
         });
-    ReportRefusal(steps, *manager);
+    (void)ReportRefusal(steps, *manager);
     return steps.AllMade();
 }

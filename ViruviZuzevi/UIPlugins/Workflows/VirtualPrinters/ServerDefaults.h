@@ -11,7 +11,9 @@ class wxWindow;
 
 /// Has the job-properties window edit the server's defaults and writes them back. True when the window
 /// ended with OK or Cancel; false when it could not be opened, or the server went meanwhile. `colorTab`
-/// opens the window on its colour tab; `sizeWindow`, when given, is shrunk out of the way.
+/// opens the window on its colour tab; `sizeWindow`, when given, is shrunk out of the way. When another operator
+/// changed the same settings meanwhile, nothing is saved, the operator is told, and the window opens again on
+/// the server's settings.
 bool DefineJobDefaults(wxWindow* sizeWindow, wxWindow* parent, VirtualPrinterManager* manager,
                        JobPresetsManager* jobPresetsManager, Session* session, long colorTab, bool useCopy);
 

@@ -5,3 +5,14 @@
 /// the manager gives what the server now holds when it is read again. A value that only one of them changed
 /// is no conflict: each keeps the other's.
 constexpr long ChangedByAnotherOperator = -409;
+
+/// What a save of staged settings answers, for a page to tell its operator why nothing was written.
+enum class [[nodiscard]] SaveAnswer
+{
+    Saved,
+    /// The server refused it; nothing was written, and what was staged stays staged.
+    Refused,
+    /// Another operator changed one of the same values since they were read: nothing was written, and the
+    /// manager now gives the server's values, with nothing staged.
+    ChangedByAnotherOperator,
+};

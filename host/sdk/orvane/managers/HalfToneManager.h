@@ -1,6 +1,7 @@
 #pragma once
 
 #include <orvane/framework/FeatureManager.h>
+#include <orvane/managers/ChangeConflict.h>
 
 #include <cstdint>
 #include <vector>
@@ -43,8 +44,9 @@ public:
     virtual void SetHTColAngleData(int screen, int colorant, int angle) = 0;
     virtual void SetDotShape(int screen, const wxString& key) = 0;
     virtual void SetLinkState(int screen, const wxString& state) = 0;
-    /// False, with nothing written, when the server refuses.
-    [[nodiscard]] virtual bool SaveToServer() = 0;
+    /// Writes what is staged that differs from what was read, over what the server holds now: another
+    /// operator's change of the other values stays.
+    [[nodiscard]] virtual SaveAnswer SaveToServer() = 0;
     /// Forgets what was read, and reads the server's values again.
     virtual void ResetSession() = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <orvane/framework/FeatureManager.h>
+#include <orvane/managers/ChangeConflict.h>
 #include <orvane/managers/PaperSourceInfo.h>
 #include <orvane/managers/Profile.h>
 
@@ -159,13 +160,18 @@ public:
                                  const LocaleDescriptions& descriptions, wxString& newId) = 0;
     /// Sets the display name. For a locked profile this succeeds only when nothing changes.
     [[nodiscard]] virtual long AddDesc(enumProfileType type, const wxString& id, const wxString& description) = 0;
-    /// Replaces the descriptions of all locales, on the same terms.
+    /// Sets the descriptions of the locales, on the same terms: those that `descriptions` adds, changes or
+    /// removes of `read`, the descriptions as the operator was given them, over those that the server holds
+    /// now, so that another operator's change of another locale stays. ChangedByAnotherOperator, with nothing
+    /// written, when the other changed one of the same locales to something else since.
     [[nodiscard]] virtual long AddICC4Desc(enumProfileType type, const wxString& id,
-                             const LocaleDescriptions& descriptions) = 0;
+                                           const LocaleDescriptions& descriptions,
+                                           const LocaleDescriptions& read) = 0;
     /// AddDesc() and AddICC4Desc() by row.
     [[nodiscard]] virtual long RenameProfile(enumProfileType type, long row, const wxString& description) = 0;
     [[nodiscard]] virtual long RenameProfile2(enumProfileType type, long row, const std::vector<wxString>& locales,
-                                const std::vector<wxString>& descriptions) = 0;
+                                              const std::vector<wxString>& descriptions,
+                                              const LocaleDescriptions& read) = 0;
     /// Frees the profile's label and media types, and leaves its device links unassigned on that side.
     /// A default leaves no default behind: hand it on first. A locked profile is refused.
     [[nodiscard]] virtual long DeleteProfile(enumProfileType type, long row) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <orvane/framework/FeatureManager.h>
+#include <orvane/managers/ChangeConflict.h>
 
 #include <cstdint>
 
@@ -29,8 +30,9 @@ public:
     virtual void LoadFactoryData() = 0;
     virtual void GetSheetData(int sheet, stProgresSheetInfo& info) const = 0;
     virtual void SetSheetData(int sheet, const stProgresSheetInfo& info) = 0;
-    /// False, with nothing written, when the server refuses.
-    [[nodiscard]] virtual bool SaveToServer() = 0;
+    /// Writes what is staged that differs from what was read, over what the server holds now: another
+    /// operator's change of the other values stays.
+    [[nodiscard]] virtual SaveAnswer SaveToServer() = 0;
     /// Forgets what was read, and reads the server's values again.
     virtual void ResetSession() = 0;
 };

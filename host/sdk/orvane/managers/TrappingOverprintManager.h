@@ -1,6 +1,7 @@
 #pragma once
 
 #include <orvane/framework/FeatureManager.h>
+#include <orvane/managers/ChangeConflict.h>
 
 #include <cstdint>
 
@@ -52,8 +53,9 @@ public:
     virtual void SetTrapObjToImages(bool trap) = 0;
     virtual void SetTrapImagesInternally(bool trap) = 0;
     virtual void SetTrapShape(const wxString& shape) = 0;
-    /// False, with nothing written, when the server refuses.
-    [[nodiscard]] virtual bool SaveToServer() = 0;
+    /// Writes what is staged that differs from what was read, over what the server holds now: another
+    /// operator's change of the other values stays.
+    [[nodiscard]] virtual SaveAnswer SaveToServer() = 0;
     /// Forgets what was read, and reads the server's values again.
     virtual void ResetSession() = 0;
 };

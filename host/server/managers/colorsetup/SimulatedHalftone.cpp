@@ -107,6 +107,19 @@ bool SimulatedHalftone::IsGA2HalfToneSupported() const
     return m_server.Has("GA2_HALFTONE");
 }
 
+bool SimulatedHalftone::Goes(const Json::Value& merged, const Json::Value& staged, const Json::Value& stored) const
+{
+    const Json::Value& screens = merged["screens"];
+    for (Json::ArrayIndex i = 0; i < screens.size(); ++i)
+    {
+        const Json::Value& frequencies = screens[i]["frequencies"];
+        if (TextOf(screens[i]["link"]) == "YES" && frequencies != staged["screens"][i]["frequencies"] &&
+            frequencies != stored["screens"][i]["frequencies"])
+            return false;
+    }
+    return true;
+}
+
 void SimulatedHalftone::StageColorant(int screen, int colorant, const char* field, int value)
 {
     if (screen < 1 || screen > Screens || colorant < 1 || colorant > Colorants)

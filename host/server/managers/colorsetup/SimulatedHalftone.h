@@ -31,7 +31,7 @@ public:
     void SetHTColAngleData(int screen, int colorant, int angle) override;
     void SetDotShape(int screen, const wxString& key) override;
     void SetLinkState(int screen, const wxString& state) override;
-    bool SaveToServer() override { return Save(); }
+    SaveAnswer SaveToServer() override { return Save(); }
     void ResetSession() override { Load(); }
 
     void GetPSFunctionForDotShape(int screen, const wxString& key, wxString& function) const override;
@@ -39,6 +39,8 @@ public:
     void SetPSFunctionForDotShape(int screen, const wxString& function) override;
 
 private:
+    /// The frequencies of a linked screen are one operator's, all four.
+    bool Goes(const Json::Value& merged, const Json::Value& staged, const Json::Value& stored) const override;
     void Load() override;
     void StageColorant(int screen, int colorant, const char* field, int value);
 };

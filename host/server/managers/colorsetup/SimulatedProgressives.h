@@ -43,10 +43,25 @@ public:
             document["sheets"][sheet - 1] = flags;
         });
     }
-    bool SaveToServer() override { return Save(); }
+    SaveAnswer SaveToServer() override { return Save(); }
     void ResetSession() override { Load(); }
 
 private:
+    /// A sheet at least is printed, and each printed sheet has a colour.
+    bool Goes(const Json::Value& document, const Json::Value&, const Json::Value&) const override
+    {
+        bool printed = false;
+        for (const Json::Value& flags : document["sheets"])
+        {
+            if (!flags[0].asBool())
+                continue;
+            printed = true;
+            if (!flags[1].asBool() && !flags[2].asBool() && !flags[3].asBool() && !flags[4].asBool())
+                return false;
+        }
+        return printed;
+    }
+
     void Load() override
     {
         LoadCurrentData();

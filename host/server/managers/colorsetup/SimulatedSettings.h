@@ -3,6 +3,8 @@
 #include "server/SimulatedManager.h"
 #include "server/managers/ChangeMerge.h"
 
+#include <orvane/managers/ChangeConflict.h>
+
 #include <mutex>
 #include <string>
 
@@ -61,10 +63,18 @@ protected:
         edit(m_staged);
     }
 
+    /// Whether `merged`, this operator's `staged` changes made over the `stored` settings of another's, holds
+    /// together as the page asks of settings.
+    virtual bool Goes(const Json::Value& /*merged*/, const Json::Value& /*staged*/,
+                      const Json::Value& /*stored*/) const
+    {
+        return true;
+    }
+
     /// Writes what is staged. What was staged stays staged when the server refuses. A value that another
     /// operator changed too since it was read refuses the save: what the server holds is then read again, for
     /// the page to show.
-    bool Save()
+    SaveAnswer Save()
     {
         const Json::Value staged = Staged();
         const Json::Value before = Current();
@@ -74,7 +84,9 @@ protected:
             Json::Value document = store.Get(m_key);
             if (!document.isObject())
                 document = staged;
-            if (!MergeChanges(before, staged, document))
+            // A mix of both operators' changes must still be settings that the page lets one operator make.
+            const Json::Value stored = document;
+            if (!MergeChanges(before, staged, document) || (document != staged && !Goes(document, staged, stored)))
             {
                 changedElsewhere = true;
                 return false;
@@ -88,19 +100,16 @@ protected:
         });
         if (changedElsewhere)
         {
-            // The page is told as for any change of someone else's, and shows what the server holds.
             ReadCurrent();
-            m_server.Post([this] {
-                int32_t code = m_changedCode;
-                this->Notify(&code);
-            });
+            return SaveAnswer::ChangedByAnotherOperator;
         }
-        else if (!saved)
+        if (!saved)
         {
             const std::lock_guard lock(m_mutex);
             m_current = before;
+            return SaveAnswer::Refused;
         }
-        return saved;
+        return SaveAnswer::Saved;
     }
 
 private:

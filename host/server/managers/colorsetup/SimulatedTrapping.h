@@ -47,11 +47,20 @@ public:
     void SetTrapObjToImages(bool trap) override { Set("objectsToImages", trap); }
     void SetTrapImagesInternally(bool trap) override { Set("imagesInternally", trap); }
     void SetTrapShape(const wxString& shape) override { Set("shape", JsonOf(shape)); }
-    bool SaveToServer() override { return Save(); }
+    SaveAnswer SaveToServer() override { return Save(); }
     void ResetSession() override { Load(); }
 
 private:
     static wxString Text(const Json::Value& document, const char* key) { return TextOf(document[key]); }
+    /// Widths that are kept equal are equal, and so are reductions.
+    bool Goes(const Json::Value& document, const Json::Value&, const Json::Value&) const override
+    {
+        const bool widths = !document["widthsUniform"].asBool() || document["width"] == document["height"];
+        const Json::Value& cyan = document["cyanReduction"];
+        return widths && (!document["reductionsUniform"].asBool() ||
+                          (document["magentaReduction"] == cyan && document["yellowReduction"] == cyan &&
+                           document["blackReduction"] == cyan));
+    }
     void Set(const char* key, const Json::Value& value)
     {
         Stage([&](Json::Value& document) { document[key] = value; });

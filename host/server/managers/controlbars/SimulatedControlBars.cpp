@@ -24,6 +24,22 @@ constexpr auto ImportChange = "ImportControlBar";
 constexpr auto EditorProgram = "bar-editor";
 constexpr auto FallbackEpsName = "ColorBar.eps";
 constexpr long Refused = -1;
+
+/// What tells one EPS file from another of the same name: its size and a fingerprint of its bytes. The bar's
+/// record carries it in the text that is the manager's, so that two operators' files for one bar are compared
+/// as any other of its values.
+wxString EpsStamp(const std::optional<std::string>& bytes)
+{
+    if (!bytes)
+        return {};
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char byte : *bytes)
+    {
+        hash ^= byte;
+        hash *= 1099511628211ULL;
+    }
+    return wxString::FromAscii((std::to_string(bytes->size()) + ':' + std::to_string(hash)).c_str());
+}
 const wxSize LargestPage(1300, 1900);
 
 /// "612x792" gives 612 and 792.
@@ -172,6 +188,9 @@ long SimulatedControlBars::GetBarInfo(const wxString& name, BarDetails& details)
     if (!bar)
         return Refused;
     details = bar->details;
+    // The file as it is now: the record's stamp may be older than the file, or missing.
+    if (details.m_epsInfo.m_type == CustomEps)
+        details.m_epsInfo.m_managerText = EpsStamp(EpsOf(name));
     if (m_kind == BarServerKind::Legacy)
         ParsePageName(name, details.m_pageWidth, details.m_pageHeight);
     return 0;
@@ -204,6 +223,7 @@ long SimulatedControlBars::Stage(const BarDetails& details)
             return Refused;
         if (eps.m_fileName.empty())
             eps.m_fileName = SafeFileName(wxFileName(eps.m_filePath).GetFullName());
+        eps.m_managerText = EpsStamp(bytes);
         m_newEps[details.m_name] = std::move(*bytes);
         m_droppedEps.erase(details.m_name);
     }
@@ -214,6 +234,7 @@ long SimulatedControlBars::Stage(const BarDetails& details)
     }
     else
     {
+        eps.m_managerText.clear();
         m_newEps.erase(details.m_name);
         m_droppedEps.insert(details.m_name);
     }
@@ -533,7 +554,7 @@ long SimulatedControlBars::SaveSession()
             BarSet& saved = unchanged ? m_saved : fresh;
             // An edited bar may have been changed by another operator since it was read, even while what we
             // hold is what the store holds: we may have heard of their change while the bar was being edited.
-            if (!MergeEditedBars(saved))
+            if (!MergeEditedBars(saved, store))
             {
                 conflict = true;
                 return false;
@@ -621,7 +642,7 @@ void SimulatedControlBars::ForgetChanges()
     m_isPending = false;
 }
 
-bool SimulatedControlBars::MergeEditedBars(const BarSet& stored)
+bool SimulatedControlBars::MergeEditedBars(const BarSet& stored, const Store& store)
 {
     std::vector<StoredBar> merged;
     for (const auto& [name, read] : m_readBars)
@@ -636,7 +657,11 @@ bool SimulatedControlBars::MergeEditedBars(const BarSet& stored)
         const auto json = [&](const BarDetails& details) {
             return JsonOfBar({details, current->exportable, current->rawData});
         };
-        Json::Value bar = JsonOfBar(*current);
+        // Its file is compared by what it holds, as the operator was given it.
+        StoredBar now = *current;
+        stEPSInfo& eps = now.details.m_epsInfo;
+        eps.m_managerText = eps.m_type == CustomEps ? EpsStamp(store.GetBlob(EpsKey(m_kind, name))) : wxString();
+        Json::Value bar = JsonOfBar(now);
         if (!MergeChanges(json(read), json(edited->details), bar))
             return false;
         merged.push_back(BarOfJson(bar));

@@ -74,7 +74,7 @@ private:
     /// Inside a save: gives each bar that the operator edited what they changed of it over the bar as
     /// `stored` holds it. False, with the pending bars as they were, when another operator changed one of the
     /// same values since, or took the bar away.
-    bool MergeEditedBars(const BarSet& stored);
+    bool MergeEditedBars(const BarSet& stored, const Store& store);
     void OnStoreChanged();
     /// Reads a bar file, or takes the one that was read last if it has not changed since.
     BarFileRead LoadBarFile(const wxString& path) const;

@@ -2,7 +2,10 @@
 
 #include "server/managers/profiles/SimulatedProfilesManager.h"
 
+#include "server/managers/ChangeMerge.h"
+
 #include <orvane/appdata/AppsUtils.h>
+#include <orvane/appdata/JsonTexts.h>
 #include <orvane/colour/LmICC.h>
 #include <orvane/managers/ProfilingSuite.h>
 
@@ -17,6 +20,22 @@ LocaleDescriptions Pair(const std::vector<wxString>& locales, const std::vector<
     for (size_t i = 0; i < locales.size() && i < descriptions.size(); ++i)
         paired[locales[i]] = descriptions[i];
     return paired;
+}
+
+Json::Value JsonOf(const LocaleDescriptions& descriptions)
+{
+    Json::Value object(Json::objectValue);
+    for (const auto& [locale, text] : descriptions)
+        object[locale.utf8_string()] = JsonOf(text);
+    return object;
+}
+
+LocaleDescriptions DescriptionsOf(const Json::Value& object)
+{
+    LocaleDescriptions descriptions;
+    for (const std::string& locale : object.getMemberNames())
+        descriptions[wxString::FromUTF8(locale)] = TextOf(object[locale]);
+    return descriptions;
 }
 
 } // namespace
@@ -84,11 +103,27 @@ long SimulatedProfilesManager::SetDisplayName(const std::string& name, enumProfi
 }
 
 long SimulatedProfilesManager::SetDescriptions(const std::string& name, enumProfileType type,
-                                               const wxString& id, const LocaleDescriptions& descriptions)
+                                               const wxString& id, const LocaleDescriptions& descriptions,
+                                               const LocaleDescriptions& read)
 {
-    return ChangeEntry(name, type, id, [&](ProfileCatalog& catalog, ProfileEntry& entry) {
-        return catalog.Rename(entry, descriptions);
+    bool changedElsewhere = false;
+    const long result = ChangeEntry(name, type, id, [&](ProfileCatalog& catalog, ProfileEntry& entry) {
+        // Only the locales that the operator changed: another may have changed others since they were read.
+        Json::Value merged = JsonOf(entry.Descriptions());
+        if (!MergeChanges(JsonOf(read), JsonOf(descriptions), merged))
+        {
+            changedElsewhere = true;
+            return false;
+        }
+        return catalog.Rename(entry, DescriptionsOf(merged));
     });
+    if (changedElsewhere)
+    {
+        // The rows show what the server holds.
+        m_lists.Update(ProfileCatalog(m_server.Data()));
+        return ChangedByAnotherOperator;
+    }
+    return result;
 }
 
 long SimulatedProfilesManager::AddDesc(enumProfileType type, const wxString& id, const wxString& description)
@@ -97,9 +132,9 @@ long SimulatedProfilesManager::AddDesc(enumProfileType type, const wxString& id,
 }
 
 long SimulatedProfilesManager::AddICC4Desc(enumProfileType type, const wxString& id,
-                                           const LocaleDescriptions& descriptions)
+                                           const LocaleDescriptions& descriptions, const LocaleDescriptions& read)
 {
-    return SetDescriptions("AddICC4Desc", type, id, descriptions);
+    return SetDescriptions("AddICC4Desc", type, id, descriptions, read);
 }
 
 long SimulatedProfilesManager::RenameProfile(enumProfileType type, long row, const wxString& description)
@@ -109,9 +144,10 @@ long SimulatedProfilesManager::RenameProfile(enumProfileType type, long row, con
 
 long SimulatedProfilesManager::RenameProfile2(enumProfileType type, long row,
                                               const std::vector<wxString>& locales,
-                                              const std::vector<wxString>& descriptions)
+                                              const std::vector<wxString>& descriptions,
+                                              const LocaleDescriptions& read)
 {
-    return SetDescriptions("RenameProfile2", type, IdAt(type, row), Pair(locales, descriptions));
+    return SetDescriptions("RenameProfile2", type, IdAt(type, row), Pair(locales, descriptions), read);
 }
 
 long SimulatedProfilesManager::DeleteProfile(enumProfileType type, long row)

@@ -77,11 +77,11 @@ public:
     long CopyICC4Profile(enumProfileType type, const wxString& description, const wxString& sourceId,
                          const LocaleDescriptions& descriptions, wxString& newId) override;
     long AddDesc(enumProfileType type, const wxString& id, const wxString& description) override;
-    long AddICC4Desc(enumProfileType type, const wxString& id,
-                     const LocaleDescriptions& descriptions) override;
+    long AddICC4Desc(enumProfileType type, const wxString& id, const LocaleDescriptions& descriptions,
+                     const LocaleDescriptions& read) override;
     long RenameProfile(enumProfileType type, long row, const wxString& description) override;
     long RenameProfile2(enumProfileType type, long row, const std::vector<wxString>& locales,
-                        const std::vector<wxString>& descriptions) override;
+                        const std::vector<wxString>& descriptions, const LocaleDescriptions& read) override;
     long DeleteProfile(enumProfileType type, long row) override;
     long SetDefaultProfile(enumProfileType type, const stProfile* profile) override;
     wxString GetProfileNameWithExt(const stProfile* profile) const override;
@@ -182,8 +182,9 @@ private:
               const wxString& fileName, const LocaleDescriptions& descriptions, wxString& newId);
     long SetDisplayName(const std::string& name, enumProfileType type, const wxString& id,
                         const wxString& text);
+    /// The descriptions that `descriptions` changes of `read`, over those of the profile now.
     long SetDescriptions(const std::string& name, enumProfileType type, const wxString& id,
-                         const LocaleDescriptions& descriptions);
+                         const LocaleDescriptions& descriptions, const LocaleDescriptions& read);
 
     /// Whether the data set of these ids is one that a profile of `type` has.
     bool HasDataSet(enumProfileType type, const wxString& id, const wxString& outputId) const;

@@ -255,7 +255,12 @@ TEST_F(ControlBars, AfterASaveTheSessionHoldsWhatTheServerHolds)
         const BarSet stored = ReadBarSet(server->Data(), BarServerKind::Normal);
         EXPECT_EQ(manager->GetBarNames(), stored.Names()) << what;
         for (const StoredBar& bar : stored.bars)
-            EXPECT_EQ(JsonOfBar(Stored(Read(bar.details.m_name))), JsonOfBar(Stored(bar.details))) << what;
+        {
+            // The session stamps a custom file with what it holds, which a record of the samples lacks.
+            BarDetails read = Read(bar.details.m_name);
+            read.m_epsInfo.m_managerText = bar.details.m_epsInfo.m_managerText;
+            EXPECT_EQ(JsonOfBar(Stored(read)), JsonOfBar(Stored(bar.details))) << what;
+        }
     };
 
     ASSERT_EQ(manager->DeleteControlBar("Plain"), 0);

@@ -30,10 +30,12 @@ TEST_F(ProfileFiles, DescriptionsAreUniqueAcrossKindsAndLocales)
     EXPECT_FALSE(Import(Output, "Studiobildschirm", file));
     EXPECT_NE(manager->AddDesc(Output, Id(Gloss), "Hausstandard"), 0);
     EXPECT_NE(manager->AddDesc(Output, Id(Gloss), ""), 0);
-    EXPECT_NE(manager->AddICC4Desc(Output, Id(Matte), {{"de_DE", Gloss}, {"en_US", "Free"}}), 0);
+    EXPECT_NE(manager->AddICC4Desc(Output, Id(Matte), {{"de_DE", Gloss}, {"en_US", "Free"}},
+                                    Profile(Matte).icc4Descriptions),
+              0);
 
     const LocaleDescriptions twins = {{"de_DE", "Twin"}, {"en_US", "Twin"}, {"ja_JP", L"双子"}};
-    ASSERT_EQ(manager->AddICC4Desc(Output, Id(Matte), twins), 0);
+    ASSERT_EQ(manager->AddICC4Desc(Output, Id(Matte), twins, Profile(Matte).icc4Descriptions), 0);
     EXPECT_TRUE(manager->IsProfileDescUnique("Matter Umschlag"));
     const auto exported = IccFile::Open(Export(Profile(L"双子")));
     EXPECT_EQ(exported->Descriptions(), twins);

@@ -137,10 +137,11 @@ TEST_F(ProfileSettings, ARefusedChangeLeavesServerAndListsAsTheyWere)
         {"AddDesc", [&] { return manager->AddDesc(Output, Id("A"), "E"); }},
         {"AddICC4Desc",
          [&] {
-             return manager->AddICC4Desc(Output, Id("B"), {{"en_US", "F"}});
+             return manager->AddICC4Desc(Output, Id("B"), {{"en_US", "F"}}, Profile("B").icc4Descriptions);
          }},
         {"RenameProfile", [&] { return manager->RenameProfile(Output, Row("C"), "G"); }},
-        {"RenameProfile2", [&] { return manager->RenameProfile2(Output, Row("D"), {"en_US"}, {"H"}); }},
+        {"RenameProfile2", [&] { return manager->RenameProfile2(Output, Row("D"), {"en_US"}, {"H"}, Profile("D").icc4Descriptions);
+         }},
         {"SetDefaultProfile", [&] { return manager->SetDefaultProfile(Output, &Profile("E")); }},
         {"UpdateLabelInDriver", [&] { return manager->UpdateLabelInDriver(Output, Id("E"), "Output-1"); }},
         {"UpdateMultiAssociation", [&] { return manager->UpdateMultiAssociation(Id(Gloss), {}); }},

@@ -28,13 +28,18 @@ bool RenameFlow::Finish(const wxString& text)
     ProfilesManager& manager = m_rows.Manager();
     const long row = m_rows.RowOf(*profile);
     const long status = profile->record->IsVersion4()
-                            ? manager.RenameProfile2(profile->kind, row, lists.locales, lists.descriptions)
+                            ? manager.RenameProfile2(profile->kind, row, lists.locales, lists.descriptions,
+                                                     profile->record->icc4Descriptions)
                             : manager.RenameProfile(profile->kind, row, text);
     if (status == 0)
     {
         m_rows.UpdateDetails(profile->record);
         return true;
     }
-    m_rows.ReportError(wxString::Format(_("\"%s\" could not be renamed."), profile->record->GetDisplayName()));
+    m_rows.ReportError(status == ChangedByAnotherOperator
+                           ? wxString::Format(_("\"%s\" could not be renamed: another operator changed its "
+                                                "description meanwhile. The list now shows it as the server holds it."),
+                                              profile->record->GetDisplayName())
+                           : wxString::Format(_("\"%s\" could not be renamed."), profile->record->GetDisplayName()));
     return false;
 }

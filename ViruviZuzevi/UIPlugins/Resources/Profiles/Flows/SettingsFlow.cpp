@@ -25,6 +25,8 @@ struct SettingsFlow::ProfileSettings
     wxString pressColorMode;
     wxArrayString mediaTypes;
     DescriptionChoice choice;
+    /// For version 4, the descriptions as the dialog was given them.
+    LocaleDescriptions shown;
 };
 
 /// What was entered for a device link.
@@ -124,11 +126,14 @@ void SettingsFlow::ProfileSettingsWorkflow(const ListedProfile& profile)
         output ? _("Output Profile Settings") : _("Profile Settings"), wxDefaultPosition,
         output && !profile.record->IsVersion4() ? m_rows.Window().FromDIP(OutputDialogSize) : wxDefaultSize);
 
+    // What the operator is shown: the save changes only the locales that they change of it.
+    const LocaleDescriptions shown = profile.record->icc4Descriptions;
     std::optional<ProfileSettings> settings;
     const bool accepted = RunUntilAccepted(dialog, [&] {
         if (m_rows.RowOf(profile) < 0)
             return Answer::Aborted;
         settings.emplace(dialog, *profile.record);
+        settings->shown = shown;
         Answer answer = CheckDescription(profile, *settings);
         if (answer == Answer::Accepted)
             answer = CheckLabel(profile, *settings);
@@ -249,17 +254,22 @@ void SettingsFlow::ApplySettings(const ListedProfile& profile, const ProfileSett
     if (profile.kind == enumProfileType::Output)
         ApplyOutputSettings(*profile.record, settings, steps);
 
-    steps.Then(_("the description"), [&] {
+    steps.Then(_("the description"), [&]() -> StepAnswer {
         if (!DeleteReplaced(profile, settings.choice, settings.label))
             return false;
         const long result =
             profile.record->IsVersion4()
                 ? m_manager.AddICC4Desc(profile.kind, id,
-                                         PrepareDescriptions(m_manager, settings.descriptions, InterfaceLocale(),
-                                                             description, id))
+                                        PrepareDescriptions(m_manager, settings.descriptions, InterfaceLocale(),
+                                                            description, id),
+                                        settings.shown)
                 : m_manager.AddDesc(profile.kind, id, description);
         m_rows.UpdateLinksAfterRename(profile);
-        return result == 0;
+        if (result == ChangedByAnotherOperator)
+            return StepAnswer::RefusedBecause(
+                _("Another operator changed the description of the same language after you opened the settings. "
+                  "The list now shows the descriptions on the server."));
+        return StepAnswer(result == 0);
     });
     m_rows.RefreshRows(profile.kind);
     steps.ReportRefusal(&m_rows.Window(), ProfileManagerCaption());

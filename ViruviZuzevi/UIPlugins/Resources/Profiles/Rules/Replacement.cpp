@@ -113,7 +113,7 @@ bool RenameTemporary(ProfilesManager& manager, enumProfileType kind, const stPro
         return manager.RenameProfile(kind, row, wanted) == 0;
 
     const DescriptionLists lists(Substituted(profile.icc4Descriptions, temporary, wanted));
-    return manager.RenameProfile2(kind, row, lists.locales, lists.descriptions) == 0;
+    return manager.RenameProfile2(kind, row, lists.locales, lists.descriptions, profile.icc4Descriptions) == 0;
 }
 
 bool CanSetCalibration(const ProfilesManager& manager)

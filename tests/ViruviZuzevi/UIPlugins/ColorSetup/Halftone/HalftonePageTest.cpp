@@ -4,6 +4,7 @@
 #include "controls/CustomCNTextCtrl.h"
 #include "support/FaultTable.h"
 #include "support/Fixtures.h"
+#include "support/OtherCopy.h"
 
 #include <orvane/ui/CNBitmapButton.h>
 
@@ -15,6 +16,7 @@ namespace
 constexpr auto PageName = "Halftone Simulation";
 constexpr auto RangeMessage = "The value must be between 0 and 180.";
 constexpr auto SaveFailed = "The settings could not be saved.";
+constexpr auto ChangedElsewhere = "changed by another operator since they were shown";
 constexpr auto PostScriptError = "PostScript error in this dot shape function.";
 constexpr auto Diamond = "{ abs exch abs add 1 exch sub }";
 
@@ -215,6 +217,28 @@ TEST_F(HalftonePage, AFailedSaveKeepsTheEditsAndLeavingAsks)
     EXPECT_TRUE(Page().OnLeaving());
     EXPECT_EQ(Held(3), "60 45 45 45 / 85 85 85 85 / LINE / NO");
     EXPECT_TRUE(Page().OnLeaving()) << "nothing is left to ask about";
+}
+
+/// The other operator sets the cyan angle of screen 3 to 50 in their copy, and applies it.
+const test::OtherProcessWork angleElsewhere("halftone-angle", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    auto& halftone = copy.Get<HalfToneManager>();
+    halftone.SetHTColAngleData(3, 1, 50);
+    if (halftone.SaveToServer() == SaveAnswer::Saved)
+        confirmed << "saved\n";
+});
+
+TEST_F(HalftonePage, AnAngleThatAnotherOperatorChangedMeanwhileRefusesApplyAndShowsTheirs)
+{
+    Open();
+    test::Type(Angle(3, 1), "60");
+    test::Type(Angle(3, 2), "30");
+    ASSERT_EQ(test::RunOtherProcessUnheard(Server().File(), "halftone-angle"), "saved\n");
+
+    test::ExpectMessage(ChangedElsewhere);
+    Apply();
+    EXPECT_EQ(Held(3), "50 45 45 45 / 85 85 85 85 / LINE / NO") << "theirs stays, and nothing of ours is written";
+    EXPECT_EQ(Shown(3), "50 45 45 45 / 85 85 85 85 / Line") << "the page shows the server's";
+    EXPECT_FALSE(Page().IsModified());
 }
 
 TEST_F(HalftonePage, EachRefusedSaveIsToldAndKeepsTheEdits)

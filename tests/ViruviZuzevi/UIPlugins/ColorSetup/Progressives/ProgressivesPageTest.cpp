@@ -3,6 +3,7 @@
 #include "controls/GAHeaderPanel.h"
 #include "support/FaultTable.h"
 #include "support/Fixtures.h"
+#include "support/OtherCopy.h"
 
 #include <orvane/managers/ProgressivesManager.h>
 
@@ -180,6 +181,34 @@ TEST_F(ProgressivesPage, EachRefusedSaveIsToldAndKeepsTheEdits)
             Restart();
         }
     }
+}
+
+/// The other operator stops printing sheet 3 in their copy, and applies it.
+const test::OtherProcessWork sheetElsewhere("progressives-sheet", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    auto& progressives = copy.Get<ProgressivesManager>();
+    progressives.LoadCurrentData();
+    stProgresSheetInfo sheet;
+    progressives.GetSheetData(3, sheet);
+    sheet.enabled = false;
+    progressives.SetSheetData(3, sheet);
+    if (progressives.SaveToServer() == SaveAnswer::Saved)
+        confirmed << "saved\n";
+});
+
+TEST_F(ProgressivesPage, SheetsThatWithAnotherOperatorsChangeWouldLeaveNonePrintedRefuseApplyAndShowTheirs)
+{
+    // Each operator leaves a sheet printed, but together they would leave none.
+    ProgressivesView& page = Make();
+    test::Click(Box("Sheet 1"));
+    test::Click(Box("Sheet 2"));
+    ASSERT_EQ(Shown(), "-C -CM +CMY -CMYK");
+    ASSERT_EQ(test::RunOtherProcessUnheard(Server().File(), "progressives-sheet"), "saved\n");
+
+    test::ExpectMessage("changed by another operator since they were shown");
+    test::Click(&page, "Apply");
+    EXPECT_EQ(Shown(), "+C +CM -CMY -CMYK") << "the page shows the server's, and nothing of ours is written";
+    EXPECT_TRUE(Server().Data().Get("progressives")["sheets"][0][0].asBool());
+    EXPECT_FALSE(page.IsModified());
 }
 
 TEST_F(ProgressivesPage, AReadOnlyPageStaysDisabledWhenTheServerChanges)

@@ -3,6 +3,7 @@
 #include "UIPlugins/ColorSetup/Trapping/TrappingRules.h"
 #include "support/FaultTable.h"
 #include "support/Fixtures.h"
+#include "support/OtherCopy.h"
 
 #include <orvane/ui/QelStaticBitmap.h>
 
@@ -11,6 +12,15 @@ namespace
 
 constexpr auto PageName = "Trapping";
 constexpr auto SaveFailed = "The settings could not be saved.";
+constexpr auto ChangedElsewhere = "changed by another operator since they were shown";
+
+/// The other operator sets the cyan reduction to 40 in their copy, and applies it.
+const test::OtherProcessWork cyanElsewhere("trapping-cyan", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    auto& trapping = copy.Get<TrappingOverprintManager>();
+    trapping.SetCRed("40");
+    if (trapping.SaveToServer() == SaveAnswer::Saved)
+        confirmed << "saved\n";
+});
 
 class TrappingPage : public test::AppTest
 {
@@ -203,6 +213,21 @@ TEST_F(TrappingPage, AFailedSaveKeepsTheEdits)
                              }
                          }});
     EXPECT_EQ(TextOf(Server().Data().Get("trapping")["yellowReduction"]), "90");
+}
+
+TEST_F(TrappingPage, AReductionThatAnotherOperatorChangedMeanwhileRefusesApplyAndShowsTheirs)
+{
+    Open();
+    test::Choose(Combo("Cyan"), "70");
+    test::Choose(Combo("Black"), "30");
+    ASSERT_EQ(test::RunOtherProcessUnheard(Server().File(), "trapping-cyan"), "saved\n");
+
+    test::ExpectMessage(ChangedElsewhere);
+    Apply();
+    EXPECT_EQ(TextOf(Server().Data().Get("trapping")["cyanReduction"]), "40") << "the first change stays";
+    EXPECT_EQ(TextOf(Server().Data().Get("trapping")["blackReduction"]), "0") << "nothing of ours is written";
+    EXPECT_EQ(Shown(), "2 2 / 40 20 10 0 / W- / Ellipse / O-") << "the page shows the server's";
+    EXPECT_FALSE(Page().IsModified());
 }
 
 TEST_F(TrappingPage, TheServersChangesAreShownAndAReadOnlyPageStaysDisabled)

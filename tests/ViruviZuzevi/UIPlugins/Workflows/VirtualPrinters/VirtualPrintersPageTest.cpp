@@ -9,6 +9,7 @@
 #include "controls/DCToolButton.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
 #include "support/Fixtures.h"
+#include "support/OtherCopy.h"
 #include "support/OtherProgram.h"
 
 #include <orvane/managers/VirtualPrinterManager.h>
@@ -560,6 +561,42 @@ TEST_F(VirtualPrintersPage, SettingTheDefaultsKeepsTheirJobActionAndCommentsInAW
     EXPECT_EQ(stored->GetValue("num copies"), "2");
     EXPECT_EQ(stored->GetVPQueueType(), "Print and Hold");
     EXPECT_EQ(stored->GetComments(), "Start from these");
+}
+
+/// The other operator sets the defaults' copies to 5 in their copy.
+const test::OtherProcessWork copiesElsewhere("default-copies", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    auto& printers = copy.Get<VirtualPrinterManager>();
+    const std::optional<VirtualPrinterData> read = printers.GetDefaultSettingsCopy();
+    if (!read)
+        return;
+    VirtualPrinterData edited = *read;
+    edited.SetValue("num copies", "5");
+    if (printers.UpdateServerDefaultSettings(edited, *read) == 0)
+        confirmed << "saved\n";
+});
+
+TEST_F(VirtualPrintersPage, DefaultsThatAnotherOperatorChangedMeanwhileAreRefusedAndOpenAgainAsTheServerHoldsThem)
+{
+    Connect(SampleServer::Monochrome);
+    VirtualPrintersView& page = Open();
+    test::ExpectDialog([&](wxDialog& editor) {
+        ASSERT_EQ(test::RunOtherProcessUnheard(Server().File(), "default-copies"), "saved\n");
+        test::Type(dynamic_cast<wxTextCtrl&>(Named(editor, "num copies")), "2");
+        test::Click(&editor, "OK");
+    });
+    test::ExpectMessage("Another operator changed the same settings after you opened them");
+    wxString shown;
+    test::ExpectDialog([&](wxDialog& editor) {
+        shown = dynamic_cast<wxTextCtrl&>(Named(editor, "num copies")).GetValue();
+        test::Click(&editor, "Cancel");
+    });
+    test::Click(*page.FindWindow(VirtualPrinterId::SetDefaults));
+    ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+
+    EXPECT_EQ(shown, "5") << "the window opens again on the server's";
+    auto& printers = Server().Get<VirtualPrinterManager>();
+    printers.RefreshData();
+    EXPECT_EQ(printers.GetDefaultSettingsCopy()->GetValue("num copies"), "5") << "the first change stays";
 }
 
 } // namespace

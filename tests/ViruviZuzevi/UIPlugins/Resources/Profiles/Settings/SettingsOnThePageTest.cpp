@@ -3,6 +3,7 @@
 #include "UIPlugins/Resources/Profiles/Settings/DeviceLinkProfileSettingsDialog.h"
 #include "UIPlugins/Resources/Profiles/Settings/MediaTypeScrollWindow.h"
 #include "UIPlugins/Resources/Profiles/Settings/ProfileSettingsDialog.h"
+#include "support/OtherCopy.h"
 #include "support/ProfilesPage.h"
 
 #include <orvane/colour/IccFile.h>
@@ -113,6 +114,75 @@ TEST_F(SettingsOnThePage, AVersion4DescriptionIsEditedInItsLocalesRowAndExported
     EXPECT_THAT(exported->Descriptions(),
                 ElementsAre(Pair("de_DE", "Studiobildschirm"), Pair("en_US", "Retouching Desk"),
                             Pair("fr_FR", L"Écran de studio")));
+}
+
+namespace
+{
+
+/// The other operator gives the studio monitor a description in one language, in their copy.
+void DescribeStudioElsewhere(test::OtherCopy& copy, const wxString& locale, const wxString& text,
+                             std::ostream& confirmed)
+{
+    auto& profiles = copy.Get<ProfilesManager>();
+    // By its French description, which neither operator changes.
+    const long row = profiles.GetProfileIndexFromName(enumProfileType::RGBSource, L"Écran de studio");
+    const stProfile* studio = profiles.GetProfileFromIndex(enumProfileType::RGBSource, row);
+    if (!studio)
+        return;
+    LocaleDescriptions edited = studio->icc4Descriptions;
+    edited[locale] = text;
+    if (profiles.AddICC4Desc(enumProfileType::RGBSource, studio->id, edited, studio->icc4Descriptions) == 0)
+        confirmed << "described\n";
+}
+
+const test::OtherProcessWork germanElsewhere("describe-german", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    DescribeStudioElsewhere(copy, "de_DE", "Atelierbildschirm", confirmed);
+});
+const test::OtherProcessWork englishElsewhere("describe-english", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    DescribeStudioElsewhere(copy, "en_US", "Proofing Desk", confirmed);
+});
+
+} // namespace
+
+TEST_F(SettingsOnThePage, Version4DescriptionsKeepTheOtherOperatorsLanguageAndRefuseALaterChangeOfTheSame)
+{
+    Open();
+    const struct
+    {
+        const char* work;
+        const char* typed; ///< in English, the interface's language
+        const char* refusal; ///< null: saved
+        LocaleDescriptions stored;
+    } cases[] = {
+        {"describe-german",
+         "Retouching Desk",
+         nullptr,
+         {{"de_DE", "Atelierbildschirm"}, {"en_US", "Retouching Desk"}, {"fr_FR", L"Écran de studio"}}},
+        {"describe-english",
+         "Colour Desk",
+         "changed the description of the same language",
+         {{"de_DE", "Atelierbildschirm"}, {"en_US", "Proofing Desk"}, {"fr_FR", L"Écran de studio"}}},
+    };
+    wxString name = StudioRGB;
+    for (const auto& [work, typed, refusal, stored] : cases)
+    {
+        ExpectDialog<ProfileSettingsDialog>([&](ProfileSettingsDialog& dialog) {
+            ASSERT_EQ(RunOtherProcessUnheard(Server().File(), work), "described\n");
+            Find<DescriptionGrid>(&dialog).SetCellValue(0, DescriptionGrid::Description, typed);
+            Click(&dialog, "OK");
+        });
+        if (refusal)
+            ExpectMessage(refusal);
+        Select({name});
+        Command(ProfilesView::SettingsId);
+        ASSERT_TRUE(DialogsAreDone()) << work;
+        EXPECT_EQ(Manager().GetProfileFromID(Kind::RGBSource, Held(stored.at("en_US")).id)->icc4Descriptions, stored)
+            << work;
+        EXPECT_EQ(Held(stored.at("en_US")).Descriptions(), stored) << work;
+        name = stored.at("en_US");
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Names(Kind::RGBSource).back() == "Proofing Desk"; }))
+        << "the row shows the server's";
 }
 
 TEST_F(SettingsOnThePage, AnImportedLinkWarnsOfItsMissingSourceAndMayTakeAnothersPair)
