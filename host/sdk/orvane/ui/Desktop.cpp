@@ -1,6 +1,7 @@
 #include <orvane/ui/Desktop.h>
 
 #include <orvane/framework/Installation.h>
+#include <orvane/framework/PlainTexts.h>
 
 #include <wx/fontutil.h>
 #include <wx/log.h>
@@ -95,6 +96,7 @@ std::unique_ptr<wxLocale> MakeLocale(int language)
     wxLocale::AddCatalogLookupPathPrefix(wxString::FromUTF8(Installation::DataDir() / "locale"));
     wxTranslations::Get()->SetLanguage("en");
     wxTranslations::Get()->AddCatalog("orvane");
+    TranslateOnThisThread();
     return locale;
 }
 
