@@ -2,6 +2,8 @@
 #include "shell/MessageBox.h"
 #include "shell/SideList.h"
 
+#include "server/ClientPort.h"
+
 #include <orvane/appdata/Themer.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
@@ -256,8 +258,11 @@ private:
 
 int main(int argc, char** argv)
 {
-    // Before any thread: the servers open side by side, and each looks into the user's folders.
+    // Before any thread: the servers open side by side, and each looks into the user's folders. Nothing
+    // changes the environment once another thread may read it.
     Installation::FindUserFolders();
+    ClientPort::NameInTheEnvironment();
+    TakeThemeFromEnvironment();
     Options options;
     try
     {
