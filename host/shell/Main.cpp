@@ -258,11 +258,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    // Before any thread: the servers open side by side, and each looks into the user's folders. Nothing
-    // changes the environment once another thread may read it.
+    // Before any thread: the servers open side by side, and each looks into the user's folders.
     Installation::FindUserFolders();
-    ClientPort::NameInTheEnvironment();
-    TakeThemeFromEnvironment();
     Options options;
     try
     {
@@ -278,6 +275,9 @@ int main(int argc, char** argv)
         std::cout << Usage;
         return EXIT_SUCCESS;
     }
+    // Nor does anything change the environment once another thread may read it.
+    ClientPort::NameInTheEnvironment();
+    TakeThemeFromEnvironment();
 
     if (!OpenDisplay())
     {
