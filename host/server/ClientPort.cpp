@@ -29,13 +29,21 @@ bool MayBind(const std::filesystem::path& path)
     return S_ISSOCK(status.st_mode) && unlink(path.c_str()) == 0;
 }
 
+std::filesystem::path OwnSocket()
+{
+    return PrivateTemporaryDir() / "port";
+}
+
 } // namespace
+
+void ClientPort::NameInTheEnvironment()
+{
+    setenv(Variable, OwnSocket().c_str(), 1);
+}
 
 ClientPort::ClientPort(Handler handler) : m_handler(std::move(handler)), m_socket(NewSocket())
 {
-    const std::string path = PrivateTemporaryDir() / "port";
-    setenv(Variable, path.c_str(), 1);
-    Open(path);
+    Open(OwnSocket());
 }
 
 ClientPort::ClientPort(Handler handler, const std::filesystem::path& socket, pid_t caller)

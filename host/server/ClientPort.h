@@ -19,13 +19,19 @@ public:
     using Handler = std::function<Json::Value(const Json::Value& request)>;
 
     /// The port of this process's servers, for the programs that it starts: a socket in the host's private
-    /// temporary folder, which the environment names to them. `handler` runs on the port's own threads, one
-    /// call at a time, and gets only objects. When no socket can be made, calls simply fail.
+    /// temporary folder, which the environment names to them (NameInTheEnvironment()). `handler` runs on the
+    /// port's own threads, one call at a time, and gets only objects. When no socket can be made, calls
+    /// simply fail.
     explicit ClientPort(Handler handler);
     /// A port at `socket` that answers the process `caller` alone, and refuses every other. A socket that an
     /// earlier port left there is replaced; anything else at that path is left, and the port stays shut.
     ClientPort(Handler handler, const std::filesystem::path& socket, pid_t caller);
     ~ClientPort();
+
+    /// Names the socket of the port above in the environment, which the programs that this process starts
+    /// inherit. A program with servers calls it first, before any thread starts: the C library may move the
+    /// environment as it changes, under a thread that reads it.
+    static void NameInTheEnvironment();
 
     /// Whether callers can reach it.
     bool IsOpen() const { return m_thread.joinable(); }

@@ -2,6 +2,8 @@
 #include "shell/MessageBox.h"
 #include "shell/SideList.h"
 
+#include "server/ClientPort.h"
+
 #include <orvane/appdata/Themer.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
@@ -273,6 +275,9 @@ int main(int argc, char** argv)
         std::cout << Usage;
         return EXIT_SUCCESS;
     }
+    // Nor does anything change the environment once another thread may read it.
+    ClientPort::NameInTheEnvironment();
+    TakeThemeFromEnvironment();
 
     if (!OpenDisplay())
     {

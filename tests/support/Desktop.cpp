@@ -5,6 +5,8 @@
 
 #include <orvane/appdata/UrlOpener.h>
 
+#include <gtk/gtk.h>
+
 namespace
 {
 
@@ -34,4 +36,21 @@ void test::ResetDesktop()
     });
     AppsUtils::GetInstance()->SetConnectivityProbe([] { return true; });
     OnlineHelpLauncher::ForgetInternetStatus();
+}
+
+test::ThemeSetting test::CurrentThemeSetting()
+{
+    gchar* name = nullptr;
+    gboolean dark = FALSE;
+    g_object_get(gtk_settings_get_default(), "gtk-theme-name", &name, "gtk-application-prefer-dark-theme",
+                 &dark, nullptr);
+    ThemeSetting theme{name ? name : "", dark != FALSE};
+    g_free(name);
+    return theme;
+}
+
+void test::SetThemeSetting(const ThemeSetting& theme)
+{
+    g_object_set(gtk_settings_get_default(), "gtk-theme-name", theme.name.c_str(),
+                 "gtk-application-prefer-dark-theme", theme.dark, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <string>
 #include <vector>
 
 /// The desktop around the application. No test ever starts a browser, and each test starts online.
@@ -15,5 +16,15 @@ wxString NextOpenedUrl();
 
 /// For the environment, before each test.
 void ResetDesktop();
+
+/// The theme that GTK's settings name, and whether they prefer its dark variant.
+struct ThemeSetting
+{
+    std::string name;
+    bool dark = false;
+    bool operator==(const ThemeSetting&) const = default;
+};
+ThemeSetting CurrentThemeSetting();
+void SetThemeSetting(const ThemeSetting& theme);
 
 } // namespace test

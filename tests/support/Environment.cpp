@@ -3,9 +3,12 @@
 #include "support/Desktop.h"
 #include "support/Display.h"
 
+#include "server/ClientPort.h"
+
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 #include <orvane/instrument/SimulatedInstrument.h>
+#include <orvane/ui/Desktop.h>
 
 #include <gtest/gtest.h>
 #include <wx/debug.h>
@@ -90,6 +93,8 @@ void IsolateProcess()
         unsetenv(name);
     std::setlocale(LC_ALL, "");
     Installation::FindUserFolders();
+    ClientPort::NameInTheEnvironment();
+    TakeThemeFromEnvironment();
 }
 
 class FreshStart : public testing::EmptyTestEventListener

@@ -64,6 +64,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    TakeThemeFromEnvironment(); // before any thread
     std::map<std::string, std::string> options;
     for (int option = 1; option + 1 < argc; option += 2)
         options[argv[option]] = argv[option + 1];

@@ -73,6 +73,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    TakeThemeFromEnvironment(); // before any thread
     Options options;
     for (int option = 1; option + 1 < argc; option += 2)
         options[argv[option]] = argv[option + 1];

@@ -88,6 +88,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    TakeThemeFromEnvironment(); // before any thread
     if (argc != 2)
     {
         std::cerr << Usage;

@@ -3,8 +3,8 @@
 #include "server/GeneralState.h"
 
 #include <orvane/appdata/JsonTexts.h>
+#include <orvane/framework/PlainTexts.h>
 
-#include <wx/translation.h>
 
 #include <algorithm>
 
@@ -103,12 +103,12 @@ bool SimulatedGeneralInfo::RunDiagnostic()
 
 void SimulatedGeneralInfo::GetInkLevelsLable(wxString& label) const
 {
-    GetLocalizedValue("INKLEVELS", label, _("Ink Levels"));
+    GetLocalizedValue("INKLEVELS", label, EnglishText("Ink Levels"));
 }
 
 void SimulatedGeneralInfo::GetDryInkLevelsLable(wxString& label) const
 {
-    GetLocalizedValue("DRYINKLEVELS", label, _("Dry Ink Levels"));
+    GetLocalizedValue("DRYINKLEVELS", label, EnglishText("Dry Ink Levels"));
 }
 
 long SimulatedGeneralInfo::RefreshSpecialToners()

@@ -3,8 +3,8 @@
 #include "server/GeneralState.h"
 
 #include <orvane/appdata/AppsUtils.h>
+#include <orvane/framework/PlainTexts.h>
 
-#include <wx/translation.h>
 
 #include <algorithm>
 
@@ -111,7 +111,7 @@ long SimulatedUpdates::Refresh()
         store.Put(GeneralDocument::Updates, updates);
         return true;
     };
-    return Start("CheckForUpdates", recordCheck, _("The server could not check for updates."));
+    return Start("CheckForUpdates", recordCheck, EnglishText("The server could not check for updates."));
 }
 
 long SimulatedUpdates::Install(const wxString& name)
@@ -121,7 +121,7 @@ long SimulatedUpdates::Install(const wxString& name)
     return Start(
         "InstallUpdate",
         [this, name](Store& store) { return InstallPackage(store, name, ServerTime(m_server)); },
-        wxString::Format(_("%s could not be installed."), name),
+        wxString::Format(EnglishText("%s could not be installed."), name),
         [this] { AppsUtils::GetInstance()->SetHalvoUpdateInProgress(m_server.Name(), false); });
 }
 

@@ -6,7 +6,9 @@
 
 #include <orvane/framework/SiteSetup.h>
 
+#include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
+#include <orvane/framework/ServerPort.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -184,6 +186,24 @@ TEST(ServerPoolStart, OpensManyServersSideBySideWithNoXdgFolders)
         ASSERT_EQ(pool.Servers().size(), 16u);
         ASSERT_TRUE(pool.Refused().empty());
     }
+}
+
+// The servers' threads, the toolkit's and the C library's read the environment while a pool opens and serves,
+// so only the program's start names the port in it.
+TEST(ServerPoolStart, LeavesTheEnvironmentAsItWas)
+{
+    const char* named = std::getenv(ServerPort::Variable);
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named, (PrivateTemporaryDir() / "port").string());
+    const std::string started = named;
+
+    setenv(ServerPort::Variable, "as the test left it", 1);
+    {
+        ZAZE_Session host;
+        const ServerPool pool(test::Home() / "servers", host);
+        EXPECT_STREQ(std::getenv(ServerPort::Variable), "as the test left it");
+    }
+    setenv(ServerPort::Variable, started.c_str(), 1);
 }
 
 } // namespace

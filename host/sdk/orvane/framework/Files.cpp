@@ -1,7 +1,6 @@
 #include <orvane/framework/Files.h>
 
-#include <wx/filename.h>
-#include <wx/translation.h>
+#include <orvane/framework/PlainTexts.h>
 
 #include <algorithm>
 #include <atomic>
@@ -122,7 +121,7 @@ FileRead ReadOpened(int file, std::uintmax_t size, std::uintmax_t limit)
 
 wxString SizeText(std::uintmax_t bytes)
 {
-    return wxFileName::GetHumanReadableSize(wxULongLong(bytes), "0", 0, wxSIZE_CONV_TRADITIONAL);
+    return ByteSizeText(bytes, 0, "0");
 }
 
 /// Some file systems cannot promise not to replace; there the name is looked at first.
@@ -240,20 +239,20 @@ wxString DescribeReadFailure(const FileRead& read, const fs::path& path, std::ui
     case ReadFailure::None:
         return {};
     case ReadFailure::Missing:
-        return wxString::Format(_("\"%s\" cannot be found."), name);
+        return wxString::Format(EnglishText("\"%s\" cannot be found."), name);
     case ReadFailure::Denied:
-        return wxString::Format(_("You may not read \"%s\"."), name);
+        return wxString::Format(EnglishText("You may not read \"%s\"."), name);
     case ReadFailure::NotRegular:
-        return wxString::Format(_("\"%s\" is not a file, so it cannot be read."), name);
+        return wxString::Format(EnglishText("\"%s\" is not a file, so it cannot be read."), name);
     case ReadFailure::TooLarge:
-        return wxString::Format(_("\"%s\" is larger than %s, more than such a file can be."), name,
+        return wxString::Format(EnglishText("\"%s\" is larger than %s, more than such a file can be."), name,
                                 SizeText(limit));
     case ReadFailure::OutOfMemory:
-        return wxString::Format(_("There is not enough memory to read \"%s\"."), name);
+        return wxString::Format(EnglishText("There is not enough memory to read \"%s\"."), name);
     case ReadFailure::Failed:
         break;
     }
-    return wxString::Format(_("\"%s\" cannot be read: %s."), name,
+    return wxString::Format(EnglishText("\"%s\" cannot be read: %s."), name,
                             wxString::FromUTF8(std::strerror(read.error)));
 }
 

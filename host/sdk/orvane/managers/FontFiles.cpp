@@ -1,6 +1,6 @@
 #include <orvane/managers/FontFiles.h>
 
-#include <wx/translation.h>
+#include <orvane/framework/PlainTexts.h>
 
 #include <algorithm>
 #include <array>
@@ -128,12 +128,12 @@ Segments SegmentsOf(std::string_view bytes)
         const size_t number = read.segments.size() + 1;
         if (static_cast<unsigned char>(bytes[at]) != SegmentMark)
         {
-            read.problem = wxString::Format(_("it holds no segment at byte %zu"), at);
+            read.problem = wxString::Format(EnglishText("it holds no segment at byte %zu"), at);
             return read;
         }
         if (bytes.size() - at < 2)
         {
-            read.problem = wxString::Format(_("its segment %zu is cut short in its header"), number);
+            read.problem = wxString::Format(EnglishText("its segment %zu is cut short in its header"), number);
             return read;
         }
         const auto type = static_cast<unsigned char>(bytes[at + 1]);
@@ -141,12 +141,12 @@ Segments SegmentsOf(std::string_view bytes)
             return read;
         if (type != TextSegment && type != BinarySegment)
         {
-            read.problem = wxString::Format(_("its segment %zu is of no known type"), number);
+            read.problem = wxString::Format(EnglishText("its segment %zu is of no known type"), number);
             return read;
         }
         if (bytes.size() - at < SegmentHeader)
         {
-            read.problem = wxString::Format(_("its segment %zu is cut short in its header"), number);
+            read.problem = wxString::Format(EnglishText("its segment %zu is cut short in its header"), number);
             return read;
         }
         std::uint32_t length = 0;
@@ -155,8 +155,9 @@ Segments SegmentsOf(std::string_view bytes)
         at += SegmentHeader;
         if (length > bytes.size() - at)
         {
-            read.problem = wxString::Format(_("its segment %zu holds %zu of the %zu bytes that it declares"), number,
-                                            bytes.size() - at, static_cast<size_t>(length));
+            read.problem =
+                wxString::Format(EnglishText("its segment %zu holds %zu of the %zu bytes that it declares"), number,
+                                 bytes.size() - at, static_cast<size_t>(length));
             // What there is of it still counts, so that a font cut in its first segment is named as one.
             read.segments.push_back({type, bytes.substr(at)});
             return read;
@@ -187,10 +188,10 @@ wxString ProblemWithBinary(const Segments& read)
     for (const Segment& segment : read.segments)
         encrypted += segment.type == BinarySegment ? segment.bytes.size() : 0;
     if (last == read.segments.rend() || encrypted < SmallestEncrypted)
-        return _("it has no encrypted part");
+        return EnglishText("it has no encrypted part");
     size_t extra = 0;
     if (last == read.segments.rbegin() || !TrailerIn(std::prev(last)->bytes, extra))
-        return _("it ends before its trailer of 512 zeros and \"cleartomark\"");
+        return EnglishText("it ends before its trailer of 512 zeros and \"cleartomark\"");
     return {};
 }
 
@@ -199,7 +200,7 @@ wxString ProblemWithText(std::string_view text)
 {
     const size_t word = text.find(EncryptionWord);
     if (word == std::string_view::npos)
-        return _("it has no encrypted part");
+        return EnglishText("it has no encrypted part");
     const size_t encrypted = word + EncryptionWord.size();
     size_t extra = 0;
     const std::optional<size_t> trailer = TrailerIn(text, extra);
@@ -207,11 +208,11 @@ wxString ProblemWithText(std::string_view text)
     {
         // Without its trailer, whatever follows the word might be the encrypted part cut short.
         return Filled(text.substr(encrypted)) < SmallestEncrypted
-                   ? _("it has no encrypted part")
-                   : _("it ends before its trailer of 512 zeros and \"cleartomark\"");
+                   ? EnglishText("it has no encrypted part")
+                   : EnglishText("it ends before its trailer of 512 zeros and \"cleartomark\"");
     }
     if (Filled(text.substr(encrypted, *trailer - encrypted)) + extra < SmallestEncrypted)
-        return _("it has no encrypted part");
+        return EnglishText("it has no encrypted part");
     return {};
 }
 
@@ -322,19 +323,20 @@ wxString ProblemWithCharacters(std::string_view bytes, size_t at)
         if (!command && bytes.find_first_not_of(std::string_view(" \t\r\n\x1a", 5), at) == std::string_view::npos)
             break;
         if (!command)
-            return wxString::Format(_("it holds bytes at %zu that are no PCL command"), at);
+            return wxString::Format(EnglishText("it holds bytes at %zu that are no PCL command"), at);
         at = command->end;
         if (command->last != 'W')
             continue;
         if (command->number > bytes.size() - at)
-            return wxString::Format(_("its command at byte %zu holds %zu of the %zu bytes that it announces"),
-                                    at, bytes.size() - at, command->number);
+            return wxString::Format(
+                EnglishText("its command at byte %zu holds %zu of the %zu bytes that it announces"), at,
+                bytes.size() - at, command->number);
         // "(s<n>W": a character's descriptor and data.
         if (command->parameter == '(' && command->group == 's' && command->number > 0)
             ++characters;
         at += command->number;
     }
-    return characters == 0 ? wxString(_("it holds no characters")) : wxString();
+    return characters == 0 ? wxString(EnglishText("it holds no characters")) : wxString();
 }
 
 } // namespace
@@ -385,11 +387,12 @@ FontFileCheck CheckFontFile(enumFontType kind, std::string_view bytes, const wxS
 
     const bool pcl = kind == PCL_FONT;
     if (!name)
-        check.problem = wxString::Format(pcl ? _("\"%s\" is not a PCL font.") : _("\"%s\" is not a PostScript font."),
+        check.problem = wxString::Format(pcl ? EnglishText("\"%s\" is not a PCL font.")
+                                             : EnglishText("\"%s\" is not a PostScript font."),
                                          fileName);
     else if (!problem.empty())
-        check.problem = wxString::Format(pcl ? _("\"%s\" is not a whole PCL font: %s.")
-                                             : _("\"%s\" is not a whole PostScript font: %s."),
+        check.problem = wxString::Format(pcl ? EnglishText("\"%s\" is not a whole PCL font: %s.")
+                                             : EnglishText("\"%s\" is not a whole PostScript font: %s."),
                                          fileName, problem);
     else
         check.name = std::move(name);

@@ -1,8 +1,8 @@
 #include <orvane/managers/SetupSummaryManager.h>
 
-#include <wx/translation.h>
+#include <orvane/framework/PlainTexts.h>
 
 wxString SetupSummaryManager::CompleteSummaryKey()
 {
-    return _("Complete Summary");
+    return EnglishText("Complete Summary");
 }

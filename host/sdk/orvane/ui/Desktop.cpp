@@ -1,12 +1,15 @@
 #include <orvane/ui/Desktop.h>
 
 #include <orvane/framework/Installation.h>
+#include <orvane/framework/PlainTexts.h>
 
 #include <wx/fontutil.h>
 #include <wx/log.h>
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <tuple>
 
 #include <gtk/gtk.h>
@@ -95,20 +98,48 @@ std::unique_ptr<wxLocale> MakeLocale(int language)
     wxLocale::AddCatalogLookupPathPrefix(wxString::FromUTF8(Installation::DataDir() / "locale"));
     wxTranslations::Get()->SetLanguage("en");
     wxTranslations::Get()->AddCatalog("orvane");
+    TranslateOnThisThread();
     return locale;
 }
+
+namespace
+{
+
+/// What `GTK_THEME` named as the program started.
+std::string& TakenTheme()
+{
+    static std::string theme;
+    return theme;
+}
+
+} // namespace
 
 void StartReadingFonts()
 {
     pango_cairo_font_map_get_default();
 }
 
+void TakeThemeFromEnvironment()
+{
+    const char* theme = std::getenv("GTK_THEME");
+    TakenTheme() = theme ? theme : "";
+    if (theme)
+        unsetenv("GTK_THEME");
+}
+
 void UseLightTheme()
 {
+    GtkSettings* settings = gtk_settings_get_default();
+    // What GTK would make of the variable: a theme's name, and its variant after the last colon.
+    if (const std::string& taken = TakenTheme(); !taken.empty())
+    {
+        const size_t colon = taken.rfind(':');
+        const bool dark = colon != std::string::npos && taken.substr(colon + 1) == "dark";
+        g_object_set(settings, "gtk-theme-name", taken.substr(0, colon).c_str(),
+                     "gtk-application-prefer-dark-theme", dark, nullptr);
+    }
     if (!wxSystemSettings::GetAppearance().IsDark())
         return;
-    g_unsetenv("GTK_THEME"); // it would override the settings
-    GtkSettings* settings = gtk_settings_get_default();
     g_object_set(settings, "gtk-application-prefer-dark-theme", FALSE, "gtk-theme-name", "Adwaita", nullptr);
     g_object_notify(G_OBJECT(settings), "gtk-theme-name");
 }

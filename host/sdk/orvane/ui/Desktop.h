@@ -30,8 +30,13 @@ void StartReadingFonts();
 /// servers open. Call it once the theme is chosen.
 void ReadIconTheme();
 
+/// Takes `GTK_THEME` out of the environment, where it would override the theme that UseLightTheme() chooses,
+/// and keeps it for UseLightTheme() to apply as the desktop's. A program calls it first, before it starts any
+/// thread or the toolkit: the C library may move the environment as it changes, under a thread that reads it.
+void TakeThemeFromEnvironment();
+
 /// The pages are drawn in light colours, so the toolkit's own controls must be light too, whatever the
-/// desktop is.
+/// desktop is. The desktop's theme is the one that TakeThemeFromEnvironment() took, if any.
 void UseLightTheme();
 
 /// Gives a frame its native window, at its real size, before it is shown. Left to itself the toolkit starts

@@ -4,7 +4,8 @@
 #include "server/managers/DocumentChecks.h"
 #include "server/managers/backup/BackupCategories.h"
 
-#include <wx/filename.h>
+#include <orvane/framework/PlainTexts.h>
+
 #include <wx/string.h>
 
 #include <set>
@@ -19,7 +20,7 @@ std::string Quoted(const std::string& key)
 
 std::string SizeOf(std::uint64_t bytes)
 {
-    return wxFileName::GetHumanReadableSize(wxULongLong(bytes)).utf8_string();
+    return ByteSizeText(bytes, 1, EnglishText("Not available")).utf8_string();
 }
 
 std::string Damaged(const BackupEntry& entry)

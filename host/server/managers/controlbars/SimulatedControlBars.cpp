@@ -4,9 +4,9 @@
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
+#include <orvane/framework/PlainTexts.h>
 
 #include <wx/filename.h>
-#include <wx/intl.h>
 
 #include <algorithm>
 #include <set>
@@ -149,7 +149,7 @@ wxArrayString SimulatedControlBars::GetBarNames() const
 wxString SimulatedControlBars::GetLocalizedBarName(const wxString& name) const
 {
     const std::lock_guard lock(m_mutex);
-    return name == m_pending.systemDefault ? _("System Default") : name;
+    return name == m_pending.systemDefault ? EnglishText("System Default") : name;
 }
 
 wxString SimulatedControlBars::GetDefaultBar() const

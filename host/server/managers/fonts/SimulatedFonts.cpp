@@ -1,10 +1,10 @@
 #include "server/managers/fonts/SimulatedFonts.h"
 
 #include <orvane/framework/Files.h>
+#include <orvane/framework/PlainTexts.h>
 #include <orvane/managers/FontFiles.h>
 
 #include <wx/filename.h>
-#include <wx/intl.h>
 
 #include <algorithm>
 #include <cwctype>
@@ -266,10 +266,10 @@ void SimulatedFonts::Add(enumFontFormatType format, const std::string& bytes, co
         Load();
     const wxString problem =
         stored   ? wxString()
-        : locked ? wxString::Format(_("\"%s\" holds the font \"%s\", which came with the server and cannot be "
-                                      "replaced."),
+        : locked ? wxString::Format(EnglishText("\"%s\" holds the font \"%s\", which came with the server and "
+                                                "cannot be replaced."),
                                     fileName, font.name)
-                 : wxString::Format(_("The server did not store the font in \"%s\"."), fileName);
+                 : wxString::Format(EnglishText("The server did not store the font in \"%s\"."), fileName);
     Finish(operation, stored, problem);
 }
 

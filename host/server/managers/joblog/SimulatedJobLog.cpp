@@ -4,9 +4,9 @@
 #include "server/managers/joblog/SampleJobLog.h"
 
 #include <orvane/framework/Files.h>
+#include <orvane/framework/PlainTexts.h>
 #include <orvane/ui/Text.h>
 
-#include <wx/intl.h>
 
 #include <algorithm>
 #include <atomic>
@@ -24,7 +24,7 @@ std::atomic<int> s_printFiles = 0;
 wxString CellText(const JobLogInfo& entry, const wxString& name)
 {
     if (entry.IsMixedMedia() && (name == "media type" || name == "input slot"))
-        return _("Mixed");
+        return EnglishText("Mixed");
     const wxString text = entry.GetDisplayValueString(name);
     if (name == "size")
     {
@@ -322,13 +322,13 @@ long SimulatedJobLog::JobLogExportCurrentView(const wxString& path, const wxStri
 
 long SimulatedJobLog::ExportASPDF(const wxString& path, bool mixedMedia)
 {
-    return Written(path, JobLogPdf(GetServerName() + " – " + _("Job Log"), CompleteLog(mixedMedia)));
+    return Written(path, JobLogPdf(GetServerName() + " – " + EnglishText("Job Log"), CompleteLog(mixedMedia)));
 }
 
 long SimulatedJobLog::ExportASPDFCurrentView(const wxString& path, bool, const wxArrayString& titles,
                                              const std::vector<wxArrayString>& rows)
 {
-    return Written(path, JobLogPdf(GetServerName() + " – " + _("Job Log"), titles, rows));
+    return Written(path, JobLogPdf(GetServerName() + " – " + EnglishText("Job Log"), titles, rows));
 }
 
 wxString SimulatedJobLog::WritePrintFile(const std::optional<std::string>& pdf) const
@@ -342,12 +342,12 @@ wxString SimulatedJobLog::WritePrintFile(const std::optional<std::string>& pdf) 
 
 wxString SimulatedJobLog::GetPDFToPrint(const wxArrayString& titles, const std::vector<wxArrayString>& rows)
 {
-    return WritePrintFile(JobLogPdf(GetServerName() + " – " + _("Job Log"), titles, rows));
+    return WritePrintFile(JobLogPdf(GetServerName() + " – " + EnglishText("Job Log"), titles, rows));
 }
 
 wxString SimulatedJobLog::GetPDFForJobDetails(const wxArrayString& titles, const wxArrayString& values)
 {
-    return WritePrintFile(JobDetailsPdf(_("Job Log Entry Details"), titles, values));
+    return WritePrintFile(JobDetailsPdf(EnglishText("Job Log Entry Details"), titles, values));
 }
 
 long SimulatedJobLog::PrintFileonServer(const wxString& pdfPath, const wxString& deviceGroup)
@@ -360,7 +360,7 @@ long SimulatedJobLog::PrintFileonServer(const wxString& pdfPath, const wxString&
     if (!read.bytes || !read.bytes->starts_with("%PDF"))
         return BadArgument;
     Json::Value details;
-    details["title"] = _("Job Log").utf8_string();
+    details["title"] = EnglishText("Job Log").utf8_string();
     details["deviceGroup"] = deviceGroup.utf8_string();
     details["bytes"] = static_cast<Json::UInt64>(read.bytes->size());
     return m_server.Print(PrintedPage, details) ? Done : Failed;

@@ -6,6 +6,7 @@
 #include "server/managers/profiles/ProfileCatalog.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
 
+#include <orvane/framework/PlainTexts.h>
 #include <orvane/managers/SpotColorsRegConfig.h>
 
 #include <wx/intl.h>
@@ -227,7 +228,7 @@ bool SimulatedSpotColors::IsReadOnlyUser() const
 
 wxString SimulatedSpotColors::GetPrintDisplayValue() const
 {
-    return _("Print Swatch Book");
+    return EnglishText("Print Swatch Book");
 }
 
 bool SimulatedSpotColors::IsPrinterExceedingCalibLimit(const wxString&) const

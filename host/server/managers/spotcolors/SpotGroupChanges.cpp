@@ -1,5 +1,7 @@
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 
+#include <orvane/framework/PlainTexts.h>
+
 using namespace SpotDocuments;
 
 namespace
@@ -181,7 +183,7 @@ long SimulatedSpotColors::CopyProfile(const wxString&, long source, long destina
         return colours;
     };
     wxString name;
-    GetUniqueProfileName(record->description + " " + _("Copy"), name);
+    GetUniqueProfileName(record->description + " " + EnglishText("Copy"), name);
     group["name"] = JsonOf(name);
     group["factory"] = false;
     if (kind == Kind::Factory || kind == Kind::SuperImpose)
