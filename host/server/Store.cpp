@@ -386,9 +386,11 @@ Json::Value Store::Get(const std::string& key) const
     const auto text = GetBlob(key);
     if (!text)
         return {};
+    // A document is told from a blob only by its type in the file, which an older restore took from the backup:
+    // bytes that are no JSON under a document's key are damaged, as a document that its manager refuses is.
     auto document = ParseJson(*text);
     if (!document)
-        Fail(m_file, DamagedEntry(key));
+        return Refuse(key, "It is not a document.");
     if (m_check)
     {
         if (const auto problem = m_check(key, *document))

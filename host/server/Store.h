@@ -39,11 +39,12 @@ public:
 
     /// Why a document may not be read as it stands, in a sentence; nothing when it may.
     using DocumentCheck = std::function<std::optional<std::string>(const std::string& key, const Json::Value&)>;
-    /// From now on Get() treats a document that `check` refuses as damaged: it reads as none, and inside a
-    /// transaction it throws StoreError, so that no change builds on it and it stays as it was.
+    /// From now on Get() treats a document that `check` refuses as damaged, as it treats one that is no JSON:
+    /// it reads as none, and inside a transaction it throws StoreError, so that no change builds on it and it
+    /// stays as it was.
     void CheckDocumentsBy(DocumentCheck check);
 
-    /// Null when there is none, or when the check refuses it.
+    /// Null when there is none, when it is no JSON, or when the check refuses it; as CheckDocumentsBy() says.
     Json::Value Get(const std::string& key) const;
     std::optional<std::string> GetBlob(const std::string& key) const;
     /// Whether the key holds these bytes, found without taking a copy of what it holds.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <ctime>
 #include <future>
 #include <iostream>
@@ -30,6 +31,7 @@ using Go = std::function<bool(std::chrono::milliseconds)>;
 constexpr float Whole = 100.0f;
 constexpr int LastStep = 99; ///< the highest percentage before the end
 constexpr auto ReloadPoll = 20ms;
+constexpr std::size_t LongestNameShown = 80; ///< of a client file's path in a sentence
 
 /// Reports the percentage as it grows, and the end once.
 class Reporter
@@ -221,12 +223,14 @@ void Reload(HalvoServer& server, const BackupCategory& category, const Go& go)
     auto reloaded = std::make_shared<std::promise<void>>();
     auto done = reloaded->get_future();
     server.Post([server = &server, managers = category.managers, reloaded] {
+        // Told however the reading ends: a manager that cannot read what it holds must not keep the run waiting.
+        const std::unique_ptr<std::promise<void>, void (*)(std::promise<void>*)> told(
+            reloaded.get(), [](std::promise<void>* promise) { promise->set_value(); });
         for (const long id : managers)
         {
             if (FeatureManagerAbstract* manager = server->GetManager(id))
                 manager->Initialize(nullptr, nullptr);
         }
-        reloaded->set_value();
     });
     while (done.wait_for(ReloadPoll) == std::future_status::timeout)
     {
@@ -253,6 +257,19 @@ _BR_STATUS StatusOf(BackupProblem problem)
     return BR_STATUS_INCOMPATIBLE;
 }
 
+/// Whether each part of a client file's path is a name that the file system takes.
+bool HasNamesThatFit(std::string_view path)
+{
+    for (std::size_t start = 0; start <= path.size();)
+    {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        if (slash - start > NAME_MAX)
+            return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
 /// Streams the client files of the file to drafts beside their targets; they are put in place only once the
 /// server has taken its part of the restore.
 PrepareResult PrepareClient(const BackupReader& reader, const std::vector<ClientFolder>& folders,
@@ -272,8 +289,15 @@ PrepareResult PrepareClient(const BackupReader& reader, const std::vector<Client
             problem = name + " is larger than a client file can be.";
             return PrepareResult::Refused;
         }
+        // A name that the client's files cannot have would be found only as its draft is put in place, after
+        // the others of the category are.
+        if (!HasNamesThatFit(entry.path))
+        {
+            problem = name.substr(0, LongestNameShown) + "...\" has a name longer than a client file can have.";
+            return PrepareResult::Refused;
+        }
         const auto target = ClientTarget(folders, entry.path);
-        if (!target)
+        if (!target || target->native().size() >= PATH_MAX)
         {
             problem = name + " has no place on this client.";
             return PrepareResult::Refused;
@@ -515,6 +539,12 @@ void BackupRun::Run(HalvoServer& server, const BackupOrder& order, const BackupC
     catch (const std::exception& error)
     {
         std::cerr << "The backup of " << server.Name() << " failed: " << error.what() << '\n';
+        Reporter(callbacks, 0).End(BR_STATUS_FAILED, order.mask);
+    }
+    catch (...)
+    {
+        // Whatever the run met, its caller hears of its end.
+        std::cerr << "The backup of " << server.Name() << " failed.\n";
         Reporter(callbacks, 0).End(BR_STATUS_FAILED, order.mask);
     }
 }

@@ -2,11 +2,15 @@
 
 #include "server/Store.h"
 #include "server/managers/DocumentChecks.h"
+#include "server/managers/StoredKeys.h"
 #include "server/managers/backup/BackupCategories.h"
 
 #include <wx/filename.h>
 #include <wx/string.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <set>
 
 namespace
@@ -22,6 +26,13 @@ std::string SizeOf(std::uint64_t bytes)
     return wxFileName::GetHumanReadableSize(wxULongLong(bytes)).utf8_string();
 }
 
+/// "Spot Colors" as it reads within a sentence.
+std::string Lowered(std::string name)
+{
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
 std::string Damaged(const BackupEntry& entry)
 {
     return "The backup file is damaged: " + Quoted(entry.path) + " cannot be read whole.";
@@ -33,42 +44,65 @@ PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& 
                               const std::function<bool()>& step, PreparedCategory& prepared, std::string& problem)
 {
     prepared = {&category, {}};
+    const auto refuse = [&](std::string why) {
+        problem = std::move(why);
+        return PrepareResult::Refused;
+    };
+    std::set<std::string_view> seen;
+    std::map<std::string_view, const Json::Value*> documents;
     for (const BackupEntry& entry : reader.Entries())
     {
         if (entry.category != category.flag)
             continue;
         if (!step())
             return PrepareResult::Aborted;
-        const bool isDocument = entry.kind == BackupEntryKind::Document;
-        const std::uint64_t bound = isDocument ? BackupFormat::LargestDocument : BackupFormat::LargestEntry;
+        // What the entry is, and whether it may be written, is the server's to say, not the file's.
+        const StoredKey* stored = StoredKeyOf(entry.path);
+        if (!stored || stored->category != category.flag)
+            return refuse(Quoted(entry.path) + " is nothing that the server keeps among its " +
+                          Lowered(category.name) + ".");
+        if (!seen.insert(entry.path).second)
+            return refuse(Quoted(entry.path) + " is in the backup file twice.");
+        const bool isDocument = stored->kind == StoredKind::Document;
+        if (isDocument != (entry.kind == BackupEntryKind::Document))
+            return refuse(Quoted(entry.path) + (isDocument ? " is held as a file, but the server keeps a document there."
+                                                           : " is held as a document, but the server keeps a file there."));
+        std::uint64_t bound = isDocument ? BackupFormat::LargestDocument : BackupFormat::LargestEntry;
+        if (stored->largest != 0)
+            bound = std::min(bound, stored->largest);
         if (entry.size > bound)
-        {
-            problem = Quoted(entry.path) + " holds " + SizeOf(entry.size) + ", more than the " + SizeOf(bound) +
-                      " that the server takes.";
-            return PrepareResult::Refused;
-        }
+            return refuse(Quoted(entry.path) + " holds " + SizeOf(entry.size) + ", more than the " + SizeOf(bound) +
+                          " that the server takes.");
         PreparedCategory::Item item{&entry, {}};
         if (isDocument)
         {
             const auto bytes = reader.Read(entry);
             if (!bytes)
-            {
-                problem = Damaged(entry);
-                return PrepareResult::Refused;
-            }
+                return refuse(Damaged(entry));
             item.document = ParseJson(*bytes);
             if (!item.document)
-            {
-                problem = Quoted(entry.path) + " is not a document that the server can read.";
-                return PrepareResult::Refused;
-            }
+                return refuse(Quoted(entry.path) + " is not a document that the server can read.");
+            // The same check as the store's reading of it, so that what is restored is what its page reads.
             if (auto wrong = ProblemWithDocument(entry.path, *item.document))
-            {
-                problem = std::move(*wrong);
-                return PrepareResult::Refused;
-            }
+                return refuse(std::move(*wrong));
         }
         prepared.items.push_back(std::move(item));
+    }
+    for (const PreparedCategory::Item& item : prepared.items)
+    {
+        if (item.document)
+            documents[item.entry->path] = &*item.document;
+    }
+    // A file that a list names is taken only with the list that names it.
+    for (const PreparedCategory::Item& item : prepared.items)
+    {
+        const StoredKey& stored = *StoredKeyOf(item.entry->path);
+        if (!stored.named)
+            continue;
+        const auto list = documents.find(stored.list);
+        if (list == documents.end() || !stored.named(*list->second, MemberPartOf(stored, item.entry->path)))
+            return refuse(Quoted(item.entry->path) + " is named by no entry of " + Quoted(std::string(stored.list)) +
+                          " in the backup file.");
     }
     return PrepareResult::Ready;
 }

@@ -32,10 +32,11 @@ enum class PrepareResult
     Aborted  ///< `step` answered false
 };
 
-/// Checks the entries of `category` in the file: each within its bound, and each document whole by its CRC
-/// and one that its manager takes (ProblemWithDocument()). Blobs are read once, as they are written. `step`
-/// is called for each entry, and may end the work. On Refused, `problem` says what is wrong in a sentence for
-/// the operator.
+/// Checks the entries of `category` in the file against what the server stores (StoredKeys()): each a key
+/// that the server keeps in the category, of the kind that it keeps there, once, and within its bound; each
+/// document whole by its CRC and one that its manager takes (ProblemWithDocument()); each file that a list
+/// names named by that list in the file. Blobs are read once, as they are written. `step` is called for each
+/// entry, and may end the work. On Refused, `problem` says what is wrong in a sentence for the operator.
 PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& category,
                               const std::function<bool()>& step, PreparedCategory& prepared, std::string& problem);
 

@@ -9,6 +9,10 @@
 #include <orvane/managers/BackupnRestoreHandler.h>
 #include <orvane/managers/FontsManager.h>
 #include <orvane/managers/SubstrateSizeManager.h>
+#include "server/managers/fonts/SimulatedFonts.h"
+
+#include <bit>
+#include <map>
 
 #include <fstream>
 #include <sys/wait.h>
@@ -263,7 +267,6 @@ TEST_F(BackupBundle_, ForeignDamagedAndHostileFilesAreRefused)
         {"client path leaves its folder",
          hostile(BackupEntryKind::ClientFile, BackupBundle::ClientSettings, "Vyr Preferences/../../escaped")},
         {"absolute client path", hostile(BackupEntryKind::ClientFile, BackupBundle::ClientSettings, "/tmp/escaped")},
-        {"key of another category", hostile(BackupEntryKind::Document, BackupBundle::Fonts, "users")},
         {"category it does not hold", hostile(BackupEntryKind::Blob, 1u << 20, "font/x")},
     };
     const std::string users = server.Data().GetBlob("users").value();
@@ -380,6 +383,150 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
         ASSERT_EQ(problems.size(), 1u) << c.name;
         EXPECT_TRUE(problems[0].StartsWith(BackupCategoryOf(c.refused)->name + std::string(": "))) << problems[0];
+    }
+}
+
+/// Bundles that say of their entries what the server does not keep: a document held as a file, a key that the
+/// server never stores in that category, an entry twice, a font file that no list names or that is past the
+/// server's bound, a client file whose name no file can have. Each refuses its own category, with a sentence that
+/// names it, and leaves what the server and the client held of it; the other categories are restored.
+TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
+{
+    HalvoServer& server = LogIn();
+    constexpr unsigned int Spot = 2, Printers = 4, ColourSetup = 64;
+    constexpr unsigned int Held = Sizes | BackupBundle::Fonts | Spot | Printers | ColourSetup |
+                                  BackupBundle::ClientSettings;
+    const fs::path preference = fs::path(AppsUtils::GetInstance()->GetPreferenceDir({}).utf8_string()) / "view.json";
+    Write(preference, "{\"columns\": 3}");
+    ASSERT_EQ(Backup(Held, BackupFile()).status, BR_STATUS_DONE);
+
+    using Snapshot = std::map<std::string, std::pair<bool, std::string>>;
+    const auto snapshot = [&] {
+        Snapshot all;
+        for (const BackupCategory& category : BackupCategories())
+            if ((Held & category.flag) != 0)
+                for (const std::string& key : StoreKeysOf(server.Data(), category))
+                    all[key] = {server.Data().IsDocument(key), *server.Data().GetBlob(key)};
+        return all;
+    };
+    const auto of = [](const Snapshot& all, unsigned int flag) {
+        Snapshot part;
+        for (const auto& [key, value] : all)
+            if (BelongsTo(*BackupCategoryOf(flag), key))
+                part.emplace(key, value);
+        return part;
+    };
+    const Snapshot backedUp = snapshot();
+
+    struct Crafted
+    {
+        unsigned int flag;
+        std::string key;
+        BackupEntryKind kind;
+        std::string bytes;
+    };
+    std::vector<Crafted> good;
+    {
+        const BackupReader reader(BackupFile());
+        ASSERT_EQ(reader.Problem(), BackupProblem::None);
+        for (const BackupEntry& entry : reader.Entries())
+            good.push_back({entry.category, entry.path, entry.kind, *reader.Read(entry)});
+    }
+    using Edit = std::function<void(std::vector<Crafted>&)>;
+    const auto asFile = [](const std::string& key, std::string bytes) -> Edit {
+        return [=](std::vector<Crafted>& entries) {
+            for (Crafted& entry : entries)
+                if (entry.key == key)
+                    entry = {entry.flag, key, BackupEntryKind::Blob, bytes};
+        };
+    };
+    const auto add = [](unsigned int flag, const std::string& key, BackupEntryKind kind, std::string bytes) -> Edit {
+        return [=](std::vector<Crafted>& entries) { entries.push_back({flag, key, kind, bytes}); };
+    };
+    const std::string users = *server.Data().GetBlob("users");
+    const std::string binary("\0\x89PNG\r\n\x1a\n\xff\xfe\x01", 12);
+    const std::string longName = "Device Center Preferences/" + std::string(300, 'n');
+    struct Case
+    {
+        const char* name;
+        unsigned int refused;
+        std::vector<Edit> edits;
+    };
+    const Case cases[] = {
+        {"a size catalog held as a file that is no JSON", Sizes, {asFile("sizeCatalog", "not json at all")}},
+        {"a size catalog held as a file that is a number", Sizes, {asFile("sizeCatalog", "5")}},
+        {"spot colour groups held as a file of another shape", Spot, {asFile("spotColors", R"({"groups": 7})")}},
+        {"a font list held as a file of binary bytes", BackupBundle::Fonts, {asFile("fonts", binary)}},
+        {"halftone screens held as a file of binary bytes", ColourSetup, {asFile("halftone", binary)}},
+        {"a font file past the server's bound",
+         BackupBundle::Fonts,
+         {add(BackupBundle::Fonts, "font/PostScript/Quill Mono", BackupEntryKind::Blob,
+              std::string(SimulatedFonts::LargestFile + 1, 'x'))}},
+        {"a font file that no list names",
+         BackupBundle::Fonts,
+         {[](std::vector<Crafted>& entries) { std::erase_if(entries, [](const Crafted& e) { return e.key == "fonts"; }); },
+          add(BackupBundle::Fonts, "font/PostScript/Giant", BackupEntryKind::Blob, "%!PS-AdobeFont-1.0: Giant")}},
+        {"a size catalog twice", Sizes, {add(Sizes, "sizeCatalog", BackupEntryKind::Document, R"({"sizes": []})")}},
+        {"a key that only begins like the spot colours'",
+         Spot,
+         {add(Spot, "spotColorsEvil", BackupEntryKind::Document, "{}")}},
+        {"a key that only begins like the IPDS settings'",
+         Printers,
+         {add(Printers, "ipds.evil", BackupEntryKind::Document, "{}")}},
+        {"a key of another category",
+         BackupBundle::Fonts,
+         {add(BackupBundle::Fonts, "users", BackupEntryKind::Document, users)}},
+        {"a client file whose name is too long",
+         BackupBundle::ClientSettings,
+         {add(BackupBundle::ClientSettings, longName, BackupEntryKind::ClientFile, "x")}},
+    };
+    auto& sizes = server.Get<SubstrateSizeManager>();
+    auto& fonts = server.Get<FontsManager>();
+    wxArrayString problems;
+    for (const Case& c : cases)
+    {
+        std::vector<Crafted> entries = good;
+        for (const Edit& edit : c.edits)
+            edit(entries);
+        std::ranges::stable_sort(entries, {}, &Crafted::flag);
+        const fs::path file = BackupFile("crafted.hvb");
+        fs::remove(file);
+        {
+            BackupWriter writer(file);
+            for (const Crafted& entry : entries)
+                ASSERT_TRUE(writer.Add(entry.kind, entry.flag, entry.key, entry.bytes)) << c.name;
+            BackupHeader header;
+            header.mask = Held;
+            header.itemCount = static_cast<std::uint32_t>(std::popcount(Held));
+            ASSERT_TRUE(writer.Commit(header));
+        }
+        // The server and the client have changed since: one font and one size fewer, another column count.
+        ASSERT_TRUE(server.Edit("fonts", [](Json::Value& document) { document["PostScript"].resize(1); }));
+        ASSERT_TRUE(server.Edit("sizeCatalog", [](Json::Value& document) { document["sizes"].resize(1); }));
+        Write(preference, "{\"columns\": 9}");
+        const Snapshot before = snapshot();
+
+        const test::RunResult run = Restore(Held, file);
+        EXPECT_EQ(run.status, BR_STATUS_DONE) << c.name;
+        EXPECT_EQ(run.failed, c.refused) << c.name;
+        const Snapshot after = snapshot();
+        for (const unsigned int flag : {Sizes, BackupBundle::Fonts, Spot, Printers, ColourSetup})
+            EXPECT_EQ(of(after, flag), of(flag == c.refused ? before : backedUp, flag))
+                << c.name << ": " << BackupCategoryOf(flag)->name;
+        EXPECT_EQ(Read(preference), c.refused == BackupBundle::ClientSettings ? "{\"columns\": 9}" : "{\"columns\": 3}")
+            << c.name;
+        EXPECT_FALSE(server.Data().GetBlob("spotColorsEvil") || server.Data().GetBlob("ipds.evil")) << c.name;
+        EXPECT_EQ(server.Data().GetBlob("users"), users) << c.name;
+        ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
+        ASSERT_EQ(problems.size(), 1u) << c.name;
+        EXPECT_TRUE(problems[0].StartsWith(BackupCategoryOf(c.refused)->name + std::string(": "))) << problems[0];
+
+        // What the server holds is read by its managers as ever.
+        sizes.Initialize(nullptr, nullptr);
+        fonts.Initialize(nullptr, nullptr);
+        EXPECT_TRUE(server.IsConnected()) << c.name;
+        EXPECT_FALSE(SizeNames(sizes).empty()) << c.name;
+        EXPECT_FALSE(FontNames(fonts).empty()) << c.name;
     }
 }
 

@@ -18,6 +18,7 @@ namespace
 {
 
 constexpr unsigned int Profiles = 1;
+constexpr unsigned int ControlBars = 128;
 
 std::pair<std::string, std::string> Both(const std::string& text)
 {
@@ -32,7 +33,7 @@ BackupHeader HeaderOf(unsigned int mask)
     return header;
 }
 
-/// A server file whose profile and font are "old", and a backup file in which both are "new".
+/// A server file whose profile and bar picture are "old", and a backup file in which both are "new".
 struct TwoCategories
 {
     TwoCategories()
@@ -40,13 +41,13 @@ struct TwoCategories
         Store store(server, Store::Mode::Create);
         EXPECT_TRUE(store.Transact([&] {
             store.PutBlob("profileFile/a", "old");
-            store.PutBlob("font/a", "old");
+            store.PutBlob("controlBarEps.normal/a", "old");
             return true;
         }));
         BackupWriter writer(bundle);
         EXPECT_TRUE(writer.Add(BackupEntryKind::Blob, Profiles, "profileFile/a", "new"));
-        EXPECT_TRUE(writer.Add(BackupEntryKind::Blob, BackupBundle::Fonts, "font/a", "new"));
-        EXPECT_TRUE(writer.Commit(HeaderOf(Profiles | BackupBundle::Fonts)));
+        EXPECT_TRUE(writer.Add(BackupEntryKind::Blob, ControlBars, "controlBarEps.normal/a", "new"));
+        EXPECT_TRUE(writer.Commit(HeaderOf(Profiles | ControlBars)));
     }
 
     std::vector<PreparedCategory> Prepare(const BackupReader& reader) const
@@ -56,7 +57,7 @@ struct TwoCategories
         const auto go = [] { return true; };
         EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(Profiles), go, prepared[0], problem),
                   PrepareResult::Ready);
-        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(BackupBundle::Fonts), go, prepared[1], problem),
+        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(ControlBars), go, prepared[1], problem),
                   PrepareResult::Ready);
         return prepared;
     }
@@ -64,7 +65,7 @@ struct TwoCategories
     std::pair<std::string, std::string> Held() const
     {
         const Store store(server);
-        return {store.GetBlob("profileFile/a").value_or("none"), store.GetBlob("font/a").value_or("none")};
+        return {store.GetBlob("profileFile/a").value_or("none"), store.GetBlob("controlBarEps.normal/a").value_or("none")};
     }
 
     const fs::path server = test::Home() / "server.halvo";

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// What an entry of the store holds.
+enum class StoredKind
+{
+    Document, ///< JSON, read through Store::Get() and its manager's check
+    Blob      ///< bytes that a manager reads as they are
+};
+
+/// One key, or one family of keys, that the server keeps in its store. This is the server's own list of what
+/// it stores: what a key holds and which backup category it belongs to come from here, never from a backup file.
+struct StoredKey
+{
+    std::string_view key; ///< the key, or the prefix of a family
+    StoredKind kind;
+    unsigned int category = 0; ///< the flag of its backup category; 0 for the server's own state, which no
+                               ///< backup holds and no restore writes
+    /// For a family: whether what follows the prefix names a member of it. Null for a single key.
+    bool (*member)(std::string_view rest) = nullptr;
+    /// For a blob that a list names: the list's key within the same category, and whether the list names the
+    /// member. A member that its list does not name is refused.
+    std::string_view list = {};
+    bool (*named)(const Json::Value& list, std::string_view rest) = nullptr;
+    std::uint64_t largest = 0; ///< the most bytes that the server takes for one; 0 for no bound of its own
+};
+
+/// Every key and family that the server stores.
+const std::vector<StoredKey>& StoredKeys();
+/// What the store keeps under `key`; null for a key that the server never stores.
+const StoredKey* StoredKeyOf(std::string_view key);
+/// What follows the prefix of the key's row: empty for a single key.
+std::string_view MemberPartOf(const StoredKey& row, std::string_view key);
