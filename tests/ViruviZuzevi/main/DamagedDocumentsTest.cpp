@@ -8,14 +8,21 @@ namespace
 class DamagedDocuments : public FrameTest
 {
 protected:
-    /// Puts `replacement` in place of every document of the server that its manager would refuse it as.
-    void Damage(const char* replacement)
+    /// Puts `replacement` in place of every document of the server that its manager would refuse it as; as a
+    /// blob of its text with `asBlob`, as a restore of an older server took one from a bundle.
+    void Damage(const char* replacement, bool asBlob = false)
     {
-        const Json::Value bad = *ParseJson(replacement);
+        const Json::Value bad = ParseJson(replacement).value_or(Json::Value(5));
         ASSERT_TRUE(Server(SampleServer::Color).ChangeElsewhere([&](Store& store) {
             for (const std::string& key : store.Keys(""))
-                if (store.IsDocument(key) && ProblemWithDocument(key, bad))
+            {
+                if (!store.IsDocument(key) || !ProblemWithDocument(key, bad))
+                    continue;
+                if (asBlob)
+                    store.PutBlob(key, replacement);
+                else
                     store.Put(key, bad);
+            }
             return true;
         }));
     }
@@ -53,6 +60,29 @@ TEST_F(DamagedDocuments, TheProgramStartsAndOpensEveryPageOnDocumentsThatTheirMa
         EXPECT_TRUE(Server().IsConnected()) << replacement;
         EXPECT_TRUE(Server().Data().Get("sizeCatalog").isNull()) << "read as none";
         test::Screenshot(&Window(), "frame-damaged-documents");
+    }
+}
+
+TEST_F(DamagedDocuments, TheProgramStartsAndOpensEveryPageOnValuesThatAreNoDocuments)
+{
+    // The size catalogue alone, then every document.
+    ASSERT_TRUE(Server(SampleServer::Color).ChangeElsewhere([](Store& store) {
+        store.PutBlob("sizeCatalog", "not json at all");
+        return true;
+    }));
+    Restart();
+    Connect();
+    OpenEveryPage();
+    EXPECT_TRUE(Server().IsConnected());
+    test::Screenshot(&OpenPage<AbstractFeatureView>("Size Catalog"), "size-catalog-damaged");
+    for (const char* replacement : {"not json at all", "\x89PNG\r\n\x1a\n\xff", "5"})
+    {
+        Damage(replacement, true);
+        Restart();
+        Connect();
+        OpenEveryPage();
+        EXPECT_TRUE(Server().IsConnected()) << replacement;
+        EXPECT_TRUE(Server().Data().Get("sizeCatalog").isNull()) << "read as damaged";
     }
 }
 
