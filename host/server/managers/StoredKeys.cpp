@@ -69,22 +69,30 @@ bool IsBarEps(std::string_view rest)
            slash + 1 < rest.size();
 }
 
-template <const char* Member>
-bool NamesFont(const Json::Value& list, std::string_view name)
+const Json::Value* MemberOf(const Json::Value& record, const char* name)
 {
-    if (!list.isObject())
-        return false;
-    const Json::Value* fonts = list.find(Member, Member + std::char_traits<char>::length(Member));
-    if (!fonts || !fonts->isArray())
-        return false;
-    return std::ranges::any_of(*fonts, [&](const Json::Value& font) {
-        const Json::Value* named = font.isObject() ? font.find("Name", "Name" + 4) : nullptr;
-        return named && named->isString() && named->asString() == name;
-    });
+    return record.isObject() ? record.find(name, name + std::char_traits<char>::length(name)) : nullptr;
+}
+
+/// Whether an entry of the list `Member` of the document has the text `rest` (up to its first slash, for a
+/// family whose members belong to one entry each) as its `Field`.
+template <const char* Member, const char* Field, bool UpToSlash = false>
+bool Names(const Json::Value& document, std::string_view rest)
+{
+    const std::string_view wanted = UpToSlash ? rest.substr(0, rest.find('/')) : rest;
+    const Json::Value* entries = MemberOf(document, Member);
+    return entries && entries->isArray() && std::ranges::any_of(*entries, [&](const Json::Value& entry) {
+               const Json::Value* named = MemberOf(entry, Field);
+               return named && named->isString() && named->asString() == wanted;
+           });
 }
 
 constexpr char PostScript[] = "PostScript";
 constexpr char Pcl[] = "PCL";
+constexpr char NameField[] = "Name";
+constexpr char ProfileList[] = "profiles";
+constexpr char GroupList[] = "groups";
+constexpr char IdField[] = "id";
 
 } // namespace
 
@@ -92,13 +100,14 @@ const std::vector<StoredKey>& StoredKeys()
 {
     static const std::vector<StoredKey> keys{
         {"profiles", Document, Profiles},
-        {"profileFile/", Blob, Profiles, IsOnePart},
-        {"profileData/", Blob, Profiles, IsDataSet},
+        {"profileFile/", Blob, Profiles, IsOnePart, "profiles", Names<ProfileList, IdField>},
+        {"profileData/", Blob, Profiles, IsDataSet, "profiles", Names<ProfileList, IdField, true>},
 
         {"spotColors", Document, SpotColors},
-        {"spotColors/colours/", Document, SpotColors, IsOnePart},
+        {"spotColors/colours/", Document, SpotColors, IsOnePart, "spotColors", Names<GroupList, IdField>},
         {"specialityColors", Document, SpotColors},
-        {"specialityColors/colours/", Document, SpotColors, IsOnePart},
+        {"specialityColors/colours/", Document, SpotColors, IsOnePart, "specialityColors",
+         Names<GroupList, IdField>},
 
         {"virtualPrinters", Document, VirtualPrinters},
         {"jobDefaults", Document, VirtualPrinters},
@@ -130,9 +139,9 @@ const std::vector<StoredKey>& StoredKeys()
         {"users", Document, Users},
 
         {SimulatedFonts::Document, Document, Fonts},
-        {"font/PostScript/", Blob, Fonts, IsName, SimulatedFonts::Document, NamesFont<PostScript>,
+        {"font/PostScript/", Blob, Fonts, IsName, SimulatedFonts::Document, Names<PostScript, NameField>,
          SimulatedFonts::LargestFile},
-        {"font/PCL/", Blob, Fonts, IsName, SimulatedFonts::Document, NamesFont<Pcl>, SimulatedFonts::LargestFile},
+        {"font/PCL/", Blob, Fonts, IsName, SimulatedFonts::Document, Names<Pcl, NameField>, SimulatedFonts::LargestFile},
 
         {"trayAlignment", Document, ServerSettings},
         {"vdpResources", Document, ServerSettings},

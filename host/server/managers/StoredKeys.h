@@ -24,8 +24,9 @@ struct StoredKey
                                ///< backup holds and no restore writes
     /// For a family: whether what follows the prefix names a member of it. Null for a single key.
     bool (*member)(std::string_view rest) = nullptr;
-    /// For a blob that a list names: the list's key within the same category, and whether the list names the
-    /// member. A member that its list does not name is refused.
+    /// For a member of a family that a list names (a font's file, a profile's, a group's colours): the list's key
+    /// within the same category, and whether the list names the member. A member that its list does not name is
+    /// refused.
     std::string_view list = {};
     bool (*named)(const Json::Value& list, std::string_view rest) = nullptr;
     std::uint64_t largest = 0; ///< the most bytes that the server takes for one; 0 for no bound of its own

@@ -141,6 +141,24 @@ TEST_F(BackupBundle_, RestoresWhatWasChosenAndTheLiveManagersShowIt)
     EXPECT_EQ(Read(language), "de");
 }
 
+// What the server stores is what it backs up and takes back: a backup of each sample server restores whole.
+TEST_F(BackupBundle_, EachSampleServersBackupRestoresWhole)
+{
+    for (const char* name : {SampleServer::Color, SampleServer::Monochrome, SampleServer::Older})
+    {
+        LogIn(name);
+        const fs::path file = BackupFile("whole.hvb");
+        fs::remove(file);
+        ASSERT_EQ(Backup(Everything, file).status, BR_STATUS_DONE) << name;
+        const test::RunResult restore = Restore(Everything, file);
+        EXPECT_EQ(restore.status, BR_STATUS_DONE) << name;
+        EXPECT_EQ(restore.failed, 0u) << name;
+        wxArrayString problems;
+        ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
+        EXPECT_TRUE(problems.empty()) << name << ": " << (problems.empty() ? wxString() : problems[0]);
+    }
+}
+
 TEST_F(BackupBundle_, TheRecordAndTheHandlerReadOnlyTheHeader)
 {
     HalvoServer& server = LogIn();
@@ -393,9 +411,9 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
 TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
 {
     HalvoServer& server = LogIn();
-    constexpr unsigned int Spot = 2, Printers = 4, ColourSetup = 64;
-    constexpr unsigned int Held = Sizes | BackupBundle::Fonts | Spot | Printers | ColourSetup |
-                                  BackupBundle::ClientSettings;
+    constexpr unsigned int Profiles = 1, Spot = 2, Printers = 4, ColourSetup = 64;
+    constexpr unsigned int Held = Profiles | Spot | Printers | Sizes | BackupBundle::ClientSettings | ColourSetup |
+                                  BackupBundle::Fonts;
     const fs::path preference = fs::path(AppsUtils::GetInstance()->GetPreferenceDir({}).utf8_string()) / "view.json";
     Write(preference, "{\"columns\": 3}");
     ASSERT_EQ(Backup(Held, BackupFile()).status, BR_STATUS_DONE);
@@ -466,6 +484,13 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
          BackupBundle::Fonts,
          {[](std::vector<Crafted>& entries) { std::erase_if(entries, [](const Crafted& e) { return e.key == "fonts"; }); },
           add(BackupBundle::Fonts, "font/PostScript/Giant", BackupEntryKind::Blob, "%!PS-AdobeFont-1.0: Giant")}},
+        {"a profile file that no profile names",
+         Profiles,
+         {add(Profiles, "profileFile/P9999", BackupEntryKind::Blob, "acsp"),
+          add(Profiles, "profileData/P9999/", BackupEntryKind::Blob, "CorvelleDataSet")}},
+        {"the colours of a group that no group names",
+         Spot,
+         {add(Spot, "spotColors/colours/group-gone", BackupEntryKind::Document, "[]")}},
         {"a size catalog twice", Sizes, {add(Sizes, "sizeCatalog", BackupEntryKind::Document, R"({"sizes": []})")}},
         {"a key that only begins like the spot colours'",
          Spot,
@@ -510,7 +535,7 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
         EXPECT_EQ(run.status, BR_STATUS_DONE) << c.name;
         EXPECT_EQ(run.failed, c.refused) << c.name;
         const Snapshot after = snapshot();
-        for (const unsigned int flag : {Sizes, BackupBundle::Fonts, Spot, Printers, ColourSetup})
+        for (const unsigned int flag : {Profiles, Spot, Printers, Sizes, ColourSetup, BackupBundle::Fonts})
             EXPECT_EQ(of(after, flag), of(flag == c.refused ? before : backedUp, flag))
                 << c.name << ": " << BackupCategoryOf(flag)->name;
         EXPECT_EQ(Read(preference), c.refused == BackupBundle::ClientSettings ? "{\"columns\": 9}" : "{\"columns\": 3}")

@@ -45,6 +45,7 @@ struct TwoCategories
             return true;
         }));
         BackupWriter writer(bundle);
+        EXPECT_TRUE(writer.Add(BackupEntryKind::Document, Profiles, "profiles", R"({"profiles": [{"id": "a"}]})"));
         EXPECT_TRUE(writer.Add(BackupEntryKind::Blob, Profiles, "profileFile/a", "new"));
         EXPECT_TRUE(writer.Add(BackupEntryKind::Blob, ControlBars, "controlBarEps.normal/a", "new"));
         EXPECT_TRUE(writer.Commit(HeaderOf(Profiles | ControlBars)));
