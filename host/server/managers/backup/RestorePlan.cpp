@@ -130,7 +130,10 @@ bool WriteCategories(Store& store, const BackupReader& reader, const std::vector
             const std::string& key = item.entry->path;
             if (item.document)
             {
-                if (!store.IsDocument(key) || store.Get(key) != *item.document)
+                // What is held is compared as it stands, unchecked: a damaged document is what a restore mends,
+                // and reading it through the check would refuse the whole transaction.
+                const auto held = store.IsDocument(key) ? store.GetBlob(key) : std::nullopt;
+                if (!held || ParseJson(*held) != *item.document)
                     store.Put(key, *item.document);
                 continue;
             }

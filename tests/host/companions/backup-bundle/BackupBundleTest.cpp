@@ -159,6 +159,30 @@ TEST_F(BackupBundle_, EachSampleServersBackupRestoresWhole)
     }
 }
 
+// A value that is damaged in the store already, as a document its manager refuses or as bytes that are no JSON,
+// is what a restore mends.
+TEST_F(BackupBundle_, ARestoreMendsAValueThatIsDamagedInTheStore)
+{
+    HalvoServer& server = LogIn();
+    ASSERT_EQ(Backup(Sizes, BackupFile()).status, BR_STATUS_DONE);
+    const std::string held = *server.Data().GetBlob("sizeCatalog");
+    for (const bool asDocument : {true, false})
+    {
+        ASSERT_TRUE(server.ChangeElsewhere([&](Store& store) {
+            if (asDocument)
+                store.Put("sizeCatalog", Json::Value(5));
+            else
+                store.PutBlob("sizeCatalog", "not json at all");
+            return true;
+        }));
+        ASSERT_TRUE(server.Data().Get("sizeCatalog").isNull());
+        const test::RunResult run = Restore(Sizes, BackupFile());
+        EXPECT_EQ(run.failed, 0u) << asDocument;
+        EXPECT_EQ(server.Data().GetBlob("sizeCatalog"), held) << asDocument;
+        EXPECT_TRUE(server.Data().IsDocument("sizeCatalog")) << asDocument;
+    }
+}
+
 TEST_F(BackupBundle_, TheRecordAndTheHandlerReadOnlyTheHeader)
 {
     HalvoServer& server = LogIn();
