@@ -451,14 +451,12 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     }
     else
     {
-        for (const auto& draft : drafts)
+        // The client's files are taken together or not at all, as the server's categories are.
+        if (const auto refused = PlaceTogether(drafts))
         {
-            if (!draft->Place())
-            {
-                failed |= BackupBundle::ClientSettings;
-                problems.push_back(std::string(BackupCategoryOf(BackupBundle::ClientSettings)->name) + ": \"" +
-                                   draft->Target().string() + "\" could not be put in place.");
-            }
+            failed |= BackupBundle::ClientSettings;
+            problems.push_back(std::string(BackupCategoryOf(BackupBundle::ClientSettings)->name) + ": \"" +
+                               refused->string() + "\" could not be put in place, so the others were left as they were.");
         }
         for (const PreparedCategory& category : prepared)
             Reload(server, *category.category, go);
