@@ -104,12 +104,6 @@ void DCToolBar::AddDummyButton()
     m_spacer->Disable();
 }
 
-void DCToolBar::KeepHeaderOverTexts()
-{
-    m_keepsHeader = true;
-    FitButtons();
-}
-
 void DCToolBar::GiveWayFirst(DCToolButton* button)
 {
     m_leastUsed.push_back(button);
@@ -201,8 +195,6 @@ void DCToolBar::ShowAllButtons()
 {
     for (DCToolButton* button : std::exchange(m_hiddenButtons, {}))
         button->SetOverflowed(false);
-    for (DCToolButton* text : std::exchange(m_hiddenTexts, {}))
-        text->SetOverflowed(false);
     for (DCToolButton* button : std::exchange(m_compactButtons, {}))
         button->SetCompact(false);
     m_chevron->SetOverflowed(true);
@@ -224,26 +216,10 @@ bool DCToolBar::Fits() const
 
 void DCToolBar::HideButtonsThatDoNotFit()
 {
-    // Each step gives up room only while the bar is still too short for what it shows.
-    if (!m_keepsHeader)
-        HideHeader();
+    // Each step gives up room only while the bar is still too short for what it shows. The title and the
+    // count never go: they say whose rows the page shows, and how many.
     ShowIconsAlone();
-    HideHeader();
     HideCommands();
-}
-
-void DCToolBar::HideHeader()
-{
-    for (DCToolButton* text : {m_subtitle, m_title})
-    {
-        if (Fits())
-            return;
-        if (text && text->IsShown())
-        {
-            text->SetOverflowed(true);
-            m_hiddenTexts.push_back(text);
-        }
-    }
 }
 
 void DCToolBar::ShowIconsAlone()

@@ -9,12 +9,11 @@
 #include <functional>
 #include <vector>
 
-/// The strip at the top of a page: a title, a second text and tool buttons. When the strip is short, the two
-/// texts give way first (the tree beside the page names it), then the commands give up their texts and show
-/// their icons alone, then the commands that were marked as the least used go, then the others from the
-/// right, and last of all those that change the server; commands that go move into the menu of a chevron.
-/// A bar told to keep its header gives up the commands' texts before the two texts.
-/// Either way a command reaches the page as a wxEVT_MENU. Add everything, then call Realize() once.
+/// The strip at the top of a page: a title, a second text and tool buttons. When the strip is short, the
+/// commands give up their texts and show their icons alone, then the commands that were marked as the least
+/// used go, then the others from the right, and last of all those that change the server; commands that go
+/// move into the menu of a chevron. The two texts never give way.
+/// A a command reaches the page as a wxEVT_MENU. Add everything, then call Realize() once.
 class DCToolBar : public wxPanel
 {
 public:
@@ -34,9 +33,6 @@ public:
                             enumButtonType picture);
     /// Adds a spacer that pushes the buttons after it to the right end.
     void AddDummyButton();
-    /// The title and the second text stay until the commands show their icons alone: for a page on which
-    /// nothing but its title says what its rows are.
-    void KeepHeaderOverTexts();
     /// Marks one of the bar's commands as one that operators use least: it goes before the others.
     void GiveWayFirst(DCToolButton* button);
     /// Marks one of the bar's commands as one that changes the server: it goes only once every other has
@@ -66,9 +62,8 @@ private:
     void FitButtons();
     /// Whether everything that the bar shows now has room in it.
     bool Fits() const;
-    /// Gives up room in the bar's order: the header, then the commands' texts, then the commands.
+    /// Gives up room in the bar's order: the commands' texts, then the commands.
     void HideButtonsThatDoNotFit();
-    void HideHeader();
     void ShowIconsAlone();
     void HideCommands();
     void MoveToChevron(DCToolButton* button);
@@ -77,7 +72,6 @@ private:
     std::vector<DCToolButton*> m_hiddenButtons; ///< From left to right.
     std::vector<DCToolButton*> m_leastUsed;
     std::vector<DCToolButton*> m_changes;
-    std::vector<DCToolButton*> m_hiddenTexts;
     std::vector<DCToolButton*> m_compactButtons;
     DCToolButton* m_title = nullptr;
     DCToolButton* m_subtitle = nullptr;
@@ -85,7 +79,6 @@ private:
     DCToolButton* m_chevron;
     wxButton* m_leftButton = nullptr;
     wxButton* m_rightButton = nullptr;
-    bool m_keepsHeader = false;
     wxMenu m_chevronMenu;
     SubMenuCallBack m_subMenuCallBack;
 };

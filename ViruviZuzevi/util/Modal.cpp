@@ -89,6 +89,22 @@ void RunPopupMenu(wxWindow& window, wxMenu& menu, const wxPoint& position)
     window.PopupMenu(&menu, position);
 }
 
+void RunPopupMenuThenCommand(wxWindow& window, wxMenu& menu, const wxPoint& position)
+{
+    int chosen = wxID_NONE;
+    {
+        const ModalScope modal;
+        chosen = window.GetPopupMenuSelectionFromUser(menu, position);
+    }
+    // A dialog opened inside the menu's own event would take the rest of that key press from GTK before it
+    // is realized. Queued, the command also finds the window gone rather than freed.
+    if (chosen == wxID_NONE)
+        return;
+    auto* command = new wxCommandEvent(wxEVT_MENU, chosen);
+    command->SetEventObject(&window);
+    window.GetEventHandler()->QueueEvent(command);
+}
+
 void AbortModal(wxDialog& dialog)
 {
     const auto run =

@@ -45,6 +45,9 @@ int RunModal(wxDialog& dialog);
 
 /// Pops a menu up, at the pointer by default. The page stays alive for as long as the menu is open.
 void RunPopupMenu(wxWindow& window, wxMenu& menu, const wxPoint& position = wxDefaultPosition);
+/// RunPopupMenu() whose command comes after the menu has closed and the toolkit has done with the key or the
+/// click that chose it, for a command that opens a dialog. Nothing comes when nothing was chosen.
+void RunPopupMenuThenCommand(wxWindow& window, wxMenu& menu, const wxPoint& position = wxDefaultPosition);
 
 /// Waits in an event loop of its own: the windows go on drawing themselves and the host's events are
 /// handled, while the operator's input is held back. The pages stay until the wait is over.

@@ -2,8 +2,11 @@
 
 #include <json/value.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include <sys/types.h>
@@ -16,10 +19,11 @@ public:
     using Handler = std::function<Json::Value(const Json::Value& request)>;
 
     /// The port of this process's servers, for the programs that it starts: a socket in the host's private
-    /// temporary folder, which the environment names to them. `handler` runs on the port's own thread, and
-    /// gets only objects. When no socket can be made, calls simply fail.
+    /// temporary folder, which the environment names to them. `handler` runs on the port's own threads, one
+    /// call at a time, and gets only objects. When no socket can be made, calls simply fail.
     explicit ClientPort(Handler handler);
-    /// A port at `socket` that answers the process `caller` alone, and refuses every other.
+    /// A port at `socket` that answers the process `caller` alone, and refuses every other. A socket that an
+    /// earlier port left there is replaced; anything else at that path is left, and the port stays shut.
     ClientPort(Handler handler, const std::filesystem::path& socket, pid_t caller);
     ~ClientPort();
 
@@ -28,7 +32,10 @@ public:
 
 private:
     void Open(const std::filesystem::path& socket);
-    void Serve() const;
+    void Serve();
+    /// Reads one caller's request and answers it, on a thread of its own, so that a caller who says nothing
+    /// keeps no one else waiting.
+    void Answer(int caller);
     /// Whether the process at the other end of `caller` may call.
     bool MayCall(int caller) const;
 
@@ -36,4 +43,10 @@ private:
     const int m_socket;
     const pid_t m_caller = 0; ///< 0 for any process of ours
     std::thread m_thread;
+
+    std::mutex m_handling; ///< the handler answers one request at a time
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    std::set<int> m_callers; ///< those being answered
+    bool m_closing = false;
 };

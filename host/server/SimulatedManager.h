@@ -95,6 +95,14 @@ protected:
     /// Calls the events callbacks. For the server's thread: see HalvoServer::Post() and Watch().
     void Notify(void* data) { m_listeners.Call(data); }
 
+    /// For a manager whose page hears of no change from it: whenever another client writes a key that begins
+    /// with `prefix`, the host fills the page of `managerId` again, if it is shown.
+    void RefillPageOnOthersChanges(const std::string& prefix, long managerId)
+    {
+        HalvoServer& server = m_server;
+        server.WatchElsewhere(prefix, [&server, managerId] { server.AskToRefresh(managerId); });
+    }
+
     HalvoServer& m_server;
 
 private:

@@ -38,8 +38,13 @@ TEST_P(DefaultSize, EveryPageShowsEverythingInTheDefaultWindow)
         EXPECT_NE(wxWindow::FindFocus(), nullptr) << name << ": the keyboard's focus is lost";
         ExpectNothingOutOfSight(name, page);
         EXPECT_THAT(look::CommandsOutOfSight(page), testing::IsEmpty()) << name;
-        EXPECT_THAT(look::CommandsWithoutText(page), testing::IsEmpty())
-            << name << ": every command with its text";
+        EXPECT_THAT(look::HiddenHeaders(page), testing::IsEmpty()) << name << ": its title and count";
+        // Aurora's printers have eight commands: beside their title and count, they show their icons alone.
+        if (server != SampleServer::Color || name != "Virtual Printers")
+        {
+            EXPECT_THAT(look::CommandsWithoutText(page), testing::IsEmpty())
+                << name << ": every command with its text";
+        }
         EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name << " fits the window's width";
         if (OpenEverySection(page))
         {

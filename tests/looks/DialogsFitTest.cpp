@@ -20,6 +20,7 @@
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
 #include "support/Display.h"
+#include "support/FontSamples.h"
 #include "support/OtherProgram.h"
 #include "support/ProfilesPage.h"
 
@@ -310,7 +311,12 @@ const DialogCase Cases[] = {
          test::ExpectDialog<DlgDCAddFonts>([](DlgDCAddFonts& fonts) {
              // A shop's font folders lie deep, under long names.
              const std::filesystem::path folder = test::Home() / "Customers" / "Spring catalogue 2027" / "Fonts";
-             test::ExpectFileDialog({folder / "Halden Sans Condensed Extra Bold Italic.pfb", folder / "Quill.pfb"});
+             const std::vector<std::filesystem::path> files = {folder / "Halden Sans Condensed Extra Bold Italic.pfb",
+                                                               folder / "Quill.pfb"};
+             std::filesystem::create_directories(folder);
+             for (const auto& file : files)
+                 EXPECT_TRUE(WriteWholeFile(file, test::WholeBinaryFont(file.stem().string())));
+             test::ExpectFileDialog(files);
              test::Click(&fonts, "Add");
              DialogsFit::Check(fonts, "add-fonts");
              fonts.EndModal(wxID_CANCEL);

@@ -142,7 +142,8 @@ class EveryPageAtDoubleScale : public look::PageWalk, public testing::WithParamI
 };
 
 // Leaves the picture of every page at twice the scale, and fails on a toolkit assertion or a GTK critical. Every
-// page fits the window's width, and every command of its tool bars is on the bar.
+// page fits the window's width, keeps its tool bars' titles and counts whole, and every command of its tool
+// bars is on the bar or in its chevron's menu.
 TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaintAndFitsTheWidth)
 {
     const wxString server = GetParam();
@@ -150,8 +151,17 @@ TEST_P(EveryPageAtDoubleScale, OpensWithoutAComplaintAndFitsTheWidth)
     for (const wxString& name : PageNames())
     {
         wxWindow* page = Visit("double-" + server, name);
-        // The commands may show their icons alone, but none goes behind the chevron.
-        EXPECT_THAT(look::CommandsOutOfSight(page), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::HiddenHeaders(page), testing::IsEmpty()) << name << ": its title and count";
+        // The commands may show their icons alone, but only those of Virtual Printers, which are many, go behind
+        // the chevron.
+        if (name == "Virtual Printers")
+        {
+            EXPECT_THAT(look::CommandsOutOfSight(page), testing::Each(testing::EndsWith(" is behind the chevron")));
+        }
+        else
+        {
+            EXPECT_THAT(look::CommandsOutOfSight(page), testing::IsEmpty()) << name;
+        }
         EXPECT_THAT(look::UnnamedCommands(page), testing::IsEmpty()) << name;
         EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name;
     }

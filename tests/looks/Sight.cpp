@@ -190,9 +190,24 @@ std::vector<std::string> HiddenHeaders(wxWindow* page)
         for (wxWindow* child : bar->GetChildren())
         {
             const auto* text = dynamic_cast<DCToolButton*>(child);
-            if (bar->IsShownOnScreen() && text && !text->IsActionButton() && text->IsOverflowed() &&
-                !wxString(text->GetText()).Trim().empty())
+            if (!bar->IsShownOnScreen() || !text || text->IsActionButton() || !text->IsEnabled() ||
+                wxString(text->GetText()).Trim().empty())
+                continue;
+            if (text->IsOverflowed())
+            {
                 found.push_back(Describe(bar, text) + " has given way");
+                continue;
+            }
+            if (!text->IsShown()) // its page has no use for it here
+                continue;
+            const wxWindow* top = wxGetTopLevelParent(bar);
+            const wxRect window(top->ClientToScreen(wxPoint()), top->GetClientSize());
+            const wxRect rect = text->GetScreenRect();
+            wxClientDC dc(const_cast<DCToolButton*>(text));
+            dc.SetFont(text->GetFont());
+            if (!bar->GetScreenRect().Contains(rect) || !window.Contains(rect) ||
+                rect.width < dc.GetTextExtent(wxString(text->GetText()).Trim()).x)
+                found.push_back(Describe(bar, text) + " is cut short");
         }
     }
     return found;

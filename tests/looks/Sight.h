@@ -17,7 +17,8 @@ std::vector<std::string> HiddenCommands(wxWindow* page);
 /// whether the chevron's menu leaves them out), or laid out past the bar's or the window's edge.
 std::vector<std::string> CommandsOutOfSight(wxWindow* page);
 
-/// The texts of the page's tool bars, such as a title and a count, that have given way to the commands.
+/// The texts of the page's tool bars, such as a title and a count, that have given way to the commands or are
+/// cut short.
 std::vector<std::string> HiddenHeaders(wxWindow* page);
 
 /// The commands of the page's tool bars that show their icons alone.

@@ -1,6 +1,12 @@
 #include "support/OtherCopy.h"
 
 #include "support/Process.h"
+#include "support/Windows.h"
+
+#include <orvane/framework/Files.h>
+
+#include <csignal>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -30,6 +36,22 @@ pid_t test::StartOtherProcess(const std::filesystem::path& file, const std::stri
 {
     return StartProcess({"/proc/self/exe", std::string(Switch), file.string(), work}, output,
                         output.string() + ".errors");
+}
+
+std::string test::RunOtherProcess(const std::filesystem::path& file, const std::string& work)
+{
+    const TemporaryFolder folder;
+    const pid_t other = StartOtherProcess(file, work, folder.Path() / "output");
+    int status = 0;
+    const testing::AssertionResult ended = WaitUntil([&] { return waitpid(other, &status, WNOHANG) == other; });
+    EXPECT_TRUE(ended) << work;
+    if (!ended)
+    {
+        kill(other, SIGKILL);
+        waitpid(other, &status, 0);
+    }
+    return ReadWholeFile(folder.Path() / "output").value_or("") +
+           ReadWholeFile(folder.Path() / "output.errors").value_or("");
 }
 
 std::optional<int> test::RunAsOtherProcess(int argc, char** argv)

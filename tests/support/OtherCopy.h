@@ -53,6 +53,10 @@ public:
 pid_t StartOtherProcess(const std::filesystem::path& file, const std::string& work,
                         const std::filesystem::path& output);
 
+/// Runs that work in another process to its end, handling this one's events meanwhile, and gives what it
+/// confirmed; its errors follow, should it have written any. Fails the test if it does not end.
+std::string RunOtherProcess(const std::filesystem::path& file, const std::string& work);
+
 /// For the test program's start: whether it was started as another copy, and then its exit status.
 std::optional<int> RunAsOtherProcess(int argc, char** argv);
 

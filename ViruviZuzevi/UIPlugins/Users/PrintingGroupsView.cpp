@@ -81,6 +81,11 @@ long PrintingGroupsView::Populate()
     if (!m_manager || !m_groupList || m_manager->GetState() == FeatureManagerAbstract::NotInitialized)
         return NotFilled;
     FillGroupNames();
+    // The manager tells of every change of the directory, another client's included.
+    m_changes.Listen(m_manager, *this, [this](NoPayload) {
+        if (m_manager && m_groupList)
+            FillGroupNames();
+    });
     return Filled;
 }
 
@@ -91,6 +96,7 @@ void PrintingGroupsView::SetTotal(size_t total)
 
 void PrintingGroupsView::FillGroupNames()
 {
+    const wxString selected = SelectedName();
     m_groupNames.clear();
     m_groupList->ClearAll();
     if (m_manager->GetPrintingGroups(m_groupNames) != 0)
@@ -109,9 +115,10 @@ void PrintingGroupsView::FillGroupNames()
         row.AddColumnValue(m_groupNames[i]);
         row.SetItemData(static_cast<long>(i));
         m_groupList->AddItem(std::move(row));
-        if (i == 0)
-            m_groupList->SetSelection(0);
     }
+    const int kept = m_groupNames.Index(selected);
+    if (!m_groupNames.empty())
+        m_groupList->SetSelection(kept == wxNOT_FOUND ? 0 : kept);
     m_groupList->Refresh();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/AbstractFeatureView.h"
+#include "util/ManagerListener.h"
 
 #include <wx/arrstr.h>
 
@@ -31,6 +32,7 @@ public:
 
 private:
     void ConfigureGroupList();
+    /// Shows the server's groups, keeping the selected one by its name where it is still there.
     void FillGroupNames();
     void SetTotal(size_t total);
     /// The name of the selected row; empty when none is.
@@ -47,4 +49,5 @@ private:
     wxArrayString m_groupNames;
     wxBoxSizer* m_mainSizer = nullptr;
     DCToolBar* m_toolBar = nullptr;
+    ManagerListener<> m_changes; ///< last, so that it withdraws first
 };

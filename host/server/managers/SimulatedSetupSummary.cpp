@@ -57,6 +57,12 @@ stNodeInfo SimulatedSetupSummary::ServerSection() const
          options});
 }
 
+SimulatedSetupSummary::SimulatedSetupSummary(HalvoServer& server) : SimulatedManager(server)
+{
+    for (const char* document : {GeneralDocument::Description, GeneralDocument::Setup, GeneralDocument::Summary})
+        RefillPageOnOthersChanges(document, ManagerId::SetupSummary);
+}
+
 void SimulatedSetupSummary::Load()
 {
     const Json::Value summary = m_server.Data().Get(GeneralDocument::Summary);

@@ -7,7 +7,7 @@
 class SimulatedSetupSummary : public SimulatedManager<SetupSummaryManager>
 {
 public:
-    using SimulatedManager::SimulatedManager;
+    explicit SimulatedSetupSummary(HalvoServer& server);
 
     wxString GetServerName() const override { return m_server.Name(); }
     wxString GetDeviceName() const override { return m_server.DataSource().getDeviceName(); }

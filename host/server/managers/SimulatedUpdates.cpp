@@ -49,6 +49,11 @@ bool InstallPackage(Store& store, const wxString& name, const wxDateTime& now)
 SimulatedUpdates::SimulatedUpdates(HalvoServer& server) : SimulatedManager(server)
 {
     Register(server.DataSource().getIPstr());
+    // What another client installs or removes, the pages show as they show what this one does.
+    server.WatchElsewhere(GeneralDocument::Updates, [this] {
+        Initialize(nullptr, nullptr);
+        Notify(nullptr);
+    });
 }
 
 void SimulatedUpdates::Load()

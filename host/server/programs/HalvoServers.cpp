@@ -96,6 +96,15 @@ int main(int argc, char** argv)
         return UsageError;
     }
 
+    // The port replaces a socket that an earlier run left, and nothing else.
+    std::error_code error;
+    if (const auto status = fs::symlink_status(options["--port"], error);
+        fs::exists(status) && !fs::is_socket(status))
+    {
+        std::cerr << Name << options["--port"] << " is not a socket; it is left as it is.\n";
+        return UsageError;
+    }
+
     const auto servers = OpenServers(options["--servers"]);
     const ClientPort port([&servers](const Json::Value& request) { return Answer(servers, request); },
                           options["--port"], getppid());

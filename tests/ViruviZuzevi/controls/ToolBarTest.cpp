@@ -61,12 +61,12 @@ protected:
         throw std::runtime_error("No text " + label.utf8_string());
     }
 
-    /// Makes the window just too narrow for a button and those after it, once the texts have given way and
-    /// the commands show their icons alone.
+    /// Makes the window just too narrow for a button and those after it, once the commands show their icons
+    /// alone.
     void NarrowTo(int id)
     {
         test::Resize(Frame(), {Wide, 200});
-        test::Resize(Frame(), {Needs({&Text("Fonts"), &Text("(Total: 3)")}) - 1, 200});
+        test::Resize(Frame(), {Needs() - 1, 200});
         ASSERT_TRUE(Button(id).IsCompact());
         int going = 0;
         for (const wxWindow* button = &Button(id); button; button = button->GetNextSibling())
@@ -127,7 +127,7 @@ TEST_F(ToolBar, ButtonsGiveWayFromTheRightAndComeBack)
 
     NarrowTo(Delete);
     EXPECT_THAT(ShownCommands(), ElementsAre(DCToolBar::ChevronId, New, Import));
-    EXPECT_FALSE(Text("Fonts").IsShown());
+    EXPECT_TRUE(Text("Fonts").IsShown() && Text("(Total: 3)").IsShown());
     EXPECT_LE(Button(Import).GetRect().GetRight(), Button(DCToolBar::ChevronId).GetPosition().x);
     test::Screenshot(m_bar, "tool-bar-narrow");
 
@@ -136,27 +136,21 @@ TEST_F(ToolBar, ButtonsGiveWayFromTheRightAndComeBack)
     EXPECT_TRUE(Text("Fonts").IsShown() && Text("(Total: 3)").IsShown());
 }
 
-TEST_F(ToolBar, TheTextsGoFirstThenTheCommandsShowTheirIconsAloneThenTheyGoLeastUsedFirstAndChangesLast)
+TEST_F(ToolBar, TheCommandsShowTheirIconsAloneThenGoLeastUsedFirstAndChangesLastWhileTheTextsStay)
 {
     m_bar->GiveWayFirst(&Button(Import));
     m_bar->GiveWayLast(&Button(New));
     m_bar->GiveWayLast(&Button(Delete));
     test::Resize(Frame(), {Wide, 200});
     const int everything = Needs();
-    const int commands = Needs({&Text("Fonts"), &Text("(Total: 3)")});
     const int importWidth = Button(Import).GetSize().x;
 
-    test::Resize(Frame(), {everything - 1, 200});
-    EXPECT_FALSE(Text("(Total: 3)").IsShown());
-    EXPECT_TRUE(Text("Fonts").IsShown());
-    EXPECT_THAT(ShownCommands(), ElementsAre(New, Import, Delete, Refresh));
-
-    test::Resize(Frame(), {commands, 200});
-    EXPECT_FALSE(Text("Fonts").IsShown());
+    test::Resize(Frame(), {everything, 200});
     EXPECT_THAT(ShownCommands(true), IsEmpty()) << "the commands fit with their texts";
     EXPECT_EQ(Button(Import).GetToolTip(), nullptr);
 
-    test::Resize(Frame(), {commands - 1, 200});
+    test::Resize(Frame(), {everything - 1, 200});
+    EXPECT_TRUE(Text("Fonts").IsShown() && Text("(Total: 3)").IsShown());
     EXPECT_THAT(ShownCommands(true), ElementsAre(New, Import, Delete, Refresh)) << "all together";
     EXPECT_FALSE(Button(DCToolBar::ChevronId).IsShown());
     EXPECT_LT(Button(Import).GetSize().x, importWidth / 2);
@@ -177,6 +171,7 @@ TEST_F(ToolBar, TheTextsGoFirstThenTheCommandsShowTheirIconsAloneThenTheyGoLeast
     }
     EXPECT_THAT(ChevronEntries(), ElementsAre("New", "Import & Check", "Delete", "Refresh"))
         << "in the bar's order";
+    EXPECT_TRUE(Text("Fonts").IsShown() && Text("(Total: 3)").IsShown()) << "the title and count never go";
 
     test::Resize(Frame(), {Wide, 200});
     EXPECT_THAT(ShownCommands(), ElementsAre(New, Import, Delete, Refresh));

@@ -11,6 +11,9 @@
 #include <orvane/managers/PigmoManager.h>
 #include <orvane/managers/PreflightRuleFile.h>
 
+#include <fstream>
+
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace
@@ -99,6 +102,77 @@ TEST_F(ClientPortTest, APortForOneCallerRefusesEveryOther)
     ASSERT_TRUE(forUs.IsOpen() && forAnother.IsOpen());
     EXPECT_TRUE(ServerPort::CallAt(ours, request)["Answered"].asBool());
     EXPECT_TRUE(ServerPort::CallAt(theirs, request).isNull());
+}
+
+/// A caller that connects and says nothing.
+struct SilentCaller
+{
+    explicit SilentCaller(const std::filesystem::path& port) : socket(ServerPort::NewSocket())
+    {
+        connected = ServerPort::Attach(socket, port, connect);
+    }
+    ~SilentCaller() { close(socket); }
+    /// Whether the port has neither answered it nor hung up on it yet.
+    bool IsStillWaiting() const
+    {
+        char byte;
+        return recv(socket, &byte, sizeof byte, MSG_DONTWAIT | MSG_PEEK) < 0 && errno == EAGAIN;
+    }
+
+    int socket;
+    bool connected = false;
+};
+
+Json::Value Answered(const Json::Value&)
+{
+    Json::Value yes;
+    yes["Answered"] = true;
+    return yes;
+}
+
+TEST_F(ClientPortTest, CallersWhoSayNothingKeepNoOneWaiting)
+{
+    const std::filesystem::path path = PrivateTemporaryDir() / "busy";
+    const ClientPort port(Answered, path, getpid());
+    ASSERT_TRUE(port.IsOpen());
+    std::vector<std::unique_ptr<SilentCaller>> silent;
+    for (int i = 0; i < 3; ++i)
+    {
+        silent.push_back(std::make_unique<SilentCaller>(path));
+        ASSERT_TRUE(silent.back()->connected);
+    }
+
+    Json::Value request;
+    request["Action"] = "Anything";
+    EXPECT_TRUE(ServerPort::CallAt(path, request)["Answered"].asBool());
+    // The answer came while the silent ones were still being waited for, not after the port gave up on them.
+    for (const auto& caller : silent)
+        EXPECT_TRUE(caller->IsStillWaiting());
+}
+
+TEST_F(ClientPortTest, APortTakesThePlaceOfAnOldSocketButOfNothingElse)
+{
+    const std::filesystem::path file = PrivateTemporaryDir() / "not-a-socket";
+    std::ofstream(file) << "the operator's notes";
+    const ClientPort onAFile(Answered, file, getpid());
+    EXPECT_FALSE(onAFile.IsOpen());
+    std::ifstream kept(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the operator's notes");
+
+    const std::filesystem::path folder = PrivateTemporaryDir() / "a-folder";
+    std::filesystem::create_directory(folder);
+    EXPECT_FALSE(ClientPort(Answered, folder, getpid()).IsOpen());
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    // A socket that an earlier run left behind is no one's now.
+    const std::filesystem::path stale = PrivateTemporaryDir() / "stale";
+    std::make_unique<ClientPort>(Answered, stale, getpid()).reset();
+    ASSERT_TRUE(std::filesystem::is_socket(std::filesystem::symlink_status(stale)));
+    const ClientPort again(Answered, stale, getpid());
+    ASSERT_TRUE(again.IsOpen());
+    Json::Value request;
+    request["Action"] = "Anything";
+    EXPECT_TRUE(ServerPort::CallAt(stale, request)["Answered"].asBool());
 }
 
 } // namespace

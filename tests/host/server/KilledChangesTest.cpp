@@ -21,6 +21,7 @@
 #include "server/managers/workflows/SimulatedJobPresets.h"
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
 #include "support/Fixtures.h"
+#include "support/FontSamples.h"
 #include "support/OtherCopy.h"
 
 #include <orvane/appdata/AppsUtils.h>
@@ -93,8 +94,7 @@ std::string Filling(int step)
 std::string FontBytes(int step)
 {
     const std::string name = NameOf(step).utf8_string();
-    return "%!PS-AdobeFont-1.0: " + name + " 001.000\n/FontName /" + name + " def\ncurrentfile eexec\n" +
-           Filling(step);
+    return test::WholeTextFont(name, Filling(step));
 }
 
 bool AddFont(HalvoServer& server, int step)
@@ -652,6 +652,94 @@ TEST_F(KilledChanges, ARestoreKilledAtItsCommitLeavesTheServerAndTheClientAsThey
                    {}, [](std::chrono::milliseconds) { return true; });
     EXPECT_EQ(Connect().Data().Get("trapping")["cyanReduction"], "42");
     EXPECT_EQ(ReadWholeFile(PreferenceFile()), "restored");
+}
+
+/// The operator's folder of backups, beside the server's file.
+fs::path BackupFolder(const HalvoServer& server)
+{
+    return server.File().parent_path() / "backups";
+}
+
+/// Goes on until its `calls`th call, at which the process is killed.
+std::function<bool(std::chrono::milliseconds)> KilledAtCall(int calls)
+{
+    return [calls, call = 0](std::chrono::milliseconds) mutable {
+        if (++call == calls)
+            raise(SIGKILL);
+        return true;
+    };
+}
+
+/// In the other process: a restore of two client files, killed as it goes to the second, before its journal.
+const test::OtherProcessWork
+    restoreKilledBeforeItsJournal("restore-killed-before-its-journal", [](test::OtherCopy& copy, std::ostream&) {
+        BackupRun::Run(copy.Server(),
+                       {.backup = false,
+                        .mask = BackupBundle::ClientSettings,
+                        .file = BundleOf(copy.Server()),
+                        .userLevel = UserLevel::Administrator},
+                       {}, KilledAtCall(2));
+    });
+
+/// In the other process: a backup of the colour setup, killed once it has written two entries.
+const test::OtherProcessWork backupKilledMidway("backup-killed-midway", [](test::OtherCopy& copy, std::ostream&) {
+    BackupRun::Run(copy.Server(),
+                   {.backup = true,
+                    .mask = ColourSetup().flag,
+                    .file = BackupFolder(copy.Server()) / "tuesday.hvb",
+                    .userLevel = UserLevel::Administrator},
+                   {}, KilledAtCall(3));
+});
+
+TEST_F(KilledChanges, TheNextStartRemovesWhatAKilledRestoreOrBackupLeftAndNothingElse)
+{
+    HalvoServer& server = Connect();
+    const fs::path preferences = PreferenceFile().parent_path(), backups = BackupFolder(server), file = server.File();
+    fs::create_directories(preferences);
+    fs::create_directories(backups);
+    // The operator's own files in both folders.
+    const std::vector<fs::path> kept = {PreferenceFile(), preferences / ".draft-notes", backups / "monday.hvb"};
+    for (const fs::path& file : kept)
+        ASSERT_TRUE(WriteWholeFile(file, "the operator's"));
+    {
+        BackupWriter writer(BundleOf(server));
+        for (const char* file : {"view.json", "columns.json"})
+            ASSERT_TRUE(writer.Add(BackupEntryKind::ClientFile, BackupBundle::ClientSettings,
+                                   std::string("Device Center Preferences/") + file, "restored"));
+        BackupHeader header;
+        header.mask = BackupBundle::ClientSettings;
+        header.itemCount = 1;
+        header.server = server.Name().utf8_string();
+        ASSERT_TRUE(writer.Commit(header));
+    }
+    const auto names = [&](const fs::path& folder) {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            found.insert(entry.path().filename().string());
+        return found;
+    };
+    const std::set<std::string> settingsBefore = names(preferences), backupsBefore = names(backups);
+
+    const TemporaryFolder output;
+    for (const char* work : {"restore-killed-before-its-journal", "backup-killed-midway"})
+    {
+        SCOPED_TRACE(work);
+        const pid_t other = test::StartOtherProcess(file, work, output.Path() / "output");
+        int status = 0;
+        ASSERT_EQ(waitpid(other, &status, 0), other);
+        ASSERT_TRUE(WIFSIGNALED(status)) << ReadWholeFile(output.Path() / "output.errors").value_or("");
+        // It left its draft: a client file, or a backup begun.
+        EXPECT_EQ(names(preferences).size() + names(backups).size(),
+                  settingsBefore.size() + backupsBefore.size() + 1);
+        EXPECT_FALSE(fs::exists(RestoreJournalPath(file)));
+
+        Restart();
+        (void)Connect();
+        EXPECT_EQ(names(preferences), settingsBefore);
+        EXPECT_EQ(names(backups), backupsBefore);
+        for (const fs::path& file : kept)
+            EXPECT_EQ(ReadWholeFile(file), "the operator's") << file;
+    }
 }
 
 /// Where the export of the bars writes, beside the server's file; its files are named for them.

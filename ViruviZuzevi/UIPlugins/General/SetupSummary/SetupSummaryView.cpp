@@ -185,8 +185,16 @@ long SetupSummaryView::Populate()
                           wxString::Format(_("(%s)|IP:%s"), manager.GetDeviceName(), manager.GetIPAddress()));
 
     FillGroupList();
-    ShowSection(SelectedKey(), false);
+    const wxString key = SelectedKey();
+    ShowSection(key, key == SetupSummaryManager::CompleteSummaryKey());
     return Filled;
+}
+
+bool SetupSummaryView::OnLeaving()
+{
+    if (m_pGroupList)
+        m_pGroupList->SetSelection(wxNOT_FOUND);
+    return true;
 }
 
 void SetupSummaryView::FillGroupList()
@@ -194,11 +202,15 @@ void SetupSummaryView::FillGroupList()
     wxArrayString sections;
     m_pSetupSummaryManager->GetMainSections(sections);
 
+    // Filled again, as for another client's change, the list keeps the section that the operator chose.
+    const wxString chosen = m_pGroupList->GetSelectedItem() ? SelectedKey() : wxString();
     m_pGroupList->ClearAll();
     for (const wxString& section : sections)
         m_pGroupList->AddItem(GroupRow(section));
     m_pGroupList->AddItem(GroupRow(SetupSummaryManager::CompleteSummaryKey(), GetTheme("VList").barFont));
-    m_pGroupList->SetSelection(0);
+    const int kept = chosen == SetupSummaryManager::CompleteSummaryKey() ? static_cast<int>(sections.size())
+                                                                         : sections.Index(chosen);
+    m_pGroupList->SetSelection(chosen.empty() || kept == wxNOT_FOUND ? 0 : kept);
 
     int widest = m_pGroupList->GetTextExtent(SetupSummaryManager::CompleteSummaryKey()).x;
     for (const wxString& section : sections)

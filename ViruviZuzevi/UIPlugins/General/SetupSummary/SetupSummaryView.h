@@ -17,6 +17,8 @@ public:
     void CreateDefaultView() override;
     /// Leaves the page as it is while it is not shown.
     long Populate() override;
+    /// The next visit starts again at the first section.
+    bool OnLeaving() override;
 
 private:
     void CreateToolBar();

@@ -5,8 +5,10 @@
 #include "controls/ReportList/ProfilesQelListMainWindow.h"
 #include "util/DCData.h"
 #include "util/Modal.h"
+#include "util/OutsideFile.h"
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/managers/FontFiles.h>
 #include <orvane/ui/ScrollBars.h>
 
 #include <wx/button.h>
@@ -94,10 +96,31 @@ void DlgDCAddFonts::OnAdd(wxCommandEvent&)
         return;
     wxArrayString paths;
     files.GetPaths(paths);
+    const wxArrayString refused = LeaveOutBrokenFonts(paths);
     for (size_t i = 0; i < paths.size(); ++i)
         m_list->InsertItem(static_cast<long>(i), paths[i]);
     FitColumn();
     m_ok->Enable(m_list->GetItemCount() > 0);
+    if (!refused.empty())
+        ShowError(this, NotAddedMessage(refused, refused.size() + paths.size()), GetTitle());
+}
+
+wxArrayString DlgDCAddFonts::LeaveOutBrokenFonts(wxArrayString& paths) const
+{
+    // The server would refuse these, so the operator hears of them before the upload, and why.
+    wxArrayString kept, refused;
+    RunOffTheInterfaceThread([&] {
+        for (const wxString& path : paths)
+        {
+            const wxString problem = ProblemWithFontFile(m_kind, path, ReadOutsideFileHere(path, LargestFontFile));
+            if (problem.empty())
+                kept.push_back(path);
+            else
+                refused.push_back(problem);
+        }
+    });
+    paths = std::move(kept);
+    return refused;
 }
 
 void DlgDCAddFonts::OnSelection(wxListEvent& event)

@@ -37,6 +37,8 @@ private:
     void OnSelection(wxListEvent& event);
     void OnSize(wxSizeEvent& event);
     void FitColumn();
+    /// Takes the files that are no whole font of the dialog's kind out of `paths`, giving why for each.
+    wxArrayString LeaveOutBrokenFonts(wxArrayString& paths) const;
 
     const enumFontType m_kind;
     ProfilesListCtrl* m_list;

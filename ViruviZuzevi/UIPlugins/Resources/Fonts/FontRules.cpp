@@ -2,6 +2,8 @@
 
 #include "util/LocalPrint.h"
 
+#include <orvane/managers/FontFiles.h>
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -72,6 +74,13 @@ wxString FileExtensions(const wxArrayString& files)
 wxString AddingMessage(const wxString& path, size_t index, size_t count)
 {
     return wxString::Format(_("Adding '%s': %zu of %zu"), wxFileName(path).GetName(), index + 1, count);
+}
+
+wxString ProblemWithFontFile(enumFontType kind, const wxString& path, const OutsideFile& read)
+{
+    if (!read.bytes)
+        return read.error;
+    return CheckFontFile(kind, *read.bytes, wxFileName(path).GetFullName()).problem;
 }
 
 wxString NotAddedMessage(const wxArrayString& problems, size_t count)

@@ -2,6 +2,8 @@
 
 // The Fonts page's rules, as plain functions.
 
+#include "util/OutsideFile.h"
+
 #include <orvane/managers/FontsManager.h>
 
 #include <json/value.h>
@@ -33,6 +35,9 @@ wxString FileExtensions(const wxArrayString& files);
 
 /// "Adding '<name>': <i> of <n>", the name without folder and extension.
 wxString AddingMessage(const wxString& path, size_t index, size_t count);
+/// Why the file at `path`, read as `read`, is not taken as a font of `kind`, in a sentence that names it; empty
+/// for a whole font.
+wxString ProblemWithFontFile(enumFontType kind, const wxString& path, const OutsideFile& read);
 /// The one message at the end of an upload of `count` files: which were not added, and why.
 wxString NotAddedMessage(const wxArrayString& problems, size_t count);
 /// The whole upload's percentage, when file `index` of `count` is at `filePercent`.

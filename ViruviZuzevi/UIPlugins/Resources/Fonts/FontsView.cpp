@@ -25,6 +25,7 @@
 #include <wx/utils.h>
 
 #include <map>
+#include <set>
 
 wxDEFINE_EVENT(wxEVT_REFRESHPAGE, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_CLOSEPROGRESSDLG, wxCommandEvent);
@@ -213,11 +214,22 @@ long FontsView::Populate()
         RefreshFontList(page, false);
     UpdateDeleteButton();
     Layout();
+    m_changes.Listen(m_manager, *this, [this](NoPayload) { OnFontsChanged(); });
     return Filled;
+}
+
+void FontsView::OnFontsChanged()
+{
+    if (!m_manager)
+        return;
+    for (int page = m_book ? 1 : 0; page >= 0; --page)
+        RefreshFontList(page, false);
+    UpdateDeleteButton();
 }
 
 bool FontsView::OnLeaving()
 {
+    m_changes.Withdraw();
     for (int page = m_book ? 1 : 0; page >= 0; --page)
         ClearFontList(page);
     return true;
@@ -235,6 +247,12 @@ void FontsView::RefreshFontList(int pageIndex, bool reload)
     if (!page || !m_manager)
         return;
     ProfilesListCtrl& list = page->List();
+    // The fonts are known by name: those that are still on the server stay selected.
+    std::set<wxString> selected;
+    for (long row = list.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
+         row = list.GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        selected.insert(list.GetItemText(row, NameColumn));
+    const long topRow = list.GetItemCount() > 0 ? list.GetTopItem() : 0;
     list.DeleteAllItems();
     const enumFontType kind = KindOfPage(pageIndex);
     if (reload)
@@ -251,9 +269,18 @@ void FontsView::RefreshFontList(int pageIndex, bool reload)
         if (added)
             format->second = GetFontTypeString(font.format);
         list.SetItem(row, NameColumn + 1, format->second);
+        if (selected.contains(font.name))
+            list.SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     }
-    if (!fonts.empty())
+    const long firstSelected = list.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (!fonts.empty() && firstSelected == -1)
         list.SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    if (firstSelected != -1)
+    {
+        // The rows stay where the operator had them, with the selection in sight.
+        list.EnsureVisible(std::min<long>(topRow, list.GetItemCount() - 1));
+        list.EnsureVisible(firstSelected);
+    }
 
     bool sorted = false;
     bool ascending = true;
@@ -439,6 +466,9 @@ void FontsView::OnButtonDelete(wxCommandEvent&)
     const CWndFontsTab* page = GetPage(GetShownPage());
     if (!GetButton(DeleteId)->IsEnabled() || !page || page->List().GetSelectedItemCount() == 0 || !m_manager)
         return;
+    // The names are taken before the question: the list may be filled again while it is open, and only the
+    // fonts that the operator chose are deleted.
+    const wxArrayString names = SelectedNames();
     const int answer = ShowMessage(this, _("Do you want to delete the selected font(s)?"),
                                    wxTheApp->GetAppDisplayName(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
     if (answer == wxID_ABORT || !DCData::Instance().IsValidDataSource())
@@ -450,11 +480,11 @@ void FontsView::OnButtonDelete(wxCommandEvent&)
         return;
     }
 
-    // The names are taken first: each font is tried once, and only a deleted one leaves the list.
+    // Each font is tried once, and only a deleted one leaves the list.
     const enumFontType kind = KindOfShownPage();
     wxArrayString refused;
     long lastRemoved = 0;
-    for (const wxString& name : SelectedNames())
+    for (const wxString& name : names)
     {
         stFontType font;
         if (!m_manager->GetFontInfo(kind, name, font) || font.locked ||
@@ -469,10 +499,14 @@ void FontsView::OnButtonDelete(wxCommandEvent&)
             list.DeleteItem(lastRemoved);
     }
     if (!refused.empty())
-        ShowError(this, wxString::Format(_("These fonts could not be deleted:\n%s"), wxJoin(refused, '\n', 0)),
-                  wxTheApp->GetAppDisplayName());
-
-    if (list.GetItemCount() > 0)
+    {
+        ReportNotDeleted(kind, refused);
+        if (!DCData::Instance().IsValidDataSource())
+            return;
+        // The list shows what the server holds now, keeping the fonts that are still selected.
+        RefreshFontList(GetShownPage(), false);
+    }
+    else if (list.GetItemCount() > 0)
     {
         const long row = std::min<long>(std::max(lastRemoved, 0L), list.GetItemCount() - 1);
         list.SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
@@ -480,6 +514,30 @@ void FontsView::OnButtonDelete(wxCommandEvent&)
     }
     list.SetFocus();
     UpdateDeleteButton();
+}
+
+void FontsView::ReportNotDeleted(enumFontType kind, const wxArrayString& refused)
+{
+    // Another client may have deleted a font, or restored a set without it, since the list was filled.
+    m_manager->ReInitialize(kind);
+    wxArrayString gone;
+    wxArrayString kept;
+    for (const wxString& name : refused)
+    {
+        stFontType font;
+        (m_manager->GetFontInfo(kind, name, font) ? kept : gone).push_back(name);
+    }
+    wxString message;
+    if (!gone.empty())
+        message = wxString::Format(
+            wxPLURAL("This font could not be deleted, as it is no longer on the server:\n%s",
+                     "These fonts could not be deleted, as they are no longer on the server:\n%s", gone.size()),
+            wxJoin(gone, '\n', 0));
+    if (!gone.empty() && !kept.empty())
+        message += "\n\n";
+    if (!kept.empty())
+        message += wxString::Format(_("These fonts could not be deleted:\n%s"), wxJoin(kept, '\n', 0));
+    ShowError(this, message, wxTheApp->GetAppDisplayName());
 }
 
 void FontsView::OnButtonPrint(wxCommandEvent&)

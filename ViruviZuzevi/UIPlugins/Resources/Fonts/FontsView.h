@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/AbstractFeatureView.h"
+#include "util/ManagerListener.h"
 
 #include <orvane/managers/FontsManager.h>
 
@@ -96,6 +97,10 @@ private:
     wxArrayString SelectedNames() const;
     void UpdateDeleteButton();
     void RequestBackup(int mode);
+    /// Another client changed the server's fonts: every page shows them, keeping what was selected.
+    void OnFontsChanged();
+    /// Tells why the fonts were not deleted, with those that are gone from the server told apart.
+    void ReportNotDeleted(enumFontType kind, const wxArrayString& refused);
 
     void OnPaint(wxPaintEvent& event);
     void OnListItemSelected(wxListEvent& event);
@@ -130,4 +135,5 @@ private:
     wxRadioButton* m_pclRadio = nullptr;
     DCToolBar* m_toolBar = nullptr;
     std::unique_ptr<wxMenu> m_contextMenu;
+    ManagerListener<> m_changes; ///< last, so that it withdraws first
 };

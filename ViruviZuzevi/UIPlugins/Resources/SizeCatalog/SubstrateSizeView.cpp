@@ -455,12 +455,21 @@ void SubstrateSizeView::OnSubstrateChanged(int code)
     std::vector<wxString> names;
     for (const SubstrateSizeData& size : SelectedSizes())
         names.push_back(size.name);
+    // Another client may have changed the hide choice too.
+    const bool hide = m_sizeManager->IsHideUnPublishSizes();
+    if (m_hideUnpublished->GetValue() != hide)
+    {
+        m_hideUnpublished->SetValue(hide);
+        m_table->ShowUnPublishedSizes(!hide);
+    }
     RefreshAndSort();
-    if (code >= SubstrateSizeManager::SizesAdded && code <= SubstrateSizeManager::PublishingChanged)
+    if (code >= SubstrateSizeManager::SizesAdded && code <= SubstrateSizeManager::ChangedElsewhere)
         SelectByNames(names);
     EnableActions();
     UpdateCount();
-    FocusList();
+    // The other client's change leaves the keyboard where the operator has it.
+    if (code != SubstrateSizeManager::ChangedElsewhere)
+        FocusList();
 }
 
 bool SubstrateSizeView::OnDropFiles(const wxArrayString& paths)

@@ -153,6 +153,65 @@ void SwatchGroupsPage::SelectFirstGroup()
     m_groupList->SetFocus();
 }
 
+SwatchGroupsPage::KeptChoice SwatchGroupsPage::KeepChoice(const wxString& shownGroupId) const
+{
+    KeptChoice kept{shownGroupId, {}};
+    // The colours' records belong to the list, so they are still whole.
+    if (!shownGroupId.empty())
+    {
+        for (const stSwatch* swatch : m_swatchList->GetSelectedSwatches())
+            kept.colours.push_back(swatch->name);
+    }
+    return kept;
+}
+
+void SwatchGroupsPage::SelectKeptChoice(const KeptChoice& kept)
+{
+    long group = -1;
+    for (long row = 0; row < m_groupList->GetItemCount() && !kept.groupId.empty(); ++row)
+    {
+        const auto* profile = reinterpret_cast<const stProfile*>(m_groupList->GetItemData(row));
+        if (profile && profile->id == kept.groupId)
+        {
+            group = row;
+            break;
+        }
+    }
+    if (group < 0)
+    {
+        SelectFirstGroup();
+        return;
+    }
+    m_groupList->EnsureVisible(group);
+    m_groupList->SetItemState(group, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    // The list tells of the selection by a queued event, which loads the group's colours; they are chosen
+    // after it.
+    if (!kept.colours.empty())
+        CallAfter([this, group, colours = kept.colours] { SelectKeptColours(group, colours); });
+}
+
+void SwatchGroupsPage::SelectKeptColours(long group, const std::vector<wxString>& names)
+{
+    // The rows' records are not read here: the manager may be reading the server again by now. A later
+    // refill keeps its own choice.
+    if (m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) != group)
+        return;
+    ProfilesListCtrl& colours = m_swatchList->List();
+    std::vector<long> rows;
+    for (long row = 0; row < colours.GetItemCount(); ++row)
+    {
+        const auto* swatch = reinterpret_cast<const stSwatch*>(colours.GetItemData(row));
+        if (swatch && std::ranges::find(names, swatch->name) != names.end())
+            rows.push_back(row);
+    }
+    if (rows.empty())
+        return;
+    m_swatchList->SelectIndexInList(rows.front());
+    for (size_t i = 1; i < rows.size(); ++i)
+        colours.SetItemState(rows[i], wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+}
+
 stProfile* SwatchGroupsPage::GetCurrentSelectedColorProfile()
 {
     const long row = m_groupList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);

@@ -59,6 +59,20 @@ protected:
     bool TakeManager(SpotColorsManager* manager);
     /// Selects the first group, with the keyboard in the list.
     void SelectFirstGroup();
+
+    /// What a refill keeps of the operator's choice: the group by its id, and its selected colours by name.
+    struct KeptChoice
+    {
+        wxString groupId;
+        std::vector<wxString> colours;
+    };
+    /// Taken before the lists are filled again, with the id of the group whose colours are shown: the rows'
+    /// records may be gone by then, as the manager has read the server again.
+    KeptChoice KeepChoice(const wxString& shownGroupId) const;
+    /// Selects the kept group again and then its kept colours; the first group where it is gone.
+    void SelectKeptChoice(const KeptChoice& kept);
+    /// Selects the colours of these names, while the group of that row is still the one selected.
+    void SelectKeptColours(long group, const std::vector<wxString>& names);
     /// No group is selected: no colours, and no Delete.
     virtual void ClearGroup();
     /// Keeps the normal column layout for the next visit.

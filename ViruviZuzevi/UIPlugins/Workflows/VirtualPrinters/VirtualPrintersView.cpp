@@ -504,7 +504,7 @@ void VirtualPrintersView::PopUpUnder(vpButtons key, int menuId)
     wxMenu menu;
     if (!GetMenu(menuId, menu))
         return;
-    RunPopupMenu(*button, menu, wxPoint(0, button->GetSize().y + FromDIP(MenuGap)));
+    RunPopupMenuThenCommand(*button, menu, wxPoint(0, button->GetSize().y + FromDIP(MenuGap)));
 }
 
 void VirtualPrintersView::OnNewDropDown(wxCommandEvent&)

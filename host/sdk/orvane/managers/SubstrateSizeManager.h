@@ -39,7 +39,8 @@ public:
     {
         SizesAdded = 0,       ///< created, imported or reset to the factory set
         SizesChanged = 1,     ///< edited or deleted
-        PublishingChanged = 2 ///< published or unpublished, or the hide choice
+        PublishingChanged = 2, ///< published or unpublished, or the hide choice
+        ChangedElsewhere = 3   ///< any of these, by another client
     };
 
     /// Whether the catalogue names a size's width only.

@@ -7,4 +7,6 @@ constexpr long Refused = -1;
 constexpr long DuplicateName = -2;
 constexpr long NotFound = -3;
 constexpr long LimitReached = -4;
+/// A name that the server does not take: 1 to 64 English letters, digits, "_" and "-".
+constexpr long BadName = -5;
 } // namespace WorkflowError

@@ -254,7 +254,9 @@ std::optional<BackupHeader> ReadBackupHeader(const fs::path& file, BackupProblem
 
 // Writing
 
-BackupWriter::BackupWriter(fs::path target) : m_target(std::move(target)), m_draft(DraftPathBeside(m_target))
+BackupWriter::BackupWriter(fs::path target) : BackupWriter(target, DraftPathBeside(target)) {}
+
+BackupWriter::BackupWriter(fs::path target, fs::path draft) : m_target(std::move(target)), m_draft(std::move(draft))
 {
     m_fd = open(m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (m_fd < 0)

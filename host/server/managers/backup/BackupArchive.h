@@ -64,6 +64,8 @@ class BackupWriter
 {
 public:
     explicit BackupWriter(std::filesystem::path target);
+    /// The same under the draft's name `draft`, which lies beside `target`.
+    BackupWriter(std::filesystem::path target, std::filesystem::path draft);
     ~BackupWriter();
     BackupWriter(const BackupWriter&) = delete;
     BackupWriter& operator=(const BackupWriter&) = delete;

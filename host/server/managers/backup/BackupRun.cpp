@@ -6,6 +6,7 @@
 #include "server/managers/backup/ClientFolders.h"
 #include "server/managers/backup/RestorePlan.h"
 #include "server/managers/backup/RestoreJournal.h"
+#include "server/managers/backup/RunDrafts.h"
 
 #include <orvane/framework/Files.h>
 
@@ -151,7 +152,8 @@ void Backup(HalvoServer& server, const BackupOrder& order, const BackupCallbacks
     Reporter reporter(callbacks, total);
     // What a backup that was killed left in the folder goes before this one writes there.
     RemoveAbandonedDrafts(order.file.parent_path());
-    BackupWriter writer(order.file);
+    RunDrafts run(RunRecordsBeside(RestoreJournalPath(server.File())));
+    BackupWriter writer(order.file, run.DraftBeside(order.file));
     const bool diskFull = server.Has(BackupSwitch::DiskFull);
     const auto delay = DelayOf(server);
     bool written = false;
@@ -273,8 +275,8 @@ bool HasNamesThatFit(std::string_view path)
 /// Streams the client files of the file to drafts beside their targets; they are put in place only once the
 /// server has taken its part of the restore.
 PrepareResult PrepareClient(const BackupReader& reader, const std::vector<ClientFolder>& folders,
-                            const std::function<bool()>& step, std::vector<std::unique_ptr<ClientDraft>>& drafts,
-                            std::string& problem)
+                            const std::function<bool()>& step, RunDrafts& run,
+                            std::vector<std::unique_ptr<ClientDraft>>& drafts, std::string& problem)
 {
     std::set<fs::path> swept;
     for (const BackupEntry& entry : reader.Entries())
@@ -304,7 +306,7 @@ PrepareResult PrepareClient(const BackupReader& reader, const std::vector<Client
         }
         if (swept.insert(target->parent_path()).second)
             RemoveAbandonedDrafts(target->parent_path());
-        auto draft = std::make_unique<ClientDraft>(*target);
+        auto draft = std::make_unique<ClientDraft>(*target, run.DraftBeside(*target));
         bool written = true;
         const bool read = reader.Stream(entry, [&](std::string_view bytes) { return written = draft->Write(bytes); });
         if (!written || (read && !draft->Finish()))
@@ -374,6 +376,10 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     std::vector<std::string> problems;
 
     std::vector<PreparedCategory> prepared;
+    // Before any draft, so that the next start removes the drafts of a run killed before its journal.
+    std::optional<RunDrafts> run;
+    if ((wanted & BackupBundle::ClientSettings) != 0)
+        run.emplace(RunRecordsBeside(RestoreJournalPath(server.File())));
     std::vector<std::unique_ptr<ClientDraft>> drafts;
     const auto refuse = [&](const BackupCategory& category, const std::string& problem) {
         failed |= category.flag;
@@ -387,7 +393,7 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
         PrepareResult result = PrepareResult::Ready;
         if (category.flag == BackupBundle::ClientSettings)
         {
-            result = PrepareClient(reader, folders, step, drafts, problem);
+            result = PrepareClient(reader, folders, step, *run, drafts, problem);
         }
         else
         {

@@ -169,7 +169,9 @@ std::optional<fs::path> ClientTarget(const std::vector<ClientFolder>& folders, c
     return target;
 }
 
-ClientDraft::ClientDraft(fs::path target) : m_target(std::move(target)), m_draft(DraftPathBeside(m_target))
+ClientDraft::ClientDraft(fs::path target) : ClientDraft(target, DraftPathBeside(target)) {}
+
+ClientDraft::ClientDraft(fs::path target, fs::path draft) : m_target(std::move(target)), m_draft(std::move(draft))
 {
     m_fd = open(m_draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
 }

@@ -44,6 +44,8 @@ class ClientDraft
 {
 public:
     explicit ClientDraft(std::filesystem::path target);
+    /// The same under the draft's name `draft`, which lies beside `target`.
+    ClientDraft(std::filesystem::path target, std::filesystem::path draft);
     ~ClientDraft();
     ClientDraft(const ClientDraft&) = delete;
     ClientDraft& operator=(const ClientDraft&) = delete;

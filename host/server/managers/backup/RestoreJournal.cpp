@@ -2,6 +2,7 @@
 
 #include "server/Store.h"
 #include "server/managers/backup/ClientFolders.h"
+#include "server/managers/backup/RunDrafts.h"
 
 #include <orvane/appdata/Logger.h>
 #include <orvane/framework/Files.h>
@@ -10,9 +11,10 @@
 #include <json/writer.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,9 +39,40 @@ std::string NewToken()
     return token;
 }
 
-bool IsRunning(pid_t process)
+/// Writes `text` at `path` as a file that `lock`, given its descriptor, holds locked: it is locked before it
+/// takes its name, so that no later start finds it there unlocked while its run lives.
+bool WriteLocked(const fs::path& path, const std::string& text, Descriptor& lock)
 {
-    return process == getpid() || kill(process, 0) == 0 || errno != ESRCH;
+    const fs::path draft = DraftPathBeside(path);
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    bool written = flock(file, LOCK_EX) == 0;
+    for (std::string_view rest = text; written && !rest.empty();)
+    {
+        const ssize_t count = write(file, rest.data(), rest.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        written = count > 0;
+        if (written)
+            rest.remove_prefix(static_cast<size_t>(count));
+    }
+    if (written && fsync(file) == 0 && rename(draft.c_str(), path.c_str()) == 0)
+    {
+        (void)SyncFolder(path.parent_path());
+        lock.Reset(file);
+        return true;
+    }
+    close(file);
+    unlink(draft.c_str());
+    return false;
+}
+
+/// Whether a run still holds the journal at `path`: its lock ends with its process, however that ended.
+bool IsHeld(const fs::path& path, Descriptor& lock)
+{
+    lock.Reset(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    return lock.IsOpen() && flock(lock.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 /// Whether `draft` is one that a restore writes beside `target`: a regular file of a draft's name in its
@@ -64,7 +97,6 @@ RestoreJournal::RestoreJournal(fs::path path, const std::vector<std::unique_ptr<
     : m_path(std::move(path)), m_token(NewToken())
 {
     Json::Value journal;
-    journal["process"] = static_cast<Json::Int64>(getpid());
     journal["token"] = m_token;
     Json::Value& files = journal["files"] = Json::arrayValue;
     for (const auto& draft : drafts)
@@ -76,11 +108,12 @@ RestoreJournal::RestoreJournal(fs::path path, const std::vector<std::unique_ptr<
     }
     std::error_code error;
     fs::create_directories(m_path.parent_path(), error);
-    m_written = WriteWholeFile(m_path, Json::writeString(Json::StreamWriterBuilder(), journal), 0600);
+    m_written = WriteLocked(m_path, Json::writeString(Json::StreamWriterBuilder(), journal), m_lock);
 }
 
 RestoreJournal::~RestoreJournal()
 {
+    // Taken away while still locked.
     if (m_written)
         unlink(m_path.c_str());
 }
@@ -92,19 +125,21 @@ void RestoreJournal::Commit(Store& store) const
     store.Put(RestoreCommitKey, commit);
 }
 
-std::optional<KilledRestore> FinishKilledRestore(const Store& store, const fs::path& path)
+namespace
 {
+
+std::optional<KilledRestore> FinishJournal(const Store& store, const fs::path& path)
+{
+    // Held to the end, so that a second start on the same file does not finish it too.
+    Descriptor lock(-1);
+    if (IsHeld(path, lock) || !lock.IsOpen())
+        return std::nullopt;
     const std::optional<std::string> text = ReadWholeFile(path, LargestJournal);
     if (!text)
         return std::nullopt;
     const std::optional<Json::Value> journal = ParseJson(*text);
-    // A process number that no process can have (0 and below would ask after a group of processes) makes
-    // no journal of ours, rather than one whose process seems to run for ever.
-    const bool readable = journal && journal->isObject() && (*journal)["process"].isInt() &&
-                          (*journal)["process"].asInt() > 0 && (*journal)["token"].isString() &&
-                          (*journal)["files"].isArray();
-    if (readable && IsRunning(static_cast<pid_t>((*journal)["process"].asInt())))
-        return std::nullopt;
+    const bool readable =
+        journal && journal->isObject() && (*journal)["token"].isString() && (*journal)["files"].isArray();
 
     KilledRestore restore;
     if (readable)
@@ -137,4 +172,14 @@ std::optional<KilledRestore> FinishKilledRestore(const Store& store, const fs::p
         ORVANE_LOG(Warning)
             << "A restore was ended before the server had restored its part: nothing of it was kept";
     return restore;
+}
+
+} // namespace
+
+std::optional<KilledRestore> FinishKilledRestore(const Store& store, const fs::path& path)
+{
+    const std::optional<KilledRestore> finished = FinishJournal(store, path);
+    // Only then, so that the drafts that the journal put in place are not taken for leftovers.
+    RemoveDraftsOfEndedRuns(RunRecordsBeside(path));
+    return finished;
 }

@@ -6,6 +6,8 @@
 // start, and one killed before it has them thrown away, so a restore is never the server's and only half the
 // client's.
 
+#include <orvane/framework/Files.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -40,6 +42,7 @@ public:
 private:
     const std::filesystem::path m_path;
     const std::string m_token;
+    Descriptor m_lock{-1}; ///< the journal, locked for as long as its run lives
     bool m_written = false;
 };
 
@@ -51,5 +54,6 @@ struct KilledRestore
 };
 
 /// Finishes the restore whose journal a process that no longer runs left at `path`: its drafts are put in
-/// place if `store` holds its commit, and thrown away if not. Nothing when there is no such journal.
+/// place if `store` holds its commit, and thrown away if not. Nothing when there is no such journal, or when
+/// its run still holds it. Then the drafts that killed backups and restores of that server left are removed.
 std::optional<KilledRestore> FinishKilledRestore(const Store& store, const std::filesystem::path& path);

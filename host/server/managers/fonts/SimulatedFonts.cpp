@@ -1,8 +1,7 @@
 #include "server/managers/fonts/SimulatedFonts.h"
 
-#include "server/managers/fonts/FontFiles.h"
-
 #include <orvane/framework/Files.h>
+#include <orvane/managers/FontFiles.h>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -62,7 +61,15 @@ Json::Value SortedByName(Json::Value& fonts, bool ascending)
 
 } // namespace
 
-SimulatedFonts::SimulatedFonts(HalvoServer& server) : SimulatedManager(server) {}
+SimulatedFonts::SimulatedFonts(HalvoServer& server) : SimulatedManager(server)
+{
+    // What another client adds, deletes, sorts or restores reaches the page as a change of the lists; its own
+    // changes the page shows already.
+    m_server.WatchElsewhere(Document, [this] {
+        Load();
+        Notify(nullptr);
+    });
+}
 
 std::string SimulatedFonts::FileKey(enumFontType kind, const wxString& name)
 {
@@ -219,17 +226,16 @@ void SimulatedFonts::Add(enumFontFormatType format, const std::string& bytes, co
 {
     const enumFontType kind = KindOf(format);
     const wxString fileName = wxFileName(path).GetFullName();
-    // Only a font names the font it would replace, so a file that is none never stores over one.
-    const std::optional<wxString> name = kind == PCL_FONT ? PclFontName(bytes) : PostScriptFontName(bytes);
-    if (!name)
+    // Only a whole font names the font it would replace, so a file that is none, or one cut short, never
+    // stores over one.
+    const FontFileCheck check = CheckFontFile(kind, bytes, fileName);
+    if (!check.name)
     {
-        Finish(operation, false,
-               wxString::Format(kind == PCL_FONT ? _("\"%s\" is not a PCL font.") : _("\"%s\" is not a PostScript font."),
-                                fileName));
+        Finish(operation, false, check.problem);
         return;
     }
 
-    const stFontType font{*name, format, 0};
+    const stFontType font{*check.name, format, 0};
     bool locked = false;
     const bool stored = m_server.Change("AddFont", [&](Store& store) {
         Json::Value document = store.Get(Document);

@@ -2,6 +2,7 @@
 
 #include "server/SimulatedManager.h"
 
+#include <orvane/managers/FontFiles.h>
 #include <orvane/managers/FontsManager.h>
 
 #include <mutex>
@@ -22,7 +23,7 @@ class SimulatedFonts : public SimulatedManager<FontsManager>
 public:
     static constexpr auto Document = "fonts";
     /// The largest font file that is taken.
-    static constexpr std::uintmax_t LargestFile = 64 << 20;
+    static constexpr std::uintmax_t LargestFile = LargestFontFile;
 
     explicit SimulatedFonts(HalvoServer& server);
 

@@ -15,7 +15,10 @@ constexpr auto PigmoDocument = "pigmo";
 class SimulatedPigmo : public SimulatedManager<PigmoManager>
 {
 public:
-    using SimulatedManager::SimulatedManager;
+    explicit SimulatedPigmo(HalvoServer& server) : SimulatedManager(server)
+    {
+        RefillPageOnOthersChanges(PigmoDocument, ManagerId::Pigmo);
+    }
 
     bool IsHalvoAPIUpdateRequired() const override;
     bool IsInternetConnected() const override;

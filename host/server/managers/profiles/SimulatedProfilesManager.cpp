@@ -11,9 +11,22 @@
 
 #include <algorithm>
 
-SimulatedProfilesManager::SimulatedProfilesManager(HalvoServer& server) : SimulatedManager(server)
+SimulatedProfilesManager::SimulatedProfilesManager(HalvoServer& server)
+    : SimulatedManager(server), m_heard(server.Data())
 {
     SimulatedProfilesManager::Refresh();
+    m_server.WatchElsewhere(ProfileCatalog::DocumentKey(), [this] { HearOthers(); });
+}
+
+void SimulatedProfilesManager::HearOthers()
+{
+    // Told as the notices that take the last catalogue heard to the one the store holds now. A change of our
+    // own since then comes again, and the page, which shows it already, takes it as it is.
+    ProfileCatalog now(m_server.Data());
+    std::vector<ProfileChangeNotice> notices = NoticesBetween(m_heard, now);
+    m_heard = std::move(now);
+    for (ProfileChangeNotice& notice : notices)
+        Notify(&notice);
 }
 
 void SimulatedProfilesManager::Refresh()

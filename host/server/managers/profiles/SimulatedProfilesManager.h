@@ -206,7 +206,11 @@ private:
         bool finished = false;
     };
 
+    /// Tells the page what other clients changed; on the server's thread.
+    void HearOthers();
+
     ProfileLists m_lists;
+    ProfileCatalog m_heard; ///< as the last look at the store found it; on the server's thread
     std::vector<enumProfileType> m_types;
     PendingDataSets m_pending{m_server};
     std::optional<int> m_calibratorHeldInSession;

@@ -53,6 +53,11 @@ PageSizeRange PageSizeRangeOf(const HalvoServer& server)
 SimulatedSizeCatalog::SimulatedSizeCatalog(HalvoServer& server) : SimulatedManager(server)
 {
     Load();
+    m_server.WatchElsewhere(SizeDocument::Catalog, [this] {
+        Load();
+        int code = ChangedElsewhere;
+        Notify(&code);
+    });
 }
 
 void SimulatedSizeCatalog::Load()

@@ -81,9 +81,7 @@ SimulatedSpotColors::SimulatedSpotColors(HalvoServer& server, bool speciality)
     WatchOutputs();
     // The page hears of no group or colour changes from its manager: what another client changed, it shows
     // when it is filled again.
-    m_server.WatchElsewhere(m_groupsKey, [this] {
-        m_server.AskToRefresh(m_speciality ? ManagerId::SpecialityColors : ManagerId::SpotColors);
-    });
+    RefillPageOnOthersChanges(m_groupsKey, m_speciality ? ManagerId::SpecialityColors : ManagerId::SpotColors);
 }
 
 SimulatedSpotColors::~SimulatedSpotColors() = default;

@@ -3,6 +3,9 @@
 #include "server/GeneralState.h"
 #include "server/managers/workflows/PreflightRules.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
+#include "server/managers/workflows/WorkflowRules.h"
+
+#include <orvane/appdata/Logger.h>
 
 #include <orvane/framework/Files.h>
 
@@ -183,6 +186,13 @@ long SimulatedVirtualPrinters::ChangePrinters(const std::string& name,
         code = change(document["printers"]);
         if (code != 0)
             return false;
+        // What the list is read back with: a list that it refuses would read as none, every printer gone.
+        if (const auto problem = ProblemWithPrinters(document))
+        {
+            ORVANE_LOG(Warning) << "The server refused to store its virtual printers: " << *problem;
+            code = WorkflowError::Refused;
+            return false;
+        }
         store.Put(WorkflowDocument::Printers, document);
         return true;
     });
@@ -226,8 +236,8 @@ std::optional<std::string> SimulatedVirtualPrinters::RulesToStore(const VirtualP
 
 long SimulatedVirtualPrinters::AddVirtualPrinter(const VirtualPrinterData& printer)
 {
-    if (printer.GetName().empty())
-        return WorkflowError::Refused;
+    if (!printer.IsLocked() && !IsPrinterName(printer.GetName().utf8_string()))
+        return WorkflowError::BadName;
     const VirtualPrinterData settled = Settled(printer, false);
     const std::optional<std::string> rules = RulesToStore(printer);
     const long limit = m_server.Number(LimitCapability);

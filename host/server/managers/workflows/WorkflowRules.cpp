@@ -17,6 +17,8 @@ Shape Settings()
     return Shape::List(Shape::List(Shape::Scalar()));
 }
 
+} // namespace
+
 bool IsPrinterName(const std::string& name)
 {
     if (name.empty() || name.size() > LongestPrinterName)
@@ -26,8 +28,6 @@ bool IsPrinterName(const std::string& name)
             return false;
     return true;
 }
-
-} // namespace
 
 std::optional<std::string> ProblemWithPrinters(const Json::Value& document)
 {

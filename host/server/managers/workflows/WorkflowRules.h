@@ -7,6 +7,9 @@
 
 // What the workflow managers take as their documents; each answers why a document does not fit, or nothing.
 
+/// Whether a virtual printer of the operator's may have this name (UTF-8): 1 to 64 English letters, digits,
+/// "_" and "-", as the printer dialog lets it be typed.
+bool IsPrinterName(const std::string& name);
 /// "virtualPrinters": the printers and the server's own queues, each name once, as the printer dialog names.
 std::optional<std::string> ProblemWithPrinters(const Json::Value& document);
 /// "jobDefaults": the settings of every new job.

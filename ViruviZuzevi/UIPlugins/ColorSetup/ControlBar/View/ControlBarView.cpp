@@ -129,8 +129,6 @@ void ControlBarView::CreateHeaderPanel()
     m_toolBar = new DCToolBar(this, wxID_ANY);
     m_toolBar->SetName(GetName());
     m_toolBar->SetHeader(Caption(), _("(Total:0)") + " ");
-    // The list has no titles: only the header says that its rows are control bars, and how many there are.
-    m_toolBar->KeepHeaderOverTexts();
 
     m_printByDefaultButton = new DCToolButton(m_toolBar, GetTheme("Toolbar").subtitleFont);
     m_printByDefaultCheck = new AUTLCheckBox(m_printByDefaultButton, PrintByDefaultId, {});

@@ -97,6 +97,9 @@ long SpecialityTonersView::Populate()
     auto* manager =
         m_manager ? m_manager
                   : dynamic_cast<SpotColorsManager*>(m_session->GetFeatureManager(SpotColorsManager::SpecialityId));
+    // Filled again while shown, as for another client's change, the page keeps the operator's choice.
+    const KeptChoice kept = KeepChoice(m_shownGroupId);
+    m_shownGroupId.clear();
     if (!TakeManager(manager))
         return NotFilled;
     m_outputProfileId.clear();
@@ -106,7 +109,7 @@ long SpecialityTonersView::Populate()
     m_swatchList->ClearData();
     m_info->ClearAllValues();
     RecreateList();
-    SelectFirstGroup();
+    SelectKeptChoice(kept);
     Layout();
     return Filled;
 }
@@ -141,7 +144,9 @@ void SpecialityTonersView::OnColorProfileChanged(wxListEvent&)
 void SpecialityTonersView::OnProfileChanged()
 {
     const wxBusyCursor busy;
-    if (stProfile* group = m_manager ? GetCurrentSelectedColorProfile() : nullptr)
+    stProfile* group = m_manager ? GetCurrentSelectedColorProfile() : nullptr;
+    m_shownGroupId = group ? group->id : wxString();
+    if (group)
     {
         m_swatchList->ClearData();
         m_info->ClearAllValues();
@@ -254,4 +259,5 @@ void SpecialityTonersView::Leave()
     m_swatchList->ClearData();
     m_info->ClearAllValues();
     m_manager = nullptr;
+    m_shownGroupId.clear();
 }

@@ -27,6 +27,7 @@ public:
 
     // SwatchListOwner
     wxString GetCurrentSelectedOutputProfileID() const override { return m_outputProfileId; }
+    wxString m_shownGroupId; ///< the group whose colours are shown, by its id
     void OnSwatchSelected(stSwatch* swatch) override;
     void SetSwatchListSelected() override;
     void EnableDeleteBtn(bool enable) override;

@@ -253,6 +253,10 @@ void SpotColorsView::PlaceBesideSwatches(bool below)
 long SpotColorsView::Populate()
 {
     const wxBusyCursor busy;
+    // Filled again while shown, as for another client's change, the page keeps the operator's choice.
+    const KeptChoice kept = KeepChoice(m_lastGroupId);
+    m_lastGroupId.clear();
+    m_lastGroupRow = -1;
     m_groupCommands.ResetNameCounter();
     m_swatchList->NewColorNameCounter() = 0;
     m_swatchList->SetCurrentSelectedOutProfile({});
@@ -301,7 +305,7 @@ long SpotColorsView::Populate()
         m_bottom->HideControls();
     m_toolBar->Layout();
     Layout();
-    SelectFirstGroup();
+    SelectKeptChoice(kept);
     return Filled;
 }
 

@@ -96,8 +96,12 @@ bool VirtualPrinterCommands::DoAdd(const VirtualPrinterData& printer)
     if (const long code = m_rows.Manager()->AddVirtualPrinter(printer); code != 0)
     {
         ORVANE_LOG(Error) << "VirtualPrinterManager->AddVirtualPrinter failed with error code - " << code;
-        TellRefusal(
-            wxString::Format(_("The server did not save the new virtual printer %s."), printer.GetName()));
+        TellRefusal(code == WorkflowError::BadName
+                        ? wxString::Format(_("The server did not save the new virtual printer %s, as a name holds "
+                                             "only letters, digits, \"_\" and \"-\", and at most %zu of them."),
+                                           printer.GetName(), MaximumPrinterNameLength)
+                        : wxString::Format(_("The server did not save the new virtual printer %s."),
+                                           printer.GetName()));
         return false;
     }
     return true;

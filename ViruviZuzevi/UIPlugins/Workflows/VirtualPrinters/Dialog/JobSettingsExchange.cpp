@@ -124,7 +124,7 @@ int JobSettingsExchange::Launch(long defaultTab, wxDialog* runningDialog)
     helper.SetDefaultTabSel(defaultTab != 0);
 
     const JobPropertiesRequest request{.parent = wxTheApp->GetTopWindow(),
-                                       .title = _("Virtual Printers"),
+                                       .title = serverDefaults ? _("Default settings") : _("Virtual Printers"),
                                        .uiType = JobPropertiesUI::VirtualPrinter,
                                        .selectColorTab = false,
                                        .runningDialog = runningDialog};

@@ -4,9 +4,10 @@
 #include "controls/CustomProgressDialog.h"
 #include "controls/DCToolButton.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
-#include "server/managers/fonts/FontFiles.h"
+#include <orvane/managers/FontFiles.h>
 #include "server/managers/fonts/SimulatedFonts.h"
 #include "support/FaultTable.h"
+#include "support/FontSamples.h"
 #include "support/Fixtures.h"
 #include "support/Process.h"
 #include "util/LocalPrint.h"
@@ -78,32 +79,7 @@ TEST(FontRules, ThePrintDataOfAListIsTheTextOfItsWholeDocument)
     }
 }
 
-/// A PFB file: its segments, each "0x80, type, length (4 bytes, low first)", and the end mark.
-std::string Binary(const std::vector<std::pair<int, std::string>>& segments, bool endMark = true)
-{
-    std::string bytes;
-    for (const auto& [type, body] : segments)
-    {
-        bytes += '\x80';
-        bytes += static_cast<char>(type);
-        for (int i = 0; i < 4; ++i)
-            bytes += static_cast<char>(body.size() >> (8 * i) & 0xff);
-        bytes += body;
-    }
-    return endMark ? bytes + "\x80\x03" : bytes;
-}
-
-/// A PCL soft font: its font number, where given, and a descriptor whose name is the 16 bytes from byte 48.
-std::string SoftFont(const std::string& name, bool withNumber = true, size_t descriptor = 64)
-{
-    std::string header(descriptor, '\0');
-    header[0] = static_cast<char>(descriptor >> 8);
-    header[1] = static_cast<char>(descriptor & 0xff);
-    const std::string padded = (name + std::string(16, ' ')).substr(0, 16);
-    if (descriptor >= 64)
-        header.replace(48, 16, padded);
-    return (withNumber ? "\x1b*c12D" : "") + ("\x1b)s" + std::to_string(descriptor) + "W") + header + "glyphs";
-}
+using test::SoftFont;
 
 TEST(FontFiles, OnlyAFontOfItsKindNamesAFont)
 {
@@ -117,18 +93,18 @@ TEST(FontFiles, OnlyAFontOfItsKindNamesAFont)
     } cases[] = {
         {"PFA text", text, "Quill-Mono", {}},
         {"PFA of the other start", "%!FontType1-1.1: Marl\n/FontName/Marl-Serif def", "Marl-Serif", {}},
-        {"PFB segments", Binary({{1, text}, {2, "\x01\x02" "eexec"}}), "Quill-Mono", {}},
-        {"PFB without its end mark", Binary({{1, text}}, false), "Quill-Mono", {}},
-        {"PFB cut short", Binary({{1, text}, {2, "binary"}}).substr(0, text.size() + 10), {}, {}},
-        {"PFB beginning with binary", Binary({{2, text}}), {}, {}},
+        {"PFB segments", test::FontSegments({{1, text}, {2, "\x01\x02" "eexec"}}), "Quill-Mono", {}},
+        {"PFB without its end mark", test::FontSegments({{1, text}}, false), "Quill-Mono", {}},
+        {"PFB cut short", test::FontSegments({{1, text}, {2, "binary"}}).substr(0, text.size() + 10), {}, {}},
+        {"PFB beginning with binary", test::FontSegments({{2, text}}), {}, {}},
         {"PostScript naming no font", "%!PS-AdobeFont-1.0\n/FontNameX /Other def\n", {}, {}},
         {"font metrics", "StartFontMetrics 4.1\nFontName Quill-Mono\n", {}, {}},
         {"an EPS picture", "%!PS-Adobe-3.0 EPSF-3.0\n/FontName /Quill-Mono def\n", {}, {}},
         {"OpenType", std::string("OTTO\0\x0b\0\x80", 8), {}, {}},
         {"nothing", "", {}, {}},
         {"a soft font", SoftFont("Quill Soft 10pt"), {}, "Quill Soft 10pt"},
-        {"a soft font without its number", SoftFont("Halden Soft", false), {}, "Halden Soft"},
-        {"a descriptor too short", SoftFont("Tiny", true, 40), {}, {}},
+        {"a soft font without its number", SoftFont("Halden Soft", 2, false), {}, "Halden Soft"},
+        {"a descriptor too short", SoftFont("Tiny", 2, true, 40), {}, {}},
         {"a descriptor longer than the file", SoftFont("Quill").substr(0, 60), {}, {}},
         {"a soft font without a name", SoftFont(""), {}, {}},
         {"a soft font named in control codes", SoftFont("Bad\x07Name"), {}, {}},
@@ -194,8 +170,7 @@ protected:
     std::filesystem::path FontFile(const std::string& name, const std::string& fontName = {})
     {
         const std::filesystem::path file = test::Home() / name;
-        std::ofstream(file) << "%!PS-AdobeFont-1.0: " << name << '\n'
-                            << (fontName.empty() ? "" : "/FontName /" + fontName + " def\n") << "currentfile eexec\n";
+        std::ofstream(file) << (fontName.empty() ? "%!PS-AdobeFont-1.0: " + name + '\n' : test::WholeTextFont(fontName));
         return file;
     }
 
@@ -384,6 +359,62 @@ TEST_F(FontsPage, FilesThatAreNoFontReplaceNoneAndAreNamedInOneMessage)
     Drop({Write("quill.sfp", SoftFont("Quill Soft 10pt")), font});
     EXPECT_THAT(test::Messages().back().text.utf8_string(), HasSubstr("\"NimbusLike-Regular.t1\" is not a PCL font."));
     EXPECT_TRUE(StoredFile("Quill Soft 10pt", PCL_FONT));
+    EXPECT_EQ(Names(1), Held(PCL_FONT));
+}
+
+TEST_F(FontsPage, AFontCutShortReplacesNoStoredFontAndTheAddDialogLeavesItOutAtOnce)
+{
+    Connect();
+    Open();
+    const std::string whole = test::WholeBinaryFont("Nimbus-Like");
+    test::ExpectPassingDialog();
+    Drop({Write("Nimbus-Like.pfb", whole)});
+    ASSERT_EQ(StoredFile("Nimbus-Like"), whole);
+
+    // Cut after its first segment, and its header alone: each named, and the stored font stays.
+    test::ExpectPassingDialog();
+    test::ExpectMessage("2 of the 2 files were not added:");
+    Drop({Write("cut.pfb", whole.substr(0, 6 + test::FontClearPart("Nimbus-Like").size())),
+          Write("header.pfa", "%!PS-AdobeFont-1.0: Nimbus-Like 001.000\n/FontName /Nimbus-Like def\n")});
+    ASSERT_EQ(test::Messages().size(), 1U);
+    const std::string told = test::Messages().back().text.utf8_string();
+    EXPECT_THAT(told, HasSubstr("\"cut.pfb\" is not a whole PostScript font: it has no encrypted part."));
+    EXPECT_THAT(told, HasSubstr("\"header.pfa\" is not a whole PostScript font"));
+    EXPECT_EQ(StoredFile("Nimbus-Like"), whole);
+
+    // The dialog reads what it is given before it lists it, and keeps only the whole fonts.
+    const std::filesystem::path cut = Write("again.pfb", whole.substr(0, whole.size() - 40));
+    const std::filesystem::path other = Write("Other.pfb", test::WholeBinaryFont("Other-Face"));
+    test::ExpectDialog<DlgDCAddFonts>([&](DlgDCAddFonts& dialog) {
+        test::ExpectFileDialog({cut, other});
+        test::ExpectMessage("1 of the 2 files was not added:");
+        test::Click(&dialog, "Add");
+        ASSERT_EQ(test::Messages().size(), 2U);
+        EXPECT_THAT(test::Messages().back().text.utf8_string(),
+                    HasSubstr("\"again.pfb\" is not a whole PostScript font: its segment 3 holds 494 of the 532 bytes"));
+        EXPECT_THAT(dialog.ListedFiles(), ElementsAre(other.string()));
+        test::Click(&dialog, "OK");
+    });
+    test::ExpectPassingDialog();
+    Command(FontsView::AddId);
+    EXPECT_EQ(StoredFile("Nimbus-Like"), whole);
+    EXPECT_TRUE(StoredFile("Other-Face"));
+    EXPECT_EQ(Names(), Held());
+
+    // A soft font without its characters leaves the stored one as it was.
+    wxCommandEvent toPcl(wxEVT_RADIOBUTTON, FontsView::PclRadioId);
+    m_view->ProcessWindowEvent(toPcl);
+    WaitForIdle();
+    test::ExpectPassingDialog();
+    Drop({Write("ledger.sfp", SoftFont("Ledger Soft"))});
+    const std::optional<std::string> soft = StoredFile("Ledger Soft", PCL_FONT);
+    ASSERT_TRUE(soft);
+    test::ExpectPassingDialog();
+    test::ExpectMessage("The font was not added:");
+    Drop({Write("ledger-header.sfp", SoftFont("Ledger Soft", 0))});
+    ASSERT_EQ(test::Messages().size(), 3U);
+    EXPECT_THAT(test::Messages().back().text.utf8_string(), HasSubstr("it holds no characters"));
+    EXPECT_EQ(StoredFile("Ledger Soft", PCL_FONT), soft);
     EXPECT_EQ(Names(1), Held(PCL_FONT));
 }
 

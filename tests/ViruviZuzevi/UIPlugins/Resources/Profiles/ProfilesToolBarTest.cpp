@@ -33,19 +33,16 @@ protected:
         test::Resize(Window(), {Window().GetClientSize().x - Bar().GetClientSize().x + width, Height});
     }
 
-    /// Makes the window just too narrow for a command and those after it, once the title and count have given
-    /// way and the commands show their icons alone.
+    /// Makes the window just too narrow for a command and those after it, once the commands show their icons
+    /// alone.
     void NarrowTo(int id)
     {
+        // The title and count stay, and a translation may make the title this long: so the commands give way
+        // while the window is still as wide as it can be made.
+        Bar().SetHeader("Gestionnaire des profils ICC du serveur", "(Total:20)");
         Window().SetMinSize(wxDefaultSize);
         test::Resize(Window(), {Wide, Height});
-        int texts = 0;
-        for (const DCToolButton* text : test::FindAll<DCToolButton>(&Bar()))
-        {
-            if (text->GetId() < 0 && !text->GetText().empty())
-                texts += text->GetEffectiveMinSize().x;
-        }
-        NarrowBarTo(Needs() - texts - 1);
+        NarrowBarTo(Needs() - 1);
         ASSERT_FALSE(Chevron().IsShown());
         NarrowBarTo(Needs(id) + Chevron().GetEffectiveMinSize().x + 1);
     }

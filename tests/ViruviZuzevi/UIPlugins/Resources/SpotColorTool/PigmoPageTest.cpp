@@ -2,6 +2,7 @@
 #include "UIPlugins/Resources/SpotColorTool/UpdaterHandOff.h"
 #include "server/managers/pigmo/SimulatedPigmo.h"
 #include "support/Fixtures.h"
+#include "support/OtherCopy.h"
 #include "support/OtherProgram.h"
 
 #include <orvane/appdata/Analytics.h>
@@ -250,6 +251,19 @@ TEST_F(PigmoPage, AnUpdateThatCannotBeHandedOverLeavesTheShellOpen)
         EXPECT_FALSE(AppsUtils::GetInstance()->isHalvoUpdateInProgress(running)) << name;
         Restart();
     }
+}
+
+const test::OtherProcessWork requireUpdate("require-pigmo-update", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    if (copy.Server().Edit(PigmoDocument, [](Json::Value& document) { document["UpdateRequired"] = true; }))
+        confirmed << "required\n";
+});
+
+TEST_F(PigmoPage, TheOtherCopysChangeOfTheServersStateChoosesThePanelAgain)
+{
+    PigmoView& page = Open(SampleServer::Color);
+    ASSERT_EQ(page.GetViewType(), PigmoView::ViewType::Launch);
+    ASSERT_EQ(test::RunOtherProcess(Server().File(), "require-pigmo-update"), "required\n");
+    ASSERT_TRUE(test::WaitUntil([&] { return page.GetViewType() == PigmoView::ViewType::Update; }));
 }
 
 } // namespace

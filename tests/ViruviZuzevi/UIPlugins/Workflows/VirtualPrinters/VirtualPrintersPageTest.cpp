@@ -534,7 +534,7 @@ TEST_F(VirtualPrintersPage, APrinterWithOnlyImpositionSettingsReadsCustomAndKeep
     EXPECT_EQ(Stored("Imposed")->Imposition(), (VirtualPrinterData::Settings{{"TmplDispName", "2-up"}}));
 }
 
-TEST_F(VirtualPrintersPage, SettingTheDefaultsKeepsTheirJobActionAndComments)
+TEST_F(VirtualPrintersPage, SettingTheDefaultsKeepsTheirJobActionAndCommentsInAWindowOfThatName)
 {
     Connect(SampleServer::Monochrome);
     auto& printers = Server().Get<VirtualPrinterManager>();
@@ -547,6 +547,7 @@ TEST_F(VirtualPrintersPage, SettingTheDefaultsKeepsTheirJobActionAndComments)
 
     VirtualPrintersView& page = Open();
     test::ExpectDialog([](wxDialog& editor) {
+        EXPECT_EQ(editor.GetTitle(), "Default settings");
         test::Type(dynamic_cast<wxTextCtrl&>(Named(editor, "num copies")), "2");
         test::Click(&editor, "OK");
     });
@@ -625,6 +626,35 @@ std::string ZippedText(const std::filesystem::path& file)
     std::string text(entry->GetSize(), '\0');
     zip.Read(text.data(), text.size());
     return text;
+}
+
+TEST_F(VirtualPrintersPage, EachEntryOfTheNewMenuChosenByKeyboardOpensItsDialog)
+{
+    Connect(SampleServer::Color);
+    VirtualPrintersView& page = Open();
+    const size_t printers = Rows(page).size();
+    for (const auto& [downs, title] : {std::pair{1, "New Virtual Printer"}, std::pair{2, "New IPDS Virtual Printer"}})
+    {
+        test::ExpectDialog<VirtualPrinterDialog>([title](VirtualPrinterDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), title);
+            test::Click(*dialog.FindWindow(wxID_CANCEL));
+        });
+        const auto choose = [downs](wxMenuEvent& event) {
+            event.Skip();
+            if (!event.GetMenu() || event.GetMenu()->FindItem(VirtualPrinterId::NewIpds) == nullptr)
+                return;
+            wxTheApp->CallAfter([downs] {
+                for (int i = 0; i < downs; ++i)
+                    test::real::PressKey(WXK_DOWN);
+                test::real::PressKey(WXK_RETURN);
+            });
+        };
+        page.ToolButton(vpNew)->Bind(wxEVT_MENU_OPEN, choose);
+        test::real::Click(*page.ToolButton(vpNew), {5, 5});
+        ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
+        page.ToolButton(vpNew)->Unbind(wxEVT_MENU_OPEN, choose);
+    }
+    EXPECT_EQ(Rows(page).size(), printers) << "nothing was made";
 }
 
 TEST_F(VirtualPrintersPage, AnIpdsPrinterIsMadeUnpublishedBecomesTheDefaultAndItsTracesAreManaged)

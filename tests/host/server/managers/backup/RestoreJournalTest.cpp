@@ -1,12 +1,15 @@
 #include "server/managers/backup/RestoreJournal.h"
 #include "server/Store.h"
 #include "server/managers/backup/ClientFolders.h"
+#include "server/managers/backup/RunDrafts.h"
 
 #include <orvane/framework/Files.h>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <json/writer.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,10 +50,11 @@ struct KilledRestoreFiles
         if (child == 0)
         {
             Store store(server);
+            RunDrafts run(RunRecordsBeside(journal));
             std::vector<std::unique_ptr<ClientDraft>> drafts;
             for (const fs::path& target : targets)
             {
-                auto& draft = drafts.emplace_back(std::make_unique<ClientDraft>(target));
+                auto& draft = drafts.emplace_back(std::make_unique<ClientDraft>(target, run.DraftBeside(target)));
                 if (!draft->Write("new") || !draft->Finish())
                     _exit(EXIT_FAILURE);
             }
@@ -107,7 +111,7 @@ TEST(RestoreJournal, TheNextStartFinishesARestoreKilledAfterTheServersCommitAndD
         std::optional<KilledRestore> found;
         std::vector<std::string> held;
     } cases[] = {
-        // No journal: the drafts are a killed process's leftovers, which the next restore sweeps away.
+        // No journal: the drafts are a killed run's leftovers, which go all the same.
         {KilledAt::BeforeTheJournal, std::nullopt, old},
         {KilledAt::BeforeTheCommit, KilledRestore{.committed = false, .placed = 0}, old},
         {KilledAt::AfterTheCommit, KilledRestore{.committed = true, .placed = 2}, restored},
@@ -128,12 +132,13 @@ TEST(RestoreJournal, TheNextStartFinishesARestoreKilledAfterTheServersCommitAndD
         }
         EXPECT_EQ(files.Held(), held);
         EXPECT_FALSE(fs::exists(files.journal));
-        EXPECT_EQ(files.Drafts(), at == KilledAt::BeforeTheJournal ? 2 : 0);
+        EXPECT_EQ(files.Drafts(), 0);
+        EXPECT_TRUE(fs::is_empty(RunRecordsBeside(files.journal)));
         EXPECT_FALSE(FinishKilledRestore(Store(files.server), files.journal)) << "finished once";
     }
 }
 
-TEST(RestoreJournal, AJournalIsFollowedOnlyToDraftsBesideTheirTargetsOfAProcessThatHasEnded)
+TEST(RestoreJournal, AJournalIsFollowedOnlyToDraftsBesideTheirTargetsOfARunThatHasEnded)
 {
     const KilledRestoreFiles files;
     {
@@ -148,17 +153,11 @@ TEST(RestoreJournal, AJournalIsFollowedOnlyToDraftsBesideTheirTargetsOfAProcessT
     }
     EXPECT_FALSE(fs::exists(files.journal));
 
-    // A process that has ended, whose journal names a file that is no draft of its target, and a committed
-    // token.
-    const pid_t ended = fork();
-    if (ended == 0)
-        _exit(EXIT_SUCCESS);
-    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    // A run that has ended, whose journal names a file that is no draft of its target, and a committed token.
     const fs::path elsewhere = files.folder.Path() / "elsewhere";
     ASSERT_TRUE(WriteWholeFile(elsewhere, "someone's"));
     ASSERT_TRUE(WriteWholeFile(files.client / ".draft-1-1", "new"));
     Json::Value journal;
-    journal["process"] = ended;
     journal["token"] = "t";
     journal["files"][0]["draft"] = elsewhere.string();
     journal["files"][0]["target"] = files.targets[0].string();
@@ -179,10 +178,8 @@ TEST(RestoreJournal, AJournalIsFollowedOnlyToDraftsBesideTheirTargetsOfAProcessT
     EXPECT_EQ(files.Held(), std::vector<std::string>(3, "old"));
     EXPECT_FALSE(fs::exists(files.folder.Path() / "b.ini"));
 
-    // One that is no journal at all is only taken away; so is one of a process that none can be.
-    for (const char* damaged :
-         {"[1, 2]", "{\"process\": \"1\"}", "\x89PNG", R"({"process": 18446744073709551615, "token": "t", "files": []})",
-          R"({"process": 0, "token": "t", "files": []})", R"({"process": -1, "token": "t", "files": []})"})
+    // One that is no journal at all is only taken away.
+    for (const char* damaged : {"[1, 2]", "{\"process\": \"1\"}", "\x89PNG", R"({"token": 7, "files": []})"})
     {
         ASSERT_TRUE(WriteWholeFile(files.journal, damaged));
         const auto read = FinishKilledRestore(Store(files.server), files.journal);
@@ -190,6 +187,144 @@ TEST(RestoreJournal, AJournalIsFollowedOnlyToDraftsBesideTheirTargetsOfAProcessT
         EXPECT_FALSE(read->committed);
         EXPECT_FALSE(fs::exists(files.journal));
     }
+}
+
+/// Another process that holds `path` locked, as a restore holds its journal or a run its record, until
+/// Release().
+class LockHolder
+{
+public:
+    explicit LockHolder(const fs::path& path)
+    {
+        int locked[2], release[2];
+        EXPECT_EQ(pipe(locked), 0);
+        EXPECT_EQ(pipe(release), 0);
+        m_process = fork();
+        if (m_process == 0)
+        {
+            close(locked[0]);
+            close(release[1]);
+            const int file = open(path.c_str(), O_RDONLY);
+            char byte = file >= 0 && flock(file, LOCK_EX) == 0 ? 'y' : 'n';
+            (void)!write(locked[1], &byte, 1);
+            (void)!read(release[0], &byte, 1);
+            _exit(EXIT_SUCCESS);
+        }
+        close(locked[1]);
+        close(release[0]);
+        m_release = release[1];
+        char byte = 0;
+        EXPECT_EQ(read(locked[0], &byte, 1), 1);
+        EXPECT_EQ(byte, 'y') << "the other process took no lock";
+        close(locked[0]);
+    }
+    ~LockHolder() { Release(); }
+
+    /// Ends the other process, and its lock with it.
+    void Release()
+    {
+        if (m_process <= 0)
+            return;
+        close(m_release);
+        EXPECT_EQ(waitpid(m_process, nullptr, 0), m_process);
+        m_process = -1;
+    }
+
+private:
+    pid_t m_process = -1;
+    int m_release = -1;
+};
+
+TEST(RestoreJournal, ARunIsKnownToLiveByTheLockOnItsJournalNeverByTheNumberOfAProcess)
+{
+    const KilledRestoreFiles files;
+    const fs::path draft = files.client / ".draft-run-0123456789abcdef-1";
+    const auto leave = [&] {
+        ASSERT_TRUE(WriteWholeFile(draft, "new"));
+        Json::Value journal;
+        // As an older run wrote it: a process number that, after a restart, this test's process has.
+        journal["process"] = getpid();
+        journal["token"] = "t";
+        journal["files"][0]["draft"] = draft.string();
+        journal["files"][0]["target"] = files.targets[0].string();
+        ASSERT_TRUE(WriteWholeFile(files.journal, Json::writeString(Json::StreamWriterBuilder(), journal)));
+    };
+
+    // No lock is held: the run has ended, whatever has its process number now.
+    leave();
+    auto finished = FinishKilledRestore(Store(files.server), files.journal);
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(finished->committed);
+    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_FALSE(fs::exists(files.journal));
+
+    // Another process holds it: that run lives, and its journal and draft stay until it ends.
+    leave();
+    LockHolder holder(files.journal);
+    EXPECT_FALSE(FinishKilledRestore(Store(files.server), files.journal));
+    EXPECT_TRUE(fs::exists(draft));
+    EXPECT_TRUE(fs::exists(files.journal));
+    holder.Release();
+    finished = FinishKilledRestore(Store(files.server), files.journal);
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_EQ(files.Held(), std::vector<std::string>(3, "old"));
+}
+
+TEST(RunDrafts, TheDraftsOfARunThatEndedUnfinishedGoAndNothingElse)
+{
+    const TemporaryFolder folder;
+    const fs::path records = folder.Path() / "server.runs";
+    const fs::path backups = folder.Path() / "backups", settings = folder.Path() / "settings";
+    fs::create_directories(backups);
+    fs::create_directories(settings);
+    // The operator's own files, a draft of another kind, and one named as a run's whose run left no record.
+    const std::vector<fs::path> others = {backups / "monday.hvb", settings / "view.json", settings / ".draft-1-1",
+                                          settings / ".draft-run-0123456789abcdef-1", settings / ".draft-run-notes"};
+    for (const fs::path& file : others)
+        ASSERT_TRUE(WriteWholeFile(file, "the operator's"));
+
+    // A run in another process, which writes two drafts and is then killed.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t run = fork();
+    if (run == 0)
+    {
+        RunDrafts drafts(records);
+        for (const fs::path& target : {backups / "tuesday.hvb", settings / "view.json"})
+        {
+            const int file = open(drafts.DraftBeside(target).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            if (file < 0 || write(file, "draft", 5) != 5)
+                _exit(EXIT_FAILURE);
+        }
+        (void)!write(ready[1], "y", 1);
+        pause();
+        _exit(EXIT_SUCCESS);
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    const auto drafts = [&] {
+        int found = 0;
+        for (const fs::path& place : {backups, settings})
+            for (const auto& entry : fs::directory_iterator(place))
+                found += std::ranges::find(others, entry.path()) == others.end();
+        return found;
+    };
+    ASSERT_EQ(drafts(), 2);
+
+    // While it lives, its drafts are its own.
+    EXPECT_EQ(RemoveDraftsOfEndedRuns(records), 0);
+    EXPECT_EQ(drafts(), 2);
+
+    kill(run, SIGKILL);
+    ASSERT_EQ(waitpid(run, nullptr, 0), run);
+    EXPECT_EQ(RemoveDraftsOfEndedRuns(records), 2);
+    EXPECT_EQ(drafts(), 0);
+    for (const fs::path& file : others)
+        EXPECT_EQ(ReadWholeFile(file), "the operator's") << file;
+    EXPECT_TRUE(fs::is_empty(records));
 }
 
 } // namespace

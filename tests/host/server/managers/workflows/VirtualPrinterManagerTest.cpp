@@ -133,6 +133,22 @@ TEST_F(VirtualPrinterStore, AddedPrinterIsKeptAcrossARestart)
     EXPECT_NE(again.AddVirtualPrinter(NewPrinter("PROOF1")), 0) << "a name in other case is taken";
 }
 
+TEST_F(VirtualPrinterStore, ANameThatTheListWouldNotReadBackIsRefusedAndEveryPrinterStays)
+{
+    VirtualPrinterManager& manager = Manager();
+    const size_t printers = manager.GetVirtualPrinterList().size();
+    for (const wxString& name : {wxString("Two words"), wxString(" Proof2"), wxString::FromUTF8("Sp\u00e4t"),
+                                 wxString("semi;colon"), wxString(65, 'a'), wxString()})
+        EXPECT_EQ(manager.AddVirtualPrinter(NewPrinter(name)), WorkflowError::BadName) << name;
+    ASSERT_EQ(manager.AddVirtualPrinter(NewPrinter(wxString(64, 'a'))), 0);
+
+    Restart();
+    VirtualPrinterManager& again = Manager();
+    EXPECT_EQ(again.GetVirtualPrinterList().size(), printers + 1);
+    EXPECT_TRUE(again.GetVirtualPrinter("Proof"));
+    EXPECT_FALSE(again.GetVirtualPrinter("Two words"));
+}
+
 TEST_F(VirtualPrinterStore, SettingsMergeAndTheResetMarkerTakesTheServerDefault)
 {
     VirtualPrinterManager& manager = Manager();

@@ -2,6 +2,8 @@
 
 #include "support/OtherCopy.h"
 
+#include <ranges>
+
 #include <orvane/framework/Files.h>
 
 #include <sys/wait.h>
@@ -30,6 +32,38 @@ TEST_F(SpotColorsPage, AGroupThatAnotherCopyAddsShowsOnThePage)
         const Texts groups = Groups();
         return std::ranges::count(groups, wxString(TheirGroup)) == 1;
     }));
+}
+
+TEST_F(SpotColorsPage, ARefillForAnotherCopysChangeKeepsTheSelectedGroupAndColour)
+{
+    Open();
+    // A group past the first, with colours past its first.
+    wxString group;
+    for (const wxString& name : Groups() | std::views::drop(1))
+    {
+        SelectGroup(name);
+        if (Names().size() >= 3)
+        {
+            group = name;
+            break;
+        }
+    }
+    ASSERT_FALSE(group.empty()) << ::testing::PrintToString(Groups());
+    SelectSwatches({2});
+    const wxString colour = Names()[2];
+
+    ASSERT_EQ(test::RunOtherProcess(Server().File(), "add-group"), "added\n");
+    ASSERT_TRUE(test::WaitUntil([&] { return std::ranges::count(Groups(), wxString(TheirGroup)) == 1; }));
+    WaitForIdle();
+    const ProfilesListCtrl& groups = View().GetGroupList();
+    const long row = groups.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(groups.GetItemText(row), group);
+    EXPECT_EQ(groups.GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), -1);
+    ASSERT_NE(Swatches().GetSelectedSwatch(), nullptr);
+    EXPECT_EQ(Swatches().GetSelectedSwatch()->name, colour);
+    EXPECT_EQ(Swatches().GetSelectedSwatches().size(), 1U);
+    test::Screenshot(&Window(), "spot-colors-after-the-other-copys-group");
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+// A backup writes its file, and a restore the client's files, as drafts beside their targets. A run that is
+// killed leaves them there: a backup's draft is as large as a backup, and a restore's lies among the client's
+// settings, where the next backup of them would take it in. So each run names its drafts for itself and
+// keeps a record of the folders it writes them in, which it holds locked for as long as it lives. The kernel
+// lets go of the lock however the process ends, so the next start knows a dead run by its free lock, never by
+// a process number that another process may have by then, and removes that run's drafts and nothing else.
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+/// The records of the runs on the server kept in `journal`'s server, beside that server's restore journal.
+std::filesystem::path RunRecordsBeside(const std::filesystem::path& journal);
+
+/// The drafts of one backup or restore, and its locked record in a folder of records.
+class RunDrafts
+{
+public:
+    /// Starts the record in `records`; a run without one names its drafts as any draft is named.
+    explicit RunDrafts(const std::filesystem::path& records);
+    /// Removes the record; the drafts are their writers' to place or remove.
+    ~RunDrafts();
+    RunDrafts(const RunDrafts&) = delete;
+    RunDrafts& operator=(const RunDrafts&) = delete;
+
+    /// A name beside `target` for a new draft of this run, its folder noted in the record first.
+    std::filesystem::path DraftBeside(const std::filesystem::path& target);
+
+private:
+    /// Notes the folder in the record, once; false when the record cannot hold it.
+    bool Note(const std::filesystem::path& folder);
+
+    std::filesystem::path m_record;
+    std::string m_prefix; ///< of the names of this run's drafts
+    int m_fd = -1;        ///< the record, locked
+    std::set<std::filesystem::path> m_folders;
+    unsigned m_drafts = 0;
+};
+
+/// Removes the drafts of the runs whose records in `records` no process holds any more, then the records.
+/// Gives how many drafts went.
+int RemoveDraftsOfEndedRuns(const std::filesystem::path& records);

@@ -1,0 +1,79 @@
+#include "UIPlugins/Resources/SizeCatalog/SubstrateSizeDataTable.h"
+#include "UIPlugins/Resources/SizeCatalog/SubstrateSizeView.h"
+#include "support/Fixtures.h"
+#include "support/OtherCopy.h"
+
+#include <orvane/ui/CZqListCtrl.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace
+{
+
+// Sorted by name, it comes before the last sample size, which the operator selects, and moves it down one.
+constexpr auto TheirSize = "Aardvark Poster";
+
+const test::OtherProcessWork addSize("add-size", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    if (copy.Get<SubstrateSizeManager>().CreateSubstrateSize(TheirSize, "612 1000", 1) == 0)
+        confirmed << "added\n";
+});
+
+const test::OtherProcessWork deleteSize("delete-size", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    if (copy.Get<SubstrateSizeManager>().DeleteSubstrateSize(TheirSize) == 0)
+        confirmed << "deleted\n";
+});
+
+class SizesOfTheOtherCopy : public test::AppTest
+{
+protected:
+    std::vector<wxString> Names() const
+    {
+        std::vector<wxString> names;
+        for (const SubstrateSizeData& size : m_view->Table()->GetSubstrateSizeList())
+            names.push_back(size.name);
+        return names;
+    }
+
+    std::vector<wxString> SelectedNames() const
+    {
+        const std::vector<wxString> names = Names();
+        const std::vector<bool> rows = m_view->List()->GetSelection().selectedRows;
+        std::vector<wxString> selected;
+        for (size_t row = 0; row < rows.size() && row < names.size(); ++row)
+        {
+            if (rows[row])
+                selected.push_back(names[row]);
+        }
+        return selected;
+    }
+
+    SubstrateSizeView* m_view = nullptr;
+};
+
+TEST_F(SizesOfTheOtherCopy, ASizeThatItAddsOrDeletesShowsOnThePageWhichKeepsItsSelection)
+{
+    Connect();
+    m_view = &OpenPage<SubstrateSizeView>("Size Catalog");
+    const long last = std::ssize(Names()) - 1;
+    const wxString chosen = Names().at(last);
+    m_view->List()->SetSelection(CZqListSelection::Only(last));
+    m_view->OnUIEvent(ZqListEvent_SelectionChanged, -1);
+    const size_t count = Names().size();
+
+    ASSERT_EQ(test::RunOtherProcess(Server().File(), "add-size"), "added\n");
+    ASSERT_TRUE(test::WaitUntil([&] { return Names().size() == count + 1; }));
+    EXPECT_THAT(Names(), Contains(TheirSize));
+    EXPECT_THAT(SelectedNames(), ElementsAre(chosen));
+    EXPECT_EQ(m_view->CountText(), wxString::Format(" (Total: %zu)", count + 1));
+    test::Screenshot(&Window(), "size-catalog-after-the-other-copys-size");
+
+    ASSERT_EQ(test::RunOtherProcess(Server().File(), "delete-size"), "deleted\n");
+    ASSERT_TRUE(test::WaitUntil([&] { return Names().size() == count; }));
+    EXPECT_THAT(Names(), Not(Contains(TheirSize)));
+    EXPECT_THAT(SelectedNames(), ElementsAre(chosen));
+    EXPECT_TRUE(test::Messages().empty());
+}
+
+} // namespace
