@@ -1,9 +1,15 @@
 #include "server/managers/StoredKeys.h"
 
 #include "server/GeneralState.h"
+#include "server/managers/controlbars/BarFile.h"
 #include "server/managers/fonts/SimulatedFonts.h"
+#include "server/managers/profiles/DataSet.h"
+#include "server/managers/profiles/ProfileCatalog.h"
 
 #include <orvane/backup/BackupBundle.h>
+#include <orvane/colour/LmICC.h>
+#include <orvane/framework/Utf8.h>
+#include <orvane/managers/FontFiles.h>
 
 #include <algorithm>
 #include <array>
@@ -74,17 +80,89 @@ const Json::Value* MemberOf(const Json::Value& record, const char* name)
     return record.isObject() ? record.find(name, name + std::char_traits<char>::length(name)) : nullptr;
 }
 
-/// Whether an entry of the list `Member` of the document has the text `rest` (up to its first slash, for a
-/// family whose members belong to one entry each) as its `Field`.
+/// The entry of the list `Member` of the document that has the text `rest` (up to its first slash, for a
+/// family whose members belong to one entry each) as its `Field`; null for none.
 template <const char* Member, const char* Field, bool UpToSlash = false>
-bool Names(const Json::Value& document, std::string_view rest)
+const Json::Value* Names(const Json::Value& document, std::string_view rest)
 {
     const std::string_view wanted = UpToSlash ? rest.substr(0, rest.find('/')) : rest;
     const Json::Value* entries = MemberOf(document, Member);
-    return entries && entries->isArray() && std::ranges::any_of(*entries, [&](const Json::Value& entry) {
-               const Json::Value* named = MemberOf(entry, Field);
-               return named && named->isString() && named->asString() == wanted;
-           });
+    if (!entries || !entries->isArray())
+        return nullptr;
+    for (const Json::Value& entry : *entries)
+    {
+        const Json::Value* named = MemberOf(entry, Field);
+        if (named && named->isString() && named->asString() == wanted)
+            return &entry;
+    }
+    return nullptr;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+/// The text of the entry's member `name`, or `otherwise`.
+std::string TextIn(const Json::Value* entry, const char* name, std::string_view otherwise)
+{
+    const Json::Value* text = entry ? MemberOf(*entry, name) : nullptr;
+    return text && text->isString() ? text->asString() : std::string(otherwise);
+}
+
+/// A font's file is read as the server reads one that is added: a whole font of the kind of its list, which the
+/// server keeps under the name that the font gives itself.
+template <enumFontType Kind>
+std::optional<std::string> UnreadableFont(const Json::Value*, std::string_view rest, std::string_view bytes)
+{
+    const wxString name = TextOfUtf8(rest);
+    const FontFileCheck check = CheckFontFile(Kind, bytes, name);
+    if (!check.name)
+        return check.problem.utf8_string();
+    if (*check.name != name)
+        return "The file of the font " + Quoted(rest) + " is the font " + Quoted(check.name->utf8_string()) + ".";
+    return std::nullopt;
+}
+
+/// A profile's file is read as an import reads it, for the type that the profile's entry gives.
+std::optional<std::string> UnreadableProfile(const Json::Value* entry, std::string_view rest, std::string_view bytes)
+{
+    const wxString type = TextOfUtf8(TextIn(entry, "type", ""));
+    if (ProfileCatalog::TakesFile(TypeOfStrType(type), bytes))
+        return std::nullopt;
+    return "The file of the profile " + Quoted(TextIn(entry, "description", rest)) +
+           " is no whole ICC profile of its type.";
+}
+
+/// A data set is read by the colour library, as the profile's curves are.
+std::optional<std::string> UnreadableDataSet(const Json::Value* entry, std::string_view rest, std::string_view bytes)
+{
+    if (DataSet::FromBlob(bytes))
+        return std::nullopt;
+    return "The data set of the profile " + Quoted(TextIn(entry, "description", rest.substr(0, rest.find('/')))) +
+           " cannot be read.";
+}
+
+/// A bar's picture is taken as the bar manager takes one that is imported.
+std::optional<std::string> UnreadableBarEps(const Json::Value*, std::string_view rest, std::string_view bytes)
+{
+    if (IsEps(bytes))
+        return std::nullopt;
+    return "The picture of the control bar " + Quoted(rest.substr(rest.find('/') + 1)) + " is no EPS file.";
+}
+
+/// The document of the bar whose picture is "<kind>/<bar name>".
+std::string BarOfEps(std::string_view rest)
+{
+    const std::size_t slash = rest.find('/');
+    return "controlBars." + std::string(rest.substr(0, slash)) + "/bar/" + std::string(rest.substr(slash + 1));
+}
+
+/// A bar names a picture of its own when its picture is a custom one.
+const Json::Value* NamesItsEps(const Json::Value& bar, std::string_view)
+{
+    const Json::Value* eps = MemberOf(bar, "eps");
+    return TextIn(eps, "type", "") == "CUSTOM" ? &bar : nullptr;
 }
 
 constexpr char PostScript[] = "PostScript";
@@ -100,8 +178,10 @@ const std::vector<StoredKey>& StoredKeys()
 {
     static const std::vector<StoredKey> keys{
         {"profiles", Document, Profiles},
-        {"profileFile/", Blob, Profiles, IsOnePart, "profiles", Names<ProfileList, IdField>},
-        {"profileData/", Blob, Profiles, IsDataSet, "profiles", Names<ProfileList, IdField, true>},
+        {"profileFile/", Blob, Profiles, IsOnePart, "profiles", Names<ProfileList, IdField>, LmICC_LargestProfile,
+         nullptr, UnreadableProfile},
+        {"profileData/", Blob, Profiles, IsDataSet, "profiles", Names<ProfileList, IdField, true>, 0, nullptr,
+         UnreadableDataSet},
 
         {"spotColors", Document, SpotColors},
         {"spotColors/colours/", Document, SpotColors, IsOnePart, "spotColors", Names<GroupList, IdField>},
@@ -134,14 +214,15 @@ const std::vector<StoredKey>& StoredKeys()
         {"pigmo", Document, ColorSetup},
 
         {"controlBars.", Document, ControlBars, IsBarDocument},
-        {"controlBarEps.", Blob, ControlBars, IsBarEps},
+        {"controlBarEps.", Blob, ControlBars, IsBarEps, {}, NamesItsEps, LargestEps, BarOfEps, UnreadableBarEps},
 
         {"users", Document, Users},
 
         {SimulatedFonts::Document, Document, Fonts},
         {"font/PostScript/", Blob, Fonts, IsName, SimulatedFonts::Document, Names<PostScript, NameField>,
-         SimulatedFonts::LargestFile},
-        {"font/PCL/", Blob, Fonts, IsName, SimulatedFonts::Document, Names<Pcl, NameField>, SimulatedFonts::LargestFile},
+         SimulatedFonts::LargestFile, nullptr, UnreadableFont<PS_FONT>},
+        {"font/PCL/", Blob, Fonts, IsName, SimulatedFonts::Document, Names<Pcl, NameField>, SimulatedFonts::LargestFile,
+         nullptr, UnreadableFont<PCL_FONT>},
 
         {"trayAlignment", Document, ServerSettings},
         {"vdpResources", Document, ServerSettings},
@@ -181,4 +262,11 @@ const StoredKey* StoredKeyOf(std::string_view key)
 std::string_view MemberPartOf(const StoredKey& row, std::string_view key)
 {
     return row.member ? key.substr(row.key.size()) : std::string_view();
+}
+
+std::string ListKeyOf(const StoredKey& row, std::string_view key)
+{
+    if (row.listOf)
+        return row.listOf(MemberPartOf(row, key));
+    return std::string(row.list);
 }

@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,18 @@ struct StoredKey
     /// For a family: whether what follows the prefix names a member of it. Null for a single key.
     bool (*member)(std::string_view rest) = nullptr;
     /// For a member of a family that a list names (a font's file, a profile's, a group's colours): the list's key
-    /// within the same category, and whether the list names the member. A member that its list does not name is
-    /// refused.
+    /// within the same category, and the list's entry that names the member, or null. A member that its list does
+    /// not name is refused.
     std::string_view list = {};
-    bool (*named)(const Json::Value& list, std::string_view rest) = nullptr;
+    const Json::Value* (*named)(const Json::Value& list, std::string_view rest) = nullptr;
     std::uint64_t largest = 0; ///< the most bytes that the server takes for one; 0 for no bound of its own
+    /// For a list that is a document of its own for each member (a bar's, for its picture): its key. Then
+    /// `list` is empty.
+    std::string (*listOf)(std::string_view rest) = nullptr;
+    /// For a blob: why the manager that reads it would not take the bytes, in a sentence for the operator, given
+    /// the list's entry that names it (null for a blob that no list names); nothing when it takes them.
+    std::optional<std::string> (*unreadable)(const Json::Value* entry, std::string_view rest,
+                                             std::string_view bytes) = nullptr;
 };
 
 /// Every key and family that the server stores.
@@ -38,3 +46,5 @@ const std::vector<StoredKey>& StoredKeys();
 const StoredKey* StoredKeyOf(std::string_view key);
 /// What follows the prefix of the key's row: empty for a single key.
 std::string_view MemberPartOf(const StoredKey& row, std::string_view key);
+/// The key of the list that names the member `key` of the row; empty for a row that no list names.
+std::string ListKeyOf(const StoredKey& row, std::string_view key);

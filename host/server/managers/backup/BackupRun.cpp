@@ -1,6 +1,7 @@
 #include "server/managers/backup/BackupRun.h"
 
 #include "server/HalvoServer.h"
+#include "server/managers/StoredKeys.h"
 #include "server/managers/backup/BackupArchive.h"
 #include "server/managers/backup/BackupCategories.h"
 #include "server/managers/backup/ClientFolders.h"
@@ -97,6 +98,19 @@ std::string TextOf(const char (&buffer)[BackupBundle::CallbackBufferSize])
 }
 
 /// The client's places as the callbacks name them for a backup.
+/// Whether the server's manager would read the blob `key` as it is held. A font, a profile's file or data set or
+/// a bar's picture that was damaged in the store is of no use to the server, and is left out of a backup, where
+/// it would have a restore refuse its whole category.
+bool IsReadable(const Store& store, const std::string& key, std::string_view bytes)
+{
+    const StoredKey* stored = StoredKeyOf(key);
+    if (!stored || !stored->unreadable || store.IsDocument(key))
+        return true;
+    const Json::Value list = stored->named ? store.Get(ListKeyOf(*stored, key)) : Json::Value();
+    const Json::Value* entry = stored->named ? stored->named(list, MemberPartOf(*stored, key)) : nullptr;
+    return !stored->unreadable(entry, MemberPartOf(*stored, key), bytes);
+}
+
 std::vector<ClientFolder> FoldersForBackup(const BackupCallbacks& callbacks)
 {
     std::vector<std::string> paths;
@@ -190,6 +204,12 @@ void Backup(HalvoServer& server, const BackupOrder& order, const BackupCallbacks
             const auto bytes = server.Data().GetBlob(key);
             if (!bytes)
                 continue; // gone since it was listed
+            if (!IsReadable(server.Data(), key, *bytes))
+            {
+                std::cerr << "The backup leaves out \"" << key << "\", which the server cannot read.\n";
+                reporter.Step();
+                continue;
+            }
             const auto kind = server.Data().IsDocument(key) ? BackupEntryKind::Document : BackupEntryKind::Blob;
             if (!add(kind, category->flag, key, *bytes))
                 return;
@@ -425,8 +445,8 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
         }
     }
 
-    // A blob is read as it is written: one that is damaged drops the transaction, and the others are written
-    // again without its category.
+    // A blob is read as it is written: one that is damaged, or that its manager would not take, drops the
+    // transaction, and the others are written again without its category.
     bool committed = !aborted;
     while (committed && !prepared.empty())
     {

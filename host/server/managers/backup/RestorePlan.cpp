@@ -49,7 +49,6 @@ PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& 
         return PrepareResult::Refused;
     };
     std::set<std::string_view> seen;
-    std::map<std::string_view, const Json::Value*> documents;
     for (const BackupEntry& entry : reader.Entries())
     {
         if (entry.category != category.flag)
@@ -73,7 +72,7 @@ PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& 
         if (entry.size > bound)
             return refuse(Quoted(entry.path) + " holds " + SizeOf(entry.size) + ", more than the " + SizeOf(bound) +
                           " that the server takes.");
-        PreparedCategory::Item item{&entry, {}};
+        PreparedCategory::Item item{&entry, {}, {}};
         if (isDocument)
         {
             const auto bytes = reader.Read(entry);
@@ -88,21 +87,25 @@ PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& 
         }
         prepared.items.push_back(std::move(item));
     }
-    for (const PreparedCategory::Item& item : prepared.items)
+    std::map<std::string_view, std::size_t> documents;
+    for (std::size_t i = 0; i < prepared.items.size(); ++i)
     {
-        if (item.document)
-            documents[item.entry->path] = &*item.document;
+        if (prepared.items[i].document)
+            documents[prepared.items[i].entry->path] = i;
     }
     // A file that a list names is taken only with the list that names it.
-    for (const PreparedCategory::Item& item : prepared.items)
+    for (PreparedCategory::Item& item : prepared.items)
     {
         const StoredKey& stored = *StoredKeyOf(item.entry->path);
         if (!stored.named)
             continue;
-        const auto list = documents.find(stored.list);
-        if (list == documents.end() || !stored.named(*list->second, MemberPartOf(stored, item.entry->path)))
-            return refuse(Quoted(item.entry->path) + " is named by no entry of " + Quoted(std::string(stored.list)) +
+        const std::string listKey = ListKeyOf(stored, item.entry->path);
+        const auto list = documents.find(listKey);
+        if (list == documents.end() ||
+            !stored.named(*prepared.items[list->second].document, MemberPartOf(stored, item.entry->path)))
+            return refuse(Quoted(item.entry->path) + " is named by no entry of " + Quoted(listKey) +
                           " in the backup file.");
+        item.list = list->second;
     }
     return PrepareResult::Ready;
 }
@@ -142,6 +145,18 @@ bool WriteCategories(Store& store, const BackupReader& reader, const std::vector
             {
                 damaged = {prepared.category, Damaged(*item.entry)};
                 return false;
+            }
+            // Read as its manager will read it, so that what is restored is what its page can show.
+            const StoredKey& stored = *StoredKeyOf(key);
+            if (stored.unreadable)
+            {
+                const Json::Value* entry =
+                    item.list ? stored.named(*prepared.items[*item.list].document, MemberPartOf(stored, key)) : nullptr;
+                if (auto why = stored.unreadable(entry, MemberPartOf(stored, key), *bytes))
+                {
+                    damaged = {prepared.category, std::move(*why)};
+                    return false;
+                }
             }
             if (store.IsDocument(key) || store.GetBlob(key) != *bytes)
                 store.PutBlob(key, *bytes);

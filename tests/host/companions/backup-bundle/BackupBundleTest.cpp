@@ -6,10 +6,16 @@
 
 #include <orvane/appdata/Settings.h>
 #include <orvane/framework/Files.h>
+#include <orvane/framework/Utf8.h>
 #include <orvane/managers/BackupnRestoreHandler.h>
 #include <orvane/managers/FontsManager.h>
 #include <orvane/managers/SubstrateSizeManager.h>
+#include "server/managers/controlbars/SampleControlBars.h"
 #include "server/managers/fonts/SimulatedFonts.h"
+#include "server/managers/profiles/ProfileEntry.h"
+#include "support/FontSamples.h"
+
+#include <json/writer.h>
 
 #include <bit>
 #include <map>
@@ -430,14 +436,16 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
 
 /// Bundles that say of their entries what the server does not keep: a document held as a file, a key that the
 /// server never stores in that category, an entry twice, a font file that no list names or that is past the
-/// server's bound, a client file whose name no file can have. Each refuses its own category, with a sentence that
-/// names it, and leaves what the server and the client held of it; the other categories are restored.
+/// server's bound, a client file whose name no file can have, and files that their managers would not read (a font
+/// cut short or of the other kind, a profile's file of another type, a data set cut short, a bar's picture that is
+/// no EPS or that no bar names). Each refuses its own category, with a sentence that names it, and leaves what the
+/// server and the client held of it; the other categories are restored.
 TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
 {
     HalvoServer& server = LogIn();
-    constexpr unsigned int Profiles = 1, Spot = 2, Printers = 4, ColourSetup = 64;
+    constexpr unsigned int Profiles = 1, Spot = 2, Printers = 4, ColourSetup = 64, Bars = 128;
     constexpr unsigned int Held = Profiles | Spot | Printers | Sizes | BackupBundle::ClientSettings | ColourSetup |
-                                  BackupBundle::Fonts;
+                                  Bars | BackupBundle::Fonts;
     const fs::path preference = fs::path(AppsUtils::GetInstance()->GetPreferenceDir({}).utf8_string()) / "view.json";
     Write(preference, "{\"columns\": 3}");
     ASSERT_EQ(Backup(Held, BackupFile()).status, BR_STATUS_DONE);
@@ -458,6 +466,8 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
                 part.emplace(key, value);
         return part;
     };
+    // What a restore of the backup makes, which leaves out what the server could not read (a damaged data set).
+    ASSERT_EQ(Restore(Held, BackupFile()).failed, 0u);
     const Snapshot backedUp = snapshot();
 
     struct Crafted
@@ -485,6 +495,55 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
     const auto add = [](unsigned int flag, const std::string& key, BackupEntryKind kind, std::string bytes) -> Edit {
         return [=](std::vector<Crafted>& entries) { entries.push_back({flag, key, kind, bytes}); };
     };
+    /// Gives the first entry whose key begins with `prefix` what `change` makes of its bytes.
+    const auto changeFirst = [](const std::string& prefix, std::function<std::string(const std::string&)> change) -> Edit {
+        return [=](std::vector<Crafted>& entries) {
+            const auto found = std::ranges::find_if(entries, [&](const Crafted& e) { return e.key.starts_with(prefix); });
+            ASSERT_NE(found, entries.end()) << prefix;
+            found->bytes = change(found->bytes);
+        };
+    };
+    const auto firstHalf = [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); };
+    /// A font that the list of `kind` names `name`, with its file.
+    const auto withFont = [](const char* kind, const std::string& name, std::string bytes) -> Edit {
+        return [=](std::vector<Crafted>& entries) {
+            const auto list = std::ranges::find(entries, std::string("fonts"), &Crafted::key);
+            ASSERT_NE(list, entries.end());
+            Json::Value fonts = ParseJson(list->bytes).value_or(Json::Value());
+            Json::Value& font = fonts[kind].append(Json::objectValue);
+            font["Name"] = name;
+            font["Format"] = std::string(kind) == "PCL" ? FONT_FORMAT_PCL_SOFT : FONT_FORMAT_POSTSCRIPT;
+            list->bytes = Json::writeString(Json::StreamWriterBuilder(), fonts);
+            entries.push_back({BackupBundle::Fonts, std::string("font/") + kind + "/" + name, BackupEntryKind::Blob, bytes});
+        };
+    };
+    const std::string whole = test::WholeTextFont("Otherworld-Roman");
+    const auto becomes = [](std::string bytes) { return [=](const std::string&) { return bytes; }; };
+    // The file of a device link, in place of an output profile's.
+    const auto linkAsOutput = [&good](std::vector<Crafted>& entries) {
+        const auto profiles = std::ranges::find(good, std::string("profiles"), &Crafted::key);
+        ASSERT_NE(profiles, good.end());
+        const Json::Value catalog = ParseJson(profiles->bytes).value_or(Json::Value());
+        std::string link, output;
+        for (const Json::Value& entry : catalog["profiles"])
+        {
+            const enumProfileType type = TypeOfStrType(TextOfUtf8(entry["type"].asString()));
+            if (type == enumProfileType::DeviceLink && link.empty())
+                link = "profileFile/" + entry["id"].asString();
+            if (type == enumProfileType::Output && output.empty())
+                output = "profileFile/" + entry["id"].asString();
+        }
+        const auto linkFile = std::ranges::find(entries, link, &Crafted::key);
+        const auto outputFile = std::ranges::find(entries, output, &Crafted::key);
+        ASSERT_TRUE(linkFile != entries.end() && outputFile != entries.end()) << link << ' ' << output;
+        outputFile->bytes = linkFile->bytes;
+    };
+    std::string barPicture;
+    for (const Crafted& entry : good)
+        if (barPicture.empty() && entry.key.starts_with("controlBarEps."))
+            barPicture = entry.key;
+    ASSERT_FALSE(barPicture.empty()) << "the server keeps a picture of a bar";
+    const std::string nobodysPicture = barPicture.substr(0, barPicture.find('/') + 1) + "Nobody";
     const std::string users = *server.Data().GetBlob("users");
     const std::string binary("\0\x89PNG\r\n\x1a\n\xff\xfe\x01", 12);
     const std::string longName = "Device Center Preferences/" + std::string(300, 'n');
@@ -525,6 +584,23 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
         {"a key of another category",
          BackupBundle::Fonts,
          {add(BackupBundle::Fonts, "users", BackupEntryKind::Document, users)}},
+        {"a font file cut short",
+         BackupBundle::Fonts,
+         {withFont("PostScript", "Otherworld-Roman", whole.substr(0, whole.size() / 2))}},
+        {"a font file that holds only a font's header and name",
+         BackupBundle::Fonts,
+         {withFont("PostScript", "Otherworld-Roman", "%!PS-AdobeFont-1.0: Otherworld-Roman\n/FontName /Otherworld-Roman def\n")}},
+        {"a PostScript font in the list of PCL fonts", BackupBundle::Fonts, {withFont("PCL", "Otherworld-Roman", whole)}},
+        {"a font file of another font than its list names",
+         BackupBundle::Fonts,
+         {withFont("PostScript", "Otherworld-Italic", whole)}},
+        {"a profile file that is no profile", Profiles, {changeFirst("profileFile/", becomes("acsp"))}},
+        {"an output profile's file that is a device link", Profiles, {linkAsOutput}},
+        {"a data set cut short", Profiles, {changeFirst("profileData/", firstHalf)}},
+        {"a bar's picture that is no EPS", Bars, {changeFirst("controlBarEps.", becomes("%!PS-Adobe-3.0\n"))}},
+        {"a bar's picture that no bar names",
+         Bars,
+         {add(Bars, nobodysPicture, BackupEntryKind::Blob, SampleEps("Nobody"))}},
         {"a client file whose name is too long",
          BackupBundle::ClientSettings,
          {add(BackupBundle::ClientSettings, longName, BackupEntryKind::ClientFile, "x")}},
@@ -559,7 +635,7 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
         EXPECT_EQ(run.status, BR_STATUS_DONE) << c.name;
         EXPECT_EQ(run.failed, c.refused) << c.name;
         const Snapshot after = snapshot();
-        for (const unsigned int flag : {Profiles, Spot, Printers, Sizes, ColourSetup, BackupBundle::Fonts})
+        for (const unsigned int flag : {Profiles, Spot, Printers, Sizes, ColourSetup, Bars, BackupBundle::Fonts})
             EXPECT_EQ(of(after, flag), of(flag == c.refused ? before : backedUp, flag))
                 << c.name << ": " << BackupCategoryOf(flag)->name;
         EXPECT_EQ(Read(preference), c.refused == BackupBundle::ClientSettings ? "{\"columns\": 9}" : "{\"columns\": 3}")

@@ -3,6 +3,7 @@
 #include "server/managers/backup/BackupRun.h"
 #include "server/managers/fonts/SimulatedFonts.h"
 #include "support/Fixtures.h"
+#include "support/FontSamples.h"
 #include "support/OtherCopy.h"
 
 #include <orvane/backup/BackupBundle.h>
@@ -87,8 +88,7 @@ protected:
     void AddFont()
     {
         const std::filesystem::path file = test::Home() / "otherworld.pfb";
-        std::ofstream(file) << "%!PS-AdobeFont-1.0: " << Added.utf8_string() << "\n/FontName /" << Added.utf8_string()
-                            << " def\ncurrentfile eexec\n";
+        std::ofstream(file) << test::WholeTextFont(Added.utf8_string());
         wxArrayString files;
         files.push_back(file.string());
         test::ExpectPassingDialog();
