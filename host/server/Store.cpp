@@ -404,12 +404,34 @@ void Store::CheckDocumentsBy(DocumentCheck check)
     m_check = std::move(check);
 }
 
+namespace
+{
+
+thread_local DamagedReads* t_damagedReads = nullptr;
+
+} // namespace
+
+DamagedReads::DamagedReads() : m_outer(std::exchange(t_damagedReads, this)) {}
+
+DamagedReads::~DamagedReads()
+{
+    t_damagedReads = m_outer;
+}
+
+void DamagedReads::Add(const std::string& key, const std::string& problem)
+{
+    if (std::ranges::find(m_found, key, &Found::key) == m_found.end())
+        m_found.push_back({key, problem});
+}
+
 Json::Value Store::Refuse(const std::string& key, const std::string& problem) const
 {
     const std::string text =
         "The server file " + m_file.string() + " cannot be used: " + DamagedEntry(key) + ". " + problem;
     if (m_writer.load() == std::this_thread::get_id())
         throw StoreError(text);
+    if (t_damagedReads)
+        t_damagedReads->Add(key, problem);
     const std::lock_guard lock(m_reportedMutex);
     if (m_reported.insert(key).second)
         std::cerr << text << '\n';

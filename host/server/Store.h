@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 struct sqlite3;
 
@@ -103,6 +104,33 @@ private:
     std::set<std::int64_t> m_ownVersions;     ///< our commits past m_heardVersion
     Descriptor m_handle{-1}; ///< the file, read-only, to have the system write it early
     std::size_t m_unwritten = 0;              ///< what this transaction wrote since the system last was
+};
+
+/// Gathers, for as long as it lives, the documents that Store::Get() reads as damaged on this thread: the key of
+/// each, once, and why, in a sentence. A manager holds one while it reads, so that its page can say what is
+/// damaged.
+class DamagedReads
+{
+public:
+    struct Found
+    {
+        std::string key;
+        std::string problem;
+    };
+
+    DamagedReads();
+    ~DamagedReads();
+    DamagedReads(const DamagedReads&) = delete;
+    DamagedReads& operator=(const DamagedReads&) = delete;
+
+    const std::vector<Found>& Documents() const { return m_found; }
+
+private:
+    friend class Store;
+    void Add(const std::string& key, const std::string& problem);
+
+    DamagedReads* const m_outer; ///< the one that this one hides while it lives
+    std::vector<Found> m_found;
 };
 
 /// Nothing when `text` is not JSON.

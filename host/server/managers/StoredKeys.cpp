@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace
 {
@@ -269,4 +270,66 @@ std::string ListKeyOf(const StoredKey& row, std::string_view key)
     if (row.listOf)
         return row.listOf(MemberPartOf(row, key));
     return std::string(row.list);
+}
+
+std::string WhatIsStoredAt(std::string_view key)
+{
+    static constexpr std::pair<std::string_view, std::string_view> names[] = {
+        {"sizeCatalog", "size catalogue"},
+        {"sizeCatalog.factory", "factory size catalogue"},
+        {"paperCatalog", "paper catalogue"},
+        {"paper", "list of papers"},
+        {"fonts", "font list"},
+        {"profiles", "profile catalogue"},
+        {"spotColors", "list of spot colour groups"},
+        {"spotColors/colours/", "colours of a spot colour group"},
+        {"specialityColors", "list of specialty colour groups"},
+        {"specialityColors/colours/", "colours of a specialty colour group"},
+        {"virtualPrinters", "list of virtual printers"},
+        {"jobDefaults", "default job settings"},
+        {"ipds.default", "IPDS settings"},
+        {"ipds.trace", "IPDS trace settings"},
+        {"jobPresets", "list of job presets"},
+        {"preflight", "preflight settings"},
+        {"workflows", "list of workflows"},
+        {"colorSetup", "colour setup"},
+        {"halftone", "list of halftone screens"},
+        {"halftoneFactory", "factory halftone screens"},
+        {"trapping", "trapping settings"},
+        {"trappingFactory", "factory trapping settings"},
+        {"progressives", "progressives settings"},
+        {"progressivesFactory", "factory progressives settings"},
+        {"calibration", "calibration settings"},
+        {"controlBars.", "control bars"},
+        {"users", "list of users"},
+        {"trayAlignment", "tray alignment"},
+        {"vdpResources", "list of VDP resources"},
+        {"imageEnhance", "image enhancement settings"},
+        {"jobLog", "job log"},
+    };
+    const StoredKey* stored = StoredKeyOf(key);
+    const std::string_view row = stored ? stored->key : key;
+    for (const auto& [name, what] : names)
+    {
+        if (name == row)
+            return std::string(what);
+    }
+    return "entry " + Quoted(key);
+}
+
+std::string DamageOf(const DamagedReads& damaged)
+{
+    std::string sentences;
+    for (const DamagedReads::Found& found : damaged.Documents())
+    {
+        if (!sentences.empty())
+            sentences += '\n';
+        // "It is not a document." reads on after the colon as "it is not a document."
+        std::string problem = found.problem;
+        if (problem.size() > 1 && std::isupper(static_cast<unsigned char>(problem[0])) &&
+            std::islower(static_cast<unsigned char>(problem[1])))
+            problem[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(problem[0])));
+        sentences += "The server's " + WhatIsStoredAt(found.key) + " is damaged: " + problem;
+    }
+    return sentences;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Store.h"
+
 #include <json/value.h>
 
 #include <cstdint>
@@ -48,3 +50,9 @@ const StoredKey* StoredKeyOf(std::string_view key);
 std::string_view MemberPartOf(const StoredKey& row, std::string_view key);
 /// The key of the list that names the member `key` of the row; empty for a row that no list names.
 std::string ListKeyOf(const StoredKey& row, std::string_view key);
+
+/// What an operator calls the value under `key` ("size catalogue"), or the key in quotes.
+std::string WhatIsStoredAt(std::string_view key);
+/// What `damaged` found, in a sentence for the operator for each document ("The server's size catalogue is
+/// damaged: ..."); empty when it found nothing.
+std::string DamageOf(const DamagedReads& damaged);

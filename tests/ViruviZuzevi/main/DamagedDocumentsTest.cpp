@@ -2,6 +2,13 @@
 
 #include "server/managers/DocumentChecks.h"
 
+#include <wx/stattext.h>
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
 namespace
 {
 
@@ -83,6 +90,65 @@ TEST_F(DamagedDocuments, TheProgramStartsAndOpensEveryPageOnValuesThatAreNoDocum
         OpenEveryPage();
         EXPECT_TRUE(Server().IsConnected()) << replacement;
         EXPECT_TRUE(Server().Data().Get("sizeCatalog").isNull()) << "read as damaged";
+    }
+}
+
+/// The texts that the page shows, its own and its children's.
+std::vector<std::string> ShownTexts(const wxWindow& window)
+{
+    std::vector<std::string> texts;
+    if (dynamic_cast<const wxStaticText*>(&window) && window.IsShownOnScreen())
+        texts.push_back(window.GetLabel().utf8_string());
+    for (const wxWindow* child : window.GetChildren())
+        for (std::string& text : ShownTexts(*child))
+            texts.push_back(std::move(text));
+    return texts;
+}
+
+// The page of a manager that finds its document damaged says so in words, as a page does whose server has gone,
+// and shows what it can of the rest; once the document is whole again, the words go.
+TEST_F(DamagedDocuments, APageWhoseDocumentIsDamagedSaysWhatIsDamaged)
+{
+    const struct
+    {
+        const char* page;
+        const char* key;
+        const char* words;
+    } cases[] = {
+        {"Size Catalog", "sizeCatalog", "The server's size catalogue is damaged: "},
+        {"Fonts", "fonts", "The server's font list is damaged: "},
+        {"Halftone Simulation", "halftone", "The server's list of halftone screens is damaged: "},
+        {"Spot Colors", "spotColors", "The server's list of spot colour groups is damaged: "},
+        {"Virtual Printers", "virtualPrinters", "The server's list of virtual printers is damaged: "},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string held = *Server(SampleServer::Color).Data().GetBlob(c.key);
+        for (const bool asBlob : {false, true})
+        {
+            ASSERT_TRUE(Server(SampleServer::Color).ChangeElsewhere([&](Store& store) {
+                if (asBlob)
+                    store.PutBlob(c.key, "not json at all");
+                else
+                    store.Put(c.key, Json::Value(5));
+                return true;
+            }));
+            Restart();
+            Connect();
+            const auto& page = OpenPage<AbstractFeatureView>(c.page);
+            EXPECT_TRUE(Server().IsConnected()) << c.page;
+            const auto texts = ShownTexts(page);
+            EXPECT_THAT(texts, Contains(StartsWith(c.words))) << c.page << ' ' << asBlob;
+            test::Screenshot(&Window(), "damaged-document");
+        }
+        ASSERT_TRUE(Server(SampleServer::Color).ChangeElsewhere([&](Store& store) {
+            store.PutText(c.key, held);
+            return true;
+        }));
+        Restart();
+        Connect();
+        EXPECT_THAT(ShownTexts(OpenPage<AbstractFeatureView>(c.page)), Not(Contains(HasSubstr("is damaged"))))
+            << c.page;
     }
 }
 
