@@ -93,10 +93,38 @@ const Json::Value* Names(const Json::Value& document, std::string_view rest)
     for (const Json::Value& entry : *entries)
     {
         const Json::Value* named = MemberOf(entry, Field);
-        if (named && named->isString() && named->asString() == wanted)
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        if (named && named->isString() && named->getString(&begin, &end) &&
+            std::string_view(begin, static_cast<std::size_t>(end - begin)) == wanted)
             return &entry;
     }
     return nullptr;
+}
+
+/// The entries of the list `Member` of the document by their `Field`, the first of each name.
+template <const char* Member, const char* Field>
+std::unordered_map<std::string_view, const Json::Value*> IndexOf(const Json::Value& document)
+{
+    std::unordered_map<std::string_view, const Json::Value*> index;
+    const Json::Value* entries = MemberOf(document, Member);
+    if (!entries || !entries->isArray())
+        return index;
+    index.reserve(entries->size());
+    for (const Json::Value& entry : *entries)
+    {
+        const Json::Value* named = MemberOf(entry, Field);
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        if (named && named->isString() && named->getString(&begin, &end))
+            index.try_emplace(std::string_view(begin, static_cast<std::size_t>(end - begin)), &entry);
+    }
+    return index;
+}
+
+std::string_view UpToSlash(std::string_view rest)
+{
+    return rest.substr(0, rest.find('/'));
 }
 
 std::string Quoted(std::string_view text)
@@ -180,15 +208,16 @@ const std::vector<StoredKey>& StoredKeys()
     static const std::vector<StoredKey> keys{
         {"profiles", Document, Profiles},
         {"profileFile/", Blob, Profiles, IsOnePart, "profiles", Names<ProfileList, IdField>, LmICC_LargestProfile,
-         nullptr, UnreadableProfile},
+         nullptr, UnreadableProfile, IndexOf<ProfileList, IdField>},
         {"profileData/", Blob, Profiles, IsDataSet, "profiles", Names<ProfileList, IdField, true>, 0, nullptr,
-         UnreadableDataSet},
+         UnreadableDataSet, IndexOf<ProfileList, IdField>, UpToSlash},
 
         {"spotColors", Document, SpotColors},
-        {"spotColors/colours/", Document, SpotColors, IsOnePart, "spotColors", Names<GroupList, IdField>},
+        {"spotColors/colours/", Document, SpotColors, IsOnePart, "spotColors", Names<GroupList, IdField>, 0, nullptr,
+         nullptr, IndexOf<GroupList, IdField>},
         {"specialityColors", Document, SpotColors},
         {"specialityColors/colours/", Document, SpotColors, IsOnePart, "specialityColors",
-         Names<GroupList, IdField>},
+         Names<GroupList, IdField>, 0, nullptr, nullptr, IndexOf<GroupList, IdField>},
 
         {"virtualPrinters", Document, VirtualPrinters},
         {"jobDefaults", Document, VirtualPrinters},
@@ -221,9 +250,9 @@ const std::vector<StoredKey>& StoredKeys()
 
         {SimulatedFonts::Document, Document, Fonts},
         {"font/PostScript/", Blob, Fonts, IsName, SimulatedFonts::Document, Names<PostScript, NameField>,
-         SimulatedFonts::LargestFile, nullptr, UnreadableFont<PS_FONT>},
+         SimulatedFonts::LargestFile, nullptr, UnreadableFont<PS_FONT>, IndexOf<PostScript, NameField>},
         {"font/PCL/", Blob, Fonts, IsName, SimulatedFonts::Document, Names<Pcl, NameField>, SimulatedFonts::LargestFile,
-         nullptr, UnreadableFont<PCL_FONT>},
+         nullptr, UnreadableFont<PCL_FONT>, IndexOf<Pcl, NameField>},
 
         {"trayAlignment", Document, ServerSettings},
         {"vdpResources", Document, ServerSettings},
@@ -332,4 +361,16 @@ std::string DamageOf(const DamagedReads& damaged)
         sentences += "The server's " + WhatIsStoredAt(found.key) + " is damaged: " + problem;
     }
     return sentences;
+}
+
+const Json::Value* ListEntries::Find(const StoredKey& row, std::string_view key, const Json::Value& list)
+{
+    const std::string_view rest = MemberPartOf(row, key);
+    if (!row.indexOf)
+        return row.named ? row.named(list, rest) : nullptr;
+    auto [index, added] = m_indexes.try_emplace({&list, row.indexOf});
+    if (added)
+        index->second = row.indexOf(list);
+    const auto found = index->second.find(row.nameIn ? row.nameIn(rest) : rest);
+    return found == index->second.end() ? nullptr : found->second;
 }

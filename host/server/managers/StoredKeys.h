@@ -5,9 +5,11 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 /// What an entry of the store holds.
@@ -40,6 +42,23 @@ struct StoredKey
     /// the list's entry that names it (null for a blob that no list names); nothing when it takes them.
     std::optional<std::string> (*unreadable)(const Json::Value* entry, std::string_view rest,
                                              std::string_view bytes) = nullptr;
+    /// For a list whose entries each name a member by a field: its entries by that name, which `named` would
+    /// find one by one, and what of the member's part is the name.
+    std::unordered_map<std::string_view, const Json::Value*> (*indexOf)(const Json::Value& list) = nullptr;
+    std::string_view (*nameIn)(std::string_view rest) = nullptr;
+};
+
+/// Finds the entries of lists that name the members of families, reading each list once however many members it
+/// names. The lists must outlive it.
+class ListEntries
+{
+public:
+    /// The entry of `list`, the list of the member `key` of `row`, that names it; null for none.
+    const Json::Value* Find(const StoredKey& row, std::string_view key, const Json::Value& list);
+
+private:
+    using Index = std::unordered_map<std::string_view, const Json::Value*>;
+    std::map<std::pair<const Json::Value*, Index (*)(const Json::Value&)>, Index> m_indexes;
 };
 
 /// Every key and family that the server stores.

@@ -20,6 +20,7 @@
 #include <ctime>
 #include <future>
 #include <iostream>
+#include <map>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -101,13 +102,22 @@ std::string TextOf(const char (&buffer)[BackupBundle::CallbackBufferSize])
 /// Whether the server's manager would read the blob `key` as it is held. A font, a profile's file or data set or
 /// a bar's picture that was damaged in the store is of no use to the server, and is left out of a backup, where
 /// it would have a restore refuse its whole category.
-bool IsReadable(const Store& store, const std::string& key, std::string_view bytes)
+/// `lists` keeps the lists read so far, by key, as a family's members are many and its list is one.
+bool IsReadable(const Store& store, const std::string& key, std::string_view bytes,
+                std::map<std::string, Json::Value>& lists, ListEntries& entries)
 {
     const StoredKey* stored = StoredKeyOf(key);
     if (!stored || !stored->unreadable || store.IsDocument(key))
         return true;
-    const Json::Value list = stored->named ? store.Get(ListKeyOf(*stored, key)) : Json::Value();
-    const Json::Value* entry = stored->named ? stored->named(list, MemberPartOf(*stored, key)) : nullptr;
+    const Json::Value* entry = nullptr;
+    if (stored->named)
+    {
+        const std::string listKey = ListKeyOf(*stored, key);
+        auto list = lists.find(listKey);
+        if (list == lists.end())
+            list = lists.emplace(listKey, store.Get(listKey)).first;
+        entry = entries.Find(*stored, key, list->second);
+    }
     return !stored->unreadable(entry, MemberPartOf(*stored, key), bytes);
 }
 
@@ -187,6 +197,8 @@ void Backup(HalvoServer& server, const BackupOrder& order, const BackupCallbacks
         return true;
     };
 
+    std::map<std::string, Json::Value> lists;
+    ListEntries entries;
     for (const auto& [category, categoryKeys] : keys)
     {
         if (category->flag > BackupBundle::ClientSettings && (wanted & BackupBundle::ClientSettings) != 0 &&
@@ -204,7 +216,7 @@ void Backup(HalvoServer& server, const BackupOrder& order, const BackupCallbacks
             const auto bytes = server.Data().GetBlob(key);
             if (!bytes)
                 continue; // gone since it was listed
-            if (!IsReadable(server.Data(), key, *bytes))
+            if (!IsReadable(server.Data(), key, *bytes, lists, entries))
             {
                 std::cerr << "The backup leaves out \"" << key << "\", which the server cannot read.\n";
                 reporter.Step();

@@ -72,7 +72,7 @@ PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& 
         if (entry.size > bound)
             return refuse(Quoted(entry.path) + " holds " + SizeOf(entry.size) + ", more than the " + SizeOf(bound) +
                           " that the server takes.");
-        PreparedCategory::Item item{&entry, {}, {}};
+        PreparedCategory::Item item{&entry, {}};
         if (isDocument)
         {
             const auto bytes = reader.Read(entry);
@@ -94,6 +94,7 @@ PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& 
             documents[prepared.items[i].entry->path] = i;
     }
     // A file that a list names is taken only with the list that names it.
+    ListEntries lists;
     for (PreparedCategory::Item& item : prepared.items)
     {
         const StoredKey& stored = *StoredKeyOf(item.entry->path);
@@ -101,11 +102,12 @@ PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& 
             continue;
         const std::string listKey = ListKeyOf(stored, item.entry->path);
         const auto list = documents.find(listKey);
-        if (list == documents.end() ||
-            !stored.named(*prepared.items[list->second].document, MemberPartOf(stored, item.entry->path)))
+        item.listEntry = list == documents.end()
+                             ? nullptr
+                             : lists.Find(stored, item.entry->path, *prepared.items[list->second].document);
+        if (!item.listEntry)
             return refuse(Quoted(item.entry->path) + " is named by no entry of " + Quoted(listKey) +
                           " in the backup file.");
-        item.list = list->second;
     }
     return PrepareResult::Ready;
 }
@@ -150,9 +152,7 @@ bool WriteCategories(Store& store, const BackupReader& reader, const std::vector
             const StoredKey& stored = *StoredKeyOf(key);
             if (stored.unreadable)
             {
-                const Json::Value* entry =
-                    item.list ? stored.named(*prepared.items[*item.list].document, MemberPartOf(stored, key)) : nullptr;
-                if (auto why = stored.unreadable(entry, MemberPartOf(stored, key), *bytes))
+                if (auto why = stored.unreadable(item.listEntry, MemberPartOf(stored, key), *bytes))
                 {
                     damaged = {prepared.category, std::move(*why)};
                     return false;

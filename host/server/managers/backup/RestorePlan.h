@@ -19,8 +19,9 @@ struct PreparedCategory
     {
         const BackupEntry* entry = nullptr;
         std::optional<Json::Value> document; ///< parsed and checked; a blob is read as it is written
-        /// For a blob that a list names: the item of that list among the category's.
-        std::optional<std::size_t> list;
+        /// For a member that a list names: the entry of that list, in the document of another item of the
+        /// category, which therefore is moved and never copied.
+        const Json::Value* listEntry = nullptr;
     };
 
     const BackupCategory* category = nullptr;
