@@ -4,8 +4,13 @@
 #include "main/FeatureHost.h"
 #include "main/HostRequests.h"
 
-#include <wx/control.h>
+#include <orvane/appdata/Themer.h>
 
+#include <wx/control.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -158,6 +163,7 @@ void AbstractFeatureView::BeginWaiting(FeatureManagerAbstract& manager, bool pre
 void AbstractFeatureView::StartAsking(FeatureManagerAbstract& manager, bool prepare)
 {
     m_filled = false;
+    m_manager = &manager;
     m_askedManagers.insert(&manager);
     if (prepare)
         manager.PrepareInitialize();
@@ -168,6 +174,7 @@ void AbstractFeatureView::OnFillData(wxCommandEvent& event)
     Enable();
     if (Populate() != Filled)
         Disable();
+    ShowDamage(m_manager ? m_manager->GetDamage() : wxString());
     SetCursor(wxNullCursor);
     m_filled = true;
     // Only where nothing has the focus: a page may have put it on one of its controls as it was filled, and
@@ -175,6 +182,27 @@ void AbstractFeatureView::OnFillData(wxCommandEvent& event)
     if (std::exchange(m_focusWhenFilled, false) && IsEnabled() && IsShownOnScreen() && !FindFocus())
         SetFocus();
     event.Skip(); // on to the main view
+}
+
+void AbstractFeatureView::ShowDamage(const wxString& damage)
+{
+    wxSizer* sizer = GetSizer();
+    if (!sizer || (damage.empty() && !m_damageNotice))
+        return;
+    if (!m_damageNotice)
+    {
+        auto* notice = new wxStaticText(this, wxID_ANY, wxString());
+        notice->SetForegroundColour(GetTheme().alertText);
+        sizer->Insert(0, notice, wxSizerFlags().Expand().Border(wxALL, FromDIP(8)));
+        m_damageNotice = notice;
+    }
+    auto* notice = static_cast<wxStaticText*>(m_damageNotice);
+    if (notice->GetLabel() == damage && notice->IsShown() == !damage.empty())
+        return;
+    notice->SetLabel(damage);
+    notice->Wrap(std::max(GetClientSize().x - FromDIP(16), FromDIP(320)));
+    sizer->Show(notice, !damage.empty());
+    Layout();
 }
 
 void AbstractFeatureView::OnUpdateEditMenu(wxUpdateUIEvent& event)

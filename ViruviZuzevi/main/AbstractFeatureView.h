@@ -81,6 +81,12 @@ private:
     /// What comes before the manager's Initialize(): the page waits for it from now on.
     void StartAsking(FeatureManagerAbstract& manager, bool prepare);
 
+    /// Says on the page what its manager found damaged on the server, above what the page shows of the rest;
+    /// nothing when it found nothing.
+    void ShowDamage(const wxString& damage);
+
+    FeatureManagerAbstract* m_manager = nullptr; ///< the one last asked
+    wxWindow* m_damageNotice = nullptr;
     bool m_filled = true;
     bool m_fillDue = false;        ///< a reading of the manager is queued
     bool m_focusWhenFilled = false;

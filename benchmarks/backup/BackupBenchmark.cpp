@@ -1,5 +1,6 @@
 #include "Benchmark.h"
 #include "support/BackupBundle.h"
+#include "support/FontSamples.h"
 
 #include "server/managers/fonts/SimulatedFonts.h"
 
@@ -43,7 +44,10 @@ protected:
                     const std::uint64_t word = random();
                     std::memcpy(bytes.data() + at, &word, sizeof word);
                 }
-                const wxString name = wxString::Format("Bench Font %04d", i);
+                const wxString name = wxString::Format("BenchFont-%04d", i);
+                // A whole font in binary form, as the server takes one, around what the random bytes hold.
+                bytes = test::FontSegments(
+                    {{1, test::FontClearPart(name.utf8_string())}, {2, std::move(bytes)}, {1, test::FontTrailer()}});
                 Json::Value font;
                 font["Name"] = name.utf8_string();
                 font["Format"] = 1;

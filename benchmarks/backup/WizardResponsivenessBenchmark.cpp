@@ -10,6 +10,7 @@
 #include "server/managers/fonts/SimulatedFonts.h"
 #include "support/Environment.h"
 #include "support/Fixtures.h"
+#include "support/FontSamples.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -70,7 +71,10 @@ protected:
                     const std::uint64_t word = random();
                     std::memcpy(bytes.data() + at, &word, sizeof word);
                 }
-                const wxString name = wxString::Format("Bench Font %04d", i);
+                const wxString name = wxString::Format("BenchFont-%04d", i);
+                // A whole font in binary form, as the server takes one, around what the random bytes hold.
+                bytes = test::FontSegments(
+                    {{1, test::FontClearPart(name.utf8_string())}, {2, std::move(bytes)}, {1, test::FontTrailer()}});
                 Json::Value font;
                 font["Name"] = name.utf8_string();
                 font["Format"] = 1;

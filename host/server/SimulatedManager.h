@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/HalvoServer.h"
+#include "server/managers/StoredKeys.h"
 
 #include <orvane/framework/Files.h>
 
@@ -83,6 +84,12 @@ public:
     wxString GetHalvoValue(const wxString& key) const override { return m_server.Text(key.utf8_string()); }
     wxString GetTemporaryDirectory() const override { return wxString::FromUTF8(PrivateTemporaryDir()); }
 
+    wxString GetDamage() const override
+    {
+        const std::lock_guard lock(m_damageMutex);
+        return m_damage;
+    }
+
     bool CanLaunchConfigure() const override
     {
         return m_server.UserLevel() == UserLevel::Administrator && m_server.Has("Configure");
@@ -111,7 +118,13 @@ private:
     void Reload()
     {
         const int session = m_server.SessionNumber();
-        Load();
+        {
+            // What the manager finds damaged as it reads is what its page says.
+            const DamagedReads damaged;
+            Load();
+            const std::lock_guard lock(m_damageMutex);
+            m_damage = wxString::FromUTF8(DamageOf(damaged));
+        }
         m_readyInSession = session;
     }
 
@@ -120,5 +133,7 @@ private:
     std::recursive_mutex m_waitingMutex;
     int m_lastTicket = 0;
     std::map<int, void*> m_waiting; ///< the contexts to call back, by ticket
+    mutable std::mutex m_damageMutex;
+    wxString m_damage; ///< what the last reading found damaged
     CallbackList<void*, void*> m_listeners;
 };

@@ -409,9 +409,11 @@ Json::Value Store::Get(const std::string& key) const
     const auto text = GetBlob(key);
     if (!text)
         return {};
+    // A document is told from a blob only by its type in the file, which an older restore took from the backup:
+    // bytes that are no JSON under a document's key are damaged, as a document that its manager refuses is.
     auto document = ParseJson(*text);
     if (!document)
-        Fail(m_file, DamagedEntry(key));
+        return Refuse(key, "It is not a document.");
     if (m_check)
     {
         if (const auto problem = m_check(key, *document))
@@ -425,12 +427,34 @@ void Store::CheckDocumentsBy(DocumentCheck check)
     m_check = std::move(check);
 }
 
+namespace
+{
+
+thread_local DamagedReads* t_damagedReads = nullptr;
+
+} // namespace
+
+DamagedReads::DamagedReads() : m_outer(std::exchange(t_damagedReads, this)) {}
+
+DamagedReads::~DamagedReads()
+{
+    t_damagedReads = m_outer;
+}
+
+void DamagedReads::Add(const std::string& key, const std::string& problem)
+{
+    if (std::ranges::find(m_found, key, &Found::key) == m_found.end())
+        m_found.push_back({key, problem});
+}
+
 Json::Value Store::Refuse(const std::string& key, const std::string& problem) const
 {
     const std::string text =
         "The server file " + m_file.string() + " cannot be used: " + DamagedEntry(key) + ". " + problem;
     if (m_writer.load() == std::this_thread::get_id())
         throw StoreError(text);
+    if (t_damagedReads)
+        t_damagedReads->Add(key, problem);
     const std::lock_guard lock(m_reportedMutex);
     if (m_reported.insert(key).second)
         std::cerr << text << '\n';

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 struct sqlite3;
 
@@ -50,11 +51,12 @@ public:
 
     /// Why a document may not be read as it stands, in a sentence; nothing when it may.
     using DocumentCheck = std::function<std::optional<std::string>(const std::string& key, const Json::Value&)>;
-    /// From now on Get() treats a document that `check` refuses as damaged: it reads as none, and inside a
-    /// transaction it throws StoreError, so that no change builds on it and it stays as it was.
+    /// From now on Get() treats a document that `check` refuses as damaged, as it treats one that is no JSON:
+    /// it reads as none, and inside a transaction it throws StoreError, so that no change builds on it and it
+    /// stays as it was.
     void CheckDocumentsBy(DocumentCheck check);
 
-    /// Null when there is none, or when the check refuses it.
+    /// Null when there is none, when it is no JSON, or when the check refuses it; as CheckDocumentsBy() says.
     Json::Value Get(const std::string& key) const;
     std::optional<std::string> GetBlob(const std::string& key) const;
     /// Whether the key holds these bytes, found without taking a copy of what it holds.
@@ -115,6 +117,33 @@ private:
     std::set<std::int64_t> m_ownVersions;     ///< our commits past m_heardVersion
     Descriptor m_handle{-1}; ///< the file, read-only, to have the system write it early
     std::size_t m_unwritten = 0;              ///< what this transaction wrote since the system last was
+};
+
+/// Gathers, for as long as it lives, the documents that Store::Get() reads as damaged on this thread: the key of
+/// each, once, and why, in a sentence. A manager holds one while it reads, so that its page can say what is
+/// damaged.
+class DamagedReads
+{
+public:
+    struct Found
+    {
+        std::string key;
+        std::string problem;
+    };
+
+    DamagedReads();
+    ~DamagedReads();
+    DamagedReads(const DamagedReads&) = delete;
+    DamagedReads& operator=(const DamagedReads&) = delete;
+
+    const std::vector<Found>& Documents() const { return m_found; }
+
+private:
+    friend class Store;
+    void Add(const std::string& key, const std::string& problem);
+
+    DamagedReads* const m_outer; ///< the one that this one hides while it lives
+    std::vector<Found> m_found;
 };
 
 /// Nothing when `text` is not JSON.

@@ -2,20 +2,34 @@
 
 #include "server/managers/DocumentChecks.h"
 
+#include <wx/stattext.h>
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
 namespace
 {
 
 class DamagedDocuments : public FrameTest
 {
 protected:
-    /// Puts `replacement` in place of every document of the server that its manager would refuse it as.
-    void Damage(const char* replacement)
+    /// Puts `replacement` in place of every document of the server that its manager would refuse it as; as a
+    /// blob of its text with `asBlob`, as a restore of an older server took one from a bundle.
+    void Damage(const char* replacement, bool asBlob = false)
     {
-        const Json::Value bad = *ParseJson(replacement);
+        const Json::Value bad = ParseJson(replacement).value_or(Json::Value(5));
         ASSERT_TRUE(Server(SampleServer::Color).ChangeElsewhere([&](Store& store) {
             for (const std::string& key : store.Keys(""))
-                if (store.IsDocument(key) && ProblemWithDocument(key, bad))
+            {
+                if (!store.IsDocument(key) || !ProblemWithDocument(key, bad))
+                    continue;
+                if (asBlob)
+                    store.PutBlob(key, replacement);
+                else
                     store.Put(key, bad);
+            }
             return true;
         }));
     }
@@ -53,6 +67,88 @@ TEST_F(DamagedDocuments, TheProgramStartsAndOpensEveryPageOnDocumentsThatTheirMa
         EXPECT_TRUE(Server().IsConnected()) << replacement;
         EXPECT_TRUE(Server().Data().Get("sizeCatalog").isNull()) << "read as none";
         test::Screenshot(&Window(), "frame-damaged-documents");
+    }
+}
+
+TEST_F(DamagedDocuments, TheProgramStartsAndOpensEveryPageOnValuesThatAreNoDocuments)
+{
+    // The size catalogue alone, then every document.
+    ASSERT_TRUE(Server(SampleServer::Color).ChangeElsewhere([](Store& store) {
+        store.PutBlob("sizeCatalog", "not json at all");
+        return true;
+    }));
+    Restart();
+    Connect();
+    OpenEveryPage();
+    EXPECT_TRUE(Server().IsConnected());
+    test::Screenshot(&OpenPage<AbstractFeatureView>("Size Catalog"), "size-catalog-damaged");
+    for (const char* replacement : {"not json at all", "\x89PNG\r\n\x1a\n\xff", "5"})
+    {
+        Damage(replacement, true);
+        Restart();
+        Connect();
+        OpenEveryPage();
+        EXPECT_TRUE(Server().IsConnected()) << replacement;
+        EXPECT_TRUE(Server().Data().Get("sizeCatalog").isNull()) << "read as damaged";
+    }
+}
+
+/// The texts that the page shows, its own and its children's.
+std::vector<std::string> ShownTexts(const wxWindow& window)
+{
+    std::vector<std::string> texts;
+    if (dynamic_cast<const wxStaticText*>(&window) && window.IsShownOnScreen())
+        texts.push_back(window.GetLabel().utf8_string());
+    for (const wxWindow* child : window.GetChildren())
+        for (std::string& text : ShownTexts(*child))
+            texts.push_back(std::move(text));
+    return texts;
+}
+
+// The page of a manager that finds its document damaged says so in words, as a page does whose server has gone,
+// and shows what it can of the rest; once the document is whole again, the words go.
+TEST_F(DamagedDocuments, APageWhoseDocumentIsDamagedSaysWhatIsDamaged)
+{
+    const struct
+    {
+        const char* page;
+        const char* key;
+        const char* words;
+    } cases[] = {
+        {"Size Catalog", "sizeCatalog", "The server's size catalogue is damaged: "},
+        {"Fonts", "fonts", "The server's font list is damaged: "},
+        {"Halftone Simulation", "halftone", "The server's list of halftone screens is damaged: "},
+        {"Spot Colors", "spotColors", "The server's list of spot colour groups is damaged: "},
+        {"Virtual Printers", "virtualPrinters", "The server's list of virtual printers is damaged: "},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string held = *Server(SampleServer::Color).Data().GetBlob(c.key);
+        for (const bool asBlob : {false, true})
+        {
+            ASSERT_TRUE(Server(SampleServer::Color).ChangeElsewhere([&](Store& store) {
+                if (asBlob)
+                    store.PutBlob(c.key, "not json at all");
+                else
+                    store.Put(c.key, Json::Value(5));
+                return true;
+            }));
+            Restart();
+            Connect();
+            const auto& page = OpenPage<AbstractFeatureView>(c.page);
+            EXPECT_TRUE(Server().IsConnected()) << c.page;
+            const auto texts = ShownTexts(page);
+            EXPECT_THAT(texts, Contains(StartsWith(c.words))) << c.page << ' ' << asBlob;
+            test::Screenshot(&Window(), "damaged-document");
+        }
+        ASSERT_TRUE(Server(SampleServer::Color).ChangeElsewhere([&](Store& store) {
+            store.PutText(c.key, held);
+            return true;
+        }));
+        Restart();
+        Connect();
+        EXPECT_THAT(ShownTexts(OpenPage<AbstractFeatureView>(c.page)), Not(Contains(HasSubstr("is damaged"))))
+            << c.page;
     }
 }
 

@@ -64,6 +64,9 @@ public:
     /// As Initialize(), but never waits.
     virtual long InitializeNB(InitCallback callback, void* context) = 0;
     virtual State GetState() const = 0;
+    /// What the last reading found damaged on the server of what this manager reads, in a sentence for the
+    /// operator for each; empty when nothing. What is damaged reads as none.
+    virtual wxString GetDamage() const { return {}; }
 
     /// Has changes reported on the server's thread; this replaces the earlier callback of `context` only.
     /// With `once`, only the next change is reported.

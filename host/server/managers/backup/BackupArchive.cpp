@@ -202,8 +202,8 @@ bool IsValidKey(BackupEntryKind kind, unsigned int category, const std::string& 
         return false;
     if (kind == BackupEntryKind::ClientFile)
         return category == BackupBundle::ClientSettings && IsContainedPath(path);
-    const BackupCategory* owner = BackupCategoryOf(category);
-    return owner && category != BackupBundle::ClientSettings && BelongsTo(*owner, path);
+    // Whether the server keeps such a key in that category is the restore's to judge, category by category.
+    return BackupCategoryOf(category) && category != BackupBundle::ClientSettings;
 }
 
 } // namespace

@@ -104,8 +104,8 @@ struct BackupEntry
 };
 
 /// Opens a backup file and checks it whole before anything is taken from it: header, version, every
-/// entry's place, category and path. A store key must belong to the entry's category, and a client path
-/// must stay inside its folder.
+/// entry's place, category and path. A client path must stay inside its folder; whether a store key is one
+/// that the server keeps in the entry's category is left to the restore of that category.
 class BackupReader
 {
 public:

@@ -1,6 +1,7 @@
 #include "server/managers/backup/BackupCategories.h"
 
 #include "server/Store.h"
+#include "server/managers/StoredKeys.h"
 
 #include <orvane/backup/BackupBundle.h>
 #include <orvane/framework/FeatureManager.h>
@@ -13,23 +14,17 @@ const std::vector<BackupCategory>& BackupCategories()
 {
     using namespace ManagerId;
     static const std::vector<BackupCategory> categories{
-        {"Profiles", 1, {"profiles", "profileFile/", "profileData/"}, {Profiles}, true},
-        {"Spot Colors", 2, {"spotColors", "specialityColors", "twoColorMapping"}, {SpotColors, SpecialityColors},
-         true},
-        {"Virtual Printers", 4, {"virtualPrinters", "jobDefaults", "ipds."}, {VirtualPrinters}, true},
-        {"Paper and Size Catalogs", 8, {"paper", "sizeCatalog"}, {PaperCatalog, SizeCatalog}, false},
-        {"Client Settings", BackupBundle::ClientSettings, {}, {}, false},
-        {"Job Presets", 32, {"jobPresets", "preflight", "workflows"}, {JobPresets, ServerPresets}, false},
-        {"Color Setup",
-         64,
-         {"colorSetup", "halftone", "trapping", "progressives", "calibration", "pigmo"},
-         {ColorManagement, Halftone, Trapping, Progressives, Calibrator, Pigmo},
-         true},
-        {"Control Bars", 128, {"controlBar"}, {ControlBar}, true},
-        {"Users and Groups", 256, {"users"}, {UsersManager::Id}, true},
-        {"Fonts", BackupBundle::Fonts, {"fonts", "font/"}, {Fonts}, false},
-        {"Server Settings", 1024, {"trayAlignment", "vdpResources", "imageEnhance"}, {Tools, VdpResources, ImageEnhance},
-         true},
+        {"Profiles", 1, {Profiles}, true},
+        {"Spot Colors", 2, {SpotColors, SpecialityColors}, true},
+        {"Virtual Printers", 4, {VirtualPrinters}, true},
+        {"Paper and Size Catalogs", 8, {PaperCatalog, SizeCatalog}, false},
+        {"Client Settings", BackupBundle::ClientSettings, {}, false},
+        {"Job Presets", 32, {JobPresets, ServerPresets}, false},
+        {"Color Setup", 64, {ColorManagement, Halftone, Trapping, Progressives, Calibrator, Pigmo}, true},
+        {"Control Bars", 128, {ControlBar}, true},
+        {"Users and Groups", 256, {UsersManager::Id}, true},
+        {"Fonts", BackupBundle::Fonts, {Fonts}, false},
+        {"Server Settings", 1024, {Tools, VdpResources, ImageEnhance}, true},
     };
     return categories;
 }
@@ -43,16 +38,24 @@ const BackupCategory* BackupCategoryOf(unsigned int flag)
 
 bool BelongsTo(const BackupCategory& category, const std::string& key)
 {
-    return std::ranges::any_of(category.prefixes, [&](const std::string& prefix) { return key.starts_with(prefix); });
+    const StoredKey* stored = StoredKeyOf(key);
+    return stored && stored->category == category.flag && category.flag != BackupBundle::ClientSettings;
 }
 
 std::vector<std::string> StoreKeysOf(const Store& store, const BackupCategory& category)
 {
     std::set<std::string> keys;
-    for (const std::string& prefix : category.prefixes)
+    for (const StoredKey& row : StoredKeys())
     {
-        for (std::string& key : store.Keys(prefix))
-            keys.insert(std::move(key));
+        if (row.category != category.flag)
+            continue;
+        for (std::string& key : store.Keys(std::string(row.key)))
+        {
+            // What the store holds beside the server's own keys, under a name that only begins like one of them,
+            // is no part of the category.
+            if (StoredKeyOf(key) == &row)
+                keys.insert(std::move(key));
+        }
     }
     return {keys.begin(), keys.end()};
 }

@@ -1,6 +1,7 @@
 #include "server/managers/backup/BackupRun.h"
 
 #include "server/HalvoServer.h"
+#include "server/managers/StoredKeys.h"
 #include "server/managers/backup/BackupArchive.h"
 #include "server/managers/backup/BackupCategories.h"
 #include "server/managers/backup/ClientFolders.h"
@@ -15,9 +16,11 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <ctime>
 #include <future>
 #include <iostream>
+#include <map>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -31,6 +34,7 @@ using Go = std::function<bool(std::chrono::milliseconds)>;
 constexpr float Whole = 100.0f;
 constexpr int LastStep = 99; ///< the highest percentage before the end
 constexpr auto ReloadPoll = 20ms;
+constexpr std::size_t LongestNameShown = 80; ///< of a client file's path in a sentence
 
 /// Reports the percentage as it grows, and the end once.
 class Reporter
@@ -95,6 +99,28 @@ std::string TextOf(const char (&buffer)[BackupBundle::CallbackBufferSize])
 }
 
 /// The client's places as the callbacks name them for a backup.
+/// Whether the server's manager would read the blob `key` as it is held. A font, a profile's file or data set or
+/// a bar's picture that was damaged in the store is of no use to the server, and is left out of a backup, where
+/// it would have a restore refuse its whole category.
+/// `lists` keeps the lists read so far, by key, as a family's members are many and its list is one.
+bool IsReadable(const Store& store, const std::string& key, std::string_view bytes,
+                std::map<std::string, Json::Value>& lists, ListEntries& entries)
+{
+    const StoredKey* stored = StoredKeyOf(key);
+    if (!stored || !stored->unreadable || store.IsDocument(key))
+        return true;
+    const Json::Value* entry = nullptr;
+    if (stored->named)
+    {
+        const std::string listKey = ListKeyOf(*stored, key);
+        auto list = lists.find(listKey);
+        if (list == lists.end())
+            list = lists.emplace(listKey, store.Get(listKey)).first;
+        entry = entries.Find(*stored, key, list->second);
+    }
+    return !stored->unreadable(entry, MemberPartOf(*stored, key), bytes);
+}
+
 std::vector<ClientFolder> FoldersForBackup(const BackupCallbacks& callbacks)
 {
     std::vector<std::string> paths;
@@ -171,6 +197,8 @@ void Backup(HalvoServer& server, const BackupOrder& order, const BackupCallbacks
         return true;
     };
 
+    std::map<std::string, Json::Value> lists;
+    ListEntries entries;
     for (const auto& [category, categoryKeys] : keys)
     {
         if (category->flag > BackupBundle::ClientSettings && (wanted & BackupBundle::ClientSettings) != 0 &&
@@ -188,6 +216,12 @@ void Backup(HalvoServer& server, const BackupOrder& order, const BackupCallbacks
             const auto bytes = server.Data().GetBlob(key);
             if (!bytes)
                 continue; // gone since it was listed
+            if (!IsReadable(server.Data(), key, *bytes, lists, entries))
+            {
+                std::cerr << "The backup leaves out \"" << key << "\", which the server cannot read.\n";
+                reporter.Step();
+                continue;
+            }
             const auto kind = server.Data().IsDocument(key) ? BackupEntryKind::Document : BackupEntryKind::Blob;
             if (!add(kind, category->flag, key, *bytes))
                 return;
@@ -223,12 +257,14 @@ void Reload(HalvoServer& server, const BackupCategory& category, const Go& go)
     auto reloaded = std::make_shared<std::promise<void>>();
     auto done = reloaded->get_future();
     server.Post([server = &server, managers = category.managers, reloaded] {
+        // Told however the reading ends: a manager that cannot read what it holds must not keep the run waiting.
+        const std::unique_ptr<std::promise<void>, void (*)(std::promise<void>*)> told(
+            reloaded.get(), [](std::promise<void>* promise) { promise->set_value(); });
         for (const long id : managers)
         {
             if (FeatureManagerAbstract* manager = server->GetManager(id))
                 manager->Initialize(nullptr, nullptr);
         }
-        reloaded->set_value();
     });
     while (done.wait_for(ReloadPoll) == std::future_status::timeout)
     {
@@ -255,6 +291,19 @@ _BR_STATUS StatusOf(BackupProblem problem)
     return BR_STATUS_INCOMPATIBLE;
 }
 
+/// Whether each part of a client file's path is a name that the file system takes.
+bool HasNamesThatFit(std::string_view path)
+{
+    for (std::size_t start = 0; start <= path.size();)
+    {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        if (slash - start > NAME_MAX)
+            return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
 /// Streams the client files of the file to drafts beside their targets; they are put in place only once the
 /// server has taken its part of the restore.
 PrepareResult PrepareClient(const BackupReader& reader, const std::vector<ClientFolder>& folders,
@@ -274,8 +323,15 @@ PrepareResult PrepareClient(const BackupReader& reader, const std::vector<Client
             problem = name + " is larger than a client file can be.";
             return PrepareResult::Refused;
         }
+        // A name that the client's files cannot have would be found only as its draft is put in place, after
+        // the others of the category are.
+        if (!HasNamesThatFit(entry.path))
+        {
+            problem = name.substr(0, LongestNameShown) + "...\" has a name longer than a client file can have.";
+            return PrepareResult::Refused;
+        }
         const auto target = ClientTarget(folders, entry.path);
-        if (!target)
+        if (!target || target->native().size() >= PATH_MAX)
         {
             problem = name + " has no place on this client.";
             return PrepareResult::Refused;
@@ -401,8 +457,8 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
         }
     }
 
-    // A blob is read as it is written: one that is damaged drops the transaction, and the others are written
-    // again without its category.
+    // A blob is read as it is written: one that is damaged, or that its manager would not take, drops the
+    // transaction, and the others are written again without its category.
     bool committed = !aborted;
     while (committed && !prepared.empty())
     {
@@ -433,14 +489,12 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     }
     else
     {
-        for (const auto& draft : drafts)
+        // The client's files are taken together or not at all, as the server's categories are.
+        if (const auto refused = PlaceTogether(drafts))
         {
-            if (!draft->Place())
-            {
-                failed |= BackupBundle::ClientSettings;
-                problems.push_back(std::string(BackupCategoryOf(BackupBundle::ClientSettings)->name) + ": \"" +
-                                   draft->Target().string() + "\" could not be put in place.");
-            }
+            failed |= BackupBundle::ClientSettings;
+            problems.push_back(std::string(BackupCategoryOf(BackupBundle::ClientSettings)->name) + ": \"" +
+                               refused->string() + "\" could not be put in place, so the others were left as they were.");
         }
         for (const PreparedCategory& category : prepared)
             Reload(server, *category.category, go);
@@ -521,6 +575,12 @@ void BackupRun::Run(HalvoServer& server, const BackupOrder& order, const BackupC
     catch (const std::exception& error)
     {
         std::cerr << "The backup of " << server.Name() << " failed: " << error.what() << '\n';
+        Reporter(callbacks, 0).End(BR_STATUS_FAILED, order.mask);
+    }
+    catch (...)
+    {
+        // Whatever the run met, its caller hears of its end.
+        std::cerr << "The backup of " << server.Name() << " failed.\n";
         Reporter(callbacks, 0).End(BR_STATUS_FAILED, order.mask);
     }
 }

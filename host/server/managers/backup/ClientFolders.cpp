@@ -214,3 +214,53 @@ bool ClientDraft::Place()
     m_placed = m_fd < 0 && rename(m_draft.c_str(), m_target.c_str()) == 0;
     return m_placed;
 }
+
+std::optional<fs::path> PlaceTogether(const std::vector<std::unique_ptr<ClientDraft>>& drafts)
+{
+    // What each target held is kept under a second name, a link to the same file, so that the target is never
+    // missing; a process killed meanwhile leaves the link as a draft of its own, which the next sweep removes.
+    struct Placed
+    {
+        const fs::path* target;
+        fs::path former; ///< a link to what it held; empty when it held nothing
+        bool kept;       ///< false when what it held could not be kept, on a disk that takes no links
+    };
+    std::vector<Placed> placed;
+    const auto giveBack = [&] {
+        for (auto one = placed.rbegin(); one != placed.rend(); ++one)
+        {
+            if (!one->former.empty())
+                (void)rename(one->former.c_str(), one->target->c_str());
+            else if (one->kept)
+                (void)unlink(one->target->c_str());
+        }
+    };
+    for (const auto& draft : drafts)
+    {
+        Placed one{&draft->Target(), DraftPathBeside(draft->Target()), true};
+        if (link(one.target->c_str(), one.former.c_str()) != 0)
+        {
+            one.kept = errno == ENOENT;
+            if (!one.kept && errno != EPERM && errno != EOPNOTSUPP)
+            {
+                giveBack();
+                return draft->Target();
+            }
+            one.former.clear();
+        }
+        if (!draft->Place())
+        {
+            if (!one.former.empty())
+                (void)unlink(one.former.c_str());
+            giveBack();
+            return draft->Target();
+        }
+        placed.push_back(std::move(one));
+    }
+    for (const Placed& one : placed)
+    {
+        if (!one.former.empty())
+            (void)unlink(one.former.c_str());
+    }
+    return std::nullopt;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <string>
@@ -63,3 +64,7 @@ private:
     int m_fd = -1;
     bool m_placed = false;
 };
+
+/// Puts every finished draft in its place, or none: when one cannot be placed, those placed before it get back
+/// what their targets held. Nothing when all are placed; otherwise the target that could not take its draft.
+std::optional<std::filesystem::path> PlaceTogether(const std::vector<std::unique_ptr<ClientDraft>>& drafts);

@@ -19,6 +19,9 @@ struct PreparedCategory
     {
         const BackupEntry* entry = nullptr;
         std::optional<Json::Value> document; ///< parsed and checked; a blob is read as it is written
+        /// For a member that a list names: the entry of that list, in the document of another item of the
+        /// category, which therefore is moved and never copied.
+        const Json::Value* listEntry = nullptr;
     };
 
     const BackupCategory* category = nullptr;
@@ -32,10 +35,11 @@ enum class PrepareResult
     Aborted  ///< `step` answered false
 };
 
-/// Checks the entries of `category` in the file: each within its bound, and each document whole by its CRC
-/// and one that its manager takes (ProblemWithDocument()). Blobs are read once, as they are written. `step`
-/// is called for each entry, and may end the work. On Refused, `problem` says what is wrong in a sentence for
-/// the operator.
+/// Checks the entries of `category` in the file against what the server stores (StoredKeys()): each a key
+/// that the server keeps in the category, of the kind that it keeps there, once, and within its bound; each
+/// document whole by its CRC and one that its manager takes (ProblemWithDocument()); each file that a list
+/// names named by that list in the file. Blobs are read once, as they are written (WriteCategories()). `step` is called for each
+/// entry, and may end the work. On Refused, `problem` says what is wrong in a sentence for the operator.
 PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& category,
                               const std::function<bool()>& step, PreparedCategory& prepared, std::string& problem);
 
@@ -48,8 +52,10 @@ struct DamagedCategory
 };
 
 /// Makes the store's part of each prepared category what the file holds, inside the caller's transaction, and
-/// calls `between` after each category. False when `step` ends the work or a blob cannot be read whole (then
-/// `damaged` says which); the caller then drops the transaction, so that nothing of it is kept.
+/// calls `between` after each category. Each blob is read by the reader of the manager that will read it (a font as
+/// one that is added, a profile's file as one that is imported, ...) before it is written. False when `step` ends
+/// the work, or a blob cannot be read whole or is not what its manager takes (then `damaged` says which and why);
+/// the caller then drops the transaction, so that nothing of it is kept.
 bool WriteCategories(Store& store, const BackupReader& reader, const std::vector<PreparedCategory>& categories,
                      const std::function<bool()>& step, DamagedCategory& damaged,
                      const std::function<void(const BackupCategory&)>& between = {});

@@ -39,6 +39,9 @@ public:
     static const char* DocumentKey();
     /// Runs `work` on the store's catalog and writes the result. For the inside of a transaction.
     static std::optional<ProfileCatalog> Edit(Store& store, const std::function<bool(ProfileCatalog&)>& work);
+    /// Whether `bytes` are a profile file as Import() takes one for `type`: a whole, usable profile of a class
+    /// and colour space that fit the type, with nothing after it.
+    static bool TakesFile(enumProfileType type, std::string_view bytes);
 
     /// All kinds, in the order in which they were added.
     const std::vector<ProfileEntry>& Entries() const { return m_entries; }

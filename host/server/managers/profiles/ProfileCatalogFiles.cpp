@@ -86,6 +86,14 @@ wxString PlainStem(wxString name)
 
 } // namespace
 
+bool ProfileCatalog::TakesFile(enumProfileType type, std::string_view bytes)
+{
+    // Import() keeps only the profile's own bytes, so a stored file has nothing after them.
+    const auto own = IccFile::OwnBytes(bytes);
+    const auto file = own && own->size() == bytes.size() ? IccFile::Open(*own) : std::nullopt;
+    return file && Fits(*file, type) && file->IsUsable();
+}
+
 ProfileEntry* ProfileCatalog::Import(enumProfileType type, const wxString& fileName, std::string_view bytes,
                                      LocaleDescriptions descriptions)
 {

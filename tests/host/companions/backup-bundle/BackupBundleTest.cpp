@@ -6,9 +6,19 @@
 
 #include <orvane/appdata/Settings.h>
 #include <orvane/framework/Files.h>
+#include <orvane/framework/Utf8.h>
 #include <orvane/managers/BackupnRestoreHandler.h>
 #include <orvane/managers/FontsManager.h>
 #include <orvane/managers/SubstrateSizeManager.h>
+#include "server/managers/controlbars/SampleControlBars.h"
+#include "server/managers/fonts/SimulatedFonts.h"
+#include "server/managers/profiles/ProfileEntry.h"
+#include "support/FontSamples.h"
+
+#include <json/writer.h>
+
+#include <bit>
+#include <map>
 
 #include <fstream>
 #include <sys/wait.h>
@@ -137,6 +147,48 @@ TEST_F(BackupBundle_, RestoresWhatWasChosenAndTheLiveManagersShowIt)
     EXPECT_EQ(Read(language), "de");
 }
 
+// What the server stores is what it backs up and takes back: a backup of each sample server restores whole.
+TEST_F(BackupBundle_, EachSampleServersBackupRestoresWhole)
+{
+    for (const char* name : {SampleServer::Color, SampleServer::Monochrome, SampleServer::Older})
+    {
+        LogIn(name);
+        const fs::path file = BackupFile("whole.hvb");
+        fs::remove(file);
+        ASSERT_EQ(Backup(Everything, file).status, BR_STATUS_DONE) << name;
+        const test::RunResult restore = Restore(Everything, file);
+        EXPECT_EQ(restore.status, BR_STATUS_DONE) << name;
+        EXPECT_EQ(restore.failed, 0u) << name;
+        wxArrayString problems;
+        ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
+        EXPECT_TRUE(problems.empty()) << name << ": " << (problems.empty() ? wxString() : problems[0]);
+    }
+}
+
+// A value that is damaged in the store already, as a document its manager refuses or as bytes that are no JSON,
+// is what a restore mends.
+TEST_F(BackupBundle_, ARestoreMendsAValueThatIsDamagedInTheStore)
+{
+    HalvoServer& server = LogIn();
+    ASSERT_EQ(Backup(Sizes, BackupFile()).status, BR_STATUS_DONE);
+    const std::string held = *server.Data().GetBlob("sizeCatalog");
+    for (const bool asDocument : {true, false})
+    {
+        ASSERT_TRUE(server.ChangeElsewhere([&](Store& store) {
+            if (asDocument)
+                store.Put("sizeCatalog", Json::Value(5));
+            else
+                store.PutBlob("sizeCatalog", "not json at all");
+            return true;
+        }));
+        ASSERT_TRUE(server.Data().Get("sizeCatalog").isNull());
+        const test::RunResult run = Restore(Sizes, BackupFile());
+        EXPECT_EQ(run.failed, 0u) << asDocument;
+        EXPECT_EQ(server.Data().GetBlob("sizeCatalog"), held) << asDocument;
+        EXPECT_TRUE(server.Data().IsDocument("sizeCatalog")) << asDocument;
+    }
+}
+
 TEST_F(BackupBundle_, TheRecordAndTheHandlerReadOnlyTheHeader)
 {
     HalvoServer& server = LogIn();
@@ -263,7 +315,6 @@ TEST_F(BackupBundle_, ForeignDamagedAndHostileFilesAreRefused)
         {"client path leaves its folder",
          hostile(BackupEntryKind::ClientFile, BackupBundle::ClientSettings, "Vyr Preferences/../../escaped")},
         {"absolute client path", hostile(BackupEntryKind::ClientFile, BackupBundle::ClientSettings, "/tmp/escaped")},
-        {"key of another category", hostile(BackupEntryKind::Document, BackupBundle::Fonts, "users")},
         {"category it does not hold", hostile(BackupEntryKind::Blob, 1u << 20, "font/x")},
     };
     const std::string users = server.Data().GetBlob("users").value();
@@ -380,6 +431,227 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
         ASSERT_EQ(problems.size(), 1u) << c.name;
         EXPECT_TRUE(problems[0].StartsWith(BackupCategoryOf(c.refused)->name + std::string(": "))) << problems[0];
+    }
+}
+
+/// Bundles that say of their entries what the server does not keep: a document held as a file, a key that the
+/// server never stores in that category, an entry twice, a font file that no list names or that is past the
+/// server's bound, a client file whose name no file can have, and files that their managers would not read (a font
+/// cut short or of the other kind, a profile's file of another type, a data set cut short, a bar's picture that is
+/// no EPS or that no bar names). Each refuses its own category, with a sentence that names it, and leaves what the
+/// server and the client held of it; the other categories are restored.
+TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
+{
+    HalvoServer& server = LogIn();
+    constexpr unsigned int Profiles = 1, Spot = 2, Printers = 4, ColourSetup = 64, Bars = 128;
+    constexpr unsigned int Held = Profiles | Spot | Printers | Sizes | BackupBundle::ClientSettings | ColourSetup |
+                                  Bars | BackupBundle::Fonts;
+    const fs::path preference = fs::path(AppsUtils::GetInstance()->GetPreferenceDir({}).utf8_string()) / "view.json";
+    Write(preference, "{\"columns\": 3}");
+    ASSERT_EQ(Backup(Held, BackupFile()).status, BR_STATUS_DONE);
+
+    using Snapshot = std::map<std::string, std::pair<bool, std::string>>;
+    const auto snapshot = [&] {
+        Snapshot all;
+        for (const BackupCategory& category : BackupCategories())
+            if ((Held & category.flag) != 0)
+                for (const std::string& key : StoreKeysOf(server.Data(), category))
+                    all[key] = {server.Data().IsDocument(key), *server.Data().GetBlob(key)};
+        return all;
+    };
+    const auto of = [](const Snapshot& all, unsigned int flag) {
+        Snapshot part;
+        for (const auto& [key, value] : all)
+            if (BelongsTo(*BackupCategoryOf(flag), key))
+                part.emplace(key, value);
+        return part;
+    };
+    // What a restore of the backup makes, which leaves out what the server could not read (a damaged data set).
+    ASSERT_EQ(Restore(Held, BackupFile()).failed, 0u);
+    const Snapshot backedUp = snapshot();
+
+    struct Crafted
+    {
+        unsigned int flag;
+        std::string key;
+        BackupEntryKind kind;
+        std::string bytes;
+    };
+    std::vector<Crafted> good;
+    {
+        const BackupReader reader(BackupFile());
+        ASSERT_EQ(reader.Problem(), BackupProblem::None);
+        for (const BackupEntry& entry : reader.Entries())
+            good.push_back({entry.category, entry.path, entry.kind, *reader.Read(entry)});
+    }
+    using Edit = std::function<void(std::vector<Crafted>&)>;
+    const auto asFile = [](const std::string& key, std::string bytes) -> Edit {
+        return [=](std::vector<Crafted>& entries) {
+            for (Crafted& entry : entries)
+                if (entry.key == key)
+                    entry = {entry.flag, key, BackupEntryKind::Blob, bytes};
+        };
+    };
+    const auto add = [](unsigned int flag, const std::string& key, BackupEntryKind kind, std::string bytes) -> Edit {
+        return [=](std::vector<Crafted>& entries) { entries.push_back({flag, key, kind, bytes}); };
+    };
+    /// Gives the first entry whose key begins with `prefix` what `change` makes of its bytes.
+    const auto changeFirst = [](const std::string& prefix, std::function<std::string(const std::string&)> change) -> Edit {
+        return [=](std::vector<Crafted>& entries) {
+            const auto found = std::ranges::find_if(entries, [&](const Crafted& e) { return e.key.starts_with(prefix); });
+            ASSERT_NE(found, entries.end()) << prefix;
+            found->bytes = change(found->bytes);
+        };
+    };
+    const auto firstHalf = [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); };
+    /// A font that the list of `kind` names `name`, with its file.
+    const auto withFont = [](const char* kind, const std::string& name, std::string bytes) -> Edit {
+        return [=](std::vector<Crafted>& entries) {
+            const auto list = std::ranges::find(entries, std::string("fonts"), &Crafted::key);
+            ASSERT_NE(list, entries.end());
+            Json::Value fonts = ParseJson(list->bytes).value_or(Json::Value());
+            Json::Value& font = fonts[kind].append(Json::objectValue);
+            font["Name"] = name;
+            font["Format"] = std::string(kind) == "PCL" ? FONT_FORMAT_PCL_SOFT : FONT_FORMAT_POSTSCRIPT;
+            list->bytes = Json::writeString(Json::StreamWriterBuilder(), fonts);
+            entries.push_back({BackupBundle::Fonts, std::string("font/") + kind + "/" + name, BackupEntryKind::Blob, bytes});
+        };
+    };
+    const std::string whole = test::WholeTextFont("Otherworld-Roman");
+    const auto becomes = [](std::string bytes) { return [=](const std::string&) { return bytes; }; };
+    // The file of a device link, in place of an output profile's.
+    const auto linkAsOutput = [&good](std::vector<Crafted>& entries) {
+        const auto profiles = std::ranges::find(good, std::string("profiles"), &Crafted::key);
+        ASSERT_NE(profiles, good.end());
+        const Json::Value catalog = ParseJson(profiles->bytes).value_or(Json::Value());
+        std::string link, output;
+        for (const Json::Value& entry : catalog["profiles"])
+        {
+            const enumProfileType type = TypeOfStrType(TextOfUtf8(entry["type"].asString()));
+            if (type == enumProfileType::DeviceLink && link.empty())
+                link = "profileFile/" + entry["id"].asString();
+            if (type == enumProfileType::Output && output.empty())
+                output = "profileFile/" + entry["id"].asString();
+        }
+        const auto linkFile = std::ranges::find(entries, link, &Crafted::key);
+        const auto outputFile = std::ranges::find(entries, output, &Crafted::key);
+        ASSERT_TRUE(linkFile != entries.end() && outputFile != entries.end()) << link << ' ' << output;
+        outputFile->bytes = linkFile->bytes;
+    };
+    std::string barPicture;
+    for (const Crafted& entry : good)
+        if (barPicture.empty() && entry.key.starts_with("controlBarEps."))
+            barPicture = entry.key;
+    ASSERT_FALSE(barPicture.empty()) << "the server keeps a picture of a bar";
+    const std::string nobodysPicture = barPicture.substr(0, barPicture.find('/') + 1) + "Nobody";
+    const std::string users = *server.Data().GetBlob("users");
+    const std::string binary("\0\x89PNG\r\n\x1a\n\xff\xfe\x01", 12);
+    const std::string longName = "Device Center Preferences/" + std::string(300, 'n');
+    struct Case
+    {
+        const char* name;
+        unsigned int refused;
+        std::vector<Edit> edits;
+    };
+    const Case cases[] = {
+        {"a size catalog held as a file that is no JSON", Sizes, {asFile("sizeCatalog", "not json at all")}},
+        {"a size catalog held as a file that is a number", Sizes, {asFile("sizeCatalog", "5")}},
+        {"spot colour groups held as a file of another shape", Spot, {asFile("spotColors", R"({"groups": 7})")}},
+        {"a font list held as a file of binary bytes", BackupBundle::Fonts, {asFile("fonts", binary)}},
+        {"halftone screens held as a file of binary bytes", ColourSetup, {asFile("halftone", binary)}},
+        {"a font file past the server's bound",
+         BackupBundle::Fonts,
+         {add(BackupBundle::Fonts, "font/PostScript/Quill Mono", BackupEntryKind::Blob,
+              std::string(SimulatedFonts::LargestFile + 1, 'x'))}},
+        {"a font file that no list names",
+         BackupBundle::Fonts,
+         {[](std::vector<Crafted>& entries) { std::erase_if(entries, [](const Crafted& e) { return e.key == "fonts"; }); },
+          add(BackupBundle::Fonts, "font/PostScript/Giant", BackupEntryKind::Blob, "%!PS-AdobeFont-1.0: Giant")}},
+        {"a profile file that no profile names",
+         Profiles,
+         {add(Profiles, "profileFile/P9999", BackupEntryKind::Blob, "acsp"),
+          add(Profiles, "profileData/P9999/", BackupEntryKind::Blob, "CorvelleDataSet")}},
+        {"the colours of a group that no group names",
+         Spot,
+         {add(Spot, "spotColors/colours/group-gone", BackupEntryKind::Document, "[]")}},
+        {"a size catalog twice", Sizes, {add(Sizes, "sizeCatalog", BackupEntryKind::Document, R"({"sizes": []})")}},
+        {"a key that only begins like the spot colours'",
+         Spot,
+         {add(Spot, "spotColorsEvil", BackupEntryKind::Document, "{}")}},
+        {"a key that only begins like the IPDS settings'",
+         Printers,
+         {add(Printers, "ipds.evil", BackupEntryKind::Document, "{}")}},
+        {"a key of another category",
+         BackupBundle::Fonts,
+         {add(BackupBundle::Fonts, "users", BackupEntryKind::Document, users)}},
+        {"a font file cut short",
+         BackupBundle::Fonts,
+         {withFont("PostScript", "Otherworld-Roman", whole.substr(0, whole.size() / 2))}},
+        {"a font file that holds only a font's header and name",
+         BackupBundle::Fonts,
+         {withFont("PostScript", "Otherworld-Roman", "%!PS-AdobeFont-1.0: Otherworld-Roman\n/FontName /Otherworld-Roman def\n")}},
+        {"a PostScript font in the list of PCL fonts", BackupBundle::Fonts, {withFont("PCL", "Otherworld-Roman", whole)}},
+        {"a font file of another font than its list names",
+         BackupBundle::Fonts,
+         {withFont("PostScript", "Otherworld-Italic", whole)}},
+        {"a profile file that is no profile", Profiles, {changeFirst("profileFile/", becomes("acsp"))}},
+        {"an output profile's file that is a device link", Profiles, {linkAsOutput}},
+        {"a data set cut short", Profiles, {changeFirst("profileData/", firstHalf)}},
+        {"a bar's picture that is no EPS", Bars, {changeFirst("controlBarEps.", becomes("%!PS-Adobe-3.0\n"))}},
+        {"a bar's picture that no bar names",
+         Bars,
+         {add(Bars, nobodysPicture, BackupEntryKind::Blob, SampleEps("Nobody"))}},
+        {"a client file whose name is too long",
+         BackupBundle::ClientSettings,
+         {add(BackupBundle::ClientSettings, longName, BackupEntryKind::ClientFile, "x")}},
+    };
+    auto& sizes = server.Get<SubstrateSizeManager>();
+    auto& fonts = server.Get<FontsManager>();
+    wxArrayString problems;
+    for (const Case& c : cases)
+    {
+        std::vector<Crafted> entries = good;
+        for (const Edit& edit : c.edits)
+            edit(entries);
+        std::ranges::stable_sort(entries, {}, &Crafted::flag);
+        const fs::path file = BackupFile("crafted.hvb");
+        fs::remove(file);
+        {
+            BackupWriter writer(file);
+            for (const Crafted& entry : entries)
+                ASSERT_TRUE(writer.Add(entry.kind, entry.flag, entry.key, entry.bytes)) << c.name;
+            BackupHeader header;
+            header.mask = Held;
+            header.itemCount = static_cast<std::uint32_t>(std::popcount(Held));
+            ASSERT_TRUE(writer.Commit(header));
+        }
+        // The server and the client have changed since: one font and one size fewer, another column count.
+        ASSERT_TRUE(server.Edit("fonts", [](Json::Value& document) { document["PostScript"].resize(1); }));
+        ASSERT_TRUE(server.Edit("sizeCatalog", [](Json::Value& document) { document["sizes"].resize(1); }));
+        Write(preference, "{\"columns\": 9}");
+        const Snapshot before = snapshot();
+
+        const test::RunResult run = Restore(Held, file);
+        EXPECT_EQ(run.status, BR_STATUS_DONE) << c.name;
+        EXPECT_EQ(run.failed, c.refused) << c.name;
+        const Snapshot after = snapshot();
+        for (const unsigned int flag : {Profiles, Spot, Printers, Sizes, ColourSetup, Bars, BackupBundle::Fonts})
+            EXPECT_EQ(of(after, flag), of(flag == c.refused ? before : backedUp, flag))
+                << c.name << ": " << BackupCategoryOf(flag)->name;
+        EXPECT_EQ(Read(preference), c.refused == BackupBundle::ClientSettings ? "{\"columns\": 9}" : "{\"columns\": 3}")
+            << c.name;
+        EXPECT_FALSE(server.Data().GetBlob("spotColorsEvil") || server.Data().GetBlob("ipds.evil")) << c.name;
+        EXPECT_EQ(server.Data().GetBlob("users"), users) << c.name;
+        ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
+        ASSERT_EQ(problems.size(), 1u) << c.name;
+        EXPECT_TRUE(problems[0].StartsWith(BackupCategoryOf(c.refused)->name + std::string(": "))) << problems[0];
+
+        // What the server holds is read by its managers as ever.
+        sizes.Initialize(nullptr, nullptr);
+        fonts.Initialize(nullptr, nullptr);
+        EXPECT_TRUE(server.IsConnected()) << c.name;
+        EXPECT_FALSE(SizeNames(sizes).empty()) << c.name;
+        EXPECT_FALSE(FontNames(fonts).empty()) << c.name;
     }
 }
 

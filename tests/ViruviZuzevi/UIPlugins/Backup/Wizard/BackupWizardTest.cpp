@@ -405,6 +405,92 @@ TEST_F(BackupWizard, ARefusedCategoryIsNamedWithItsReasonAndTheOthersAreRestored
     EXPECT_FALSE(HasSize("Statement"));
 }
 
+/// Bundles whose entries say of themselves what the server does not keep: the wizard reaches its summary, which
+/// names the refused category with its reason, the other is restored, and the pages open on what the server holds.
+TEST_F(BackupWizard, ABundleThatMisnamesItsEntriesEndsOnTheSummaryAndThePagesOpen)
+{
+    Open();
+    Backup("site.hvb");
+    struct Case
+    {
+        const char* name;
+        const char* refused;
+        const char* reason;
+        std::function<void(BackupWriter&, const BackupEntry&, const std::string&)> write;
+    };
+    const auto asFile = [](const char* key, std::string bytes) {
+        return [=](BackupWriter& writer, const BackupEntry& entry, const std::string& held) {
+            const bool crafted = entry.path == key;
+            ASSERT_TRUE(writer.Add(crafted ? BackupEntryKind::Blob : entry.kind, entry.category, entry.path,
+                                   crafted ? bytes : held));
+        };
+    };
+    const Case cases[] = {
+        {"a size catalog held as a file that is no JSON", "Paper and Size Catalogs",
+         "\"sizeCatalog\" is held as a file, but the server keeps a document there.",
+         asFile("sizeCatalog", "not json at all")},
+        {"a font list held as a file of binary bytes", FontsCategory,
+         "\"fonts\" is held as a file, but the server keeps a document there.",
+         asFile("fonts", std::string("\0\x89PNG\r\n\x1a\n\xff", 9))},
+        {"a size catalog twice", "Paper and Size Catalogs", "\"sizeCatalog\" is in the backup file twice.",
+         [](BackupWriter& writer, const BackupEntry& entry, const std::string& held) {
+             ASSERT_TRUE(writer.Add(entry.kind, entry.category, entry.path, held));
+             if (entry.path == "sizeCatalog")
+             {
+                 ASSERT_TRUE(writer.Add(entry.kind, entry.category, entry.path, R"({"sizes": []})"));
+             }
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const fs::path crafted = Folder() / "crafted.hvb";
+        fs::remove(crafted);
+        {
+            const BackupReader reader(Folder() / "site.hvb");
+            BackupWriter writer(crafted);
+            for (const BackupEntry& entry : reader.Entries())
+                c.write(writer, entry, *reader.Read(entry));
+            ASSERT_TRUE(writer.Commit(reader.Header()));
+        }
+        RemoveFromList("fonts", "PostScript", "Name", "Quill Mono");
+        RemoveFromList("sizeCatalog", "sizes", "name", "Statement");
+        const std::string fonts = *Server().Data().GetBlob("fonts");
+        const std::string sizes = *Server().Data().GetBlob("sizeCatalog");
+        const bool fontsRefused = c.refused == std::string(FontsCategory);
+
+        Restore(crafted,
+                [&](BackupRestoreWizard& wizard) {
+                    Tick(wizard, "Select All", false);
+                    Tick(wizard, FontsCategory);
+                    Tick(wizard, "Paper and Size Catalogs");
+                },
+                [&](BackupRestoreWizard& wizard) {
+                    const wxArrayString texts = SummaryOf(wizard);
+                    EXPECT_THAT(texts, Contains(wxString(" - ") + c.refused));
+                    EXPECT_THAT(texts, Contains(wxString(" ") + (fontsRefused ? "Paper and Size Catalogs" : FontsCategory)));
+                    // The reason is wrapped to the page's width.
+                    wxString all = wxJoin(texts, ' ', 0);
+                    all.Replace("\n", " ");
+                    EXPECT_THAT(all.utf8_string(), HasSubstr(std::string(c.refused) + ": " + c.reason));
+                    test::Screenshot(&wizard, "restore-summary-misnamed");
+                });
+        EXPECT_TRUE(Server().Data().IsDocument("fonts") && Server().Data().IsDocument("sizeCatalog"));
+        if (fontsRefused)
+        {
+            EXPECT_EQ(*Server().Data().GetBlob("fonts"), fonts);
+            EXPECT_TRUE(HasSize("Statement"));
+        }
+        else
+        {
+            EXPECT_EQ(*Server().Data().GetBlob("sizeCatalog"), sizes);
+            EXPECT_TRUE(HasFont("Quill Mono"));
+        }
+        for (const char* page : {"Size Catalog", "Fonts"})
+            EXPECT_TRUE(OpenPage<AbstractFeatureView>(page).IsInitialized()) << page;
+    }
+}
+
 TEST_F(BackupWizard, TheRecentBackupsAreTheNewestFiveAndTheChosenSourceIsRestored)
 {
     Open();

@@ -1,7 +1,9 @@
 #include "server/Store.h"
 #include "server/managers/backup/BackupCategories.h"
 #include "server/managers/backup/RestorePlan.h"
+#include "server/managers/profiles/DataSet.h"
 #include "support/Environment.h"
+#include "support/FontSamples.h"
 
 #include <orvane/backup/BackupBundle.h>
 
@@ -18,10 +20,24 @@ namespace
 {
 
 constexpr unsigned int Profiles = 1;
+constexpr unsigned int Fonts = BackupBundle::Fonts;
 
-std::pair<std::string, std::string> Both(const std::string& text)
+/// What each key holds at `age`, as its manager reads it: a data set, and a font.
+std::string DataSetOf(const std::string& age)
 {
-    return {text, text};
+    return BlobOf(DataSet::Standard(age == "old" ? std::array{0.96f, 1.0f, 0.82f} : std::array{0.9f, 0.95f, 0.8f})
+                      .Get())
+        .value();
+}
+
+std::string FontOf(const std::string& age)
+{
+    return test::WholeTextFont("a", age == "old" ? "d9d66f633b846a989b9974b0" : "0b4799b989a648b336f66d9d");
+}
+
+std::pair<std::string, std::string> Both(const std::string& age)
+{
+    return {DataSetOf(age), FontOf(age)};
 }
 
 BackupHeader HeaderOf(unsigned int mask)
@@ -32,21 +48,23 @@ BackupHeader HeaderOf(unsigned int mask)
     return header;
 }
 
-/// A server file whose profile and font are "old", and a backup file in which both are "new".
+/// A server file whose profile's data set and font are "old", and a backup file in which both are "new".
 struct TwoCategories
 {
     TwoCategories()
     {
         Store store(server, Store::Mode::Create);
         EXPECT_TRUE(store.Transact([&] {
-            store.PutBlob("profileFile/a", "old");
-            store.PutBlob("font/a", "old");
+            store.PutBlob("profileData/a/", DataSetOf("old"));
+            store.PutBlob("font/PostScript/a", FontOf("old"));
             return true;
         }));
         BackupWriter writer(bundle);
-        EXPECT_TRUE(writer.Add(BackupEntryKind::Blob, Profiles, "profileFile/a", "new"));
-        EXPECT_TRUE(writer.Add(BackupEntryKind::Blob, BackupBundle::Fonts, "font/a", "new"));
-        EXPECT_TRUE(writer.Commit(HeaderOf(Profiles | BackupBundle::Fonts)));
+        EXPECT_TRUE(writer.Add(BackupEntryKind::Document, Profiles, "profiles", R"({"profiles": [{"id": "a"}]})"));
+        EXPECT_TRUE(writer.Add(BackupEntryKind::Blob, Profiles, "profileData/a/", DataSetOf("new")));
+        EXPECT_TRUE(writer.Add(BackupEntryKind::Document, Fonts, "fonts", R"({"PostScript": [{"Name": "a"}]})"));
+        EXPECT_TRUE(writer.Add(BackupEntryKind::Blob, Fonts, "font/PostScript/a", FontOf("new")));
+        EXPECT_TRUE(writer.Commit(HeaderOf(Profiles | Fonts)));
     }
 
     std::vector<PreparedCategory> Prepare(const BackupReader& reader) const
@@ -56,7 +74,7 @@ struct TwoCategories
         const auto go = [] { return true; };
         EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(Profiles), go, prepared[0], problem),
                   PrepareResult::Ready);
-        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(BackupBundle::Fonts), go, prepared[1], problem),
+        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(Fonts), go, prepared[1], problem),
                   PrepareResult::Ready);
         return prepared;
     }
@@ -64,7 +82,7 @@ struct TwoCategories
     std::pair<std::string, std::string> Held() const
     {
         const Store store(server);
-        return {store.GetBlob("profileFile/a").value_or("none"), store.GetBlob("font/a").value_or("none")};
+        return {store.GetBlob("profileData/a/").value_or("none"), store.GetBlob("font/PostScript/a").value_or("none")};
     }
 
     const fs::path server = test::Home() / "server.halvo";
