@@ -44,7 +44,8 @@ TEST_F(Paper, SliderStep)
         test::Click(&editor, "Cancel");
     });
     bool created = false;
-    Lists().PaperSimulationWorkflow(Record(SampleProfile::Newsprint), Record(SampleProfile::Plain), created);
+    ASSERT_EQ(Lists().PaperSimulationWorkflow(Record(SampleProfile::Newsprint), Record(SampleProfile::Plain), created),
+              PaperResult::Done);
 
     bench::Report("One slider step, against making one CMYK-to-Lab transform", step, TimeOneTransform(), 0.1);
 }
