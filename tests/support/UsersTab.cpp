@@ -18,9 +18,7 @@ namespace
 class HostPanel : public wxPanel, public FeatureHost
 {
 public:
-    /// As large as its parent from the start: a tab built at a panel's default size gives its lists less room
-    /// than their scroll bars take, which GTK complains of as it lays them out.
-    explicit HostPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDefaultPosition, parent->GetClientSize()) {}
+    explicit HostPanel(wxWindow* parent) : wxPanel(parent) {}
 
     wxWindow& DialogParent() override { return Host().DialogParent(); }
     Session& FeatureSession() const override { return Host().FeatureSession(); }
@@ -66,8 +64,6 @@ void UsersTab::OpenUsers(int subTab, int level, const wxString& server)
     column->Add(m_tab, wxSizerFlags(1).Expand());
     holder->SetSizer(column);
     ShowAlone(holder, {960, 600});
-    // The frame may have that size already, from before a restart, and then lays nothing out by itself.
-    Frame().Layout();
     m_tab->Initialize({});
     ShowPage(subTab);
 }
