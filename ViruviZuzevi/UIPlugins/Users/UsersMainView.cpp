@@ -110,7 +110,10 @@ void UsersMainView::BuildLayout()
     AddBottomBar(bar);
     m_mainSizer->Add(bar, wxSizerFlags().Expand());
     SetSizer(m_mainSizer);
-    m_mainSizer->SetSizeHints(this);
+    // The least size alone: the tab keeps the size that its host gave it. Shrunk to fit as it is built,
+    // and until its host laid it out again, it would give its pages' lists less room than their scroll
+    // bars take.
+    SetMinClientSize(m_mainSizer->ComputeFittingClientSize(this));
 }
 
 void UsersMainView::AddBottomBar(wxBoxSizer* bar)
