@@ -1,6 +1,7 @@
 #include "server/Store.h"
 
 #include <orvane/appdata/JsonUtil.h>
+#include <orvane/framework/ServerWait.h>
 
 #include <json/writer.h>
 #include <sqlite3.h>
@@ -16,7 +17,7 @@ namespace
 {
 
 constexpr int ApplicationId = 0x48616C76; // "Halv"
-constexpr int BusyTimeoutMs = 20'000;     // another copy of the application may be writing
+const ServerWait::Way StillWay = ServerWait::WaitStill;
 /// How much a transaction writes before the system is asked to start putting it on disk.
 constexpr std::size_t WritebackStep = 8 << 20;
 
@@ -345,7 +346,7 @@ Store::Store(const std::filesystem::path& file, Mode mode) : m_file(file), m_dat
     m_database.reset(database);
     if (result != SQLITE_OK)
         Fail(file, sqlite3_errstr(result), result);
-    sqlite3_busy_timeout(database, BusyTimeoutMs);
+    sqlite3_busy_timeout(database, static_cast<int>(m_busyWait.count()));
 
     if (mode == Mode::Create)
     {
@@ -391,6 +392,7 @@ void Store::Check()
 void Store::SetBusyWait(std::chrono::milliseconds wait)
 {
     const std::lock_guard lock(m_mutex);
+    m_busyWait = wait;
     sqlite3_busy_timeout(m_database.get(), static_cast<int>(wait.count()));
 }
 
@@ -552,9 +554,44 @@ void Store::Remove(const std::string& key)
     m_written->insert(key);
 }
 
+void Store::BeginWriting(std::unique_lock<std::recursive_mutex>& lock)
+{
+    // The file's write lock is tried without waiting. While another connection holds it, this thread waits its
+    // own way, and leaves the store to this program's other threads meanwhile, so that a worker that waits never
+    // holds up the interface thread's reading.
+    const ServerWait::Way& way = ServerWait::WayOfThisThread();
+    const ServerWait::Way& wait = way ? way : StillWay;
+    sqlite3* const database = m_database.get();
+    const auto attempt = [&] {
+        sqlite3_busy_timeout(database, 0);
+        const int result = sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(database, static_cast<int>(m_busyWait.count()));
+        if (result != SQLITE_OK && (result & 0xff) != SQLITE_BUSY)
+            Fail(m_file, sqlite3_errmsg(database), result);
+        return result == SQLITE_OK;
+    };
+    if (attempt())
+        return;
+    const auto until = ServerWait::Clock::now() + m_busyWait;
+    lock.unlock();
+    const bool began = wait(
+        [&] {
+            lock.lock();
+            if (attempt())
+                return true;
+            lock.unlock();
+            return false;
+        },
+        until);
+    if (!lock.owns_lock())
+        lock.lock();
+    if (!began)
+        Fail(m_file, sqlite3_errstr(SQLITE_BUSY), SQLITE_BUSY);
+}
+
 std::optional<std::set<std::string>> Store::Transact(const std::function<bool()>& work)
 {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     assert(!m_written);
     const auto rollBack = [this] {
         m_written.reset();
@@ -563,7 +600,7 @@ std::optional<std::set<std::string>> Store::Transact(const std::function<bool()>
         sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     };
 
-    Execute("BEGIN IMMEDIATE");
+    BeginWriting(lock);
     m_written.emplace();
     m_unwritten = 0;
     m_writer = std::this_thread::get_id();

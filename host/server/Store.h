@@ -102,10 +102,13 @@ private:
     std::int64_t LastVersion() const;
     void RecordChange();
     void StartWriteback(std::size_t written);
+    /// Takes the file's write lock, waiting for it as the calling thread waits (<orvane/framework/ServerWait.h>).
+    void BeginWriting(std::unique_lock<std::recursive_mutex>& lock);
 
     const std::filesystem::path m_file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
     mutable std::recursive_mutex m_mutex;
+    std::chrono::milliseconds m_busyWait{20'000}; ///< for another copy of the application that is writing
     std::optional<std::set<std::string>> m_written; ///< set during a transaction
     std::atomic<std::thread::id> m_writer;          ///< the thread of that transaction
     DocumentCheck m_check;

@@ -7,6 +7,7 @@
 #include <orvane/appdata/Themer.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
+#include <orvane/framework/ServerWait.h>
 #include <orvane/ui/Desktop.h>
 
 #include <wx/app.h>
@@ -97,6 +98,8 @@ public:
     bool OnInit() override
     {
         StartReadingFonts();
+        // A change that waits for another operator who holds the server's file leaves the windows answering.
+        ServerWait::SetWayOfThisThread(ServerWait::WaitWithWindowsAnswering);
         SetAppName("orvane");
         SetAppDisplayName("Orvane");
         delete wxLog::SetActiveTarget(new wxLogStderr);

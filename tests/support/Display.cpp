@@ -4,6 +4,7 @@
 #include "support/Windows.h"
 
 #include <orvane/framework/Files.h>
+#include <orvane/framework/ServerWait.h>
 #include <orvane/ui/Desktop.h>
 
 #include <gtest/gtest.h>
@@ -112,6 +113,8 @@ void test::StartToolkit()
     static char* arguments[] = {name, nullptr};
     int count = 1;
     Require(wxEntryStart(count, arguments) && wxTheApp->CallOnInit(), "The toolkit did not start.");
+    // As the program's: a change that waits for another operator leaves the windows answering.
+    ServerWait::SetWayOfThisThread(ServerWait::WaitWithWindowsAnswering);
 }
 
 void test::StopToolkit()

@@ -15,8 +15,10 @@
 
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
+#include <thread>
 #include <sys/wait.h>
 
 using testing::ElementsAre;
@@ -60,6 +62,48 @@ TEST(StoreFile, EachConnectionHearsWhatTheOthersCommitted)
     ASSERT_TRUE(theirs.Transact([&] { return Put(theirs, "a"); }));
     EXPECT_THAT(mine.ChangedElsewhere(), ElementsAre("a"));
     EXPECT_THAT(theirs.ChangedElsewhere(), IsEmpty());
+}
+
+TEST(StoreFile, AChangeThatWaitsForAnotherConnectionLeavesTheStoreToThisProgramsOtherThreads)
+{
+    const auto file = test::Home() / "waiting.halvo";
+    Store mine(file, Store::Mode::Create);
+    ASSERT_TRUE(mine.Transact([&] { return Put(mine, "a"); }));
+    mine.SetBusyWait(std::chrono::seconds(10));
+
+    // Another operator's long change holds the file's write lock until it is let go.
+    std::promise<void> holding, letGo;
+    std::thread other([&] {
+        Store theirs(file);
+        theirs.Transact([&] {
+            holding.set_value();
+            letGo.get_future().wait();
+            return true;
+        });
+    });
+    holding.get_future().wait();
+
+    std::atomic<bool> started = false;
+    std::atomic<bool> written = false;
+    std::thread worker([&] {
+        started = true;
+        try
+        {
+            written = mine.Transact([&] { return Put(mine, "b"); }).has_value();
+        }
+        catch (const std::exception&)
+        {
+        }
+    });
+    while (!started)
+        std::this_thread::yield();
+    // The worker waits for the other's lock; this thread reads meanwhile, and only then lets the other go. A
+    // worker that kept the store while it waited would make this read wait until its own change gave up.
+    EXPECT_EQ(mine.Get("a").asString(), "a");
+    letGo.set_value();
+    other.join();
+    worker.join();
+    EXPECT_TRUE(written);
 }
 
 TEST(ChangeMerge, OnlyWhatChangedReachesTheStoredObjectAndAValueBothChangedRefuses)

@@ -1,5 +1,7 @@
 #include "server/managers/spotcolors/SpotPrintQueue.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -53,6 +55,11 @@ void SpotPrintQueue::Advance(long number)
     if (found == m_jobs.end())
         return;
     Job& job = found->second;
+    if (job.canceling)
+    {
+        job.stalled = true;
+        return;
+    }
     const std::shared_ptr<Listeners> listeners = job.listeners;
     const Json::Value printer = m_server.Data().Get(SpotPrinter::Key);
     // The state is written under the lock, so that a cancel in between is never overwritten.
@@ -139,19 +146,37 @@ bool SpotPrintQueue::SetState(long number, const char* state)
 
 bool SpotPrintQueue::CancelCurrent()
 {
-    const std::lock_guard lock(m_mutex);
-    if (m_jobs.empty())
-        return false;
-    const long number = m_jobs.rbegin()->first;
+    long number = 0;
+    {
+        // The lock is not held over the change, which may wait for another operator's with the window
+        // answering; the job stands still meanwhile, so that no step of it overwrites the cancel.
+        const std::lock_guard lock(m_mutex);
+        if (m_jobs.empty())
+            return false;
+        number = m_jobs.rbegin()->first;
+        m_jobs.rbegin()->second.canceling = true;
+    }
     const bool canceled = m_server.Change("PrintJobCancel", [&](Store& store) {
         Json::Value jobs = store.Get(SpotPrinter::JobsKey);
         jobs[static_cast<Json::ArrayIndex>(number)]["state"] = SpotPrinter::Canceled;
         store.Put(SpotPrinter::JobsKey, jobs);
         return true;
     });
+
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_jobs.find(number);
+    if (found == m_jobs.end())
+        return canceled;
     if (canceled)
-        m_jobs.erase(number);
-    return canceled;
+    {
+        m_jobs.erase(found);
+        return true;
+    }
+    Job& job = found->second;
+    job.canceling = false;
+    if (std::exchange(job.stalled, false))
+        m_server.Post([this, number] { Advance(number); });
+    return false;
 }
 
 void SpotPrintQueue::Withdraw(void* context)

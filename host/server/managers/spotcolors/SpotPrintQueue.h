@@ -54,6 +54,8 @@ private:
     {
         int step = 0;
         bool waiting = false;  ///< for the printer's document to change
+        bool canceling = false; ///< while its cancel is being written, the job stands still
+        bool stalled = false;   ///< it came to a step meanwhile, which is taken once the cancel was refused
         wxString problem;      ///< as last reported
         std::shared_ptr<Listeners> listeners;
     };

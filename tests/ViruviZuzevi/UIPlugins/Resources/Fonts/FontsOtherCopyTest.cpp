@@ -4,6 +4,7 @@
 #include "server/managers/fonts/SimulatedFonts.h"
 #include "support/Fixtures.h"
 #include "support/FontSamples.h"
+#include "support/HeldStore.h"
 #include "support/OtherCopy.h"
 
 #include <orvane/backup/BackupBundle.h>
@@ -152,3 +153,19 @@ TEST_F(FontsOfTheOtherCopy, ItsRestoreTakesAwayTheFontsThatTheBackupLacksAndThei
 }
 
 } // namespace
+
+TEST_F(FontsOfTheOtherCopy, ADeleteWaitsForItsChangeWithTheWindowAnswering)
+{
+    Open();
+    AddFont();
+    Select({Added});
+    test::HeldStore held(Server().File());
+    const test::LetGoOnceAsked watch(held, Server().GetFaults(), "DeleteFont");
+    test::ExpectMessage("Do you want to delete the selected font(s)?", wxID_YES);
+    wxCommandEvent remove(wxEVT_MENU, FontsView::DeleteId);
+    m_view->ProcessWindowEvent(remove);
+    WaitForIdle();
+    EXPECT_TRUE(watch.LetGoWhileWaiting());
+    EXPECT_THAT(Names(), Not(Contains(Added)));
+    EXPECT_EQ(test::Messages().size(), 1U);
+}

@@ -69,6 +69,27 @@ TEST_F(SpotColorsPage, AnImportWaitsForAnotherOperatorWithTheWindowAnsweringAndT
     EXPECT_EQ(Groups(), groups);
 }
 
+TEST_F(SpotColorsPage, ARenameWaitsForAnotherOperatorWithTheWindowAnswering)
+{
+    Open();
+    SelectGroup(SampleSpotGroup::House);
+    {
+        test::HeldStore held(Server().File());
+        const test::LetGoOnceAsked watch(held, Server().GetFaults(), "RenameSwatches");
+        RenameInPlace(1, "Signal Amber");
+        EXPECT_TRUE(watch.LetGoWhileWaiting());
+        EXPECT_EQ(Names()[1], "Signal Amber");
+    }
+
+    // The lock outlasts the wait, and the colour keeps its name.
+    test::HeldStore held(Server().File());
+    Server().SetBusyWait(std::chrono::milliseconds(100));
+    test::ExpectMessage("The server is busy with another operator.");
+    RenameInPlace(1, "Late Amber");
+    EXPECT_TRUE(test::DialogsAreDone());
+    EXPECT_EQ(Names()[1], "Signal Amber");
+}
+
 TEST_F(SpotColorsPage, ARefillForAnotherCopysChangeKeepsTheSelectedGroupAndColour)
 {
     Open();

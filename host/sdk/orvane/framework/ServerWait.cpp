@@ -1,0 +1,96 @@
+#include <orvane/framework/ServerWait.h>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace
+{
+
+thread_local ServerWait::Way t_way;
+
+/// How often the file is tried again: another operator's usual change lasts a few milliseconds.
+constexpr auto TryEvery = std::chrono::milliseconds(10);
+
+/// Holds back the queued events for as long as it lives; one inside another leaves it to the outer one.
+class QueuedEventsHeld
+{
+public:
+    QueuedEventsHeld()
+    {
+        if (s_depth++ == 0 && wxTheApp)
+            wxTheApp->SuspendProcessingOfPendingEvents();
+    }
+    ~QueuedEventsHeld()
+    {
+        if (--s_depth == 0 && wxTheApp)
+        {
+            wxTheApp->ResumeProcessingOfPendingEvents();
+            // What came meanwhile is handled as soon as the loop is idle again.
+            wxWakeUpIdle();
+        }
+    }
+    QueuedEventsHeld(const QueuedEventsHeld&) = delete;
+    QueuedEventsHeld& operator=(const QueuedEventsHeld&) = delete;
+
+private:
+    static inline int s_depth = 0;
+};
+
+/// Handles the windows' own events until `until`.
+void AnswerUntil(ServerWait::Clock::time_point until)
+{
+    wxEventLoopBase* const loop = wxEventLoopBase::GetActive();
+    for (auto now = ServerWait::Clock::now(); now < until; now = ServerWait::Clock::now())
+    {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now);
+        // A loop that is being left dispatches nothing (-1): the wait goes on still. 0 is a timeout, 1 an event.
+        if (!loop || loop->DispatchTimeout(static_cast<unsigned long>(left.count())) < 0)
+            std::this_thread::sleep_for(left);
+    }
+}
+
+} // namespace
+
+void ServerWait::SetWayOfThisThread(Way way)
+{
+    t_way = std::move(way);
+}
+
+const ServerWait::Way& ServerWait::WayOfThisThread()
+{
+    return t_way;
+}
+
+bool ServerWait::WaitStill(const std::function<bool()>& attempt, Clock::time_point until)
+{
+    for (;;)
+    {
+        const auto now = Clock::now();
+        if (now >= until)
+            return false;
+        std::this_thread::sleep_for(std::min<Clock::duration>(until - now, TryEvery));
+        if (attempt())
+            return true;
+    }
+}
+
+bool ServerWait::WaitWithWindowsAnswering(const std::function<bool()>& attempt, Clock::time_point until)
+{
+    const wxBusyCursor busy;
+    const wxWindowDisabler noInput;
+    const QueuedEventsHeld held;
+    const wxEventLoopGuarantor loop;
+    for (;;)
+    {
+        const auto now = Clock::now();
+        if (now >= until)
+            return false;
+        AnswerUntil(std::min(until, now + TryEvery));
+        if (attempt())
+            return true;
+    }
+}
