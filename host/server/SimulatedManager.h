@@ -5,6 +5,9 @@
 
 #include <orvane/framework/Files.h>
 
+#include <algorithm>
+#include <vector>
+
 /// What all managers do alike: the initialisation cycle and the callbacks. `Interface` is the manager's
 /// class in <orvane/managers/...>.
 template <class Interface>
@@ -87,7 +90,7 @@ public:
     wxString GetDamage() const override
     {
         const std::lock_guard lock(m_damageMutex);
-        return m_damage;
+        return wxString::FromUTF8(DamageOf(m_damage));
     }
 
     bool CanLaunchConfigure() const override
@@ -96,6 +99,36 @@ public:
     }
 
 protected:
+    /// Held while a manager reads the store as its page asks rather than in Load(): what it finds damaged
+    /// meanwhile, the page says as it says what Load() found, until the manager is initialised again.
+    class PageReads
+    {
+    public:
+        explicit PageReads(const SimulatedManager& manager) : m_manager(manager) {}
+        ~PageReads() { m_manager.AddDamage(m_reads.Documents()); }
+        PageReads(const PageReads&) = delete;
+        PageReads& operator=(const PageReads&) = delete;
+
+        /// What the reads have found so far.
+        const std::vector<DamagedReads::Found>& Found() const { return m_reads.Documents(); }
+
+    private:
+        const SimulatedManager& m_manager;
+        DamagedReads m_reads;
+    };
+
+    /// Has the page say that these are damaged, until the manager is initialised again: for a manager that
+    /// keeps what an earlier reading found, and does not read it anew.
+    void AddDamage(const std::vector<DamagedReads::Found>& found) const
+    {
+        const std::lock_guard lock(m_damageMutex);
+        for (const DamagedReads::Found& document : found)
+        {
+            if (std::ranges::find(m_damage, document.key, &DamagedReads::Found::key) == m_damage.end())
+                m_damage.push_back(document);
+        }
+    }
+
     /// Reads what the manager keeps in memory. Runs on the server's thread, or the caller's of Initialize().
     virtual void Load() {}
 
@@ -120,10 +153,13 @@ private:
         const int session = m_server.SessionNumber();
         {
             // What the manager finds damaged as it reads is what its page says.
+            {
+                const std::lock_guard lock(m_damageMutex);
+                m_damage.clear();
+            }
             const DamagedReads damaged;
             Load();
-            const std::lock_guard lock(m_damageMutex);
-            m_damage = wxString::FromUTF8(DamageOf(damaged));
+            AddDamage(damaged.Documents());
         }
         m_readyInSession = session;
     }
@@ -134,6 +170,7 @@ private:
     int m_lastTicket = 0;
     std::map<int, void*> m_waiting; ///< the contexts to call back, by ticket
     mutable std::mutex m_damageMutex;
-    wxString m_damage; ///< what the last reading found damaged
+    /// What the last reading found damaged, and what the page's reads since then have found.
+    mutable std::vector<DamagedReads::Found> m_damage;
     CallbackList<void*, void*> m_listeners;
 };

@@ -441,6 +441,12 @@ DamagedReads::DamagedReads() : m_outer(std::exchange(t_damagedReads, this)) {}
 DamagedReads::~DamagedReads()
 {
     t_damagedReads = m_outer;
+    // What was read within this one was read within the one that it hid, too.
+    if (m_outer)
+    {
+        for (const Found& found : m_found)
+            m_outer->Add(found.key, found.problem);
+    }
 }
 
 void DamagedReads::Add(const std::string& key, const std::string& problem)

@@ -124,7 +124,7 @@ private:
 
 /// Gathers, for as long as it lives, the documents that Store::Get() reads as damaged on this thread: the key of
 /// each, once, and why, in a sentence. A manager holds one while it reads, so that its page can say what is
-/// damaged.
+/// damaged. One that lives within another hides it until it ends, and then hands it what it found.
 class DamagedReads
 {
 public:

@@ -20,6 +20,7 @@ SimulatedRecordList::SimulatedRecordList(HalvoServer& server, std::string key)
 
 RecordList SimulatedRecordList::GetRecords() const
 {
+    const PageReads reads(*this);
     return RecordsOf(m_server.Data().Get(m_key));
 }
 

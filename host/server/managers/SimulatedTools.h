@@ -47,6 +47,8 @@ public:
                                         const wxString& paperKey) override;
 
 private:
+    void Load() override;
+
     bool MayPrint() const { return m_server.UserLevel() != UserLevel::Guest; }
     /// The job's details are "copies" and "device". A device that the group lacks is refused.
     bool Print(const std::string& page, int copies = 1, int device = 0);

@@ -33,6 +33,14 @@ Json::Value ValuesOf(const stTrayInfo& tray)
 
 } // namespace
 
+void SimulatedTools::Load()
+{
+    // The trays are read as the alignment dialog asks for them, but it is the page that says their document is
+    // damaged.
+    if (IsTrayAlignmentEnabled())
+        (void)m_server.Data().Get(Document);
+}
+
 bool SimulatedTools::IsTrayAlignmentEnabled() const
 {
     return MayPrint() && m_server.Features().IsTrayAlignmentSupported();

@@ -329,6 +329,7 @@ std::string WhatIsStoredAt(std::string_view key)
         {"progressives", "progressives settings"},
         {"progressivesFactory", "factory progressives settings"},
         {"calibration", "calibration settings"},
+        {"pigmo", "Pigmo settings"},
         {"controlBars.", "control bars"},
         {"users", "list of users"},
         {"trayAlignment", "tray alignment"},
@@ -346,10 +347,10 @@ std::string WhatIsStoredAt(std::string_view key)
     return "entry " + Quoted(key);
 }
 
-std::string DamageOf(const DamagedReads& damaged)
+std::string DamageOf(const std::vector<DamagedReads::Found>& damaged)
 {
     std::string sentences;
-    for (const DamagedReads::Found& found : damaged.Documents())
+    for (const DamagedReads::Found& found : damaged)
     {
         if (!sentences.empty())
             sentences += '\n';

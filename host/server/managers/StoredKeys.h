@@ -72,6 +72,6 @@ std::string ListKeyOf(const StoredKey& row, std::string_view key);
 
 /// What an operator calls the value under `key` ("size catalogue"), or the key in quotes.
 std::string WhatIsStoredAt(std::string_view key);
-/// What `damaged` found, in a sentence for the operator for each document ("The server's size catalogue is
+/// What DamagedReads found, in a sentence for the operator for each document ("The server's size catalogue is
 /// damaged: ..."); empty when it found nothing.
-std::string DamageOf(const DamagedReads& damaged);
+std::string DamageOf(const std::vector<DamagedReads::Found>& damaged);

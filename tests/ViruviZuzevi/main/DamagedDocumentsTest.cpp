@@ -106,7 +106,8 @@ std::vector<std::string> ShownTexts(const wxWindow& window)
 }
 
 // The page of a manager that finds its document damaged says so in words, as a page does whose server has gone,
-// and shows what it can of the rest; once the document is whole again, the words go.
+// and shows what it can of the rest; once the document is whole again, the words go. So does the page of a
+// manager that reads its document as the page asks, or only for a dialog, rather than as it is initialised.
 TEST_F(DamagedDocuments, APageWhoseDocumentIsDamagedSaysWhatIsDamaged)
 {
     const struct
@@ -114,19 +115,30 @@ TEST_F(DamagedDocuments, APageWhoseDocumentIsDamagedSaysWhatIsDamaged)
         const char* page;
         const char* key;
         const char* words;
+        const char* server = SampleServer::Color;
     } cases[] = {
         {"Size Catalog", "sizeCatalog", "The server's size catalogue is damaged: "},
         {"Fonts", "fonts", "The server's font list is damaged: "},
         {"Halftone Simulation", "halftone", "The server's list of halftone screens is damaged: "},
         {"Spot Colors", "spotColors", "The server's list of spot colour groups is damaged: "},
         {"Virtual Printers", "virtualPrinters", "The server's list of virtual printers is damaged: "},
+        // read as the page asks
+        {"Profiles", "profiles", "The server's profile catalogue is damaged: "},
+        {"Paper Catalog", "paperCatalog", "The server's paper catalogue is damaged: "},
+        {"VDP Resources", "vdpResources", "The server's list of VDP resources is damaged: "},
+        {"Image Enhance", "imageEnhance", "The server's image enhancement settings is damaged: "},
+        {"Color Management", "colorSetup", "The server's colour setup is damaged: "},
+        {"Pigmo", "pigmo", "The server's Pigmo settings is damaged: ", SampleServer::Monochrome},
+        // read by the page's console as it is made, or by a dialog
+        {"Job Presets", "jobPresets", "The server's list of job presets is damaged: "},
+        {"Tools", "trayAlignment", "The server's tray alignment is damaged: "},
     };
     for (const auto& c : cases)
     {
-        const std::string held = *Server(SampleServer::Color).Data().GetBlob(c.key);
+        const std::string held = *Server(c.server).Data().GetBlob(c.key);
         for (const bool asBlob : {false, true})
         {
-            ASSERT_TRUE(Server(SampleServer::Color).ChangeElsewhere([&](Store& store) {
+            ASSERT_TRUE(Server(c.server).ChangeElsewhere([&](Store& store) {
                 if (asBlob)
                     store.PutBlob(c.key, "not json at all");
                 else
@@ -134,19 +146,19 @@ TEST_F(DamagedDocuments, APageWhoseDocumentIsDamagedSaysWhatIsDamaged)
                 return true;
             }));
             Restart();
-            Connect();
+            Connect(c.server);
             const auto& page = OpenPage<AbstractFeatureView>(c.page);
             EXPECT_TRUE(Server().IsConnected()) << c.page;
             const auto texts = ShownTexts(page);
             EXPECT_THAT(texts, Contains(StartsWith(c.words))) << c.page << ' ' << asBlob;
             test::Screenshot(&Window(), "damaged-document");
         }
-        ASSERT_TRUE(Server(SampleServer::Color).ChangeElsewhere([&](Store& store) {
+        ASSERT_TRUE(Server(c.server).ChangeElsewhere([&](Store& store) {
             store.PutText(c.key, held);
             return true;
         }));
         Restart();
-        Connect();
+        Connect(c.server);
         EXPECT_THAT(ShownTexts(OpenPage<AbstractFeatureView>(c.page)), Not(Contains(HasSubstr("is damaged"))))
             << c.page;
     }

@@ -66,6 +66,13 @@ Json::Value SettingsList(const Json::Value& settings, const Json::Value& before,
 
 } // namespace
 
+void SimulatedColorPresets::Load()
+{
+    // The page's flow reads the settings as its dialogs ask for them, but the page says at each filling whether
+    // their document is damaged.
+    (void)Document();
+}
+
 bool SimulatedColorPresets::IsPrivilegeAllowed(const wxString& right) const
 {
     if (m_server.UserLevel() == UserLevel::Administrator)

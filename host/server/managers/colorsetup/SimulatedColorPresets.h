@@ -30,6 +30,8 @@ public:
     long GetDLProfilesList(std::vector<DeviceLinkProfiles>& profiles) const override;
 
 private:
+    void Load() override;
+
     Json::Value Document() const { return m_server.Data().Get("colorSetup"); }
     long ListOf(const char* list, int field, wxArrayString& texts) const;
 };

@@ -30,11 +30,13 @@ void SetSwitch(HalvoServer& server, const char* name, bool value)
 bool SimulatedPigmo::IsHalvoAPIUpdateRequired() const
 {
     // The updater changes the file behind the server's back, so the answer is read anew each time.
+    const PageReads reads(*this);
     return Switch(m_server.Data().Get(PigmoDocument), "UpdateRequired", false);
 }
 
 bool SimulatedPigmo::IsInternetConnected() const
 {
+    const PageReads reads(*this);
     return Switch(m_server.Data().Get(PigmoDocument), "InternetConnected", true);
 }
 

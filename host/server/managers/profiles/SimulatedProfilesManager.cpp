@@ -36,10 +36,15 @@ void SimulatedProfilesManager::Refresh()
         m_types.push_back(TypeOfStrType(strType));
     // A catalog of thousands of profiles takes long to read, and a page asks again at each showing: what the
     // store held at a version is read once. The lists are still made anew, so a record that a caller changed
-    // shows the store again.
+    // shows the store again, and what the read found damaged the page says again.
+    const PageReads reads(*this);
     const std::int64_t version = m_server.Data().Version();
     if (!m_catalogRead || m_catalogRead->first != version)
+    {
         m_catalogRead.emplace(version, ProfileCatalog(m_server.Data()));
+        m_catalogDamage = reads.Found();
+    }
+    AddDamage(m_catalogDamage);
     m_lists.Replace(m_catalogRead->second);
 }
 

@@ -214,6 +214,7 @@ private:
     ProfileCatalog m_heard; ///< as the last look at the store found it; on the server's thread
     /// The catalog as the store held it at a version, for the refreshes that follow.
     std::optional<std::pair<std::int64_t, ProfileCatalog>> m_catalogRead;
+    std::vector<DamagedReads::Found> m_catalogDamage; ///< what reading it found damaged
     std::vector<enumProfileType> m_types;
     PendingDataSets m_pending{m_server};
     std::optional<int> m_calibratorHeldInSession;

@@ -5,6 +5,7 @@
 
 RecordList SimulatedPaperCatalog::GetRecords() const
 {
+    const PageReads reads(*this);
     return RecordsOf(m_server.Data().Get("paperCatalog"));
 }
 

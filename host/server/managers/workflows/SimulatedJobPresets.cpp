@@ -22,6 +22,13 @@ SimulatedServerPresets::SimulatedServerPresets(HalvoServer& server) : SimulatedM
     server.Watch(WorkflowDocument::JobPresets, [this] { Notify(nullptr); });
 }
 
+void SimulatedServerPresets::Load()
+{
+    // The page's console reads the presets as it is made and as they change, not at each filling, but the page
+    // says at each filling whether their document is damaged.
+    (void)m_server.Data().Get(WorkflowDocument::JobPresets);
+}
+
 bool SimulatedServerPresets::HasRight(const std::string& right) const
 {
     const Json::Value granted = m_server.Capability(right);

@@ -29,5 +29,7 @@ public:
     long UpdatePreset(const JobPreset& preset, const JobPreset& read) override;
 
 private:
+    void Load() override;
+
     bool HasRight(const std::string& right) const;
 };
