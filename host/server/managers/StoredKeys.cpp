@@ -347,6 +347,18 @@ std::string WhatIsStoredAt(std::string_view key)
     return "entry " + Quoted(key);
 }
 
+namespace
+{
+
+/// Whether a name of what is stored, such as "trapping settings" or "colours of a spot colour group", is plural.
+bool IsPlural(std::string_view what)
+{
+    const std::string_view head = what.substr(0, what.find(" of "));
+    return !head.empty() && head.back() == 's';
+}
+
+} // namespace
+
 std::string DamageOf(const std::vector<DamagedReads::Found>& damaged)
 {
     std::string sentences;
@@ -359,7 +371,8 @@ std::string DamageOf(const std::vector<DamagedReads::Found>& damaged)
         if (problem.size() > 1 && std::isupper(static_cast<unsigned char>(problem[0])) &&
             std::islower(static_cast<unsigned char>(problem[1])))
             problem[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(problem[0])));
-        sentences += "The server's " + WhatIsStoredAt(found.key) + " is damaged: " + problem;
+        const std::string what = WhatIsStoredAt(found.key);
+        sentences += "The server's " + what + (IsPlural(what) ? " are" : " is") + " damaged: " + problem;
     }
     return sentences;
 }

@@ -126,9 +126,9 @@ TEST_F(DamagedDocuments, APageWhoseDocumentIsDamagedSaysWhatIsDamaged)
         {"Profiles", "profiles", "The server's profile catalogue is damaged: "},
         {"Paper Catalog", "paperCatalog", "The server's paper catalogue is damaged: "},
         {"VDP Resources", "vdpResources", "The server's list of VDP resources is damaged: "},
-        {"Image Enhance", "imageEnhance", "The server's image enhancement settings is damaged: "},
+        {"Image Enhance", "imageEnhance", "The server's image enhancement settings are damaged: "},
         {"Color Management", "colorSetup", "The server's colour setup is damaged: "},
-        {"Pigmo", "pigmo", "The server's Pigmo settings is damaged: ", SampleServer::Monochrome},
+        {"Pigmo", "pigmo", "The server's Pigmo settings are damaged: ", SampleServer::Monochrome},
         // read by the page's console as it is made, or by a dialog
         {"Job Presets", "jobPresets", "The server's list of job presets is damaged: "},
         {"Tools", "trayAlignment", "The server's tray alignment is damaged: "},
