@@ -166,5 +166,5 @@ std::optional<std::string> ProblemWithSpotPrintJobs(const Json::Value& document)
 std::optional<std::string> ProblemWithSpotJobProperties(const Json::Value& document)
 {
     static const Shape shape = Shape::Map(Shape::Scalar());
-    return shape.ProblemWith(document, "the spot colors' job settings");
+    return shape.ProblemWith(document, "the spot colours' job settings");
 }

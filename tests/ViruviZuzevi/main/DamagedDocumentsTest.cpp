@@ -151,7 +151,7 @@ TEST_F(DamagedDocuments, APageWhoseDocumentIsDamagedSaysWhatIsDamaged)
             EXPECT_TRUE(Server().IsConnected()) << c.page;
             const auto texts = ShownTexts(page);
             EXPECT_THAT(texts, Contains(StartsWith(c.words))) << c.page << ' ' << asBlob;
-            test::Screenshot(&Window(), "damaged-document");
+            test::Screenshot(&Window(), wxString::Format("damaged-%s%s", c.page, asBlob ? "-blob" : ""));
         }
         ASSERT_TRUE(Server(c.server).ChangeElsewhere([&](Store& store) {
             store.PutText(c.key, held);
@@ -159,7 +159,7 @@ TEST_F(DamagedDocuments, APageWhoseDocumentIsDamagedSaysWhatIsDamaged)
         }));
         Restart();
         Connect(c.server);
-        EXPECT_THAT(ShownTexts(OpenPage<AbstractFeatureView>(c.page)), Not(Contains(HasSubstr("is damaged"))))
+        EXPECT_THAT(ShownTexts(OpenPage<AbstractFeatureView>(c.page)), Not(Contains(HasSubstr(" damaged: "))))
             << c.page;
     }
 }

@@ -38,7 +38,7 @@ std::optional<std::string> ProblemWithColorSetup(const Json::Value& document)
                                                     {"description", Shape::Scalar()},
                                                     {"source", Shape::Scalar()},
                                                     {"output", Shape::Scalar()}}))}});
-    return shape.ProblemWith(document, "the color setup");
+    return shape.ProblemWith(document, "the colour setup");
 }
 
 std::optional<std::string> ProblemWithHalftone(const Json::Value& document)

@@ -33,7 +33,7 @@ std::optional<std::string> ProblemWithProfileCatalog(const Json::Value& document
          {"mediaTypes", texts},
          {"pressColorModes", texts},
          {"lastNumber", Shape::Integer(0, INT_MAX - 1)}});
-    constexpr auto where = "the profile catalog";
+    constexpr auto where = "the profile catalogue";
     if (auto problem = shape.ProblemWith(document, where))
         return problem;
 

@@ -42,7 +42,7 @@ std::optional<std::string> ProblemWithSizeCatalog(const Json::Value& document)
     static const Shape shape = Shape::Record({{"widthBased", Shape::Flag()},
                                               {"hideUnpublished", Shape::Flag()},
                                               {"sizes", Shape::List(Shape::Any())}});
-    if (auto problem = shape.ProblemWith(document, "the size catalog"))
+    if (auto problem = shape.ProblemWith(document, "the size catalogue"))
         return problem;
 
     std::set<wxString> names;

@@ -30,8 +30,8 @@ struct BadDocument
 };
 
 const BadDocument BadDocuments[] = {
-    {"sizeCatalog", "5", "The size catalog is not a record."},
-    {"sizeCatalog", R"({"sizes": {"name": "A4"}})", "\"sizes\" of the size catalog is not a list"},
+    {"sizeCatalog", "5", "The size catalogue is not a record."},
+    {"sizeCatalog", R"({"sizes": {"name": "A4"}})", "\"sizes\" of the size catalogue is not a list"},
     {"sizeCatalog", R"({"sizes": [{"name": "A4"}]})", "has no \"size\""},
     {"sizeCatalog", R"({"sizes": [{"name": "A4", "size": "wide", "key": "a4"}]})", "The size \"A4\" has no width"},
     {"sizeCatalog", R"({"sizes": [{"name": "A/4", "size": "1 2", "key": "a4"}]})", "the size dialog does not take"},
