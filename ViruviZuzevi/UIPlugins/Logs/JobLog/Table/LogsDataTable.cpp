@@ -268,7 +268,7 @@ void LogsDataTable::SortAllRows(const wxString& column, bool ascending)
     }
     else
     {
-        order = SortedByText(column).Order(ascending);
+        SortedByText(column).Order(ascending, order);
     }
     m_sorted.column = column;
     m_sorted.ascending = ascending;

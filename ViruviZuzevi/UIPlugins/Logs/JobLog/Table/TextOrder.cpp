@@ -560,11 +560,10 @@ SortedTexts::SortedTexts(RowTexts texts)
     }
 }
 
-std::vector<int> SortedTexts::Order(bool ascending) const
+void SortedTexts::Order(bool ascending, std::vector<int>& order) const
 {
     const std::vector<std::uint32_t>& places = ascending ? m_rising : m_falling;
-    std::vector<int> order(places.size());
+    order.resize(places.size());
     for (size_t row = 0; row < places.size(); ++row)
         order[places[row]] = static_cast<int>(row);
-    return order;
 }

@@ -69,7 +69,14 @@ public:
 
     size_t Count() const { return m_rising.size(); }
     /// The rows in the order of their texts, as TextOrder() gives it.
-    std::vector<int> Order(bool ascending) const;
+    std::vector<int> Order(bool ascending) const
+    {
+        std::vector<int> order;
+        Order(ascending, order);
+        return order;
+    }
+    /// The same into `order`, in the room it has: a large order is then written without asking for memory.
+    void Order(bool ascending, std::vector<int>& order) const;
 
 private:
     std::vector<std::uint32_t> m_rising;  ///< for each row, its place in the ascending order
