@@ -20,10 +20,11 @@ void ListNotifier::Post(wxEventType type, long row, int code, wxPoint point)
 
 void ListNotifier::KeepCells()
 {
-    for (auto notice = m_waiting.rbegin(); notice != m_waiting.rend() && !notice->cell; ++notice)
+    for (size_t place = m_waiting.size(); place > m_next && !m_waiting[place - 1].cell; --place)
     {
-        notice->cell = std::make_unique<wxListItem>();
-        ReadCell(*notice, *notice->cell);
+        Notice& notice = m_waiting[place - 1];
+        notice.cell = std::make_unique<wxListItem>();
+        ReadCell(notice, *notice.cell);
     }
 }
 
@@ -44,9 +45,9 @@ void ListNotifier::Deliver()
 {
     m_deliveryScheduled = false;
     const wxWeakRef<ListNotifier> alive(this);
-    while (alive && !m_waiting.empty())
+    while (alive && m_next < m_waiting.size())
     {
-        const Notice& notice = m_waiting.front();
+        const Notice& notice = m_waiting[m_next];
         wxListEvent event(notice.type);
         if (notice.cell)
             event.SetItem(*notice.cell);
@@ -55,11 +56,17 @@ void ListNotifier::Deliver()
         AddressListEvent(event, m_list, notice.row);
         event.SetInt(notice.code);
         event.SetPoint(notice.point);
-        m_waiting.pop_front();
-
-        // The rest goes on arriving if the handler shows a dialog.
-        if (!m_waiting.empty())
+        // The handler may post more, which moves the notices.
+        if (++m_next == m_waiting.size())
+        {
+            m_waiting.clear();
+            m_next = 0;
+        }
+        else
+        {
+            // The rest goes on arriving if the handler shows a dialog.
             ScheduleDelivery();
+        }
         m_list.GetEventHandler()->ProcessEvent(event);
     }
 }

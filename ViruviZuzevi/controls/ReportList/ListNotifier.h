@@ -4,7 +4,8 @@
 
 #include <wx/event.h>
 
-#include <deque>
+#include <memory>
+#include <vector>
 
 /// Queues the row events of a list. Filling and selecting make one for each row, so they wait as small
 /// records behind a single event of the toolkit's queue. Those still waiting go with the notifier.
@@ -38,7 +39,9 @@ private:
 
     wxWindow& m_list;
     const std::vector<ProfilesQelListLineData>& m_lines;
-    std::deque<Notice> m_waiting;
+    /// Delivered from `m_next` on; emptied, and its room kept, once all are delivered.
+    std::vector<Notice> m_waiting;
+    size_t m_next = 0;
     bool m_deliveryScheduled = false;
 };
 

@@ -61,9 +61,21 @@ void ProfilesQelListMainWindow::HighlightLines(long from, long to, bool on, int 
 {
     // A virtual list may have any number of rows, so it does not report each row of a range.
     const bool quiet = IsVirtual() && !IsSingleSel();
+    // The rows of a plain list that the range changes are reported in one walk, with nothing else to do.
+    const bool plain = !IsVirtual() && !(on && IsSingleSel()) && (from > to || (HasRow(from) && HasRow(to)));
+    const wxEventType type = on ? wxEVT_LIST_ITEM_SELECTED : wxEVT_LIST_ITEM_DESELECTED;
     bool changed = false;
     for (long line = from; line <= to && (on || m_selectedCount > 0); ++line)
-        changed |= quiet ? StoreHighlight(line, on) : HighlightLine(line, on, code);
+    {
+        if (!plain)
+            changed |= quiet ? StoreHighlight(line, on) : HighlightLine(line, on, code);
+        else if (m_lines[line].Highlight(on))
+        {
+            m_selectedCount += on ? 1 : -1;
+            SendNotify(line, type, code);
+            changed = true;
+        }
+    }
     if (changed)
         RefreshLines(from, to);
 }

@@ -268,17 +268,17 @@ void LogsDataTable::SortAllRows(const wxString& column, bool ascending)
     }
     else
     {
-        order = TextOrder(SortKeys(column), ascending);
+        SortedByText(column).Order(ascending, order);
     }
     m_sorted.column = column;
     m_sorted.ascending = ascending;
     m_sorted.valid = true;
 }
 
-const TextKeys& LogsDataTable::SortKeys(const wxString& column)
+const SortedTexts& LogsDataTable::SortedByText(const wxString& column)
 {
-    if (m_sortKeys && m_sortKeysColumn == column)
-        return *m_sortKeys;
+    if (m_sortedTexts && m_sortedTextsColumn == column)
+        return *m_sortedTexts;
     const size_t count = m_allRows.size();
     ColumnReader reader(column);
     RowTexts texts;
@@ -289,9 +289,9 @@ const TextKeys& LogsDataTable::SortKeys(const wxString& column)
         else
             texts.AddEmpty();
     });
-    m_sortKeys.emplace(std::move(texts));
-    m_sortKeysColumn = column;
-    return *m_sortKeys;
+    m_sortedTexts.emplace(std::move(texts));
+    m_sortedTextsColumn = column;
+    return *m_sortedTexts;
 }
 
 bool LogsDataTable::SortByKnownOrder(const wxString& column, bool ascending)
@@ -625,7 +625,7 @@ void LogsDataTable::TakeRows(JobLogRows held, std::vector<const JobLogInfo*> row
     m_allRows = std::move(rows);
     m_held = std::move(held);
     m_sorted.valid = false;
-    m_sortKeys.reset();
+    m_sortedTexts.reset();
     m_lowerTexts.clear();
     m_days.clear();
     m_filteredAt.assign(m_allRows.size(), -1);

@@ -134,9 +134,10 @@ private:
     void SortAllRows(const wxString& column, bool ascending);
     /// Takes the order from the reader, which found it while reading the log; false where it did not.
     bool SortByKnownOrder(const wxString& column, bool ascending);
-    /// The texts of a column made ready for sorting, kept for the last column sorted by its texts until the
-    /// rows change: sorting it the other way round, or again after a column of numbers, reads no row.
-    const TextKeys& SortKeys(const wxString& column);
+    /// The order of a column's texts, found at its first sort and kept for the last column sorted by its texts
+    /// until the rows change: sorting it the other way round, or again after a column of numbers, reads no row
+    /// and compares no text.
+    const SortedTexts& SortedByText(const wxString& column);
     /// Every row's text of a column, lower-cased; made at the first filter on it.
     const std::vector<std::string>& LowerTexts(const wxString& column);
     /// Every row's local day of a time column, `offset` seconds later, as yyyymmdd; 0 for none. Made again
@@ -160,8 +161,8 @@ private:
     std::vector<int> m_filtered;    ///< the places of the rows that pass every filter, in the log's order
     std::vector<int> m_filteredAt;  ///< for each row, its place among the filtered rows, or -1
     SortedRows m_sorted;
-    wxString m_sortKeysColumn;
-    std::optional<TextKeys> m_sortKeys;
+    wxString m_sortedTextsColumn;
+    std::optional<SortedTexts> m_sortedTexts;
     std::map<wxString, std::vector<std::string>> m_lowerTexts;
     struct RowDays
     {

@@ -61,10 +61,21 @@ public:
     {
     }
 
-    std::vector<int> Order()
+    /// `textStarts`, where given, becomes 1 at each place of the order where a text begins that differs from the
+    /// one before it, and 0 elsewhere.
+    std::vector<int> Order(std::vector<std::uint8_t>* textStarts = nullptr)
     {
+        if (textStarts)
+        {
+            textStarts->assign(m_count, 0);
+            m_textStarts = textStarts->data();
+        }
         if (m_count < 2)
+        {
+            if (textStarts && m_count == 1)
+                (*textStarts)[0] = 1;
             return std::vector<int>(m_count, 0);
+        }
         Sort({0, m_count, 0, false}, ReadFirstKeys());
         while (!m_runs.empty())
         {
@@ -317,6 +328,8 @@ private:
         }
         for (size_t i = 0; i < count; ++i)
             m_order[begin + i] = static_cast<int>(rows[i].row);
+        if (m_textStarts)
+            m_textStarts[begin] = 1;
     }
 
     /// The next units from `units` on, the first highest, and 0 for those past the end of the text. The units
@@ -356,6 +369,7 @@ private:
     std::unique_ptr<KeyedRow[]> m_spare;
     std::unique_ptr<std::uint16_t[]> m_digits; ///< of the rows in the same places, while a count moves them
     std::vector<int> m_order; ///< the rows in their order, each written once its place is known
+    std::uint8_t* m_textStarts = nullptr; ///< where asked for, 1 where a text of the order begins
     std::vector<Run> m_runs;
     size_t m_nextDepth = 0; ///< the depth of the runs that the keys being sorted leave
 };
@@ -490,16 +504,66 @@ TextKeys::TextKeys(RowTexts texts)
         ranks.WriteRanks(texts, m_ranks, m_starts);
 }
 
-std::vector<int> TextOrder(const TextKeys& texts, bool ascending)
+namespace
+{
+
+/// TextOrder(), with where each text begins in it as Ordering::Order() gives it.
+std::vector<int> TextOrderAndStarts(const TextKeys& texts, bool ascending, std::vector<std::uint8_t>* textStarts)
 {
     if (const RowTexts* unranked = texts.Unranked())
-        return CompareWhole(*unranked, ascending);
+    {
+        std::vector<int> order = CompareWhole(*unranked, ascending);
+        if (textStarts)
+        {
+            textStarts->resize(order.size());
+            for (size_t place = 0; place < order.size(); ++place)
+                (*textStarts)[place] = place == 0 || (*unranked)[order[place]] != (*unranked)[order[place - 1]];
+        }
+        return order;
+    }
     if (const std::uint8_t* ranks = texts.NarrowRanks())
-        return Ordering(texts, ranks, ascending).Order();
-    return Ordering(texts, texts.Ranks(), ascending).Order();
+        return Ordering(texts, ranks, ascending).Order(textStarts);
+    return Ordering(texts, texts.Ranks(), ascending).Order(textStarts);
+}
+
+} // namespace
+
+std::vector<int> TextOrder(const TextKeys& texts, bool ascending)
+{
+    return TextOrderAndStarts(texts, ascending, nullptr);
 }
 
 std::vector<int> TextOrder(RowTexts texts, bool ascending)
 {
     return TextOrder(TextKeys(std::move(texts)), ascending);
+}
+
+SortedTexts::SortedTexts(RowTexts texts)
+{
+    std::vector<std::uint8_t> starts;
+    const std::vector<int> rising = TextOrderAndStarts(TextKeys(std::move(texts)), true, &starts);
+    const size_t count = rising.size();
+    m_rising.resize(count);
+    m_falling.resize(count);
+    // Falling, the texts come the other way round, and the rows of each text still in their rows' order.
+    for (size_t end = count; end > 0;)
+    {
+        size_t begin = end - 1;
+        while (!starts[begin])
+            --begin;
+        for (size_t place = begin; place < end; ++place)
+        {
+            m_rising[rising[place]] = static_cast<std::uint32_t>(place);
+            m_falling[rising[place]] = static_cast<std::uint32_t>(count - end + place - begin);
+        }
+        end = begin;
+    }
+}
+
+void SortedTexts::Order(bool ascending, std::vector<int>& order) const
+{
+    const std::vector<std::uint32_t>& places = ascending ? m_rising : m_falling;
+    order.resize(places.size());
+    for (size_t row = 0; row < places.size(); ++row)
+        order[places[row]] = static_cast<int>(row);
 }

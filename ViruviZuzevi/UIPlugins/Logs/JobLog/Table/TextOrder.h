@@ -59,3 +59,26 @@ private:
 /// texts keep their order, in either direction.
 std::vector<int> TextOrder(const TextKeys& texts, bool ascending);
 std::vector<int> TextOrder(RowTexts texts, bool ascending);
+
+/// The order of many rows' texts, found once as TextOrder() finds it, and kept as each row's place in either
+/// direction: putting the rows in order again, either way, reads no text.
+class SortedTexts
+{
+public:
+    explicit SortedTexts(RowTexts texts);
+
+    size_t Count() const { return m_rising.size(); }
+    /// The rows in the order of their texts, as TextOrder() gives it.
+    std::vector<int> Order(bool ascending) const
+    {
+        std::vector<int> order;
+        Order(ascending, order);
+        return order;
+    }
+    /// The same into `order`, in the room it has: a large order is then written without asking for memory.
+    void Order(bool ascending, std::vector<int>& order) const;
+
+private:
+    std::vector<std::uint32_t> m_rising;  ///< for each row, its place in the ascending order
+    std::vector<std::uint32_t> m_falling; ///< and in the descending one
+};

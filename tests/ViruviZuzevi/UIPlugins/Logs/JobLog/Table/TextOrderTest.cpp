@@ -72,10 +72,14 @@ TEST(TextOrder, GivesTheOrderOfWholeTextsWithEqualOnesInTheirRowsOrderBothWays)
     };
     for (const auto& test : cases)
     {
+        const SortedTexts sorted(TextsOf(test.texts));
         for (const bool ascending : {true, false})
         {
-            EXPECT_EQ(TextOrder(TextsOf(test.texts), ascending), PlainOrder(test.texts, ascending))
+            const std::vector<int> expected = PlainOrder(test.texts, ascending);
+            EXPECT_EQ(TextOrder(TextsOf(test.texts), ascending), expected)
                 << test.what << (ascending ? ", ascending" : ", descending");
+            EXPECT_EQ(sorted.Order(ascending), expected)
+                << test.what << (ascending ? ", ascending" : ", descending") << ", kept";
         }
     }
 }
@@ -100,10 +104,14 @@ TEST(TextOrder, AgreesWithWholeTextsOverManyRandomTitles)
                 text += letters[random() % (i % 5 ? few.size() : letters.size())];
             texts.push_back(std::move(text));
         }
+        const SortedTexts sorted(TextsOf(texts));
         for (const bool ascending : {true, false})
         {
-            EXPECT_EQ(TextOrder(TextsOf(texts), ascending), PlainOrder(texts, ascending))
+            const std::vector<int> expected = PlainOrder(texts, ascending);
+            EXPECT_EQ(TextOrder(TextsOf(texts), ascending), expected)
                 << letters.size() << " kinds of unit" << (ascending ? ", ascending" : ", descending");
+            EXPECT_EQ(sorted.Order(ascending), expected)
+                << letters.size() << " kinds of unit" << (ascending ? ", ascending" : ", descending") << ", kept";
         }
     }
 }
