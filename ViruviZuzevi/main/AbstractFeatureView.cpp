@@ -174,7 +174,7 @@ void AbstractFeatureView::OnFillData(wxCommandEvent& event)
     Enable();
     if (Populate() != Filled)
         Disable();
-    ShowDamage(m_manager ? m_manager->GetDamage() : wxString());
+    ShowManagersDamage();
     SetCursor(wxNullCursor);
     m_filled = true;
     // Only where nothing has the focus: a page may have put it on one of its controls as it was filled, and
@@ -182,6 +182,11 @@ void AbstractFeatureView::OnFillData(wxCommandEvent& event)
     if (std::exchange(m_focusWhenFilled, false) && IsEnabled() && IsShownOnScreen() && !FindFocus())
         SetFocus();
     event.Skip(); // on to the main view
+}
+
+void AbstractFeatureView::ShowManagersDamage()
+{
+    ShowDamage(m_manager ? m_manager->GetDamage() : wxString());
 }
 
 void AbstractFeatureView::ShowDamage(const wxString& damage)

@@ -65,6 +65,9 @@ public:
 protected:
     /// Whether the manager may read from the server while CreateDefaultView() asks it what it already knows.
     virtual bool ManagerMayReadWhileBuilt() const { return false; }
+    /// Says what the manager has found damaged by now: for what the page reads of it after it was filled, as
+    /// a group's colours once the group is picked.
+    void ShowManagersDamage();
 
     Session* const m_session;
     const enumViewState m_viewState;

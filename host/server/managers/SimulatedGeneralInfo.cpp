@@ -52,6 +52,8 @@ SimulatedGeneralInfo::SimulatedGeneralInfo(HalvoServer& server)
 
 void SimulatedGeneralInfo::Load()
 {
+    // The General tab reads the setup switches as it asks, but it is this page that says they are damaged.
+    (void)Setup();
     const Json::Value description = m_server.Data().Get(GeneralDocument::Description);
     const std::lock_guard lock(m_mutex);
     m_loaded = GeneralInfo{ReadPreview(description),
@@ -138,9 +140,15 @@ void SimulatedGeneralInfo::FillSpecialTonersInfo(std::vector<stTonerData>& toner
     }
 }
 
+Json::Value SimulatedGeneralInfo::Setup() const
+{
+    const PageReads reads(*this);
+    return m_server.Data().Get(GeneralDocument::Setup);
+}
+
 bool SimulatedGeneralInfo::IsSetupComplete() const
 {
-    return m_server.Data().Get(GeneralDocument::Setup)["Complete"].asBool();
+    return Setup()["Complete"].asBool();
 }
 
 void SimulatedGeneralInfo::ReportSetupState()
@@ -160,7 +168,7 @@ long SimulatedGeneralInfo::GetHalvoInitialSetupStatus(wxString& status) const
 
 bool SimulatedGeneralInfo::CanShowHalvoInitialSetupWarning() const
 {
-    return m_server.Data().Get(GeneralDocument::Setup)["ShowWarning"].asBool();
+    return Setup()["ShowWarning"].asBool();
 }
 
 long SimulatedGeneralInfo::SetShowHalvoInitialSetupWarningFlag(bool show)

@@ -41,6 +41,7 @@ public:
 private:
     void Load() override;
     long ReadText(const std::string& capability, wxString& text) const;
+    Json::Value Setup() const;
     bool IsSetupComplete() const;
     void ReportSetupState();
 

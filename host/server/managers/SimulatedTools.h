@@ -4,6 +4,8 @@
 
 #include <orvane/managers/ToolsnUtilitiesManager.h>
 
+class Paper;
+
 class SimulatedTools : public SimulatedManager<ToolsnUtilitiesManager>
 {
 public:
@@ -48,6 +50,8 @@ public:
 
 private:
     void Load() override;
+    /// The papers of the trays, read as the alignment dialog asks.
+    Paper PaperList() const;
 
     bool MayPrint() const { return m_server.UserLevel() != UserLevel::Guest; }
     /// The job's details are "copies" and "device". A device that the group lacks is refused.

@@ -35,10 +35,19 @@ Json::Value ValuesOf(const stTrayInfo& tray)
 
 void SimulatedTools::Load()
 {
-    // The trays are read as the alignment dialog asks for them, but it is the page that says their document is
-    // damaged.
+    // The trays and their papers are read as the alignment dialog asks for them, but it is the page that says
+    // their documents are damaged.
     if (IsTrayAlignmentEnabled())
+    {
         (void)m_server.Data().Get(Document);
+        (void)PaperList();
+    }
+}
+
+Paper SimulatedTools::PaperList() const
+{
+    const PageReads reads(*this);
+    return Paper(m_server.Data());
 }
 
 bool SimulatedTools::IsTrayAlignmentEnabled() const
@@ -88,7 +97,7 @@ bool SimulatedTools::GetTrayInfo(const std::vector<stTrayInfo>*& trays, bool ref
 
 bool SimulatedTools::GetDefaultMedia(wxString& name) const
 {
-    name = Paper(m_server.Data()).DisplayText(TextOf(m_server.Data().Get(Document)["DefaultPaper"]));
+    name = PaperList().DisplayText(TextOf(m_server.Data().Get(Document)["DefaultPaper"]));
     return !name.empty();
 }
 

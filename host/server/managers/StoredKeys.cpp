@@ -336,6 +336,7 @@ std::string WhatIsStoredAt(std::string_view key)
         {"vdpResources", "list of VDP resources"},
         {"imageEnhance", "image enhancement settings"},
         {"jobLog", "job log"},
+        {"setup", "setup state"},
     };
     const StoredKey* stored = StoredKeyOf(key);
     const std::string_view row = stored ? stored->key : key;

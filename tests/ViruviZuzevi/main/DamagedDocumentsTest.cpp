@@ -4,6 +4,8 @@
 
 #include <wx/stattext.h>
 
+#include <map>
+
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -113,7 +115,7 @@ TEST_F(DamagedDocuments, APageWhoseDocumentIsDamagedSaysWhatIsDamaged)
     const struct
     {
         const char* page;
-        const char* key;
+        const char* key; ///< ending in '/', every document under it
         const char* words;
         const char* server = SampleServer::Color;
     } cases[] = {
@@ -132,35 +134,58 @@ TEST_F(DamagedDocuments, APageWhoseDocumentIsDamagedSaysWhatIsDamaged)
         // read by the page's console as it is made, or by a dialog
         {"Job Presets", "jobPresets", "The server's list of job presets is damaged: "},
         {"Tools", "trayAlignment", "The server's tray alignment is damaged: "},
+        {"Virtual Printers", "workflows", "The server's list of workflows is damaged: "},
+        {"Virtual Printers", "preflight", "The server's preflight settings are damaged: "},
+        {"General Info", "setup", "The server's setup state is damaged: "},
+        {"Spot Colors", "paper", "The server's list of papers is damaged: "},
+        {"Profiles", "paper", "The server's list of papers is damaged: "},
+        {"Tools", "paper", "The server's list of papers is damaged: "},
+        // read as the operator picks a group, as the page does the first as it is filled
+        {"Spot Colors", "spotColors/colours/", "The server's colours of a spot colour group are damaged: "},
+        {"Specialty Colors", "specialityColors/colours/",
+         "The server's colours of a specialty colour group are damaged: "},
     };
     for (const auto& c : cases)
     {
-        const std::string held = *Server(c.server).Data().GetBlob(c.key);
+        const std::string_view key = c.key;
+        std::map<std::string, std::string> held;
+        for (const std::string& each : key.ends_with('/') ? Server(c.server).Data().Keys(c.key)
+                                                          : std::vector<std::string>{c.key})
+            held[each] = *Server(c.server).Data().GetBlob(each);
+        ASSERT_FALSE(held.empty()) << c.key;
         for (const bool asBlob : {false, true})
         {
             ASSERT_TRUE(Server(c.server).ChangeElsewhere([&](Store& store) {
-                if (asBlob)
-                    store.PutBlob(c.key, "not json at all");
-                else
-                    store.Put(c.key, Json::Value(5));
+                for (const auto& [each, text] : held)
+                {
+                    if (asBlob)
+                        store.PutBlob(each, "not json at all");
+                    else
+                        store.Put(each, Json::Value(5));
+                }
                 return true;
             }));
             Restart();
             Connect(c.server);
             const auto& page = OpenPage<AbstractFeatureView>(c.page);
+            WaitForIdle();
             EXPECT_TRUE(Server().IsConnected()) << c.page;
             const auto texts = ShownTexts(page);
-            EXPECT_THAT(texts, Contains(StartsWith(c.words))) << c.page << ' ' << asBlob;
-            test::Screenshot(&Window(), wxString::Format("damaged-%s%s", c.page, asBlob ? "-blob" : ""));
+            EXPECT_THAT(texts, Contains(StartsWith(c.words))) << c.page << ' ' << c.key << ' ' << asBlob;
+            wxString picture = wxString::Format("damaged-%s-%s%s", c.page, c.key, asBlob ? "-blob" : "");
+            picture.Replace("/", "_");
+            test::Screenshot(&Window(), picture);
         }
         ASSERT_TRUE(Server(c.server).ChangeElsewhere([&](Store& store) {
-            store.PutText(c.key, held);
+            for (const auto& [each, text] : held)
+                store.PutText(each, text);
             return true;
         }));
         Restart();
         Connect(c.server);
-        EXPECT_THAT(ShownTexts(OpenPage<AbstractFeatureView>(c.page)), Not(Contains(HasSubstr(" damaged: "))))
-            << c.page;
+        const auto& page = OpenPage<AbstractFeatureView>(c.page);
+        WaitForIdle();
+        EXPECT_THAT(ShownTexts(page), Not(Contains(HasSubstr("damaged")))) << c.page << ' ' << c.key;
     }
 }
 

@@ -30,12 +30,12 @@ Json::Value OnPaper(const wxString& paperSize, const wxString& paperSource)
 
 wxArrayString SimulatedProfilesManager::GetPaperSizes() const
 {
-    return Paper(m_server.Data()).SizeKeys();
+    return PaperList().SizeKeys();
 }
 
 void SimulatedProfilesManager::GetPaperTrays(wxArrayString& keys, std::vector<PaperSourceInfo>& records) const
 {
-    const Paper paper(m_server.Data());
+    const Paper paper = PaperList();
     const bool byRecords = m_server.Has(ProfileCapability::TrayRecords);
     keys = byRecords ? wxArrayString() : paper.TrayKeys();
     records = byRecords ? paper.TrayRecords() : std::vector<PaperSourceInfo>();
@@ -43,7 +43,7 @@ void SimulatedProfilesManager::GetPaperTrays(wxArrayString& keys, std::vector<Pa
 
 void SimulatedProfilesManager::GetPaperSizeInputTray(wxArrayString& sizes, wxArrayString& trays) const
 {
-    const Paper paper(m_server.Data());
+    const Paper paper = PaperList();
     sizes = paper.SizeTexts();
     trays = m_server.Has(ProfileCapability::TrayRecords) ? wxArrayString() : paper.TrayTexts();
 }
@@ -92,7 +92,7 @@ long SimulatedProfilesManager::PrintPaperSimulationPage(const wxString& sourceId
 long SimulatedProfilesManager::PrintVevoVozoPage(const wxString& id, const wxString& paperSize,
                                                  const wxString& paperSource)
 {
-    const Paper paper(m_server.Data());
+    const Paper paper = PaperList();
     return PrintPage("VevoVozoPage", id, OnPaper(paper.KeyOf(paperSize), paper.KeyOf(paperSource)),
                      ReadDataSet(id).Get());
 }

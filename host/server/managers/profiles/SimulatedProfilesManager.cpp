@@ -46,6 +46,15 @@ void SimulatedProfilesManager::Refresh()
     }
     AddDamage(m_catalogDamage);
     m_lists.Replace(m_catalogRead->second);
+    // The print dialogs read the papers as they are opened, but the page says at each showing whether they are
+    // damaged.
+    (void)PaperList();
+}
+
+Paper SimulatedProfilesManager::PaperList() const
+{
+    const PageReads reads(*this);
+    return Paper(m_server.Data());
 }
 
 bool SimulatedProfilesManager::Change(const std::string& name, const Work& work)
@@ -140,7 +149,7 @@ long SimulatedProfilesManager::GetString(const wxString& key, wxString& text) co
 {
     const auto& labels = m_lists.Options().labels;
     const auto label = std::ranges::find(labels, key, &ProfileOptions::Label::key);
-    const wxString found = label != labels.end() ? label->text : Paper(m_server.Data()).DisplayText(key);
+    const wxString found = label != labels.end() ? label->text : PaperList().DisplayText(key);
     if (found.empty())
         return Failed;
     text = found;

@@ -7,6 +7,8 @@
 
 #include <orvane/managers/ProfilesManager.h>
 
+class Paper;
+
 /// The capabilities, beside the switches below, that the profiles of a simulated server depend on.
 namespace ProfileCapability
 {
@@ -169,6 +171,8 @@ private:
     using AddWork = std::function<const ProfileEntry*(ProfileCatalog&)>;
 
     bool Change(const std::string& name, const Work& work);
+    /// The papers that test pages print on, read as the page and its dialogs ask.
+    Paper PaperList() const;
     /// Change() of one profile; it fails when the server no longer has it.
     long ChangeEntry(const std::string& name, enumProfileType type, const wxString& id,
                      const EntryWork& work);

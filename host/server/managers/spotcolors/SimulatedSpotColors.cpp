@@ -103,6 +103,16 @@ void SimulatedSpotColors::Load()
     m_outputsText.reset();
     ReadGroups();
     ReadOutputs();
+    // The print dialog and the job properties read the papers as they ask, but the page says at each filling
+    // whether they are damaged.
+    if (IsPrintSpotColorSupported() || IsTintraJPSupported())
+        (void)PaperList();
+}
+
+Paper SimulatedSpotColors::PaperList() const
+{
+    const PageReads reads(*this);
+    return Paper(m_server.Data());
 }
 
 void SimulatedSpotColors::ReadGroups() const
@@ -248,7 +258,7 @@ wxString SimulatedSpotColors::GetLoclColorant(const wxString& colorant) const
 
 long SimulatedSpotColors::GetString(const wxString& key, wxString& text) const
 {
-    const wxString display = Paper(m_server.Data()).DisplayText(key);
+    const wxString display = PaperList().DisplayText(key);
     if (display.empty())
         return 1;
     text = display;
@@ -432,7 +442,7 @@ void SimulatedSpotColors::GetDefaultJobProperties(const wxArrayString& keys, Job
 void SimulatedSpotColors::GetLocalizedJPAttributes(JobPropertyTable& table) const
 {
     const Json::Value offered = m_server.Data().Get(GeneralDocument::JobProperties);
-    const Paper paper(m_server.Data());
+    const Paper paper = PaperList();
     for (auto& [key, entry] : table)
     {
         if (key == "ZqOutProfile")
@@ -560,18 +570,26 @@ const SpotDocuments::Colours& SimulatedSpotColors::ColoursOf(const wxString& gro
     // Another client may have written the colours since: a cache is good only for the store's version it saw.
     const std::int64_t version = m_server.Data().Version();
     const auto cached = m_colours.find(groupId);
+    // The colours are read as the operator picks their group: what was found damaged in them, the page says
+    // again at each use.
     if (cached != m_colours.end() && !cached->second.verify && cached->second.version == version)
+    {
+        AddDamage(cached->second.damage);
         return cached->second.colours;
+    }
     const std::string key = ColoursKey(m_speciality, groupId);
     std::optional<std::string> text = m_server.Data().GetBlob(key);
     if (cached != m_colours.end() && cached->second.text && cached->second.text == text)
     {
         cached->second.verify = false;
         cached->second.version = version;
+        AddDamage(cached->second.damage);
         return cached->second.colours;
     }
     CachedColours& entry = m_colours[groupId];
-    entry = {ReadColours(m_server.Data().Get(key)), std::move(text), false, {}, version};
+    const PageReads reads(*this);
+    entry = {ReadColours(m_server.Data().Get(key)), std::move(text), false, {}, version, {}};
+    entry.damage = reads.Found();
     return entry.colours;
 }
 
@@ -680,7 +698,7 @@ bool SimulatedSpotColors::ChangeGroup(const std::string& name, const wxString& g
                             (*group)["modified"] = JsonOf(Now());
                             store.Put(key, WriteColours(colours));
                             changed = CachedColours{std::move(colours), store.GetBlob(key), false, {},
-                                                    store.VersionOfThisChange()};
+                                                    store.VersionOfThisChange(), {}};
                             return true;
                         }) &&
            Keep(groupId, std::move(*changed));

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+class Paper;
+
 /// The switches of a server, beside its feature keys, that its spot colours depend on.
 namespace SpotCapability
 {
@@ -181,6 +183,8 @@ private:
     /// Records an accepted job by job properties and sends it through the print queue.
     long Queue(const std::string& page, Json::Value& details, MeasPagePrintCallback callback, void* context);
     void ReadGroups() const;
+    /// The papers that swatch pages print on, read as the page and its dialogs ask.
+    Paper PaperList() const;
     void ReadGroupsOf(const Json::Value& groups) const;
     void ReadOutputs() const;
     void WatchOutputs();
@@ -245,6 +249,7 @@ private:
         bool verify = false; ///< to be compared with the store before the next use
         std::map<wxString, std::vector<SpotDocuments::Inks>> converted; ///< by output profile
         std::int64_t version = 0; ///< the store's version when `text` was known to be what it holds
+        std::vector<DamagedReads::Found> damage; ///< what reading them found damaged
     };
     mutable std::map<wxString, CachedColours> m_colours;
     mutable std::map<wxString, std::unique_ptr<InkConversion>> m_conversions;

@@ -82,12 +82,12 @@ InkConversion::Lab Neighbour(const InkConversion::Lab& centre, int index, double
 
 void SimulatedSpotColors::GetSpotColorsPaperSizes(const wxString&, wxArrayString& keys) const
 {
-    keys = Paper(m_server.Data()).SizeKeys();
+    keys = PaperList().SizeKeys();
 }
 
 void SimulatedSpotColors::GetSpotColorsPaperTrays(const wxString&, wxArrayString& keys) const
 {
-    keys = Paper(m_server.Data()).TrayKeys();
+    keys = PaperList().TrayKeys();
 }
 
 long SimulatedSpotColors::PrintSpotTable(const wxString& outputProfileId, const wxString& groupId,

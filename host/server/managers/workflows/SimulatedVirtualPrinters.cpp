@@ -92,8 +92,23 @@ void SimulatedVirtualPrinters::Load()
         }
         snapshot->defaults->SetFactoryDefault(factory);
     }
+    // The dialogs read these as they are opened, but the page says at each filling whether they are damaged.
+    (void)Workflows();
+    (void)Preflight();
     const std::lock_guard lock(m_mutex);
     m_snapshot = std::move(snapshot);
+}
+
+Json::Value SimulatedVirtualPrinters::Workflows() const
+{
+    const PageReads reads(*this);
+    return m_server.Data().Get(WorkflowDocument::Workflows);
+}
+
+Json::Value SimulatedVirtualPrinters::Preflight() const
+{
+    const PageReads reads(*this);
+    return m_server.Data().Get(WorkflowDocument::Preflight);
 }
 
 std::shared_ptr<const SimulatedVirtualPrinters::Snapshot> SimulatedVirtualPrinters::Current() const
@@ -445,48 +460,48 @@ void SimulatedVirtualPrinters::GetPPDFile(wxString& name) const
 
 void SimulatedVirtualPrinters::GetQuickSets(wxArrayString& names) const
 {
-    const Json::Value document = m_server.Data().Get(WorkflowDocument::Workflows);
+    const Json::Value document = Workflows();
     for (const Json::Value& name : document["quickSets"])
         names.push_back(TextOf(name));
 }
 
 void SimulatedVirtualPrinters::GetPrelynRuleDisplayValues(wxArrayString& texts) const
 {
-    const Json::Value document = m_server.Data().Get(WorkflowDocument::Workflows);
+    const Json::Value document = Workflows();
     for (const Json::Value& rule : document["prelynRules"])
         texts.push_back(TextOf(rule[1]));
 }
 
 wxString SimulatedVirtualPrinters::GetPrelynRuleDisplayValue(const wxString& key) const
 {
-    return LookUp(m_server.Data().Get(WorkflowDocument::Workflows)["prelynRules"], key, 0);
+    return LookUp(Workflows()["prelynRules"], key, 0);
 }
 
 wxString SimulatedVirtualPrinters::GetPrelynRuleKey(const wxString& text) const
 {
-    return LookUp(m_server.Data().Get(WorkflowDocument::Workflows)["prelynRules"], text, 1);
+    return LookUp(Workflows()["prelynRules"], text, 1);
 }
 
 void SimulatedVirtualPrinters::GetPdfPreflightProfileDisplayNames(wxArrayString& texts) const
 {
-    const Json::Value document = m_server.Data().Get(WorkflowDocument::Preflight);
+    const Json::Value document = Preflight();
     for (const Json::Value& profile : document["pdfProfiles"])
         texts.push_back(TextOf(profile[1]));
 }
 
 wxString SimulatedVirtualPrinters::GetPdfPreflightProfileDisplayName(const wxString& key) const
 {
-    return LookUp(m_server.Data().Get(WorkflowDocument::Preflight)["pdfProfiles"], key, 0);
+    return LookUp(Preflight()["pdfProfiles"], key, 0);
 }
 
 wxString SimulatedVirtualPrinters::GetPdfPreflightProfileName(const wxString& text) const
 {
-    return LookUp(m_server.Data().Get(WorkflowDocument::Preflight)["pdfProfiles"], text, 1);
+    return LookUp(Preflight()["pdfProfiles"], text, 1);
 }
 
 std::string SimulatedVirtualPrinters::RulesOfDefaultPreset(const wxString& defaultPreset) const
 {
-    const Json::Value preflight = m_server.Data().Get(WorkflowDocument::Preflight);
+    const Json::Value preflight = Preflight();
     const wxString wanted = defaultPreset.empty() ? TextOf(preflight["default"]) : defaultPreset;
     for (const Json::Value& preset : preflight["presets"])
     {
@@ -522,7 +537,7 @@ bool SimulatedVirtualPrinters::GetDefaultServerPreflightRuleFile(const wxString&
 bool SimulatedVirtualPrinters::GetServerPreflightPresetList(const wxString& path) const
 {
     return m_server.IsConnected() &&
-           WriteText(path, PresetListText(m_server.Data().Get(WorkflowDocument::Preflight)));
+           WriteText(path, PresetListText(Preflight()));
 }
 
 bool SimulatedVirtualPrinters::GetPresetList(const wxString& path, wxArrayString& presets,
@@ -557,7 +572,7 @@ bool SimulatedVirtualPrinters::IsSamePreflightPresetSettings(const wxString& pre
     if (!text)
         return false;
     const wxString wanted = preset.empty() ? wxString("qelpreset") : preset;
-    const Json::Value document = m_server.Data().Get(WorkflowDocument::Preflight);
+    const Json::Value document = Preflight();
     for (const Json::Value& entry : document["presets"])
     {
         if (TextOf(entry["name"]).IsSameAs(wanted, false))

@@ -77,6 +77,9 @@ private:
 
     void Load() override;
     std::shared_ptr<const Snapshot> Current() const;
+    /// Read anew at each call, as the page and its dialogs ask.
+    Json::Value Workflows() const;
+    Json::Value Preflight() const;
     bool HasRight(const std::string& right) const;
     /// A change of the printer of that name in the document; `change` answers whether it may go ahead.
     long ChangePrinters(const std::string& name, const std::function<long(Json::Value& printers)>& change);

@@ -155,6 +155,7 @@ void SpecialityTonersView::OnProfileChanged()
         if (m_manager->GetSpecialColorSwatches(output ? output->GetDisplayName() : wxString(), group->id,
                                                swatches) != 0)
             m_manager->ReleaseAllColorSwatches(swatches);
+        ShowManagersDamage();
         m_manager->ReArrangeSepcialTonerSwatches(group->id, swatches);
         m_info->SetAllValues(group);
         m_swatchList->SetCurrentSelectedOutProfile(m_outputProfileId);

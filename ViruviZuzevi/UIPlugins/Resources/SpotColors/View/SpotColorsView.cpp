@@ -516,6 +516,7 @@ void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
     std::vector<stSwatch*> swatches;
     const wxString outputId = GetCurrentSelectedOutputProfileID();
     m_manager->GetAllColorSwatches(outputId, group.id, swatches);
+    ShowManagersDamage();
     const bool clearToner = m_manager->IsClearTonerGroup(&group);
     if (m_clearTonerMode && clearToner)
         m_manager->ReArrangeClearTonerSwatches(swatches);
