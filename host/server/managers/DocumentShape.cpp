@@ -95,7 +95,10 @@ std::optional<std::string> Shape::ProblemWith(const Json::Value& value, const st
 
 std::optional<std::string> Shape::ProblemAt(const Json::Value& value, const Place& place) const
 {
-    const auto isNot = [&](const char* kind) { return Sentence(place.Words() + " is not " + kind); };
+    const auto isNot = [&](const char* kind) {
+        const std::string words = place.Words();
+        return Sentence(words + ' ' + IsOrAre(words) + " not " + kind);
+    };
     switch (m_kind)
     {
     case Kind::Any:
@@ -113,8 +116,11 @@ std::optional<std::string> Shape::ProblemAt(const Json::Value& value, const Plac
         if (!value.isIntegral())
             return isNot("a whole number");
         if (!value.isInt64() || value.asInt64() < m_least || value.asInt64() > m_most)
-            return Sentence(place.Words() + " is not from " + std::to_string(m_least) + " to " +
+        {
+            const std::string words = place.Words();
+            return Sentence(words + ' ' + IsOrAre(words) + " not from " + std::to_string(m_least) + " to " +
                             std::to_string(m_most));
+        }
         return std::nullopt;
     case Kind::Record:
         return value.isObject() ? ProblemInRecord(value, place) : isNot("a record");
@@ -196,6 +202,12 @@ std::string Sentence(std::string text)
     if (!text.empty())
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     return text + '.';
+}
+
+const char* IsOrAre(std::string_view thing)
+{
+    const std::string_view head = thing.substr(0, thing.find(" of "));
+    return !head.empty() && head.back() == 's' ? "are" : "is";
 }
 
 std::optional<std::string> UnnamedOrRepeated(const Json::Value& list, const char* member, const std::string& thing,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// What a manager reads of a stored document: the kind of each part, the members that it needs and the
@@ -83,6 +84,9 @@ std::string EntryOf(Json::ArrayIndex index, const std::string& where);
 std::string NamedOr(const std::string& thing, const Json::Value& name, const std::string& where);
 /// The first letter made a capital and a full stop added.
 std::string Sentence(std::string text);
+/// "is" or "are", as the name of a thing asks: "the trapping settings" and "the colours of a group" are plural,
+/// "the list of papers" and "entry 3 of the workflows" are not.
+const char* IsOrAre(std::string_view thing);
 
 /// The first entry of `list` whose `member` is no name, or a name that another entry has too, ignoring the
 /// letter case. Only the entries for which `unique` answers true must have a name of their own; all by default.

@@ -21,11 +21,11 @@ Shape Kilobytes()
 std::optional<std::string> ProblemWithNode(const Json::Value& node, const std::string& where, int depth)
 {
     if (!node.isArray() || node.empty())
-        return Sentence(where + " is not a name with a value");
+        return Sentence(where + ' ' + IsOrAre(where) + " not a name with a value");
     if (node.size() < 2 || !node[1].isArray())
         return Shape::Scalar().ProblemWith(node.size() < 2 ? Json::Value("") : node[1], where);
     if (depth >= DeepestNode)
-        return Sentence(where + " is nested too deeply");
+        return Sentence(where + ' ' + IsOrAre(where) + " nested too deeply");
     for (Json::ArrayIndex i = 0; i < node[1].size(); ++i)
         if (auto problem = ProblemWithNode(node[1][i], EntryOf(i, where), depth + 1))
             return problem;

@@ -1,6 +1,7 @@
 #include "server/managers/StoredKeys.h"
 
 #include "server/GeneralState.h"
+#include "server/managers/DocumentShape.h"
 #include "server/managers/controlbars/BarFile.h"
 #include "server/managers/fonts/SimulatedFonts.h"
 #include "server/managers/profiles/DataSet.h"
@@ -348,18 +349,6 @@ std::string WhatIsStoredAt(std::string_view key)
     return "entry " + Quoted(key);
 }
 
-namespace
-{
-
-/// Whether a name of what is stored, such as "trapping settings" or "colours of a spot colour group", is plural.
-bool IsPlural(std::string_view what)
-{
-    const std::string_view head = what.substr(0, what.find(" of "));
-    return !head.empty() && head.back() == 's';
-}
-
-} // namespace
-
 std::string DamageOf(const std::vector<DamagedReads::Found>& damaged)
 {
     std::string sentences;
@@ -373,7 +362,7 @@ std::string DamageOf(const std::vector<DamagedReads::Found>& damaged)
             std::islower(static_cast<unsigned char>(problem[1])))
             problem[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(problem[0])));
         const std::string what = WhatIsStoredAt(found.key);
-        sentences += "The server's " + what + (IsPlural(what) ? " are" : " is") + " damaged: " + problem;
+        sentences += "The server's " + what + ' ' + IsOrAre(what) + " damaged: " + problem;
     }
     return sentences;
 }

@@ -53,7 +53,7 @@ const BadDocument BadDocuments[] = {
     {"virtualPrinters", R"({"printers": [{"name": "../Proof"}]})", "the printer dialog does not take"},
     {"virtualPrinters", R"({"printers": [{"name": "Proof"}, {"name": "PROOF"}]})", "is there twice"},
     {"jobDefaults", R"({"properties": [{"num copies": "1"}]})", "is not a list"},
-    {"jobPresets", R"({"name": "Office"})", "The job presets is not a list."},
+    {"jobPresets", R"({"name": "Office"})", "The job presets are not a list."},
     {"jobPresets", R"([{"properties": []}])", "has no \"name\""},
     {"preflight", R"({"presets": [{"name": "A", "rules": [[["x"]]]}]})", "is not a text"},
     {"profiles", R"({"profiles": [{"id": "1", "descriptions": "English"}]})", "is not a record"},
