@@ -5,6 +5,8 @@
 
 #include <corvelle/points.h>
 
+#include <wx/dcmemory.h>
+
 #include <algorithm>
 #include <cmath>
 #include <ranges>
@@ -24,6 +26,8 @@ constexpr float CurveRadius = 0.02f;
 constexpr double PointRadius = 3;
 constexpr double ActivePointRadius = 4;
 constexpr double SelectionRadius = 8;
+/// A mark's centre lies on a quarter of a device pixel.
+constexpr int MarkSteps = 4;
 
 constexpr int TickLength = 2;
 constexpr int LargeKeyStep = 10;
@@ -96,27 +100,78 @@ void ColorEditorCurves::DrawCurve(wxGraphicsContext& gc, int channel) const
 {
     CurvePlot::DrawCurve(gc, channel);
 
-    const auto fill = [&](const CurvePoints& points, double radius, const wxColour& colour) {
+    const auto fill = [&](std::span<const wxPoint2DDouble> centres, double radius, const wxColour& colour) {
         wxGraphicsPath path = gc.CreatePath();
-        for (const CurvePoint point : points)
-        {
-            const wxPoint2DDouble centre = PixelOf(point);
+        for (const wxPoint2DDouble centre : centres)
             path.AddCircle(centre.m_x, centre.m_y, radius * FromDIP(1));
-        }
         gc.SetBrush(colour);
         gc.FillPath(path, wxWINDING_RULE);
+    };
+    const auto stamp = [&](std::span<const wxPoint2DDouble> centres, double radius, const wxColour& colour) {
+        for (const wxPoint2DDouble centre : centres)
+            StampMark(gc, centre, radius * FromDIP(1), colour);
     };
 
     const bool active = channel == ActiveChannel();
     if (const auto selected = active ? SelectedPoint() : std::nullopt)
     {
-        fill({*selected}, SelectionRadius + 1, CurveColour(channel));
-        fill({*selected}, SelectionRadius - 1, *wxWHITE);
+        const wxPoint2DDouble centre = PixelOf(*selected);
+        fill({&centre, 1}, SelectionRadius + 1, CurveColour(channel));
+        fill({&centre, 1}, SelectionRadius - 1, *wxWHITE);
     }
-    const CurvePoints points = ReadCurve(GetDataSet(), channel);
+
+    std::vector<wxPoint2DDouble> centres;
+    for (const CurvePoint point : ReadCurve(GetDataSet(), channel))
+        centres.push_back(PixelOf(point));
+    const double radius = active ? ActivePointRadius : PointRadius;
     if (active)
-        fill(points, ActivePointRadius + 1, EdgeColour());
-    fill(points, active ? ActivePointRadius : PointRadius, CurveColour(channel));
+        stamp(centres, ActivePointRadius + 1, EdgeColour());
+    stamp(centres, radius, CurveColour(channel));
+}
+
+void ColorEditorCurves::StampMark(wxGraphicsContext& gc, wxPoint2DDouble centre, double radius,
+                                  const wxColour& colour) const
+{
+    // A plot has hundreds of marks. Filling each circle takes a good part of a frame, and copying one takes
+    // little; its centre moves by an eighth of a device pixel at most.
+    const double scale = GetContentScaleFactor();
+    const int steps = wxRound(MarkSteps * scale);
+    const int margin = std::ceil(radius) + 2;
+    const int side = 2 * margin + 1;
+    const auto split = [&](double at, int& step) {
+        const double whole = std::floor(at);
+        step = wxRound((at - whole) * steps);
+        return int(whole) + step / steps;
+    };
+    int stepX = 0;
+    int stepY = 0;
+    const int x = split(centre.m_x, stepX);
+    const int y = split(centre.m_y, stepY);
+    stepX %= steps;
+    stepY %= steps;
+
+    const MarkKey key{radius, colour.GetRGBA(), scale, stepX * steps + stepY};
+    auto mark = m_marks.find(key);
+    if (mark == m_marks.end())
+    {
+        const int pixels = wxRound(side * scale);
+        wxImage clear(pixels, pixels);
+        clear.InitAlpha();
+        std::fill_n(clear.GetAlpha(), pixels * pixels, wxIMAGE_ALPHA_TRANSPARENT);
+        wxBitmap bitmap(clear, 32, scale);
+        {
+            wxMemoryDC dc(bitmap);
+            const std::unique_ptr<wxGraphicsContext> markGc(wxGraphicsContext::Create(dc));
+            markGc->SetPen(*wxTRANSPARENT_PEN);
+            markGc->SetBrush(colour);
+            wxGraphicsPath path = markGc->CreatePath();
+            path.AddCircle(margin + 0.5 + double(stepX) / steps, margin + 0.5 + double(stepY) / steps,
+                           radius);
+            markGc->FillPath(path);
+        }
+        mark = m_marks.emplace(key, gc.CreateBitmap(bitmap)).first;
+    }
+    gc.DrawBitmap(mark->second, x - margin - 0.5, y - margin - 0.5, side, side);
 }
 
 // The selection
@@ -189,7 +244,7 @@ void ColorEditorCurves::MoveSelectedPoint(CurvePoint target)
     if (DSETAPI_ModifyPoint(GetDataSet(), channel, &m_selectedPoint[channel],
                             std::clamp(target.x, 0.0f, 1.0f), std::clamp(target.y, 0.0f, 1.0f),
                             PointTolerance) == DSET_OK)
-        FinishChange();
+        FinishChange(channel);
 }
 
 void ColorEditorCurves::DeleteSelectedPoint()
@@ -205,7 +260,7 @@ void ColorEditorCurves::DeleteSelectedPoint()
     if (DSETAPI_RemoveSinglePoint(GetDataSet(), channel, index) == DSET_OK)
     {
         m_pendingMove = {};
-        FinishChange();
+        FinishChange(channel);
     }
 }
 
@@ -234,9 +289,12 @@ void ColorEditorCurves::OnBrightness(int step, bool positive)
     FinishChange();
 }
 
-void ColorEditorCurves::FinishChange()
+void ColorEditorCurves::FinishChange(int channel)
 {
-    UpdateCurves();
+    if (channel == NoChannel)
+        UpdateCurves();
+    else
+        UpdateCurve(channel);
     ShowSelection();
     Update();
 
@@ -326,7 +384,7 @@ void ColorEditorCurves::OnLeftDown(wxMouseEvent& event)
             CaptureMouse();
             m_dragging = true;
             Select(channel, *index);
-            return FinishChange();
+            return FinishChange(channel);
         }
     }
 }

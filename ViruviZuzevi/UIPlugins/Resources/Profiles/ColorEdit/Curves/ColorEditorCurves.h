@@ -2,7 +2,9 @@
 
 #include "UIPlugins/Resources/Profiles/ColorEdit/Curves/CurvePlot.h"
 
+#include <map>
 #include <optional>
+#include <tuple>
 
 class ColorEditorCurvesCoordPanel;
 
@@ -39,6 +41,9 @@ private:
     wxString OutputLabel(int step) const override;
     void DrawGrid(wxGraphicsContext& gc) const override;
     void DrawCurve(wxGraphicsContext& gc, int channel) const override;
+    /// A filled circle of that radius in pixels, copied from one drawn before.
+    void StampMark(wxGraphicsContext& gc, wxPoint2DDouble centre, double radius,
+                   const wxColour& colour) const;
     void OnSeparationsChanged(wxCommandEvent&) override { ShowSelection(); }
 
     /// That of the active curve.
@@ -50,7 +55,8 @@ private:
 
     void MoveSelectedPoint(CurvePoint target);
     void DeleteSelectedPoint();
-    void FinishChange();
+    /// Without a channel, any of them may have changed.
+    void FinishChange(int channel = NoChannel);
 
     /// In whole percent, and within the plot; nothing when there is no plot.
     std::optional<CurvePoint> ValuesAt(wxPoint pixel) const;
@@ -71,4 +77,8 @@ private:
     std::array<unsigned, SeparationCount> m_selectedPoint;
     bool m_dragging = false;
     wxPoint m_pendingMove; ///< in percent
+
+    /// The radius, the colour, the scale and the offset from a pixel of a mark.
+    using MarkKey = std::tuple<double, wxUint32, double, int>;
+    mutable std::map<MarkKey, wxGraphicsBitmap> m_marks;
 };

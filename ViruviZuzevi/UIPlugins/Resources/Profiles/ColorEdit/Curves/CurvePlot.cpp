@@ -5,7 +5,8 @@
 #include <corvelle/custom_curves.h>
 #include <orvane/appdata/Themer.h>
 
-#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +92,12 @@ CurvePlot::CurvePlot(wxWindow* parent, wxWindowID id, ColorEditorCurvesTogglePan
     Create(parent, id, wxDefaultPosition, parent->FromDIP(wxSize(LeastSide, LeastSide)),
            wxTAB_TRAVERSAL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE, name);
     Bind(wxEVT_PAINT, &CurvePlot::OnPaint, this);
+    const auto forgetBackdrop = [this](wxEvent& event) {
+        m_backdrop = wxBitmap();
+        event.Skip();
+    };
+    Bind(wxEVT_SYS_COLOUR_CHANGED, forgetBackdrop);
+    Bind(wxEVT_DPI_CHANGED, forgetBackdrop);
     toggles.Bind(EVT_SEPARATIONS_CHANGED, &CurvePlot::OnSeparationsChanged, this);
 }
 
@@ -106,9 +113,21 @@ void CurvePlot::UpdateCurves()
     Refresh(false);
 }
 
+void CurvePlot::UpdateCurve(int channel)
+{
+    // Sampling all four takes a good part of a frame, and a drag changes one.
+    const int width = m_sampledWidth;
+    const CurveSize size{1, width};
+    if (width == 0 || m_curves.empty() ||
+        CreateNthCustomCurve(&m_curves[channel * width], channel, m_dataSet, &size) != CVL_OK)
+        m_sampledWidth = 0;
+    Refresh(false);
+}
+
 void CurvePlot::SetProfileName(const wxString& name)
 {
     m_profileName = name;
+    m_backdrop = wxBitmap();
     Refresh(false);
 }
 
@@ -240,25 +259,51 @@ wxColour CurvePlot::EdgeColour()
     return {0, 0, 0, Opacity};
 }
 
-void CurvePlot::OnPaint(wxPaintEvent&)
+const wxBitmap& CurvePlot::Backdrop() const
 {
-    wxAutoBufferedPaintDC dc(this);
+    const wxSize size = GetClientSize();
+    const double scale = GetContentScaleFactor();
+    if (m_backdrop.IsOk() && m_backdrop.GetDIPSize() == size && m_backdrop.GetScaleFactor() == scale)
+        return m_backdrop;
+
+    m_backdrop.CreateWithDIPSize(size, scale);
+    wxMemoryDC dc(m_backdrop);
     dc.SetBackground(GetTheme("Dialog").background);
     dc.Clear();
     const wxRect plot = PlotRect();
     if (plot.IsEmpty())
-        return;
+        return m_backdrop;
 
     const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
     DrawLabels(*gc);
-
-    // From here on a coordinate means the middle of its pixel, whatever the width of the pen.
     gc->DisableOffset();
     gc->Translate(0.5, 0.5);
     gc->SetPen(Grey(FrameGrey));
     gc->SetBrush(Grey(PlotGrey));
     gc->DrawRectangle(plot.x, plot.y, plot.width, plot.height);
-    DrawGrid(*gc);
-    for (const int channel : ComputeLaydownOrder())
-        DrawCurve(*gc, channel);
+    return m_backdrop;
+}
+
+void CurvePlot::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC window(this);
+    const wxBitmap& backdrop = Backdrop();
+    if (PlotRect().IsEmpty())
+        return window.DrawBitmap(backdrop, 0, 0);
+
+    if (!m_frame.IsOk() || m_frame.GetDIPSize() != backdrop.GetDIPSize() ||
+        m_frame.GetScaleFactor() != backdrop.GetScaleFactor())
+        m_frame.CreateWithDIPSize(backdrop.GetDIPSize(), backdrop.GetScaleFactor());
+    {
+        wxMemoryDC dc(m_frame);
+        dc.DrawBitmap(backdrop, 0, 0);
+        // From here on a coordinate means the middle of its pixel, whatever the width of the pen.
+        const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        gc->DisableOffset();
+        gc->Translate(0.5, 0.5);
+        DrawGrid(*gc);
+        for (const int channel : ComputeLaydownOrder())
+            DrawCurve(*gc, channel);
+    }
+    window.DrawBitmap(m_frame, 0, 0);
 }

@@ -18,6 +18,8 @@ public:
     virtual void Reset() { UpdateCurves(); }
     /// Follows a change of the data set's points.
     void UpdateCurves();
+    /// Follows a change of one channel's points, which leaves the other curves as they were sampled.
+    void UpdateCurve(int channel);
 
     const wxString& GetProfileName() const { return m_profileName; }
     void SetProfileName(const wxString& name);
@@ -65,6 +67,8 @@ private:
     /// PixelOf() a crossing of the grid, on a whole pixel.
     wxPoint GridPoint(int inputStep, int outputStep) const;
     void DrawLabels(wxGraphicsContext& gc) const;
+    /// The background, the texts and the empty plot, which change only with the size, the scale and the name.
+    const wxBitmap& Backdrop() const;
     void OnPaint(wxPaintEvent&);
 
     ColorEditorCurvesTogglePanel& m_toggles;
@@ -76,4 +80,9 @@ private:
     /// The four curves, one after another, as sampled for a plot of that width; 0 when they are out of date.
     mutable std::vector<float> m_curves;
     mutable int m_sampledWidth = 0;
+    /// Painted again when it is not valid; the texts cost more than all the rest of a frame.
+    mutable wxBitmap m_backdrop;
+    /// Each frame is drawn here and then shown at once: on the window, every stroke and fill would travel to
+    /// the display server on its own.
+    wxBitmap m_frame;
 };
