@@ -21,10 +21,17 @@ const ServerWait::Way StillWay = ServerWait::WaitStill;
 /// How much a transaction writes before the system is asked to start putting it on disk.
 constexpr std::size_t WritebackStep = 8 << 20;
 
+/// SQLite's primary result code, without the detail that an extended code adds.
+int PrimaryCode(int result)
+{
+    constexpr int PrimaryBits = 0xff;
+    return result & PrimaryBits;
+}
+
 /// What the operator can do about a result of SQLite's.
 ChangeFailure FailureOf(int result)
 {
-    switch (result & 0xff)
+    switch (PrimaryCode(result))
     {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -572,7 +579,7 @@ void Store::BeginWriting(std::unique_lock<std::recursive_mutex>& lock)
         sqlite3_busy_timeout(database, 0);
         const int result = sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_busy_timeout(database, static_cast<int>(m_busyWait.count()));
-        if (result != SQLITE_OK && (result & 0xff) != SQLITE_BUSY)
+        if (result != SQLITE_OK && PrimaryCode(result) != SQLITE_BUSY)
             Fail(m_file, sqlite3_errmsg(database), result);
         return result == SQLITE_OK;
     };
