@@ -4,6 +4,7 @@
 #include "server/managers/StoredKeys.h"
 #include "server/managers/backup/BackupArchive.h"
 #include "server/managers/backup/BackupCategories.h"
+#include "server/managers/backup/BundleModel.h"
 #include "server/managers/backup/ClientFolders.h"
 #include "server/managers/backup/RestorePlan.h"
 #include "server/managers/backup/RestoreJournal.h"
@@ -245,6 +246,7 @@ void Backup(HalvoServer& server, const BackupOrder& order, const BackupCallbacks
     header.server = server.Name().utf8_string();
     header.device = server.DataSource().getDeviceName().utf8_string();
     header.address = server.Text("Address").utf8_string();
+    header.capabilities = ModelOf(server).capabilities;
     if (!writer.Commit(header))
         reporter.End(WriteFailure(writer.Error()), requested);
     else
@@ -370,7 +372,10 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     if (reader.Problem() != BackupProblem::None)
         return early.End(StatusOf(reader.Problem()), requested);
 
-    unsigned int wanted = requested & reader.Header().mask;
+    // What the file holds of another server's model that this one does not take is left out, as what it does not
+    // hold is.
+    const BundleFit fit(ModelOf(server), reader);
+    unsigned int wanted = requested & fit.Offered();
     unsigned int failed = 0;
     Refuse(server, order.userLevel, wanted, failed);
 
@@ -430,7 +435,7 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
         else
         {
             PreparedCategory one;
-            result = PrepareCategory(reader, category, step, one, problem);
+            result = PrepareCategory(reader, category, fit, step, one, problem);
             if (result == PrepareResult::Ready)
                 prepared.push_back(std::move(one));
         }
@@ -593,6 +598,6 @@ int RestoreCategories(HalvoServer& server, const fs::path& file, unsigned int& m
     const BackupReader reader(file);
     if (reader.Problem() != BackupProblem::None)
         return StatusOf(reader.Problem()) == BR_STATUS_DONE ? BR_STATUS_FAILED : StatusOf(reader.Problem());
-    mask = reader.Header().mask;
+    mask = BundleFit(ModelOf(server), reader).Offered();
     return 0;
 }
