@@ -312,6 +312,90 @@ TEST_F(BackupBundle_, EachSampleServersBackupRestoresOnEachWithWhatBothHave)
     }
 }
 
+/// Writes the entries of `file` again into `older`, as a backup made before backups told their server's
+/// capabilities, with the header's categories `mask` and without the entries of `dropped`.
+void WriteAsOlder(const fs::path& file, const fs::path& older, unsigned int mask, unsigned int dropped = 0)
+{
+    const BackupReader reader(file);
+    ASSERT_EQ(reader.Problem(), BackupProblem::None);
+    BackupWriter writer(older);
+    for (const BackupEntry& entry : reader.Entries())
+    {
+        if ((entry.category & mask & ~dropped) != 0)
+        {
+            ASSERT_TRUE(writer.Add(entry.kind, entry.category, entry.path, *reader.Read(entry)));
+        }
+    }
+    BackupHeader header = reader.Header();
+    header.mask = mask;
+    header.itemCount = static_cast<std::uint32_t>(std::popcount(mask));
+    header.capabilities.reset();
+    ASSERT_TRUE(writer.Commit(header));
+}
+
+// A file of an older backup still reads; what its server had is judged by what it holds, and a model's factory
+// documents by the model that it names.
+TEST_F(BackupBundle_, AnOlderFileIsJudgedByWhatItHolds)
+{
+    constexpr unsigned int Spot = 2, ColourSetup = 64;
+    LogIn(SampleServer::Older);
+    ASSERT_EQ(Backup(Everything, BackupFile("cobalt.hvb")).status, BR_STATUS_DONE);
+    HalvoServer& server = LogIn();
+    const Held before = HeldBy(server);
+    const auto part = [](const char* what) {
+        return *std::ranges::find_if(ServerParts(), [&](const ServerPart& p) { return p.what == std::string(what); });
+    };
+
+    // A header that names categories of which the file holds nothing takes nothing of them.
+    WriteAsOlder(BackupFile("cobalt.hvb"), BackupFile("empty.hvb"), Spot | BackupBundle::Fonts,
+                 Spot | BackupBundle::Fonts);
+    unsigned int offered = 99;
+    ASSERT_EQ(Categories(BackupFile("empty.hvb"), offered), 0);
+    EXPECT_EQ(offered, 0u);
+    EXPECT_EQ(Restore(Spot | BackupBundle::Fonts, BackupFile("empty.hvb")).failed, 0u);
+    EXPECT_EQ(HeldBy(server), before);
+
+    WriteAsOlder(BackupFile("cobalt.hvb"), BackupFile("older.hvb"), Spot | ColourSetup);
+    ASSERT_EQ(Categories(BackupFile("older.hvb"), offered), 0);
+    EXPECT_EQ(offered, Spot | ColourSetup);
+    EXPECT_EQ(Restore(offered, BackupFile("older.hvb")).failed, 0u);
+    const Held after = HeldBy(server);
+    const Held cobalt = HeldIn(BackupFile("older.hvb"));
+    EXPECT_EQ(OfPart(after, part("the spot colours")), OfPart(cobalt, part("the spot colours")));
+    EXPECT_EQ(OfPart(after, part("the specialty colours")), OfPart(before, part("the specialty colours")));
+    EXPECT_EQ(OfPart(after, part("the progressives settings"), false),
+              OfPart(cobalt, part("the progressives settings"), false));
+    for (const char* factory : {"halftoneFactory", "trappingFactory", "progressivesFactory"})
+        EXPECT_EQ(after.at(factory), before.at(factory)) << factory;
+    wxArrayString leftOut;
+    ASSERT_EQ(Entry<BR_getRestoreLeftOut_t>("BR_getRestoreLeftOut")(offered, leftOut), 0);
+    EXPECT_NE(leftOut.Index("Spot Colors: The backup holds no specialty colours; this server keeps its own."),
+              wxNOT_FOUND)
+        << wxJoin(leftOut, '\n');
+}
+
+// The host's own restore of the whole server takes of another model's file what the wizard would.
+TEST_F(BackupBundle_, TheHandlersRestoreJudgesTheFileAsTheWizardDoes)
+{
+    LogIn(SampleServer::Monochrome);
+    ASSERT_EQ(Backup(Everything, BackupFile("basalt.hvb")).status, BR_STATUS_DONE);
+    HalvoServer& server = LogIn();
+    const Held sizes = HeldBy(server);
+    ASSERT_TRUE(server.Edit("sizeCatalog", [](Json::Value& document) { document["sizes"].resize(1); }));
+    const Held before = HeldBy(server);
+    EXPECT_TRUE(server.Get<BackupnRestoreHandler>().Restore({BACKUP_ITEM_SERVER}, BackupFile("basalt.hvb").string(), true));
+    const Held after = HeldBy(server);
+    for (const ServerPart& part : ServerParts())
+    {
+        if (part.category == 2 || part.category == 128)
+        {
+            EXPECT_EQ(OfPart(after, part), OfPart(before, part)) << part.what;
+        }
+    }
+    EXPECT_EQ(after.at("sizeCatalog.factory"), before.at("sizeCatalog.factory"));
+    EXPECT_EQ(after.at("sizeCatalog"), sizes.at("sizeCatalog")) << "what both have is taken";
+}
+
 // A value that is damaged in the store already, as a document its manager refuses or as bytes that are no JSON,
 // is what a restore mends.
 TEST_F(BackupBundle_, ARestoreMendsAValueThatIsDamagedInTheStore)
