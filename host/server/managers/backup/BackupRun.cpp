@@ -11,6 +11,7 @@
 #include "server/managers/backup/RunDrafts.h"
 
 #include <orvane/framework/Files.h>
+#include <orvane/framework/Utf8.h>
 
 #include <orvane/framework/ServerFeatureList.h>
 
@@ -313,6 +314,7 @@ PrepareResult PrepareClient(const BackupReader& reader, const std::vector<Client
                             std::vector<std::unique_ptr<ClientDraft>>& drafts, std::string& problem)
 {
     std::set<fs::path> swept;
+    std::set<std::string_view> placed;
     for (const BackupEntry& entry : reader.Entries())
     {
         if (entry.category != BackupBundle::ClientSettings)
@@ -336,6 +338,12 @@ PrepareResult PrepareClient(const BackupReader& reader, const std::vector<Client
         if (!target || target->native().size() >= PATH_MAX)
         {
             problem = name + " has no place on this client.";
+            return PrepareResult::Refused;
+        }
+        // As a document of the server's that is there twice, a file is not put in place twice, the last one winning.
+        if (!placed.insert(entry.path).second)
+        {
+            problem = name + " is in the backup file twice.";
             return PrepareResult::Refused;
         }
         if (swept.insert(target->parent_path()).second)
@@ -506,6 +514,9 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     }
     drafts.clear();
     journal.reset();
+    // A sentence names keys and files as the backup file gives them, which may be no UTF-8.
+    for (std::string& problem : problems)
+        problem = EscapedUtf8(problem);
     if (callbacks.problems)
         callbacks.problems(std::move(problems));
     reporter.End(aborted ? BR_STATUS_ENDED : BR_STATUS_DONE, failed);

@@ -783,6 +783,7 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
         const char* name;
         unsigned int refused;
         std::vector<Edit> edits;
+        const char* told = ""; ///< what the sentence shows of the entry
     };
     const Case cases[] = {
         {"a size catalog held as a file that is no JSON", Sizes, {asFile("sizeCatalog", "not json at all")}},
@@ -835,6 +836,14 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
         {"a client file whose name is too long",
          BackupBundle::ClientSettings,
          {add(BackupBundle::ClientSettings, longName, BackupEntryKind::ClientFile, "x")}},
+        {"a client file twice",
+         BackupBundle::ClientSettings,
+         {add(BackupBundle::ClientSettings, "Device Center Preferences/view.json", BackupEntryKind::ClientFile,
+              "{\"columns\": 5}")}},
+        {"a font whose name is no UTF-8",
+         BackupBundle::Fonts,
+         {withFont("PostScript", "Otherworld\xff-Roman", whole)},
+         "Otherworld\\xFF-Roman"},
     };
     auto& sizes = server.Get<SubstrateSizeManager>();
     auto& fonts = server.Get<FontsManager>();
@@ -876,6 +885,7 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
         ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
         ASSERT_EQ(problems.size(), 1u) << c.name;
         EXPECT_TRUE(problems[0].StartsWith(BackupCategoryOf(c.refused)->name + std::string(": "))) << problems[0];
+        EXPECT_TRUE(problems[0].Contains(c.told)) << problems[0];
 
         // What the server holds is read by its managers as ever.
         sizes.Initialize(nullptr, nullptr);
