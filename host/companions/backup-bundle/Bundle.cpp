@@ -84,6 +84,7 @@ extern "C" BR_Backup_t BR_Backup;
 extern "C" BR_Restore_t BR_Restore;
 extern "C" BR_AbortActualBackupRestoreOperation_t BR_AbortActualBackupRestoreOperation;
 extern "C" BR_getRunProblems_t BR_getRunProblems;
+extern "C" BR_getRestoreLeftOut_t BR_getRestoreLeftOut;
 
 int BR_Init(const char* address, const char* user, const char* password, bool*, wxArrayString* names)
 {
@@ -178,5 +179,17 @@ int BR_getRunProblems(wxArrayString& problems)
         return Refused;
     for (const std::string& problem : g_run->Problems())
         problems.Add(wxString::FromUTF8(problem));
+    return 0;
+}
+
+int BR_getRestoreLeftOut(unsigned int mask, wxArrayString& leftOut)
+{
+    leftOut.clear();
+    const std::lock_guard lock(g_mutex);
+    const std::unique_ptr<BackupServer> server = LoggedInServer();
+    if (!server)
+        return Refused;
+    for (const std::string& note : server->LeftOut(g_restoreFile.utf8_string(), mask))
+        leftOut.Add(wxString::FromUTF8(note));
     return 0;
 }

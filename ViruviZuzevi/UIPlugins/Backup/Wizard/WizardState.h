@@ -38,6 +38,8 @@ struct WizardState
     std::atomic<int> lastStatus = NoStatus;
     /// Why categories were not restored, a sentence for each, as the bundle told once the run had ended.
     wxArrayString problems;
+    /// What the restore left out of the file, and why, a sentence for each.
+    wxArrayString leftOut;
 
     /// The path of the backup file.
     wxString BackupPath() const;

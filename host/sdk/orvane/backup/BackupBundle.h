@@ -122,6 +122,10 @@ using BR_Restore_t = int(int mask, BR_ProgressCallback progress, BR_PreferencesC
 /// "BR_getRunProblems": once the last run has ended, why categories of it were not restored, a sentence for
 /// each that names it ("Fonts: ..."). Older bundles lack it; then there is nothing to add to the failed names.
 using BR_getRunProblems_t = int(wxArrayString& problems);
+/// "BR_getRestoreLeftOut": what a restore of the categories of `mask` from the file last given to
+/// "BR_getRestoreCategories" leaves out, and why, a sentence for each that names its category: what this server or
+/// the one that the file was made on does not have, and what the file holds none of. Older bundles lack it.
+using BR_getRestoreLeftOut_t = int(unsigned int mask, wxArrayString& leftOut);
 /// "BR_AbortActualBackupRestoreOperation": ends the run at the next file. When it returns, no callback of
 /// that run is called any more; the run's last report (of 100 %) has been made.
 using BR_AbortActualBackupRestoreOperation_t = int(int how);

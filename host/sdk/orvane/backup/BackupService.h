@@ -77,6 +77,9 @@ public:
     virtual unsigned int BackupCategories() const = 0;
     /// For "BR_getRestoreCategories": 0 with the categories that the file holds, or one of -4 to -1.
     virtual int RestoreCategories(const std::filesystem::path& file, unsigned int& mask) const = 0;
+    /// What a restore of the categories of `mask` from the file leaves out, as this server or the one that it was
+    /// made on does not have it, or as the file holds none of it: a sentence for each, naming its category.
+    virtual std::vector<std::string> LeftOut(const std::filesystem::path& file, unsigned int mask) const = 0;
     /// Starts the run and returns at once.
     virtual std::unique_ptr<BackupTask> Start(BackupOrder order, BackupCallbacks callbacks) = 0;
 };

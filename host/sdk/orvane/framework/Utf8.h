@@ -86,3 +86,47 @@ inline void AppendUtf8(std::string& out, const wchar_t* text, size_t length)
     }
     out.resize(start + static_cast<size_t>(next - first));
 }
+
+/// The length of the UTF-8 character that begins `bytes`, or 0 when it begins with no whole character: a stray
+/// or missing continuation, an overlong form, a surrogate or a value past the last of Unicode.
+inline size_t Utf8CharacterLength(std::string_view bytes)
+{
+    const auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80)
+        return 1;
+    const size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                                         : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || bytes.size() < length)
+        return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((at(i) & 0xC0) != 0x80)
+            return 0;
+    const unsigned char second = at(1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F))
+        return 0;
+    return length;
+}
+
+/// The bytes as a text that can be shown: whole UTF-8 characters as they are, and every other byte as \xHH.
+inline std::string EscapedUtf8(std::string_view bytes)
+{
+    constexpr char Digits[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(bytes.size());
+    while (!bytes.empty())
+    {
+        size_t length = Utf8CharacterLength(bytes);
+        if (length == 0)
+        {
+            const auto byte = static_cast<unsigned char>(bytes.front());
+            shown += {'\\', 'x', Digits[byte >> 4], Digits[byte & 0xF]};
+            length = 1;
+        }
+        else
+            shown.append(bytes.substr(0, length));
+        bytes.remove_prefix(length);
+    }
+    return shown;
+}

@@ -1,10 +1,12 @@
 #include "server/managers/backup/BackupArchive.h"
 
+#include "server/Store.h"
 #include "server/managers/backup/BackupCategories.h"
 
 #include <orvane/backup/BackupBundle.h>
 #include <orvane/framework/Files.h>
 
+#include <json/writer.h>
 #include <libdeflate.h>
 
 #include <array>
@@ -45,6 +47,9 @@ constexpr std::size_t HeaderCrcAt = 44;
 constexpr std::size_t ServerAt = 48;
 constexpr std::size_t DeviceAt = ServerAt + BackupFormat::TextSize;
 constexpr std::size_t AddressAt = DeviceAt + BackupFormat::TextSize;
+/// A JSON list of names; all NUL in a file made before backups told them, which still reads.
+constexpr std::size_t CapabilitiesAt = AddressAt + BackupFormat::TextSize;
+static_assert(CapabilitiesAt + BackupFormat::CapabilitiesSize <= BackupFormat::HeaderSize);
 
 template <class Number>
 void Put(char* at, Number value)
@@ -73,9 +78,40 @@ void PutText(char* at, const std::string& text)
     std::memcpy(at, text.data(), std::min(text.size(), BackupFormat::TextSize - 1));
 }
 
-std::string TakeText(const char* at)
+std::string TakeText(const char* at, std::size_t size = BackupFormat::TextSize)
 {
-    return std::string(at, strnlen(at, BackupFormat::TextSize - 1));
+    return std::string(at, strnlen(at, size - 1));
+}
+
+/// The capabilities as the header holds them: a JSON list of names, or nothing when it would not fit whole.
+std::string CapabilitiesText(const std::vector<std::string>& names)
+{
+    Json::Value list(Json::arrayValue);
+    for (const std::string& name : names)
+        list.append(name);
+    Json::StreamWriterBuilder compact;
+    compact["indentation"] = "";
+    std::string text = Json::writeString(compact, list);
+    return text.size() < BackupFormat::CapabilitiesSize ? text : std::string();
+}
+
+/// False for a text that is no list of names; `names` is nothing for an empty text, which older files hold.
+bool TakeCapabilities(const std::string& text, std::optional<std::vector<std::string>>& names)
+{
+    names.reset();
+    if (text.empty())
+        return true;
+    const auto list = ParseJson(text);
+    if (!list || !list->isArray())
+        return false;
+    names.emplace();
+    for (const Json::Value& name : *list)
+    {
+        if (!name.isString())
+            return false;
+        names->push_back(name.asString());
+    }
+    return true;
 }
 
 /// The checksum of the header as if its own field held 0, taken around the field rather than over a copy.
@@ -168,7 +204,8 @@ std::optional<BackupHeader> ParseHeader(const std::string& bytes, BackupProblem&
     header.server = TakeText(at + ServerAt);
     header.device = TakeText(at + DeviceAt);
     header.address = TakeText(at + AddressAt);
-    if ((header.mask & ~AllBackupCategories()) != 0 || std::popcount(header.mask) != int(header.itemCount))
+    if ((header.mask & ~AllBackupCategories()) != 0 || std::popcount(header.mask) != int(header.itemCount) ||
+        !TakeCapabilities(TakeText(at + CapabilitiesAt, BackupFormat::CapabilitiesSize), header.capabilities))
     {
         problem = BackupProblem::Damaged;
         return std::nullopt;
@@ -192,6 +229,11 @@ std::string HeaderBytes(const BackupHeader& header)
     PutText(at + ServerAt, header.server);
     PutText(at + DeviceAt, header.device);
     PutText(at + AddressAt, header.address);
+    if (header.capabilities)
+    {
+        const std::string text = CapabilitiesText(*header.capabilities);
+        std::memcpy(at + CapabilitiesAt, text.data(), text.size());
+    }
     Put<std::uint32_t>(at + HeaderCrcAt, HeaderCrc(bytes));
     return bytes;
 }

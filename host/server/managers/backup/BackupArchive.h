@@ -15,6 +15,8 @@ namespace BackupFormat
 constexpr std::uint32_t Version = 1;
 constexpr std::size_t HeaderSize = 4096;
 constexpr std::size_t TextSize = 256;           ///< of each text of the header, its NUL included
+/// Of the list of the capabilities that the backed-up server had, its NUL included.
+constexpr std::size_t CapabilitiesSize = 1024;
 constexpr std::size_t LongestPath = 4096;       ///< of an entry
 /// Of a blob or a client file. A restore refuses an entry past it; a backup cannot hold one.
 constexpr std::uint64_t LargestEntry = 256ull << 20;
@@ -40,8 +42,11 @@ struct BackupHeader
     std::uint64_t entryCount = 0;
     std::uint64_t dataLength = 0; ///< of the entries, after the header
     std::string server;           ///< the name of the server backed up
-    std::string device;
+    std::string device;           ///< its model
     std::string address;
+    /// Those of the capabilities that decide what a server stores (ServerParts()) that the backed-up server had.
+    /// Nothing for a file made before backups told them.
+    std::optional<std::vector<std::string>> capabilities;
 };
 
 /// Why a file cannot be restored.

@@ -4,12 +4,14 @@
 #include "server/managers/StoredKeys.h"
 #include "server/managers/backup/BackupArchive.h"
 #include "server/managers/backup/BackupCategories.h"
+#include "server/managers/backup/BundleModel.h"
 #include "server/managers/backup/ClientFolders.h"
 #include "server/managers/backup/RestorePlan.h"
 #include "server/managers/backup/RestoreJournal.h"
 #include "server/managers/backup/RunDrafts.h"
 
 #include <orvane/framework/Files.h>
+#include <orvane/framework/Utf8.h>
 
 #include <orvane/framework/ServerFeatureList.h>
 
@@ -245,6 +247,7 @@ void Backup(HalvoServer& server, const BackupOrder& order, const BackupCallbacks
     header.server = server.Name().utf8_string();
     header.device = server.DataSource().getDeviceName().utf8_string();
     header.address = server.Text("Address").utf8_string();
+    header.capabilities = ModelOf(server).capabilities;
     if (!writer.Commit(header))
         reporter.End(WriteFailure(writer.Error()), requested);
     else
@@ -311,6 +314,7 @@ PrepareResult PrepareClient(const BackupReader& reader, const std::vector<Client
                             std::vector<std::unique_ptr<ClientDraft>>& drafts, std::string& problem)
 {
     std::set<fs::path> swept;
+    std::set<std::string_view> placed;
     for (const BackupEntry& entry : reader.Entries())
     {
         if (entry.category != BackupBundle::ClientSettings)
@@ -334,6 +338,12 @@ PrepareResult PrepareClient(const BackupReader& reader, const std::vector<Client
         if (!target || target->native().size() >= PATH_MAX)
         {
             problem = name + " has no place on this client.";
+            return PrepareResult::Refused;
+        }
+        // As a document of the server's that is there twice, a file is not put in place twice, the last one winning.
+        if (!placed.insert(entry.path).second)
+        {
+            problem = name + " is in the backup file twice.";
             return PrepareResult::Refused;
         }
         if (swept.insert(target->parent_path()).second)
@@ -370,7 +380,10 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     if (reader.Problem() != BackupProblem::None)
         return early.End(StatusOf(reader.Problem()), requested);
 
-    unsigned int wanted = requested & reader.Header().mask;
+    // What the file holds of another server's model that this one does not take is left out, as what it does not
+    // hold is.
+    const BundleFit fit(ModelOf(server), reader);
+    unsigned int wanted = requested & fit.Offered();
     unsigned int failed = 0;
     Refuse(server, order.userLevel, wanted, failed);
 
@@ -430,7 +443,7 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
         else
         {
             PreparedCategory one;
-            result = PrepareCategory(reader, category, step, one, problem);
+            result = PrepareCategory(reader, category, fit, step, one, problem);
             if (result == PrepareResult::Ready)
                 prepared.push_back(std::move(one));
         }
@@ -501,6 +514,9 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     }
     drafts.clear();
     journal.reset();
+    // A sentence names keys and files as the backup file gives them, which may be no UTF-8.
+    for (std::string& problem : problems)
+        problem = EscapedUtf8(problem);
     if (callbacks.problems)
         callbacks.problems(std::move(problems));
     reporter.End(aborted ? BR_STATUS_ENDED : BR_STATUS_DONE, failed);
@@ -593,6 +609,6 @@ int RestoreCategories(HalvoServer& server, const fs::path& file, unsigned int& m
     const BackupReader reader(file);
     if (reader.Problem() != BackupProblem::None)
         return StatusOf(reader.Problem()) == BR_STATUS_DONE ? BR_STATUS_FAILED : StatusOf(reader.Problem());
-    mask = reader.Header().mask;
+    mask = BundleFit(ModelOf(server), reader).Offered();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "server/managers/backup/BackupArchive.h"
 #include "server/managers/backup/BackupCategories.h"
 #include "server/managers/backup/BackupRun.h"
+#include "server/managers/backup/BundleModel.h"
 
 namespace
 {
@@ -28,6 +29,14 @@ public:
     int RestoreCategories(const std::filesystem::path& file, unsigned int& mask) const override
     {
         return ::RestoreCategories(m_server, file, mask);
+    }
+
+    std::vector<std::string> LeftOut(const std::filesystem::path& file, unsigned int mask) const override
+    {
+        const BackupReader reader(file);
+        if (reader.Problem() != BackupProblem::None)
+            return {};
+        return BundleFit(ModelOf(m_server), reader).LeftOut(mask, m_server.Data());
     }
 
     std::unique_ptr<BackupTask> Start(BackupOrder order, BackupCallbacks callbacks) override

@@ -4,6 +4,7 @@
 #include "server/managers/DocumentChecks.h"
 #include "server/managers/StoredKeys.h"
 #include "server/managers/backup/BackupCategories.h"
+#include "server/managers/backup/BundleModel.h"
 
 #include <orvane/framework/PlainTexts.h>
 
@@ -41,10 +42,10 @@ std::string Damaged(const BackupEntry& entry)
 
 } // namespace
 
-PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& category,
+PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& category, const BundleFit& fit,
                               const std::function<bool()>& step, PreparedCategory& prepared, std::string& problem)
 {
-    prepared = {&category, {}};
+    prepared = {&category, &fit, {}};
     const auto refuse = [&](std::string why) {
         problem = std::move(why);
         return PrepareResult::Refused;
@@ -63,6 +64,9 @@ PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& 
                           Lowered(category.name) + ".");
         if (!seen.insert(entry.path).second)
             return refuse(Quoted(entry.path) + " is in the backup file twice.");
+        // What this server does not have, or what the backed-up one did not, is neither checked nor taken.
+        if (!fit.Takes(*stored))
+            continue;
         const bool isDocument = stored->kind == StoredKind::Document;
         if (isDocument != (entry.kind == BackupEntryKind::Document))
             return refuse(Quoted(entry.path) + (isDocument ? " is held as a file, but the server keeps a document there."
@@ -126,7 +130,7 @@ bool WriteCategories(Store& store, const BackupReader& reader, const std::vector
             kept.insert(item.entry->path);
         for (const std::string& key : StoreKeysOf(store, *prepared.category))
         {
-            if (!kept.contains(key))
+            if (!kept.contains(key) && prepared.fit->Removes(*StoredKeyOf(key)))
                 store.Remove(key);
         }
         for (const PreparedCategory::Item& item : prepared.items)

@@ -3,6 +3,8 @@
 #include "server/managers/backup/BackupArchive.h"
 #include "server/managers/backup/BackupCategories.h"
 #include "server/managers/backup/BackupRun.h"
+#include "server/managers/backup/BundleModel.h"
+#include "server/managers/StoredKeys.h"
 
 #include <orvane/appdata/Settings.h>
 #include <orvane/framework/Files.h>
@@ -163,6 +165,235 @@ TEST_F(BackupBundle_, EachSampleServersBackupRestoresWhole)
         ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
         EXPECT_TRUE(problems.empty()) << name << ": " << (problems.empty() ? wxString() : problems[0]);
     }
+}
+
+/// What a server holds of the categories that a backup takes, by key: documents as they read, blobs as they are,
+/// each told by its size and a hash.
+using Held = std::map<std::string, std::string>;
+
+std::string Told(const std::string& value)
+{
+    return std::to_string(value.size()) + ':' + std::to_string(std::hash<std::string>{}(value));
+}
+
+Held HeldBy(const HalvoServer& server)
+{
+    Held held;
+    for (const BackupCategory& category : BackupCategories())
+        for (const std::string& key : StoreKeysOf(server.Data(), category))
+            held[key] = Told(server.Data().IsDocument(key) ? server.Data().Get(key).toStyledString()
+                                                           : *server.Data().GetBlob(key));
+    return held;
+}
+
+Held HeldIn(const fs::path& file)
+{
+    Held held;
+    const BackupReader reader(file);
+    for (const BackupEntry& entry : reader.Entries())
+        if (entry.kind != BackupEntryKind::ClientFile)
+            held[entry.path] = Told(entry.kind == BackupEntryKind::Document
+                                        ? ParseJson(*reader.Read(entry)).value_or(Json::Value()).toStyledString()
+                                        : *reader.Read(entry));
+    return held;
+}
+
+/// Of what is held, the keys of one part, or those of the part but its factory documents.
+Held OfPart(const Held& held, const ServerPart& part, bool withFactory = true)
+{
+    Held of;
+    for (const auto& [key, value] : held)
+        if (const StoredKey* row = StoredKeyOf(key); PartOf(*row) == &part && (withFactory || !IsFactoryDocument(*row)))
+            of.emplace(key, value);
+    return of;
+}
+
+// Each sample server's whole backup restored on each of them, with the categories that the wizard offers: what
+// both servers have is taken, what either has not is neither written nor removed, a model's factory documents
+// stay its own, and the restore tells what it left out.
+TEST_F(BackupBundle_, EachSampleServersBackupRestoresOnEachWithWhatBothHave)
+{
+    constexpr unsigned int Spot = 2, Bars = 128;
+    const char* const servers[] = {SampleServer::Color, SampleServer::Monochrome, SampleServer::Older};
+    Write(fs::path(AppsUtils::GetInstance()->GetPreferenceDir({}).utf8_string()) / "view.json", "{}");
+    std::map<std::string, fs::path> bundles;
+    std::map<std::string, ServerModel> models;
+    for (const char* name : servers)
+    {
+        models[name] = ModelOf(LogIn(name));
+        bundles[name] = BackupFile((std::string(name) + ".hvb").c_str());
+        ASSERT_EQ(Backup(Everything, bundles[name]).status, BR_STATUS_DONE) << name;
+    }
+    struct Pair
+    {
+        const char* from;
+        const char* to;
+        unsigned int notOffered;
+        std::vector<std::string> leftOut; ///< among the sentences
+    };
+    const std::string sizesFactory = "Paper and Size Catalogs: The factory size catalogue of the backup is left out, "
+                                     "as this server's model has its own and the backup was made on a ";
+    // Each server's own first, while it is as it came.
+    const Pair pairs[] = {
+        {"Aurora", "Aurora", 0, {}},
+        {"Basalt", "Aurora", Spot | Bars,
+         {"Spot Colors: Basalt has no spot colours; this server keeps its own.",
+          "Spot Colors: Basalt has no specialty colours; this server keeps its own.",
+          "Color Setup: The halftone screens of the backup are left out, as Basalt has none; this server keeps its own.",
+          sizesFactory + "Halvo M400 Monochrome."}},
+        {"Cobalt", "Aurora", 0,
+         {"Spot Colors: Cobalt has no specialty colours; this server keeps its own.",
+          "Virtual Printers: Cobalt has no IPDS settings; this server keeps its own.",
+          "Color Setup: The factory halftone screens of the backup are left out, as this server's model has its own "
+          "and the backup was made on a Halvo C500 Color Printer.",
+          "Server Settings: The image enhancement settings of the backup are left out, as Cobalt has none; this "
+          "server keeps its own."}},
+        {"Basalt", "Basalt", Spot | Bars, {}},
+        {"Aurora", "Basalt", Spot | Bars,
+         {"Spot Colors: The specialty colours of the backup are left out, as this server has none.",
+          "Control Bars: The control bars of the backup are left out, as this server has none."}},
+        {"Cobalt", "Basalt", Spot | Bars, {"Spot Colors: The spot colours of the backup are left out, as this server has none."}},
+        {"Cobalt", "Cobalt", 0, {}},
+        {"Aurora", "Cobalt", 0,
+         {"Spot Colors: The specialty colours of the backup are left out, as this server has none.",
+          "Virtual Printers: The IPDS settings of the backup are left out, as this server has none.",
+          sizesFactory + "Halvo C900 Color Press."}},
+        {"Basalt", "Cobalt", Spot | Bars, {"Spot Colors: Basalt has no spot colours; this server keeps its own."}},
+    };
+    for (const Pair& pair : pairs)
+    {
+        const std::string name = std::string(pair.from) + " on " + pair.to;
+        HalvoServer& server = LogIn(pair.to);
+        const fs::path& file = bundles[pair.from];
+        const Held before = HeldBy(server);
+        const Held bundle = HeldIn(file);
+        unsigned int offered = 0;
+        ASSERT_EQ(Categories(file, offered), 0) << name;
+        EXPECT_EQ(offered, Everything & ~pair.notOffered) << name;
+
+        const test::RunResult run = Restore(offered, file);
+        EXPECT_EQ(run.status, BR_STATUS_DONE) << name;
+        wxArrayString problems, leftOut;
+        ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
+        EXPECT_EQ(problems.size(), static_cast<std::size_t>(std::popcount(run.failed))) << name;
+        ASSERT_EQ(Entry<BR_getRestoreLeftOut_t>("BR_getRestoreLeftOut")(offered, leftOut), 0);
+        for (const std::string& sentence : pair.leftOut)
+            EXPECT_NE(leftOut.Index(wxString::FromUTF8(sentence)), wxNOT_FOUND) << name << ": " << sentence << "\n"
+                                                                                << wxJoin(leftOut, '\n');
+        if (pair.from == std::string(pair.to))
+        {
+            EXPECT_TRUE(leftOut.empty()) << name << ": " << wxJoin(leftOut, '\n');
+        }
+
+        const Held after = HeldBy(server);
+        const ServerModel& from = models[pair.from];
+        const ServerModel& to = models[pair.to];
+        for (const ServerPart& part : ServerParts())
+        {
+            const std::string what = name + ": " + part.what;
+            const bool taken = (offered & part.category) != 0 && (run.failed & part.category) == 0 &&
+                               *from.Has(part) && *to.Has(part) && !OfPart(bundle, part, false).empty();
+            if (!taken)
+            {
+                EXPECT_EQ(OfPart(after, part), OfPart(before, part)) << what;
+                continue;
+            }
+            // The part is what the backup holds of it, but a model's factory documents, which are its own.
+            EXPECT_EQ(OfPart(after, part, false), OfPart(bundle, part, false)) << what;
+            const Held factory = OfPart(pair.from == std::string(pair.to) ? bundle : before, part);
+            for (const auto& [key, value] : factory)
+            {
+                if (IsFactoryDocument(*StoredKeyOf(key)))
+                {
+                    EXPECT_EQ(after.at(key), value) << what << ": " << key;
+                }
+            }
+        }
+    }
+}
+
+/// Writes the entries of `file` again into `older`, as a backup made before backups told their server's
+/// capabilities, with the header's categories `mask` and without the entries of `dropped`.
+void WriteAsOlder(const fs::path& file, const fs::path& older, unsigned int mask, unsigned int dropped = 0)
+{
+    const BackupReader reader(file);
+    ASSERT_EQ(reader.Problem(), BackupProblem::None);
+    BackupWriter writer(older);
+    for (const BackupEntry& entry : reader.Entries())
+    {
+        if ((entry.category & mask & ~dropped) != 0)
+        {
+            ASSERT_TRUE(writer.Add(entry.kind, entry.category, entry.path, *reader.Read(entry)));
+        }
+    }
+    BackupHeader header = reader.Header();
+    header.mask = mask;
+    header.itemCount = static_cast<std::uint32_t>(std::popcount(mask));
+    header.capabilities.reset();
+    ASSERT_TRUE(writer.Commit(header));
+}
+
+// A file of an older backup still reads; what its server had is judged by what it holds, and a model's factory
+// documents by the model that it names.
+TEST_F(BackupBundle_, AnOlderFileIsJudgedByWhatItHolds)
+{
+    constexpr unsigned int Spot = 2, ColourSetup = 64;
+    LogIn(SampleServer::Older);
+    ASSERT_EQ(Backup(Everything, BackupFile("cobalt.hvb")).status, BR_STATUS_DONE);
+    HalvoServer& server = LogIn();
+    const Held before = HeldBy(server);
+    const auto part = [](const char* what) {
+        return *std::ranges::find_if(ServerParts(), [&](const ServerPart& p) { return p.what == std::string(what); });
+    };
+
+    // A header that names categories of which the file holds nothing takes nothing of them.
+    WriteAsOlder(BackupFile("cobalt.hvb"), BackupFile("empty.hvb"), Spot | BackupBundle::Fonts,
+                 Spot | BackupBundle::Fonts);
+    unsigned int offered = 99;
+    ASSERT_EQ(Categories(BackupFile("empty.hvb"), offered), 0);
+    EXPECT_EQ(offered, 0u);
+    EXPECT_EQ(Restore(Spot | BackupBundle::Fonts, BackupFile("empty.hvb")).failed, 0u);
+    EXPECT_EQ(HeldBy(server), before);
+
+    WriteAsOlder(BackupFile("cobalt.hvb"), BackupFile("older.hvb"), Spot | ColourSetup);
+    ASSERT_EQ(Categories(BackupFile("older.hvb"), offered), 0);
+    EXPECT_EQ(offered, Spot | ColourSetup);
+    EXPECT_EQ(Restore(offered, BackupFile("older.hvb")).failed, 0u);
+    const Held after = HeldBy(server);
+    const Held cobalt = HeldIn(BackupFile("older.hvb"));
+    EXPECT_EQ(OfPart(after, part("the spot colours")), OfPart(cobalt, part("the spot colours")));
+    EXPECT_EQ(OfPart(after, part("the specialty colours")), OfPart(before, part("the specialty colours")));
+    EXPECT_EQ(OfPart(after, part("the progressives settings"), false),
+              OfPart(cobalt, part("the progressives settings"), false));
+    for (const char* factory : {"halftoneFactory", "trappingFactory", "progressivesFactory"})
+        EXPECT_EQ(after.at(factory), before.at(factory)) << factory;
+    wxArrayString leftOut;
+    ASSERT_EQ(Entry<BR_getRestoreLeftOut_t>("BR_getRestoreLeftOut")(offered, leftOut), 0);
+    EXPECT_NE(leftOut.Index("Spot Colors: The backup holds no specialty colours; this server keeps its own."),
+              wxNOT_FOUND)
+        << wxJoin(leftOut, '\n');
+}
+
+// The host's own restore of the whole server takes of another model's file what the wizard would.
+TEST_F(BackupBundle_, TheHandlersRestoreJudgesTheFileAsTheWizardDoes)
+{
+    LogIn(SampleServer::Monochrome);
+    ASSERT_EQ(Backup(Everything, BackupFile("basalt.hvb")).status, BR_STATUS_DONE);
+    HalvoServer& server = LogIn();
+    const Held sizes = HeldBy(server);
+    ASSERT_TRUE(server.Edit("sizeCatalog", [](Json::Value& document) { document["sizes"].resize(1); }));
+    const Held before = HeldBy(server);
+    EXPECT_TRUE(server.Get<BackupnRestoreHandler>().Restore({BACKUP_ITEM_SERVER}, BackupFile("basalt.hvb").string(), true));
+    const Held after = HeldBy(server);
+    for (const ServerPart& part : ServerParts())
+    {
+        if (part.category == 2 || part.category == 128)
+        {
+            EXPECT_EQ(OfPart(after, part), OfPart(before, part)) << part.what;
+        }
+    }
+    EXPECT_EQ(after.at("sizeCatalog.factory"), before.at("sizeCatalog.factory"));
+    EXPECT_EQ(after.at("sizeCatalog"), sizes.at("sizeCatalog")) << "what both have is taken";
 }
 
 // A value that is damaged in the store already, as a document its manager refuses or as bytes that are no JSON,
@@ -552,6 +783,7 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
         const char* name;
         unsigned int refused;
         std::vector<Edit> edits;
+        const char* told = ""; ///< what the sentence shows of the entry
     };
     const Case cases[] = {
         {"a size catalog held as a file that is no JSON", Sizes, {asFile("sizeCatalog", "not json at all")}},
@@ -604,6 +836,14 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
         {"a client file whose name is too long",
          BackupBundle::ClientSettings,
          {add(BackupBundle::ClientSettings, longName, BackupEntryKind::ClientFile, "x")}},
+        {"a client file twice",
+         BackupBundle::ClientSettings,
+         {add(BackupBundle::ClientSettings, "Device Center Preferences/view.json", BackupEntryKind::ClientFile,
+              "{\"columns\": 5}")}},
+        {"a font whose name is no UTF-8",
+         BackupBundle::Fonts,
+         {withFont("PostScript", "Otherworld\xff-Roman", whole)},
+         "Otherworld\\xFF-Roman"},
     };
     auto& sizes = server.Get<SubstrateSizeManager>();
     auto& fonts = server.Get<FontsManager>();
@@ -645,6 +885,7 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
         ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
         ASSERT_EQ(problems.size(), 1u) << c.name;
         EXPECT_TRUE(problems[0].StartsWith(BackupCategoryOf(c.refused)->name + std::string(": "))) << problems[0];
+        EXPECT_TRUE(problems[0].Contains(c.told)) << problems[0];
 
         // What the server holds is read by its managers as ever.
         sizes.Initialize(nullptr, nullptr);
@@ -684,7 +925,8 @@ TEST_F(BackupBundle_, AnOperatorNeitherBacksUpNorRestoresTheRestrictedCategories
     EXPECT_EQ(backup.failed, BackupBundle::Restricted);
     unsigned int held = 0;
     ASSERT_EQ(Categories(BackupFile(), held), 0);
-    EXPECT_EQ(held, Everything & ~BackupBundle::Restricted);
+    EXPECT_EQ(held & BackupBundle::Restricted, 0u);
+    EXPECT_NE(held & BackupBundle::Fonts, 0u);
 
     // A file that an administrator made holds them; an operator still cannot restore them.
     server.LogIn(UserLevel::Administrator);

@@ -4,6 +4,7 @@
 #include "UIPlugins/Backup/Wizard/Pages/PageLayout.h"
 #include "UIPlugins/Backup/Wizard/BackupLibrary.h"
 #include "UIPlugins/Backup/Wizard/BackupRestoreWizard.h"
+#include "util/OutsideFile.h"
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/ResourceService.h>
@@ -193,6 +194,15 @@ void BackupRestoreProgressPage::UpdateProgressBar(wxCommandEvent& event)
     state.problems.clear();
     if (auto* problems = BackupLibrary::Find<BR_getRunProblems_t>("BR_getRunProblems"))
         (void)problems(state.problems); // nothing to add when it has none
+    state.leftOut.clear();
+    // The bundle reads the file's header and index again, which a slow disk makes long.
+    auto* leftOut = BackupLibrary::Find<BR_getRestoreLeftOut_t>("BR_getRestoreLeftOut");
+    if (!state.backupMode && leftOut)
+    {
+        wxArrayString notes;
+        RunOffTheInterfaceThread([&, mask = state.restoreMask] { (void)leftOut(mask, notes); });
+        state.leftOut = notes;
+    }
     RemovePreferencesFile(state);
     m_wizard.ShowNextPage();
 }

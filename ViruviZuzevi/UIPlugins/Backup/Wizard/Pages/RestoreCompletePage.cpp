@@ -56,6 +56,7 @@ void RestoreCompletePage::Populate()
     {
         AddHeadline(state.cancelConfirmed ? _("Restore Cancelled") : _("Restore failed"));
         AddProblems(state.problems);
+        AddLeftOut(state.leftOut);
     }
     else
     {
@@ -74,9 +75,19 @@ void RestoreCompletePage::Populate()
             AddProblems(state.problems);
             ContentSizer()->AddSpacer(FromDIP(10));
         }
+        AddLeftOut(state.leftOut);
         AddRebootNote();
     }
     UpdateChildren();
+}
+
+void RestoreCompletePage::AddLeftOut(const wxArrayString& leftOut)
+{
+    if (leftOut.empty())
+        return;
+    ContentSizer()->AddSpacer(FromDIP(NoteMargin));
+    AddText(_("Left out:"));
+    AddProblems(leftOut);
 }
 
 void RestoreCompletePage::AddRebootNote()

@@ -14,5 +14,7 @@ public:
 private:
     /// The message box for a status that explains itself, if any.
     static void Explain(int status);
+    /// What the restore left out of the file and why, a paragraph for each.
+    void AddLeftOut(const wxArrayString& leftOut);
     void AddRebootNote();
 };

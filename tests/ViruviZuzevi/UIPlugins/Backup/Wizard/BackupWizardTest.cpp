@@ -11,6 +11,7 @@
 #include "UIPlugins/Backup/Wizard/Rules/RecentBackups.h"
 #include "UIPlugins/Resources/Fonts/FontsView.h"
 #include "server/managers/backup/BackupArchive.h"
+#include "server/managers/backup/BackupRun.h"
 #include "controls/CNTreeListBox.h"
 #include "controls/CheckBoxesPanel.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
@@ -403,6 +404,40 @@ TEST_F(BackupWizard, ARefusedCategoryIsNamedWithItsReasonAndTheOthersAreRestored
             });
     EXPECT_TRUE(HasFont("Quill Mono"));
     EXPECT_FALSE(HasSize("Statement"));
+}
+
+// Another model's backup: the wizard offers only what both servers have, and the summary tells what it left out.
+TEST_F(BackupWizard, AnotherModelsBackupOffersWhatBothHaveAndTheSummaryTellsWhatWasLeftOut)
+{
+    HalvoServer& server = Open();
+    const fs::path file = Folder() / "basalt.hvb";
+    BackupRun::Run(Server(SampleServer::Monochrome),
+                   {true, (1u << BackupBundle::CategoryCount) - 1, file, UserLevel::Administrator}, {},
+                   [](std::chrono::milliseconds) { return true; });
+    const std::optional<std::string> spotColors = server.Data().GetBlob("spotColors");
+    const std::optional<std::string> factorySizes = server.Data().GetBlob("sizeCatalog.factory");
+    ASSERT_TRUE(spotColors);
+
+    Restore(file,
+            [&](BackupRestoreWizard& wizard) {
+                const std::vector<wxString> offered = LabelsOf(TickedBoxes(wizard));
+                EXPECT_THAT(offered, Not(Contains("Spot Colors")));
+                EXPECT_THAT(offered, Not(Contains("Control Bars")));
+                EXPECT_THAT(offered, Contains(FontsCategory));
+            },
+            [&](BackupRestoreWizard& wizard) {
+                const wxArrayString texts = SummaryOf(wizard);
+                EXPECT_THAT(texts, Not(Contains(" Spot Colors")));
+                EXPECT_THAT(texts, Contains("Left out:"));
+                // The sentences are wrapped to the page.
+                wxString read = wxJoin(texts, ' ', '\0');
+                read.Replace("\n", " ");
+                EXPECT_THAT(read.utf8_string(), HasSubstr("Spot Colors: Basalt has no spot colours; this server keeps its own."));
+                EXPECT_THAT(read.utf8_string(), HasSubstr("Paper and Size Catalogs: The factory size catalogue"));
+                test::Screenshot(&wizard, "restore-summary-left-out");
+            });
+    EXPECT_EQ(server.Data().GetBlob("spotColors"), spotColors);
+    EXPECT_EQ(server.Data().GetBlob("sizeCatalog.factory"), factorySizes);
 }
 
 /// Bundles whose entries say of themselves what the server does not keep: the wizard reaches its summary, which

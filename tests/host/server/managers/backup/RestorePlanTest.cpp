@@ -1,5 +1,6 @@
 #include "server/Store.h"
 #include "server/managers/backup/BackupCategories.h"
+#include "server/managers/backup/BundleModel.h"
 #include "server/managers/backup/RestorePlan.h"
 #include "server/managers/profiles/DataSet.h"
 #include "support/Environment.h"
@@ -67,14 +68,15 @@ struct TwoCategories
         EXPECT_TRUE(writer.Commit(HeaderOf(Profiles | Fonts)));
     }
 
-    std::vector<PreparedCategory> Prepare(const BackupReader& reader) const
+    std::vector<PreparedCategory> Prepare(const BackupReader& reader)
     {
+        fit.emplace(ServerModel{{}, {}, std::vector<std::string>{}}, reader);
         std::vector<PreparedCategory> prepared(2);
         std::string problem;
         const auto go = [] { return true; };
-        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(Profiles), go, prepared[0], problem),
+        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(Profiles), *fit, go, prepared[0], problem),
                   PrepareResult::Ready);
-        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(Fonts), go, prepared[1], problem),
+        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(Fonts), *fit, go, prepared[1], problem),
                   PrepareResult::Ready);
         return prepared;
     }
@@ -85,13 +87,14 @@ struct TwoCategories
         return {store.GetBlob("profileData/a/").value_or("none"), store.GetBlob("font/PostScript/a").value_or("none")};
     }
 
+    std::optional<BundleFit> fit;
     const fs::path server = test::Home() / "server.halvo";
     const fs::path bundle = test::Home() / "both.hvb";
 };
 
 TEST(RestorePlan, AProcessKilledBetweenTwoCategoriesLeavesBothAsTheyWere)
 {
-    const TwoCategories files;
+    TwoCategories files;
     const BackupReader reader(files.bundle);
     ASSERT_EQ(reader.Problem(), BackupProblem::None);
     const auto prepared = files.Prepare(reader);
@@ -123,7 +126,7 @@ TEST(RestorePlan, AProcessKilledBetweenTwoCategoriesLeavesBothAsTheyWere)
 
 TEST(RestorePlan, AnAbortInTheMiddleKeepsNothingOnceTheTransactionIsDropped)
 {
-    const TwoCategories files;
+    TwoCategories files;
     const BackupReader reader(files.bundle);
     const auto prepared = files.Prepare(reader);
     int steps = 0;
