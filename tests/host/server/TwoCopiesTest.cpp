@@ -331,6 +331,27 @@ TEST_F(TwoCopies, TwoFilesOfOneNameForOneControlBarRefuseTheLaterAndOneFileTheOt
               moved.m_epsInfo.m_location);
 }
 
+TEST_F(TwoCopies, AnEditOfAControlBarThatTheOtherDeletedIsRefusedAsDeleted)
+{
+    auto& mine = Mine<SimulatedControlBars>();
+    ASSERT_EQ(mine.CreateNewControlBar(NewBar(mine, "Shared")), 0);
+    ASSERT_EQ(mine.SaveSession(), 0);
+    auto& theirs = Other().Get<SimulatedControlBars>();
+    BarDetails read;
+    ASSERT_EQ(mine.GetBarInfo("Shared", read), 0);
+    ASSERT_NE(read.m_epsInfo.m_type, "CUSTOM");
+    ASSERT_EQ(theirs.DeleteControlBar("Shared"), 0);
+    ASSERT_EQ(theirs.SaveSession(), 0);
+
+    BarDetails edited = read;
+    edited.m_description = "Mine";
+    ASSERT_EQ(mine.SetBarInfo(edited, read), 0);
+    EXPECT_EQ(mine.SaveSession(), DeletedByAnotherOperator);
+    mine.ResetSession();
+    EXPECT_FALSE(mine.IsBarAlreadyExists("Shared"));
+    EXPECT_FALSE(ReadBarSet(server.Data(), BarServerKindOf(server)).Find("Shared"));
+}
+
 TEST_F(TwoCopies, SettingsApplyWriteOnlyWhatTheyChange)
 {
     auto& mine = Mine<SimulatedTrapping>();
