@@ -229,6 +229,36 @@ TEST_F(TwoCopies, SpotColoursOfBothCopiesAreKept)
     EXPECT_THAT(ColoursOf(mine, group), ElementsAre("B-1", "A-2", "A-3"));
 }
 
+TEST_F(TwoCopies, AColourIsRenamedThoughTheOtherDeletedAnotherAndOneThatTheyDeletedIsRefusedAsDeleted)
+{
+    auto& mine = Mine<SimulatedSpotColors>();
+    ASSERT_EQ(mine.CreateColorProfile({}, -1, "Shared"), 0);
+    const wxString group = mine.GetProfileIdFromName("Shared");
+    for (const char* name : {"A", "B"})
+    {
+        const stSwatch swatch = Swatch(name);
+        ASSERT_EQ(mine.AddColor({}, group, -1, &swatch, false), 0);
+    }
+    auto& theirs = Other().Get<SimulatedSpotColors>();
+    SpotColorsManager::SwatchList read;
+    ASSERT_EQ(mine.GetAllColorSwatches({}, group, read), 0);
+    ASSERT_EQ(theirs.DeleteSwatch({}, group, read[1], false), 0);
+
+    wxArrayString names;
+    names.push_back("A renamed");
+    names.push_back("B");
+    EXPECT_EQ(mine.RenameSwatches({}, group, read, names, false), 0);
+    names[0] = "A";
+    names[1] = "B renamed";
+    const stSwatch edited = Swatch("B");
+    EXPECT_EQ(mine.EditSwatch({}, group, &edited, read[1]), DeletedByAnotherOperator);
+    read[0]->name = "A renamed";
+    names[0] = "A renamed";
+    EXPECT_EQ(mine.RenameSwatches({}, group, read, names, false), DeletedByAnotherOperator);
+    mine.ReleaseAllColorSwatches(read);
+    EXPECT_THAT(StoredColours(server, group), ElementsAre("A renamed"));
+}
+
 std::vector<wxString> StoredGroups(const HalvoServer& server)
 {
     std::vector<wxString> names;
