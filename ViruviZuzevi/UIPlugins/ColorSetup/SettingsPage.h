@@ -114,12 +114,16 @@ protected:
         }
     }
 
-    /// Whether the manager saved the edits. When another operator changed the same settings meanwhile, the
-    /// page shows the server's values before the operator is told.
+    /// Whether the manager saved the edits. The page then shows the settings as the server holds them, which
+    /// may be the edits merged with another operator's change of other settings. When the other changed the
+    /// same settings meanwhile, the page shows the server's values before the operator is told.
     bool Saved(SaveAnswer answer)
     {
         if (answer == SaveAnswer::Saved)
+        {
+            SetCurrentValues();
             return true;
+        }
         if (answer == SaveAnswer::ChangedByAnotherOperator)
             RevertChanges();
         ReportFailedSave(this, m_caption, answer);

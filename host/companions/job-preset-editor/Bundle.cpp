@@ -84,12 +84,17 @@ int Run(Task task, wxWindow* parent, JobPresetsDataProvider* data, JobPresetsFea
 
     if (const long code = task == Task::Edit ? presets.UpdatePreset(*preset, read) : presets.CreatePreset(*preset))
     {
-        wxMessageBox(code == WorkflowError::DuplicateName ? _("A preset of that name exists already.")
-                     : code == ChangedByAnotherOperator
-                         ? _("The preset was changed by another operator after you opened it, in a setting that you "
-                             "changed too. Your changes were not saved.")
-                         : _("The preset could not be saved."),
-                     title, wxOK | wxICON_ERROR, parent);
+        wxMessageBox(
+            code == WorkflowError::DuplicateName ? _("A preset of that name exists already.")
+            : code == ChangedByAnotherOperator
+                ? _("The preset was changed by another operator after you opened it, in a setting that you "
+                    "changed too. Your changes were not saved.")
+            : code == DeletedByAnotherOperator
+                ? wxString::Format(_("The preset %s was deleted by another operator after you opened it. "
+                                     "Your changes were not saved."),
+                                   read.name)
+                : _("The preset could not be saved."),
+            title, wxOK | wxICON_ERROR, parent);
         return Refused;
     }
     return wxID_OK;

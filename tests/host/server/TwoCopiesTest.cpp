@@ -229,6 +229,36 @@ TEST_F(TwoCopies, SpotColoursOfBothCopiesAreKept)
     EXPECT_THAT(ColoursOf(mine, group), ElementsAre("B-1", "A-2", "A-3"));
 }
 
+TEST_F(TwoCopies, AColourIsRenamedThoughTheOtherDeletedAnotherAndOneThatTheyDeletedIsRefusedAsDeleted)
+{
+    auto& mine = Mine<SimulatedSpotColors>();
+    ASSERT_EQ(mine.CreateColorProfile({}, -1, "Shared"), 0);
+    const wxString group = mine.GetProfileIdFromName("Shared");
+    for (const char* name : {"A", "B"})
+    {
+        const stSwatch swatch = Swatch(name);
+        ASSERT_EQ(mine.AddColor({}, group, -1, &swatch, false), 0);
+    }
+    auto& theirs = Other().Get<SimulatedSpotColors>();
+    SpotColorsManager::SwatchList read;
+    ASSERT_EQ(mine.GetAllColorSwatches({}, group, read), 0);
+    ASSERT_EQ(theirs.DeleteSwatch({}, group, read[1], false), 0);
+
+    wxArrayString names;
+    names.push_back("A renamed");
+    names.push_back("B");
+    EXPECT_EQ(mine.RenameSwatches({}, group, read, names, false), 0);
+    names[0] = "A";
+    names[1] = "B renamed";
+    const stSwatch edited = Swatch("B");
+    EXPECT_EQ(mine.EditSwatch({}, group, &edited, read[1]), DeletedByAnotherOperator);
+    read[0]->name = "A renamed";
+    names[0] = "A renamed";
+    EXPECT_EQ(mine.RenameSwatches({}, group, read, names, false), DeletedByAnotherOperator);
+    mine.ReleaseAllColorSwatches(read);
+    EXPECT_THAT(StoredColours(server, group), ElementsAre("A renamed"));
+}
+
 std::vector<wxString> StoredGroups(const HalvoServer& server)
 {
     std::vector<wxString> names;
@@ -329,6 +359,27 @@ TEST_F(TwoCopies, TwoFilesOfOneNameForOneControlBarRefuseTheLaterAndOneFileTheOt
     EXPECT_THAT(server.Data().GetBlob(key).value_or(""), HasSubstr("theirs again"));
     EXPECT_EQ(ReadBarSet(server.Data(), BarServerKindOf(server)).Find("Standard")->details.m_epsInfo.m_location,
               moved.m_epsInfo.m_location);
+}
+
+TEST_F(TwoCopies, AnEditOfAControlBarThatTheOtherDeletedIsRefusedAsDeleted)
+{
+    auto& mine = Mine<SimulatedControlBars>();
+    ASSERT_EQ(mine.CreateNewControlBar(NewBar(mine, "Shared")), 0);
+    ASSERT_EQ(mine.SaveSession(), 0);
+    auto& theirs = Other().Get<SimulatedControlBars>();
+    BarDetails read;
+    ASSERT_EQ(mine.GetBarInfo("Shared", read), 0);
+    ASSERT_NE(read.m_epsInfo.m_type, "CUSTOM");
+    ASSERT_EQ(theirs.DeleteControlBar("Shared"), 0);
+    ASSERT_EQ(theirs.SaveSession(), 0);
+
+    BarDetails edited = read;
+    edited.m_description = "Mine";
+    ASSERT_EQ(mine.SetBarInfo(edited, read), 0);
+    EXPECT_EQ(mine.SaveSession(), DeletedByAnotherOperator);
+    mine.ResetSession();
+    EXPECT_FALSE(mine.IsBarAlreadyExists("Shared"));
+    EXPECT_FALSE(ReadBarSet(server.Data(), BarServerKindOf(server)).Find("Shared"));
 }
 
 TEST_F(TwoCopies, SettingsApplyWriteOnlyWhatTheyChange)
@@ -498,6 +549,58 @@ TEST_F(TwoCopies, ACustomSizeKeepsTheNameOfOneAndTheDimensionsOfTheOther)
     EXPECT_EQ(mine.EditSubstrateSize(again, again.name, "500 500"), ChangedByAnotherOperator);
     mine.Initialize(nullptr, nullptr);
     EXPECT_EQ(find(mine, "Poster Mine").dimensions, "600 900");
+}
+
+std::optional<SubstrateSizeData> SizeNamed(const SubstrateSizeManager& manager, const wxString& name)
+{
+    std::vector<SubstrateSizeData> sizes;
+    manager.GetSubstrateSizes(sizes);
+    const auto found = std::ranges::find(sizes, name, &SubstrateSizeData::name);
+    return found == sizes.end() ? std::nullopt : std::optional(*found);
+}
+
+TEST_F(TwoCopies, ACustomSizeIsEditedThroughTheOthersRenameAndItsWidthAndHeightAreTwoValues)
+{
+    // A catalogue that an older server wrote: its custom sizes have no ids, and the copy that opens it gives
+    // them theirs.
+    ASSERT_TRUE(server.Edit(SizeDocument::Catalog, [](Json::Value& document) {
+        document.removeMember("nextSizeId");
+        for (Json::Value& size : document["sizes"])
+            size.removeMember("id");
+    }));
+    auto& theirs = Other().Get<SimulatedSizeCatalog>();
+    auto& mine = Mine<SimulatedSizeCatalog>();
+    for (const Json::Value& size : server.Data().Get(SizeDocument::Catalog)["sizes"])
+        EXPECT_EQ(size["custom"].asBool(), size["id"].isInt64()) << size["name"].asString();
+    const auto read = SizeNamed(mine, "Poster Proof");
+    ASSERT_TRUE(read && read->id != 0);
+    ASSERT_EQ(read->dimensions, "720 1008");
+
+    const SubstrateSizeData theirRead = *SizeNamed(theirs, "Poster Proof");
+    ASSERT_EQ(theirs.EditSubstrateSize(theirRead, "Poster Renamed", "720 1100"), 0);
+    // From what this operator was shown, before the other's rename.
+    ASSERT_EQ(mine.EditSubstrateSize(*read, read->name, "700 1008"), 0);
+    mine.Initialize(nullptr, nullptr);
+    ASSERT_TRUE(SizeNamed(mine, "Poster Renamed"));
+    EXPECT_EQ(SizeNamed(mine, "Poster Renamed")->dimensions, "700 1100");
+    EXPECT_EQ(SizeNamed(mine, "Poster Renamed")->id, read->id);
+    EXPECT_FALSE(SizeNamed(mine, "Poster Proof"));
+
+    // Both changed the width: the later is refused.
+    theirs.Initialize(nullptr, nullptr);
+    const SubstrateSizeData now = *SizeNamed(mine, "Poster Renamed");
+    ASSERT_EQ(theirs.EditSubstrateSize(*SizeNamed(theirs, "Poster Renamed"), "Poster Renamed", "650 1100"),
+              0);
+    EXPECT_EQ(mine.EditSubstrateSize(now, now.name, "660 1100"), ChangedByAnotherOperator);
+
+    // Deleted by the other: not found, though a size of that name is made again.
+    theirs.Initialize(nullptr, nullptr);
+    const SubstrateSizeData gone = *SizeNamed(mine, "Door Hanger");
+    ASSERT_EQ(theirs.DeleteSubstrateSize("Door Hanger"), 0);
+    ASSERT_EQ(theirs.CreateSubstrateSize("Door Hanger", "306 792", 1), 0);
+    EXPECT_NE(SizeNamed(theirs, "Door Hanger")->id, gone.id) << "an id is never given twice";
+    EXPECT_EQ(mine.EditSubstrateSize(gone, gone.name, "400 792"), SizeCatalogResult::NotFound);
+    EXPECT_EQ(SizeNamed(theirs, "Door Hanger")->dimensions, "306 792");
 }
 
 TEST_F(TwoCopies, AJobPresetKeepsTheSettingThatEachChangedAndRefusesTheLaterChangeOfOne)

@@ -279,10 +279,7 @@ void SubstrateSizeView::Reload()
     const std::vector<SubstrateSizeData> selected = SelectedSizes();
     m_sizeManager->Initialize(nullptr, nullptr);
     RefreshAndSort();
-    std::vector<wxString> names;
-    for (const SubstrateSizeData& size : selected)
-        names.push_back(size.name);
-    SelectByNames(names);
+    SelectSizes(selected);
     UpdateCount();
     EnableActions();
 }
@@ -328,13 +325,14 @@ std::vector<SubstrateSizeData> SubstrateSizeView::SelectedSizes() const
     return sizes;
 }
 
-void SubstrateSizeView::SelectByNames(const std::vector<wxString>& names)
+void SubstrateSizeView::SelectSizes(const std::vector<SubstrateSizeData>& sizes)
 {
     CZqListSelection selection;
     const auto& rows = m_table->GetSubstrateSizeList();
-    for (const wxString& name : names)
+    for (const SubstrateSizeData& size : sizes)
     {
-        const auto found = std::ranges::find(rows, name, &SubstrateSizeData::name);
+        const auto found =
+            std::ranges::find_if(rows, [&](const SubstrateSizeData& row) { return IsSameSize(row, size); });
         if (found != rows.end())
             selection.Select(found - rows.begin());
     }
@@ -451,10 +449,8 @@ void SubstrateSizeView::OnSubstrateChanged(int code)
 {
     if (!m_table)
         return;
-    // The list forgets its selection when its rows are read again; the sizes keep it by name.
-    std::vector<wxString> names;
-    for (const SubstrateSizeData& size : SelectedSizes())
-        names.push_back(size.name);
+    // The list forgets its selection when its rows are read again; the sizes keep it, though renamed.
+    const std::vector<SubstrateSizeData> selected = SelectedSizes();
     // Another client may have changed the hide choice too.
     const bool hide = m_sizeManager->IsHideUnPublishSizes();
     if (m_hideUnpublished->GetValue() != hide)
@@ -464,7 +460,7 @@ void SubstrateSizeView::OnSubstrateChanged(int code)
     }
     RefreshAndSort();
     if (code >= SubstrateSizeManager::SizesAdded && code <= SubstrateSizeManager::ChangedElsewhere)
-        SelectByNames(names);
+        SelectSizes(selected);
     EnableActions();
     UpdateCount();
     // The other client's change leaves the keyboard where the operator has it.

@@ -79,7 +79,8 @@ private:
     void EnableActions();
     void SelectListItem(long row);
     std::vector<bool> SelectedFlags() const;
-    void SelectByNames(const std::vector<wxString>& names);
+    /// Selects the rows of those sizes, found as the catalogue knows them through a rename.
+    void SelectSizes(const std::vector<SubstrateSizeData>& sizes);
 
     void OnColumnLClick(long column);
     void OnRightClick();

@@ -6,6 +6,10 @@
 /// is no conflict: each keeps the other's.
 constexpr long ChangedByAnotherOperator = -409;
 
+/// What a save of an object answers when another operator deleted the object after this one read it, or
+/// renamed it where the object is known by its name. Nothing was written.
+constexpr long DeletedByAnotherOperator = -410;
+
 /// What a save of staged settings answers, for a page to tell its operator why nothing was written.
 enum class [[nodiscard]] SaveAnswer
 {

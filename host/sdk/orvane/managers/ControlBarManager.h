@@ -131,7 +131,7 @@ public:
     /// These three are pending; 0 when taken. `read` is the bar as GetBarInfo() gave it to the operator: the
     /// save writes what the operator changed of it over the bar as the server then holds it, and answers
     /// ChangedByAnotherOperator, with nothing saved, when another operator changed one of the same values
-    /// since, or took the bar away.
+    /// since; DeletedByAnotherOperator when they took the bar away.
     [[nodiscard]] virtual long SetBarInfo(const BarDetails& details, const BarDetails& read) = 0;
     /// Replaces a bar of the same name.
     [[nodiscard]] virtual long CreateNewControlBar(const BarDetails& details) = 0;
@@ -161,7 +161,8 @@ public:
     virtual wxString GetControlBarExecutablePath() const = 0;
 
     /// 0 when the pending changes are on the server; they stay pending otherwise. After
-    /// ChangedByAnotherOperator the manager holds the bars as the server does, for ResetSession() to show.
+    /// ChangedByAnotherOperator or DeletedByAnotherOperator the manager holds the bars as the server does,
+    /// for ResetSession() to show.
     [[nodiscard]] virtual long SaveSession() = 0;
     virtual void ResetSession() = 0;
 

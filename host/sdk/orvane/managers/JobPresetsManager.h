@@ -41,7 +41,8 @@ public:
     [[nodiscard]] virtual long CreatePreset(const JobPreset& preset) = 0;
     [[nodiscard]] virtual long DeletePreset(const wxString& name) = 0;
     /// Makes what `preset` changed of `read`, the preset of that name as the operator was given it, in its
-    /// properties and locks as the server then holds them. ChangedByAnotherOperator, with nothing changed, when
-    /// another operator changed one of the same settings to something else meanwhile.
+    /// properties and locks as the server then holds them. ChangedByAnotherOperator, with nothing changed,
+    /// when another operator changed one of the same settings to something else meanwhile;
+    /// DeletedByAnotherOperator when the server has no preset of that name, as the other deleted it.
     [[nodiscard]] virtual long UpdatePreset(const JobPreset& preset, const JobPreset& read) = 0;
 };

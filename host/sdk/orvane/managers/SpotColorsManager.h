@@ -211,6 +211,10 @@ public:
                                      SwatchList& swatches) = 0;
     /// Frees the records and empties the list.
     virtual void ReleaseAllColorSwatches(SwatchList& swatches) = 0;
+    /// The colour of that name as the server holds it, into `swatch`, which keeps its place in the list
+    /// (`serverIndex`). Non-zero, with `swatch` as it was, when the group has no colour of that name.
+    virtual long GetColorSwatch(const wxString& outputProfileId, const wxString& groupId,
+                                const wxString& name, stSwatch& swatch) = 0;
     /// A speciality group's colours, by the output profile's display name.
     virtual long GetSpecialColorSwatches(const wxString& outputProfileName, const wxString& groupId,
                                          SwatchList& swatches) = 0;
@@ -229,10 +233,11 @@ public:
     [[nodiscard]] virtual long AddColors(const wxString& outputProfileId, const wxString& groupId,
                                          long position, const std::vector<const stSwatch*>& swatches,
                                          bool speciality, std::vector<bool>& added) = 0;
-    /// Stores the Lab and colorants of the colour of that name: those of its values that differ from `read`, the
-    /// colour as the operator was given it, over what the server holds now, so that another operator's change
-    /// of its other values stays. ChangedByAnotherOperator, with nothing stored, when the other changed one
-    /// of the same values to something else.
+    /// Stores the Lab and colorants of the colour of that name: those of its values that differ from `read`,
+    /// the colour as the operator was given it, over what the server holds now, so that another operator's
+    /// change of its other values stays. ChangedByAnotherOperator, with nothing stored, when the other
+    /// changed one of the same values to something else; DeletedByAnotherOperator when the group has no
+    /// colour of that name, as the other deleted or renamed it.
     [[nodiscard]] virtual long EditSwatch(const wxString& outputProfileId, const wxString& groupId,
                                           const stSwatch* swatch, const stSwatch* read) = 0;
     /// A built-in colour is refused.
@@ -244,7 +249,9 @@ public:
                                               const std::vector<const stSwatch*>& swatches, bool speciality,
                                               std::vector<bool>& deleted) = 0;
     virtual bool CanDeleteColorSwatch(const stProfile* group, const stSwatch* swatch) const = 0;
-    /// `names` are the new names of `swatches`, in the same order. A name taken twice is refused.
+    /// `names` are the new names of `swatches`, in the same order. A name taken twice is refused, and a
+    /// colour to be renamed that the group no longer has, as another operator deleted or renamed it, with
+    /// DeletedByAnotherOperator.
     [[nodiscard]] virtual long RenameSwatches(const wxString& outputProfileId, const wxString& groupId,
                                               const SwatchList& swatches, const wxArrayString& names,
                                               bool speciality) = 0;

@@ -3,6 +3,7 @@
 #include <orvane/framework/FeatureManager.h>
 #include <orvane/managers/ChangeConflict.h>
 
+#include <cstdint>
 #include <vector>
 
 class ServerFeatureList;
@@ -16,9 +17,23 @@ struct SubstrateSizeData
     wxString feedEdge;   ///< "LongEdge" or "ShortEdge": which side of a factory size is shown first
     bool published = true;
     bool custom = false; ///< defined by the operator: only these can be edited and deleted
+    /// How the server knows a custom size whatever it is renamed to; 0 for any other, and for a custom size
+    /// of a catalogue that was written before sizes had one.
+    std::int64_t id = 0;
 
     bool operator==(const SubstrateSizeData&) const = default;
 };
+
+/// Whether the two are one size of the catalogue, though one may be renamed or resized since the other was
+/// read: a custom size by its id (by its name where one of them has none), any other by its key.
+inline bool IsSameSize(const SubstrateSizeData& one, const SubstrateSizeData& other)
+{
+    if (one.custom != other.custom)
+        return false;
+    if (!one.custom)
+        return one.key == other.key;
+    return one.id != 0 && other.id != 0 ? one.id == other.id : one.name == other.name;
+}
 
 /// What an import of sizes tells beyond its answer, in sentences for the operator.
 struct SizeImportReport
@@ -56,9 +71,10 @@ public:
     /// A new custom size; NameTaken when any size has that name in any letter case, or it is reserved.
     [[nodiscard]] virtual long CreateSubstrateSize(const wxString& name, const wxString& dimensions,
                                                    int published) = 0;
-    /// Renames and resizes `read`, a custom size as the operator was given it: what they changed of its name
-    /// and dimensions, over the size as the server then holds it. ChangedByAnotherOperator, with nothing
-    /// changed, when another operator changed the same value to something else meanwhile.
+    /// Renames and resizes `read`, a custom size as the operator was given it, found by its id though another
+    /// operator renamed it meanwhile: what they changed of its name, its width and its height, over the size
+    /// as the server then holds it. ChangedByAnotherOperator, with nothing changed, when the other changed
+    /// one of the same values to something else meanwhile; NotFound when the other deleted the size.
     [[nodiscard]] virtual long EditSubstrateSize(const SubstrateSizeData& read, const wxString& newName,
                                                  const wxString& dimensions) = 0;
     /// Only custom sizes can be deleted, and never the last published size.

@@ -262,14 +262,24 @@ void SimulatedControlBars::MarkChanged(const wxString& name)
 long SimulatedControlBars::SetBarInfo(const BarDetails& details, const BarDetails& read)
 {
     const std::lock_guard lock(m_mutex);
-    if (!m_pending.Find(details.m_name) || read.m_name != details.m_name)
+    if (read.m_name != details.m_name)
         return Refused;
+    // The page may have heard that another operator deleted the bar while its operator edited it.
+    if (!m_pending.Find(details.m_name))
+        return DeletedByAnotherOperator;
     // A bar edited twice before a save was read by the operator the first time.
     const auto first = m_readBars.find(details.m_name);
     BarDetails base = first == m_readBars.end() ? read : first->second;
     const long status = Stage(details);
     if (status == 0)
         m_readBars[details.m_name] = std::move(base);
+    const stEPSInfo& eps = details.m_epsInfo;
+    if (status == Refused && eps.m_type == CustomEps && !eps.m_isNewFile && !EpsOf(details.m_name))
+    {
+        // The bar's own file has gone from the server: another operator deleted the bar, or gave it another.
+        return ReadBarSet(m_server.Data(), m_kind).Find(details.m_name) ? ChangedByAnotherOperator
+                                                                        : DeletedByAnotherOperator;
+    }
     return status;
 }
 
@@ -543,7 +553,7 @@ long SimulatedControlBars::SaveSession()
     };
     std::int64_t version = -1;
     bool done = false;
-    bool conflict = false;
+    long conflict = 0;
     try
     {
         done = m_server.Change(SaveChange, [&](Store& store) {
@@ -554,11 +564,9 @@ long SimulatedControlBars::SaveSession()
             BarSet& saved = unchanged ? m_saved : fresh;
             // An edited bar may have been changed by another operator since it was read, even while what we
             // hold is what the store holds: we may have heard of their change while the bar was being edited.
-            if (!MergeEditedBars(saved, store))
-            {
-                conflict = true;
+            conflict = MergeEditedBars(saved, store);
+            if (conflict != 0)
                 return false;
-            }
             if (unchanged)
                 MakeChanges(saved, changes, &replaced.emplace());
             else
@@ -591,13 +599,13 @@ long SimulatedControlBars::SaveSession()
         takeBack();
         throw;
     }
-    if (conflict)
+    if (conflict != 0)
     {
         // Nothing was made of the changes; the operator is shown what the server holds.
         m_saved = ReadBarSet(m_server.Data(), m_kind);
         m_savedVersion = m_server.Data().Version();
         m_pendingFollowsSaved = false;
-        return ChangedByAnotherOperator;
+        return conflict;
     }
     if (!done)
     {
@@ -642,7 +650,7 @@ void SimulatedControlBars::ForgetChanges()
     m_isPending = false;
 }
 
-bool SimulatedControlBars::MergeEditedBars(const BarSet& stored, const Store& store)
+long SimulatedControlBars::MergeEditedBars(const BarSet& stored, const Store& store)
 {
     std::vector<StoredBar> merged;
     for (const auto& [name, read] : m_readBars)
@@ -652,7 +660,7 @@ bool SimulatedControlBars::MergeEditedBars(const BarSet& stored, const Store& st
         if (!edited)
             continue;
         if (!current)
-            return false;
+            return DeletedByAnotherOperator;
         // What the server keeps beside the record is the server's: only the record is compared.
         const auto json = [&](const BarDetails& details) {
             return JsonOfBar({details, current->exportable, current->rawData});
@@ -663,10 +671,10 @@ bool SimulatedControlBars::MergeEditedBars(const BarSet& stored, const Store& st
         eps.m_managerText = eps.m_type == CustomEps ? EpsStamp(store.GetBlob(EpsKey(m_kind, name))) : wxString();
         Json::Value bar = JsonOfBar(now);
         if (!MergeChanges(json(read), json(edited->details), bar))
-            return false;
+            return ChangedByAnotherOperator;
         merged.push_back(BarOfJson(bar));
     }
     for (StoredBar& bar : merged)
         m_pending.Put(std::move(bar));
-    return true;
+    return 0;
 }

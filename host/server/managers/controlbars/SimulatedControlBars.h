@@ -72,9 +72,10 @@ private:
     long Export(BarKind kind, const wxArrayString& names, const wxArrayString& paths) const;
     bool MayChange() const;
     /// Inside a save: gives each bar that the operator edited what they changed of it over the bar as
-    /// `stored` holds it. False, with the pending bars as they were, when another operator changed one of the
-    /// same values since, or took the bar away.
-    bool MergeEditedBars(const BarSet& stored, const Store& store);
+    /// `stored` holds it; 0 when it could. ChangedByAnotherOperator or DeletedByAnotherOperator, with the
+    /// pending bars as they were, when another operator changed one of the same values since, or took the
+    /// bar away.
+    long MergeEditedBars(const BarSet& stored, const Store& store);
     void OnStoreChanged();
     /// Reads a bar file, or takes the one that was read last if it has not changed since.
     BarFileRead LoadBarFile(const wxString& path) const;

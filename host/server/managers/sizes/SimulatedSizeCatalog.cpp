@@ -4,10 +4,12 @@
 
 #include "server/managers/sizes/SizeCatalogFile.h"
 
+#include <orvane/appdata/Logger.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/ServerFeatureList.h>
 
 #include <algorithm>
+#include <set>
 
 namespace R = SizeCatalogResult;
 
@@ -42,6 +44,55 @@ bool NameIsFree(const std::vector<SubstrateSizeData>& sizes, const wxString& nam
     });
 }
 
+/// Gives each custom size that has no id of its own (none, or one that an earlier size has) the next one of
+/// the document. Whether any was given.
+bool GiveEachCustomSizeAnId(Json::Value& document)
+{
+    if (!document.isObject() || !document["sizes"].isArray())
+        return false;
+    Json::Value& sizes = document["sizes"];
+    std::set<std::int64_t> taken;
+    std::int64_t next = 1;
+    for (const Json::Value& entry : sizes)
+        next = std::max(next, SizeIdOf(entry) + 1);
+    const Json::Value& stored = document["nextSizeId"];
+    if (stored.isInt64() && stored.asInt64() > next)
+        next = stored.asInt64();
+    bool given = false;
+    for (Json::Value& entry : sizes)
+    {
+        if (!entry.isObject() || !entry["custom"].asBool())
+            continue;
+        const std::int64_t id = SizeIdOf(entry);
+        if (id != 0 && taken.insert(id).second)
+            continue;
+        entry["id"] = Json::Int64{next};
+        taken.insert(next++);
+        given = true;
+    }
+    if (stored != Json::Int64{next})
+        document["nextSizeId"] = Json::Int64{next};
+    return given;
+}
+
+bool LacksIds(const Json::Value& document)
+{
+    Json::Value copy = document;
+    return GiveEachCustomSizeAnId(copy);
+}
+
+/// What an edit compares of a size: its name, and its width and height apart, as the server writes them.
+Json::Value EditedValuesOf(const wxString& name, const wxString& dimensions)
+{
+    Json::Value values(Json::objectValue);
+    values["name"] = JsonOf(name);
+    const auto points = ParseSizeText(dimensions);
+    const wxString written = points ? SizeTextOf(*points) : dimensions;
+    values["width"] = JsonOf(written.BeforeFirst(' '));
+    values["height"] = JsonOf(written.AfterFirst(' '));
+    return values;
+}
+
 } // namespace
 
 PageSizeRange PageSizeRangeOf(const HalvoServer& server)
@@ -64,7 +115,16 @@ SimulatedSizeCatalog::SimulatedSizeCatalog(HalvoServer& server) : SimulatedManag
 
 void SimulatedSizeCatalog::Load()
 {
-    const Json::Value document = m_server.Data().Get(SizeDocument::Catalog);
+    Json::Value document = m_server.Data().Get(SizeDocument::Catalog);
+    // A catalogue written before custom sizes had ids, by an older server or a restored bundle, is given them
+    // once, so that an edit finds its size after another operator renamed it.
+    if (LacksIds(document) && !m_server.Features().IsSizeCatalogReadOnly())
+    {
+        if (!m_server.Edit(SizeDocument::Catalog,
+                           [](Json::Value& stored) { GiveEachCustomSizeAnId(stored); }))
+            ORVANE_LOG(Warning) << "The custom sizes of the size catalogue could not be given ids";
+        document = m_server.Data().Get(SizeDocument::Catalog);
+    }
     Sizes sizes = SizesOf(document);
     const std::lock_guard lock(m_mutex);
     m_sizes = std::move(sizes);
@@ -126,6 +186,7 @@ long SimulatedSizeCatalog::ChangeSizes(const std::string& name, Event event,
         if (result != R::Done)
             return false;
         document["sizes"] = DocumentSizesOf(sizes);
+        GiveEachCustomSizeAnId(document);
         store.Put(SizeDocument::Catalog, document);
         return true;
     });
@@ -161,28 +222,22 @@ long SimulatedSizeCatalog::EditSubstrateSize(const SubstrateSizeData& read, cons
         return R::Invalid;
     if (IsSizeCatalogNameReadOnly() && trimmed != read.name)
         return R::Invalid;
-    // Sizes are compared as the server writes them.
-    const auto values = [](const wxString& name, const wxString& text) {
-        Json::Value size(Json::objectValue);
-        const auto parsed = ParseSizeText(text);
-        size["name"] = JsonOf(name);
-        size["dimensions"] = JsonOf(parsed ? SizeTextOf(*parsed) : text);
-        return size;
-    };
     return ChangeSizes("EditSubstrateSize", SizesChanged, [&](Sizes& sizes) {
+        // By its id: another operator may have renamed it since it was read.
         const auto size =
-            std::ranges::find_if(sizes, [&](const auto& s) { return s.custom && s.name == read.name; });
+            std::ranges::find_if(sizes, [&](const auto& s) { return s.custom && IsSameSize(s, read); });
         if (size == sizes.end())
             return R::NotFound;
         // Only what the operator changed, over the size as it is now.
-        Json::Value current = values(size->name, size->dimensions);
-        if (!MergeChanges(values(read.name, read.dimensions), values(trimmed, SizeTextOf(*points)), current))
+        Json::Value current = EditedValuesOf(size->name, size->dimensions);
+        if (!MergeChanges(EditedValuesOf(read.name, read.dimensions),
+                          EditedValuesOf(trimmed, SizeTextOf(*points)), current))
             return ChangedByAnotherOperator;
         const wxString name = TextOf(current["name"]);
         if (!NameIsFree(sizes, name, &*size))
             return R::NameTaken;
         size->name = name;
-        size->dimensions = TextOf(current["dimensions"]);
+        size->dimensions = TextOf(current["width"]) + ' ' + TextOf(current["height"]);
         return AnyPublished(sizes) ? R::Done : R::LastPublished;
     });
 }
@@ -264,7 +319,11 @@ long SimulatedSizeCatalog::ImportSizeCatalog(const wxString& path, SizeImportRep
             }
             SubstrateSizeData size{entry.name, {}, SizeTextOf(*points), entry.feedEdge, entry.published, true};
             if (same != sizes.end())
+            {
+                // The size of this name stays the one that the operators know, with the file's values.
+                size.id = same->id;
                 *same = std::move(size);
+            }
             else
                 sizes.push_back(std::move(size));
         }
@@ -291,6 +350,9 @@ long SimulatedSizeCatalog::ExportSizeCatalog(const wxString& path, const std::ve
         }
         sizes = std::move(chosen);
     }
+    // Ids are this server's own: a file's sizes take new ones where they are imported.
+    for (SubstrateSizeData& size : sizes)
+        size.id = 0;
     return WriteWholeFile(path.utf8_string(), SizeCatalogFile::Write(sizes)) ? R::Done : R::Unreadable;
 }
 

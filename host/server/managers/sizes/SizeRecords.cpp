@@ -82,6 +82,12 @@ bool IsReservedSizeName(const wxString& name)
     return false;
 }
 
+std::int64_t SizeIdOf(const Json::Value& entry)
+{
+    const Json::Value& id = entry["id"];
+    return entry["custom"].asBool() && id.isInt64() && id.asInt64() > 0 ? id.asInt64() : 0;
+}
+
 SubstrateSizeData SizeOf(const Json::Value& entry)
 {
     return {TextOf(entry["name"]),
@@ -89,7 +95,8 @@ SubstrateSizeData SizeOf(const Json::Value& entry)
             TextOf(entry["size"]),
             TextOf(entry.get("feedEdge", "LongEdge")),
             entry.get("published", true).asBool(),
-            entry["custom"].asBool()};
+            entry["custom"].asBool(),
+            SizeIdOf(entry)};
 }
 
 Json::Value EntryOf(const SubstrateSizeData& size)
@@ -103,6 +110,8 @@ Json::Value EntryOf(const SubstrateSizeData& size)
     entry["published"] = size.published;
     if (size.custom)
         entry["custom"] = true;
+    if (size.custom && size.id > 0)
+        entry["id"] = Json::Int64{size.id};
     return entry;
 }
 

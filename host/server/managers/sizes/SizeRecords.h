@@ -1,8 +1,9 @@
 #pragma once
 
 // The size catalogue as the server keeps it: document "sizeCatalog" holds {"widthBased", "hideUnpublished",
-// "sizes": [{"name", "key", "size", "feedEdge", "published", "custom"}]}, and "sizeCatalog.factory" the
-// factory set in the same form.
+// "sizes": [{"name", "key", "size", "feedEdge", "published", "custom", "id"}], "nextSizeId"}, and
+// "sizeCatalog.factory" the factory set in the same form. A custom size's "id" stays through its renames; the
+// next custom size takes "nextSizeId", so that no id comes back after its size was deleted.
 
 #include <orvane/managers/SubstrateSizeManager.h>
 
@@ -42,6 +43,8 @@ bool IsAcceptableSizeName(const wxString& name);
 /// Names that size values of job settings use for themselves.
 bool IsReservedSizeName(const wxString& name);
 
+/// A custom size's id, or 0 where it has none that is a whole number above 0.
+std::int64_t SizeIdOf(const Json::Value& entry);
 SubstrateSizeData SizeOf(const Json::Value& entry);
 Json::Value EntryOf(const SubstrateSizeData& size);
 std::vector<SubstrateSizeData> SizesOf(const Json::Value& document);

@@ -113,6 +113,8 @@ public:
     long GetAllColorSwatches(const wxString& outputProfileId, const wxString& groupId,
                              SwatchList& swatches) override;
     void ReleaseAllColorSwatches(SwatchList& swatches) override;
+    long GetColorSwatch(const wxString& outputProfileId, const wxString& groupId, const wxString& name,
+                        stSwatch& swatch) override;
     long GetSpecialColorSwatches(const wxString& outputProfileName, const wxString& groupId,
                                  SwatchList& swatches) override;
     void ReArrangeClearTonerSwatches(SwatchList& swatches) const override;

@@ -98,6 +98,21 @@ long SimulatedSpotColors::GetAllColorSwatches(const wxString& outputProfileId, c
     return 0;
 }
 
+long SimulatedSpotColors::GetColorSwatch(const wxString& outputProfileId, const wxString& groupId,
+                                         const wxString& name, stSwatch& swatch)
+{
+    if (!Group(groupId))
+        return Refused;
+    const std::lock_guard lock(m_mutex);
+    const Colours& colours = ColoursOf(groupId);
+    const long index = FindColour(colours, name);
+    if (index < 0)
+        return Refused;
+    const std::unique_ptr<stSwatch> found(SwatchOf(colours[index], outputProfileId, swatch.serverIndex));
+    swatch = *found;
+    return 0;
+}
+
 void SimulatedSpotColors::ReleaseAllColorSwatches(SwatchList& swatches)
 {
     for (stSwatch* swatch : swatches)
@@ -197,10 +212,13 @@ long SimulatedSpotColors::EditSwatch(const wxString& outputProfileId, const wxSt
     // is taken before the store's, as everywhere else.
     const std::lock_guard lock(m_mutex);
     bool conflict = false;
+    bool gone = false;
     const bool done =
         ChangeGroup("EditSwatch", groupId, [&](Store&, Json::Value&, Json::Value&, Colours& colours) {
             const long index = FindColour(colours, swatch->name);
-            if (index < 0)
+            // Another operator deleted or renamed it since it was read.
+            gone = index < 0;
+            if (gone)
                 return false;
             Colour& colour = colours[index];
             // Only what the operator changed, over what the colour now is: another operator may have changed
@@ -222,7 +240,9 @@ long SimulatedSpotColors::EditSwatch(const wxString& outputProfileId, const wxSt
                 colour.inks[outputProfileId.utf8_string()] = InksOfValues(values);
             return true;
         });
-    return conflict ? ChangedByAnotherOperator : Result(done);
+    if (conflict)
+        return ChangedByAnotherOperator;
+    return gone ? DeletedByAnotherOperator : Result(done);
 }
 
 bool SimulatedSpotColors::CanDeleteColorSwatch(const stProfile* group, const stSwatch* swatch) const
@@ -310,15 +330,23 @@ long SimulatedSpotColors::RenameSwatches(const wxString&, const wxString& groupI
         if (!IsValidName(name))
             return Refused;
     }
-    return Result(
+    bool gone = false;
+    const bool done =
         ChangeGroup("RenameSwatches", groupId, [&](Store&, Json::Value&, Json::Value&, Colours& colours) {
             for (size_t i = 0; i < swatches.size(); ++i)
             {
                 if (!swatches[i])
                     return false;
                 const long index = FindColour(colours, swatches[i]->name);
+                // Another operator deleted or renamed it since the list was read: a colour that keeps its
+                // name here is no part of this change.
+                if (index < 0 && names[i] == swatches[i]->name)
+                    continue;
                 if (index < 0)
+                {
+                    gone = true;
                     return false;
+                }
                 if ((IsDefaultSwatchForSpecialColor(groupId, colours[index].name) ||
                      (factory && colours[index].factory)) &&
                     names[i] != colours[index].name)
@@ -332,7 +360,8 @@ long SimulatedSpotColors::RenameSwatches(const wxString&, const wxString& groupI
                     return false;
             }
             return true;
-        }));
+        });
+    return gone ? DeletedByAnotherOperator : Result(done);
 }
 
 long SimulatedSpotColors::ReorderSwatches(const wxString&, const wxString& groupId,

@@ -106,5 +106,6 @@ long SimulatedServerPresets::UpdatePreset(const JobPreset& preset, const JobPres
     });
     if (conflict)
         return ChangedByAnotherOperator;
-    return updated ? 0 : found ? WorkflowError::Refused : WorkflowError::NotFound;
+    // The operator was given the preset: another operator has deleted it since.
+    return updated ? 0 : found ? WorkflowError::Refused : DeletedByAnotherOperator;
 }

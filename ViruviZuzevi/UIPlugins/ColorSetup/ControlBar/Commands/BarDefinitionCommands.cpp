@@ -2,6 +2,7 @@
 
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/LegacyControlBarDefinitionDialog.h"
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/NormalControlBarDefinitionDialog.h"
+#include "UIPlugins/ColorSetup/ControlBar/Rules/BarRules.h"
 #include "util/Modal.h"
 #include "util/OutsideFile.h"
 
@@ -22,14 +23,21 @@ void DestroyDialog(ControlBarDefinitionDialog* dialog)
     dialog->Destroy();
 }
 
-/// Hands the bar to the manager off the interface thread, as it reads a new EPS file, and tells the operator
-/// when it was not taken. True when it was.
-bool Stage(BarRows& rows, const wxString& epsPath, const std::function<long()>& call)
+/// Hands the bar of that name to the manager off the interface thread, as it reads a new EPS file, and tells
+/// the operator when it was not taken. True when it was.
+bool Stage(BarRows& rows, const wxString& name, const wxString& epsPath, const std::function<long()>& call)
 {
     long status = 0;
     RunOffTheInterfaceThread([&] { status = call(); });
     if (status == 0)
         return true;
+    if (const wxString refusal = OtherOperatorsRefusal(status, rows.Manager().GetLocalizedBarName(name));
+        !refusal.empty())
+    {
+        ShowError(&rows.Window(), refusal, Caption());
+        rows.Reload();
+        return false;
+    }
     const auto unreadable = UnreadableFileOf(status);
     ShowError(&rows.Window(),
               unreadable ? DescribeReadFailure(*unreadable, epsPath.utf8_string(), LargestEpsFile)
@@ -92,7 +100,8 @@ void BarDefinitionCommands::CreateNew()
     if (RunModal(*dialog) != wxID_OK)
         return;
     dialog->GetBarDetails(details);
-    if (!Stage(m_rows, details.m_epsInfo.m_filePath, [&] { return manager.CreateNewControlBar(details); }))
+    if (!Stage(m_rows, details.m_name, details.m_epsInfo.m_filePath,
+               [&] { return manager.CreateNewControlBar(details); }))
         return;
     m_rows.FillList(-1);
     SaveOrReset(m_rows, details.m_name);
@@ -112,7 +121,7 @@ void BarDefinitionCommands::Edit()
     if (RunModal(*dialog) != wxID_OK)
         return;
     dialog->GetBarDetails(details);
-    if (!Stage(m_rows, details.m_epsInfo.m_filePath, [&] { return manager.SetBarInfo(details, read); }))
+    if (!Stage(m_rows, name, details.m_epsInfo.m_filePath, [&] { return manager.SetBarInfo(details, read); }))
         return;
     m_rows.ShowSelection();
     SaveOrReset(m_rows, name);
@@ -148,7 +157,8 @@ void BarDefinitionCommands::Duplicate()
     dialog->GetBarDetails(details);
     if (details.m_epsInfo.m_type == BarKey::Custom)
         details.m_epsInfo.m_isNewFile = true;
-    if (!Stage(m_rows, details.m_epsInfo.m_filePath, [&] { return manager.CreateNewControlBar(details); }))
+    if (!Stage(m_rows, details.m_name, details.m_epsInfo.m_filePath,
+               [&] { return manager.CreateNewControlBar(details); }))
         return;
     m_rows.FillList(-1);
     SaveOrReset(m_rows, details.m_name);

@@ -192,3 +192,19 @@ bool HoldsSystemDefault(const wxArrayString& names, const wxString& systemDefaul
 {
     return names.Index(systemDefault, true) != wxNOT_FOUND;
 }
+
+wxString OtherOperatorsRefusal(long status, const wxString& name)
+{
+    if (status == ChangedByAnotherOperator)
+        return wxString::Format(
+            _("The control bar '%s' was changed by another operator after you opened it, in a "
+              "value that you changed too. Your changes were not saved: the page now shows the "
+              "control bars on the server."),
+            name);
+    if (status == DeletedByAnotherOperator)
+        return wxString::Format(
+            _("The control bar '%s' was deleted by another operator after you opened it. Your "
+              "changes were not saved: the page now shows the control bars on the server."),
+            name);
+    return {};
+}

@@ -52,3 +52,7 @@ void ApplyEpsChoice(stEPSInfo& eps, const wxString& type, const wxString& chosen
 
 /// Whether any selected name is the system default bar.
 bool HoldsSystemDefault(const wxArrayString& names, const wxString& systemDefault);
+
+/// What the operator is told when a save of the bar of that name met another operator's change of it
+/// (ChangedByAnotherOperator) or deletion (DeletedByAnotherOperator); empty for any other status.
+wxString OtherOperatorsRefusal(long status, const wxString& name);

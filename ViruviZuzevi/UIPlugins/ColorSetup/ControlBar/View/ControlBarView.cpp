@@ -400,17 +400,12 @@ bool ControlBarView::ApplyChanges(const std::function<wxString()>& failure)
     RunOffTheInterfaceThread([&manager, &status] { status = manager.SaveSession(); });
     if (!m_manager)
         return false;
-    if (status == ChangedByAnotherOperator)
+    if (status == ChangedByAnotherOperator || status == DeletedByAnotherOperator)
     {
         // Only an edited bar meets another's change, and a bar is edited alone.
         const wxArrayString selected = GetSelectedControlBars();
         const wxString name = selected.size() == 1 ? m_manager->GetLocalizedBarName(selected[0]) : wxString();
-        ShowError(this,
-                  wxString::Format(_("The control bar '%s' was changed by another operator after you opened it, in "
-                                     "a value that you changed too. Your changes were not saved: the page now "
-                                     "shows the control bars on the server."),
-                                   name),
-                  Caption());
+        ShowError(this, OtherOperatorsRefusal(status, name), Caption());
         Reload();
         return false;
     }
@@ -422,7 +417,9 @@ bool ControlBarView::ApplyChanges(const std::function<wxString()>& failure)
         return false;
     }
     m_isModified = false;
-    ResetButtonStatusOnSelect(GetSelectedControlBars());
+    // The server may have merged the save with another operator's change: the pane shows the bar as it holds
+    // it.
+    ShowSelection(GetSelectedControlBars());
     return true;
 }
 

@@ -67,10 +67,24 @@ void SwatchEditFlow::StoreValues(long row, stSwatch& swatch, const stSwatch& edi
         m_rows.ReloadGroup(row);
         return;
     }
+    if (status == DeletedByAnotherOperator)
+    {
+        swatch = read;
+        ShowError(&m_rows.Window(), ColourGoneText(read.name), m_rows.Caption());
+        m_rows.ReloadGroup(row);
+        return;
+    }
     if (status != 0)
     {
         swatch = read;
         ShowError(&m_rows.Window(), _("Swatch is not edited."), m_rows.Caption());
+        return;
+    }
+    // The server may have merged the edit with another operator's change of the colour's other values.
+    if (m_rows.Manager()->GetColorSwatch(m_rows.OutputProfileId(), m_rows.Group()->id, swatch.name, swatch) !=
+        0)
+    {
+        m_rows.ReloadGroup(row);
         return;
     }
     m_rows.ShowRecord(row);

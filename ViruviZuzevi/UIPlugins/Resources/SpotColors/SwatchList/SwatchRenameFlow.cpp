@@ -75,7 +75,15 @@ bool SwatchRenameFlow::Rename(long row, stSwatch& swatch, const wxString& name)
         listed.push_back(record);
         names.push_back(i == row ? name : record ? record->name : wxString());
     }
-    if (manager->RenameSwatches(m_rows.OutputProfileId(), group->id, listed, names, m_rows.IsSpeciality()) != 0)
+    const long status =
+        manager->RenameSwatches(m_rows.OutputProfileId(), group->id, listed, names, m_rows.IsSpeciality());
+    if (status == DeletedByAnotherOperator)
+    {
+        ShowError(&m_rows.Window(), ColourGoneText(swatch.name), m_rows.Caption());
+        m_rows.ReloadGroup(row);
+        return false;
+    }
+    if (status != 0)
     {
         ShowError(&m_rows.Window(), _("Swatch is not edited."), m_rows.Caption());
         return false;

@@ -2,6 +2,14 @@
 
 #include "controls/ReportList/ProfilesListCtrl.h"
 
+wxString ColourGoneText(const wxString& name)
+{
+    return wxString::Format(
+        _("The color \"%s\" was deleted or renamed by another operator after you opened it. "
+          "Your change was not saved: the list now shows the colors on the server."),
+        name);
+}
+
 long SelectedRow(SwatchRows& rows)
 {
     return rows.Rows().GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);

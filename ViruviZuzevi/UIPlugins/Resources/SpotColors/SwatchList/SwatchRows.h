@@ -77,6 +77,10 @@ public:
     virtual bool EditsNameAlone() const = 0;
 };
 
+/// What the operator is told when a change of the colour of that name found that another operator had
+/// deleted or renamed it.
+wxString ColourGoneText(const wxString& name);
+
 /// The first selected row of the list; -1 when none is selected.
 long SelectedRow(SwatchRows& rows);
 /// The record that a row shows; null past the rows.

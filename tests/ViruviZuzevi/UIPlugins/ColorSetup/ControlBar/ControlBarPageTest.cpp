@@ -3,14 +3,15 @@
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/LegacyControlBarDefinitionDialog.h"
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/LegacyDistanceGroup.h"
 #include "UIPlugins/ColorSetup/ControlBar/Dialogs/NormalControlBarDefinitionDialog.h"
+#include "UIPlugins/ColorSetup/ControlBar/Rules/BarKeys.h"
 #include "UIPlugins/ColorSetup/ControlBar/View/BarInfoPanel.h"
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "server/managers/controlbars/BarSet.h"
 #include "server/managers/controlbars/SampleControlBars.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
 #include "support/Fixtures.h"
-#include "support/OtherCopy.h"
 #include "support/HeldStore.h"
+#include "support/OtherCopy.h"
 #include "support/OtherProgram.h"
 
 #include <orvane/appdata/Crypt.h>
@@ -27,6 +28,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -646,6 +648,12 @@ const test::OtherProcessWork moveProofBar("move-proof-bar", [](test::OtherCopy& 
     EditProofElsewhere(copy, [](BarDetails& bar) { bar.m_epsInfo.m_location = TheirCorner; }, confirmed);
 });
 
+const test::OtherProcessWork deleteProof("delete-proof", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    auto& bars = copy.Get<SimulatedControlBars>();
+    if (bars.DeleteControlBar("Proof") == 0 && bars.SaveSession() == 0)
+        confirmed << "deleted\n";
+});
+
 class ControlBarEditOfTwoOperators : public ControlBarPage
 {
 protected:
@@ -680,7 +688,7 @@ protected:
         const pid_t other = test::StartOtherProcess(Server().File(), work, folder.Path() / "other");
         int status = 0;
         ASSERT_EQ(waitpid(other, &status, 0), other);
-        ASSERT_EQ(ReadWholeFile(folder.Path() / "other"), "edited\n")
+        ASSERT_EQ(ReadWholeFile(folder.Path() / "other"), work == "delete-proof" ? "deleted\n" : "edited\n")
             << ReadWholeFile(folder.Path() / "other.errors").value_or("");
     }
 
@@ -697,6 +705,20 @@ TEST_F(ControlBarEditOfTwoOperators, EachKeepsTheValueThatTheOtherDidNotChange)
     EXPECT_EQ(stored.m_textInfo.m_location, TheirEdge);
     EXPECT_EQ(stored.m_description, read.m_description);
     EXPECT_TRUE(test::Messages().empty());
+    // The pane shows the bar as the server merged it, with the other's place of the job information.
+    std::vector<wxString> shown;
+    for (const wxStaticText* text : test::FindAll<wxStaticText>(&test::Find<BarInfoPanel>(page)))
+        shown.push_back(text->GetLabel());
+    EXPECT_THAT(shown, Contains(TextLocationLabel(TheirEdge)));
+    EXPECT_THAT(shown, Not(Contains(TextLocationLabel(read.m_textInfo.m_location))));
+}
+
+TEST_F(ControlBarEditOfTwoOperators, AnEditOfABarThatTheOtherDeletedSaysSoAndTheListShowsTheServer)
+{
+    MoveProofWhile("delete-proof", "'Proof' was deleted by another operator");
+
+    EXPECT_FALSE(Stored().Find("Proof"));
+    EXPECT_THAT(Rows(*page), Not(Contains("Proof")));
 }
 
 TEST_F(ControlBarEditOfTwoOperators, TheLaterOfTwoChangesOfOneValueIsRefusedAndTheServersBarShown)

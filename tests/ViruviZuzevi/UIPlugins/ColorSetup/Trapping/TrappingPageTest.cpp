@@ -230,6 +230,21 @@ TEST_F(TrappingPage, AReductionThatAnotherOperatorChangedMeanwhileRefusesApplyAn
     EXPECT_FALSE(Page().IsModified());
 }
 
+TEST_F(TrappingPage, AnApplyThatTheServerMergesWithAnotherOperatorsChangeShowsTheMergedSettings)
+{
+    Open();
+    test::Choose(Combo("Black"), "30");
+    ASSERT_EQ(test::RunOtherProcessUnheard(Server().File(), "trapping-cyan"), "saved\n");
+
+    Apply();
+    EXPECT_EQ(TextOf(Server().Data().Get("trapping")["cyanReduction"]), "40");
+    EXPECT_EQ(TextOf(Server().Data().Get("trapping")["blackReduction"]), "30");
+    EXPECT_EQ(Combo("Cyan").GetValue(), "40") << "theirs, shown after our own save";
+    EXPECT_EQ(Combo("Black").GetValue(), "30");
+    EXPECT_FALSE(Page().IsModified());
+    EXPECT_TRUE(test::Messages().empty());
+}
+
 TEST_F(TrappingPage, TheServersChangesAreShownAndAReadOnlyPageStaysDisabled)
 {
     Open(SampleServer::Color, UserLevel::Operator);

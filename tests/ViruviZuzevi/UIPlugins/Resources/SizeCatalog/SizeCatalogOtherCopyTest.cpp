@@ -25,6 +25,15 @@ const test::OtherProcessWork deleteSize("delete-size", [](test::OtherCopy& copy,
         confirmed << "deleted\n";
 });
 
+const test::OtherProcessWork renameSize("rename-size", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    auto& sizes = copy.Get<SubstrateSizeManager>();
+    std::vector<SubstrateSizeData> all;
+    sizes.GetSubstrateSizes(all);
+    const auto size = std::ranges::find(all, wxString("Poster Proof"), &SubstrateSizeData::name);
+    if (size != all.end() && sizes.EditSubstrateSize(*size, "Poster Elsewhere", size->dimensions) == 0)
+        confirmed << "renamed\n";
+});
+
 class SizesOfTheOtherCopy : public test::AppTest
 {
 protected:
@@ -73,6 +82,23 @@ TEST_F(SizesOfTheOtherCopy, ASizeThatItAddsOrDeletesShowsOnThePageWhichKeepsItsS
     ASSERT_TRUE(test::WaitUntil([&] { return Names().size() == count; }));
     EXPECT_THAT(Names(), Not(Contains(TheirSize)));
     EXPECT_THAT(SelectedNames(), ElementsAre(chosen));
+    EXPECT_TRUE(test::Messages().empty());
+}
+
+TEST_F(SizesOfTheOtherCopy, ASizeThatItRenamesStaysSelected)
+{
+    Connect();
+    m_view = &OpenPage<SubstrateSizeView>("Size Catalog");
+    const std::vector<wxString> names = Names();
+    const long row = std::ranges::find(names, wxString("Poster Proof")) - names.begin();
+    ASSERT_LT(row, std::ssize(names));
+    m_view->List()->SetSelection(CZqListSelection::Only(row));
+    m_view->OnUIEvent(ZqListEvent_SelectionChanged, -1);
+
+    ASSERT_EQ(test::RunOtherProcess(Server().File(), "rename-size"), "renamed\n");
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return std::ranges::count(Names(), wxString("Poster Elsewhere")) == 1; }));
+    EXPECT_THAT(SelectedNames(), ElementsAre("Poster Elsewhere"));
     EXPECT_TRUE(test::Messages().empty());
 }
 

@@ -1,6 +1,7 @@
 #include "UIPlugins/Workflows/JobPresets/JobPresetSettingsWrapper.h"
 #include "UIPlugins/Workflows/JobPresets/JobPresetsView.h"
 #include "support/Fixtures.h"
+#include "support/OtherCopy.h"
 
 #include <orvane/managers/JobPresetsManager.h>
 
@@ -17,6 +18,12 @@ namespace
 {
 
 using JobPresetsPage = test::AppTest;
+
+const test::OtherProcessWork deleteOffice("delete-office", [](test::OtherCopy& copy,
+                                                              std::ostream& confirmed) {
+    if (copy.Get<ServerPresetsManager>().DeletePreset("Office") == 0)
+        confirmed << "deleted\n";
+});
 
 TEST_F(JobPresetsPage, TheConsoleFillsThePageAndMakesPresetsThatPrintersAreOffered)
 {
@@ -121,6 +128,26 @@ TEST_F(JobPresetsPage, TheEditorBundleMakesChangesAndCopiesPresetsOnTheServer)
 
     editor.UnLoad();
     EXPECT_EQ(editor.EditPreset(&Window(), &named, &rights), -1);
+}
+
+TEST_F(JobPresetsPage, AnEditOfAPresetThatAnotherOperatorDeletedSaysSo)
+{
+    Connect(SampleServer::Monochrome);
+    auto& presets = Server().Get<ServerPresetsManager>();
+    ASSERT_TRUE(PresetNamed(presets, "Office"));
+    JobPresetSettingsWrapper editor;
+    editor.Load();
+    JobPresetsFeatureProvider rights{.canManageWorkflow = true, .canCreateServerPreset = true};
+    JobPresetsDataProvider named(presets, &Server().DataSource(), "Office");
+    test::ExpectDialog([&](wxDialog& settings) {
+        ASSERT_EQ(test::RunOtherProcess(Server().File(), "delete-office"), "deleted\n");
+        test::Type(dynamic_cast<wxTextCtrl&>(*wxWindow::FindWindowByName("num copies", &settings)), "20");
+        test::Click(&settings, "OK");
+    });
+    test::ExpectMessage("The preset Office was deleted by another operator");
+    EXPECT_EQ(editor.EditPreset(&Window(), &named, &rights), -1);
+    EXPECT_FALSE(PresetNamed(presets, "Office"));
+    editor.UnLoad();
 }
 
 } // namespace

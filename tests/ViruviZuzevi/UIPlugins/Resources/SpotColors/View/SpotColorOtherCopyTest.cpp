@@ -158,6 +158,21 @@ const test::OtherProcessWork editCyan("edit-cyan", [](test::OtherCopy& copy, std
     EditFirstHouseColour(copy, 0, confirmed);
 });
 
+const test::OtherProcessWork renameFirst("rename-first", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    auto& colours = copy.Get<SimulatedSpotColors>();
+    const wxString house = colours.GetProfileIdFromName(SampleSpotGroup::House);
+    SpotColorsManager::SwatchList list;
+    if (colours.GetAllColorSwatches({}, house, list) != 0 || list.empty())
+        return;
+    wxArrayString names;
+    for (const stSwatch* swatch : list)
+        names.push_back(swatch->name);
+    names[0] = "Renamed Elsewhere";
+    if (colours.RenameSwatches({}, house, list, names, false) == 0)
+        confirmed << "edited\n";
+    colours.ReleaseAllColorSwatches(list);
+});
+
 class SpotColorEditOfTwoOperators : public SpotColorsPage
 {
 protected:
@@ -225,6 +240,17 @@ TEST_F(SpotColorEditOfTwoOperators, EachKeepsTheColorantThatTheOtherDidNotChange
     EXPECT_EQ(stored.cmyk[1], FortyPerCent) << "theirs";
     EXPECT_EQ(stored.cmyk[2], read.cmyk[2]);
     EXPECT_TRUE(test::Messages().empty());
+    EXPECT_EQ(Shown().cmyk[1], FortyPerCent) << "the page shows the colour as the server merged it";
+    EXPECT_EQ(Shown().cmyk[0], 51);
+}
+
+TEST_F(SpotColorEditOfTwoOperators, AnEditOfAColourThatTheOtherRenamedSaysSo)
+{
+    EditCyanWhile("rename-first", "was deleted or renamed by another operator");
+
+    EXPECT_EQ(StoredFirst().name, "Renamed Elsewhere");
+    EXPECT_EQ(StoredFirst().cmyk[0], read.cmyk[0]) << "nothing stored";
+    EXPECT_EQ(Shown().name, "Renamed Elsewhere");
 }
 
 TEST_F(SpotColorEditOfTwoOperators, TheLaterOfTwoChangesOfOneColorantIsRefusedAndTheServersValuesShown)
