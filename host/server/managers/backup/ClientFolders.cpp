@@ -1,6 +1,7 @@
 #include "server/managers/backup/ClientFolders.h"
 
 #include "server/managers/backup/BackupArchive.h"
+#include "server/managers/backup/RunDrafts.h"
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/framework/Files.h>
@@ -46,7 +47,8 @@ std::vector<fs::path> NestedPlaces(const std::vector<ClientFolder>& folders, con
     return nested;
 }
 
-bool ReadFolder(const std::vector<ClientFolder>& folders, const ClientFolder& place, std::vector<ClientFile>& files)
+bool ReadFolder(const std::vector<ClientFolder>& folders, const ClientFolder& place, std::vector<ClientFile>& files,
+                const fs::path& records)
 {
     const std::vector<fs::path> nested = NestedPlaces(folders, place);
     std::error_code error;
@@ -67,7 +69,7 @@ bool ReadFolder(const std::vector<ClientFolder>& folders, const ClientFolder& pl
             continue;
         }
         std::string path = place.label + '/' + file.lexically_relative(place.path).generic_string();
-        if (fs::is_regular_file(status) && path != HostSettingsPath)
+        if (fs::is_regular_file(status) && path != HostSettingsPath && !IsDraftOfARun(file, records))
             found.emplace_back(std::move(path), file);
     }
     // In a fixed order, so that two backups of the same files are the same.
@@ -121,7 +123,8 @@ std::vector<ClientFolder> CurrentClientFolders(const std::string& server, const 
     };
 }
 
-bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<ClientFile>& files)
+bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<ClientFile>& files,
+                     const fs::path& records)
 {
     for (const ClientFolder& place : folders)
     {
@@ -132,7 +135,7 @@ bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<Clien
             if (!ReadFile(place.path, place.label, files))
                 return false;
         }
-        else if (fs::is_directory(status) && !ReadFolder(folders, place, files))
+        else if (fs::is_directory(status) && !ReadFolder(folders, place, files, records))
         {
             return false;
         }
@@ -215,10 +218,11 @@ bool ClientDraft::Place()
     return m_placed;
 }
 
-std::optional<fs::path> PlaceTogether(const std::vector<std::unique_ptr<ClientDraft>>& drafts)
+std::optional<fs::path> PlaceTogether(const std::vector<std::unique_ptr<ClientDraft>>& drafts,
+                                      const DraftNamer& nameBeside)
 {
     // What each target held is kept under a second name, a link to the same file, so that the target is never
-    // missing; a process killed meanwhile leaves the link as a draft of its own, which the next sweep removes.
+    // missing; a process killed meanwhile leaves the link as a draft of its run, which the next start removes.
     struct Placed
     {
         const fs::path* target;
@@ -237,7 +241,7 @@ std::optional<fs::path> PlaceTogether(const std::vector<std::unique_ptr<ClientDr
     };
     for (const auto& draft : drafts)
     {
-        Placed one{&draft->Target(), DraftPathBeside(draft->Target()), true};
+        Placed one{&draft->Target(), nameBeside(draft->Target()), true};
         if (link(one.target->c_str(), one.former.c_str()) != 0)
         {
             one.kept = errno == ENOENT;
