@@ -309,7 +309,7 @@ bool HasNamesThatFit(std::string_view path)
 /// Streams the client files of the file to drafts beside their targets; they are put in place only once the
 /// server has taken its part of the restore.
 PrepareResult PrepareClient(const BackupReader& reader, const std::vector<ClientFolder>& folders,
-                            const std::function<bool()>& step, RunDrafts& run,
+                            const std::function<bool()>& step, RunDrafts& run, MadeFolders& made,
                             std::vector<std::unique_ptr<ClientDraft>>& drafts, std::string& problem)
 {
     for (const BackupEntry& entry : reader.Entries())
@@ -337,7 +337,7 @@ PrepareResult PrepareClient(const BackupReader& reader, const std::vector<Client
             problem = "The restore cannot keep a record of the client's files that it writes.";
             return PrepareResult::Refused;
         }
-        const auto target = ClientTarget(folders, entry.path);
+        const auto target = ClientTarget(folders, entry.path, made);
         if (!target || target->native().size() >= PATH_MAX)
         {
             problem = name + " has no place on this client.";
@@ -429,6 +429,7 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     std::optional<RunDrafts> run;
     if ((wanted & BackupBundle::ClientSettings) != 0)
         run.emplace(RunRecordsOf(server.File()));
+    MadeFolders made;
     std::vector<std::unique_ptr<ClientDraft>> drafts;
     const auto refuse = [&](const BackupCategory& category, const std::string& problem) {
         failed |= category.flag;
@@ -442,7 +443,7 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
         PrepareResult result = PrepareResult::Ready;
         if (category.flag == BackupBundle::ClientSettings)
         {
-            result = PrepareClient(reader, folders, step, *run, drafts, problem);
+            result = PrepareClient(reader, folders, step, *run, made, drafts, problem);
         }
         else
         {
@@ -499,6 +500,7 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
             journal->Commit(store);
             return true;
         });
+    bool placed = false;
     if (!committed)
     {
         // Nothing of the restore was kept, and the client's files stay as they were with it.
@@ -514,10 +516,16 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
             problems.push_back(std::string(BackupCategoryOf(BackupBundle::ClientSettings)->name) + ": \"" +
                                refused->string() + "\" could not be put in place, so the others were left as they were.");
         }
+        else
+        {
+            placed = !drafts.empty();
+        }
         for (const PreparedCategory& category : prepared)
             Reload(server, *category.category, go);
     }
     drafts.clear();
+    if (!placed)
+        made.RemoveEmpty();
     journal.reset();
     if (callbacks.problems)
         callbacks.problems(std::move(problems));

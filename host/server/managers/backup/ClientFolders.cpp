@@ -77,19 +77,39 @@ bool ReadFolder(const std::vector<ClientFolder>& folders, const ClientFolder& pl
     return std::ranges::all_of(found, [&](const auto& item) { return ReadFile(item.second, item.first, files); });
 }
 
-/// Makes the folders from `root` down to `folder`, refusing links on the way.
-bool MakeFolders(const fs::path& root, const fs::path& relative)
+/// Makes `folder` if it is missing, and notes it in `made`; false when it cannot be made.
+bool MakeFolder(const fs::path& folder, MadeFolders& made)
 {
     std::error_code error;
-    fs::create_directories(root, error);
+    if (fs::create_directory(folder, error))
+        made.Add(folder);
+    return !error;
+}
+
+/// Makes the folders from `root` down to `relative` under it, noting each in `made`; links are followed up to
+/// `root`, and refused from it on.
+bool MakeFolders(const fs::path& root, const fs::path& relative, MadeFolders& made)
+{
+    std::error_code error;
+    std::vector<fs::path> missing;
+    for (fs::path folder = root; !folder.empty() && !fs::exists(folder, error); folder = folder.parent_path())
+    {
+        missing.push_back(folder);
+        if (folder == folder.parent_path())
+            break;
+    }
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder)
+    {
+        if (!MakeFolder(*folder, made))
+            return false;
+    }
     if (!fs::is_directory(fs::symlink_status(root, error)))
         return false;
     fs::path folder = root;
     for (const fs::path& part : relative)
     {
         folder /= part;
-        const fs::file_status status = fs::symlink_status(folder, error);
-        if (!fs::exists(status) && !fs::create_directory(folder, error) && error)
+        if (!fs::exists(fs::symlink_status(folder, error)) && !MakeFolder(folder, made))
             return false;
         if (!fs::is_directory(fs::symlink_status(folder, error)))
             return false;
@@ -143,7 +163,16 @@ bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<Clien
     return true;
 }
 
-std::optional<fs::path> ClientTarget(const std::vector<ClientFolder>& folders, const std::string& path)
+void MadeFolders::RemoveEmpty()
+{
+    // rmdir() leaves a folder that something has been put in since.
+    for (auto folder = m_folders.rbegin(); folder != m_folders.rend(); ++folder)
+        (void)rmdir(folder->c_str());
+    m_folders.clear();
+}
+
+std::optional<fs::path> ClientTarget(const std::vector<ClientFolder>& folders, const std::string& path,
+                                     MadeFolders& made)
 {
     if (!IsContainedPath(path) || path == HostSettingsPath)
         return std::nullopt;
@@ -156,13 +185,13 @@ std::optional<fs::path> ClientTarget(const std::vector<ClientFolder>& folders, c
     fs::path target = place->path;
     if (slash == std::string::npos)
     {
-        if (!place->isFile || !MakeFolders(target.parent_path(), {}))
+        if (!place->isFile || !MakeFolders(target.parent_path(), {}, made))
             return std::nullopt;
     }
     else
     {
         const fs::path relative = path.substr(slash + 1);
-        if (place->isFile || !MakeFolders(target, relative.parent_path()))
+        if (place->isFile || !MakeFolders(target, relative.parent_path(), made))
             return std::nullopt;
         target /= relative;
     }

@@ -37,9 +37,24 @@ struct ClientFile
 bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<ClientFile>& files,
                      const std::filesystem::path& records);
 
-/// Where a client file of a backup belongs on this client, with the folders up to it made. Nothing for a path
-/// that names no place or leaves it, or for a target that is a folder; links on the way are not followed.
-std::optional<std::filesystem::path> ClientTarget(const std::vector<ClientFolder>& folders, const std::string& path);
+/// The folders that a restore made on its way to the client's files, so that one that puts none of its files
+/// in place leaves the client's folders as they were.
+class MadeFolders
+{
+public:
+    void Add(std::filesystem::path folder) { m_folders.push_back(std::move(folder)); }
+    /// Removes those that are still empty, the last made first.
+    void RemoveEmpty();
+
+private:
+    std::vector<std::filesystem::path> m_folders;
+};
+
+/// Where a client file of a backup belongs on this client, with the folders up to it made and noted in `made`.
+/// Nothing for a path that names no place or leaves it, or for a target that is a folder; links on the way are
+/// not followed.
+std::optional<std::filesystem::path> ClientTarget(const std::vector<ClientFolder>& folders, const std::string& path,
+                                                  MadeFolders& made);
 
 /// A client file written beside its target, put in its place only by Place(): until then the target stays as
 /// it was, and a draft that is never placed is removed.

@@ -719,6 +719,35 @@ TEST_F(BackupBundle_, TheOperatorsFilesNamedAsDraftsAreBackedUpAndRestoredAsThey
         EXPECT_EQ(Read(file), "backed up") << file;
 }
 
+/// A restore of the client's settings that is refused leaves their folders as they were: it makes none that
+/// stays.
+TEST_F(BackupBundle_, ARefusedRestoreOfTheClientSettingsLeavesNoFolderBehind)
+{
+    LogIn();
+    const fs::path presets = AppsUtils::GetInstance()->GetJobPropertiesPresetsDir(SampleServer::Color).utf8_string();
+    fs::path made = presets;
+    while (!fs::exists(made.parent_path()))
+        made = made.parent_path();
+    ASSERT_FALSE(fs::exists(made));
+    {
+        BackupWriter writer(BackupFile("refused.hvb"));
+        // A preset in a folder of its own, then a file that the client cannot have, which refuses the category.
+        ASSERT_TRUE(writer.Add(BackupEntryKind::ClientFile, BackupBundle::ClientSettings, "JP Presets/Mine/one.xml",
+                               "<preset/>"));
+        ASSERT_TRUE(writer.Add(BackupEntryKind::ClientFile, BackupBundle::ClientSettings,
+                               "Device Center Preferences/" + std::string(300, 'n'), "x"));
+        BackupHeader header;
+        header.mask = BackupBundle::ClientSettings;
+        header.itemCount = 1;
+        ASSERT_TRUE(writer.Commit(header));
+    }
+
+    const test::RunResult restore = Restore(BackupBundle::ClientSettings, BackupFile("refused.hvb"));
+    EXPECT_EQ(restore.status, BR_STATUS_DONE);
+    EXPECT_EQ(restore.failed, BackupBundle::ClientSettings);
+    EXPECT_FALSE(fs::exists(made)) << made;
+}
+
 TEST_F(BackupBundle_, AnOperatorNeitherBacksUpNorRestoresTheRestrictedCategories)
 {
     HalvoServer& server = LogIn(SampleServer::Color, UserLevel::Operator);
