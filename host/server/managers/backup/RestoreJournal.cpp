@@ -230,6 +230,11 @@ std::vector<KilledRestore> FinishKilledRestores(const Store& store, const Restor
 
 std::vector<KilledRestore> FinishKilledRestoresUnlessOneRuns(const Store& store, const fs::path& serverFile)
 {
+    // Most starts find nothing, and then make nothing on the client either.
+    std::error_code error;
+    const fs::path records = RunRecordsOf(serverFile);
+    if (RestoreJournalsOf(serverFile).empty() && (!fs::exists(records, error) || fs::is_empty(records, error)))
+        return {};
     RestoreTurn turn(serverFile);
     if (!turn.Take())
         return {};
