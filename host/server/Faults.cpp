@@ -43,6 +43,12 @@ void Faults::KillAtChange(int skip)
     m_changesUntilKill = skip;
 }
 
+void Faults::KillAfterCommit(int skip)
+{
+    const std::lock_guard lock(m_mutex);
+    m_commitsUntilKill = skip;
+}
+
 void Faults::FailAtCommit(int skip, ChangeFailure as)
 {
     const std::lock_guard lock(m_mutex);
@@ -55,6 +61,13 @@ ChangeFailure Faults::FailsCommit()
     const std::lock_guard lock(m_mutex);
     const bool fails = m_commitsUntilFailure >= 0 && m_commitsUntilFailure-- == 0;
     return fails ? m_commitFailure : ChangeFailure::None;
+}
+
+void Faults::Committed()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_commitsUntilKill >= 0 && m_commitsUntilKill-- == 0)
+        raise(SIGKILL);
 }
 
 void Faults::Refuse(const std::string& name)
@@ -70,6 +83,7 @@ void Faults::Clear()
     m_held = false;
     m_changesUntilRefusal = -1;
     m_changesUntilKill = -1;
+    m_commitsUntilKill = -1;
     m_commitsUntilFailure = -1;
     m_refused.clear();
     m_changed.notify_all();

@@ -26,6 +26,9 @@ public:
     /// Ends the process, as a kill does, when the change after `skip` more is asked for: that change and all
     /// after it are never made, and whatever the process was doing is left where it was.
     void KillAtChange(int skip);
+    /// The same once the change after `skip` more is committed: that change is kept, and nothing after it is
+    /// done.
+    void KillAfterCommit(int skip);
     /// Has the store fail as it commits the change after `skip` more: the change has done its work, as a disk
     /// that fills up at its end lets it, and then nothing of it is kept. `as` is what the store says of it.
     void FailAtCommit(int skip = 0, ChangeFailure as = ChangeFailure::DiskFull);
@@ -40,6 +43,8 @@ public:
     bool Allows(const std::string& name);
     /// For the server, as a change that it allowed commits: how the store fails at it, if it does.
     ChangeFailure FailsCommit();
+    /// For the server, once a change is committed.
+    void Committed();
     /// For the server: waits out the latency and a hold.
     void Delay();
 
@@ -51,6 +56,7 @@ private:
     int m_changesUntilRefusal = -1;
     bool m_keepRefusing = false;
     int m_changesUntilKill = -1;
+    int m_commitsUntilKill = -1;
     int m_commitsUntilFailure = -1;
     ChangeFailure m_commitFailure = ChangeFailure::DiskFull;
     std::set<std::string> m_refused;

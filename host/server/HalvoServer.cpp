@@ -69,7 +69,7 @@ HalvoServer::HalvoServer(const std::filesystem::path& file, ZAZE_Session& host)
     // A file that an older server wrote may hold the job settings' passwords in clear.
     SealStoredSecrets(*this);
     // A restore that a killed process left between the server's commit and the client's files is finished.
-    (void)FinishKilledRestore(m_store, RestoreJournalPath(m_file));
+    (void)FinishKilledRestoresUnlessOneRuns(m_store, m_file);
     {
         const std::lock_guard lock(LiveServersMutex());
         LiveServers().insert(this);
@@ -219,6 +219,7 @@ bool HalvoServer::Commit(const Work& work)
     const std::optional<std::set<std::string>> written = m_store.Transact([&] { return work(m_store); });
     if (!written)
         return false;
+    m_faults.Committed();
     const std::lock_guard lock(m_watchersMutex);
     Announce(m_watchers, *written);
     return true;

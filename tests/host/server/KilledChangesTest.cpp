@@ -7,6 +7,7 @@
 #include "server/managers/backup/BackupRun.h"
 #include "server/managers/backup/ClientFolders.h"
 #include "server/managers/backup/RestoreJournal.h"
+#include "server/managers/backup/RunDrafts.h"
 #include "server/managers/controlbars/BarFile.h"
 #include "server/managers/controlbars/BarSet.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
@@ -22,6 +23,7 @@
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
 #include "support/Fixtures.h"
 #include "support/FontSamples.h"
+#include "support/BackupBundle.h"
 #include "support/OtherCopy.h"
 
 #include <orvane/appdata/AppsUtils.h>
@@ -33,6 +35,8 @@
 
 #include <csignal>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -536,11 +540,12 @@ fs::path ClientFileOf(const HalvoServer& server)
 const test::OtherProcessWork
     restoreKilledAfterItsCommit("restore-killed-after-its-commit", [](test::OtherCopy& copy, std::ostream&) {
         HalvoServer& server = copy.Server();
+        RunDrafts run(RunRecordsOf(server.File()));
         std::vector<std::unique_ptr<ClientDraft>> drafts;
-        drafts.push_back(std::make_unique<ClientDraft>(ClientFileOf(server)));
+        drafts.push_back(std::make_unique<ClientDraft>(ClientFileOf(server), run.DraftBeside(ClientFileOf(server))));
         if (!drafts.front()->Write("restored") || !drafts.front()->Finish())
             return;
-        const RestoreJournal journal(RestoreJournalPath(server.File()), drafts);
+        const RestoreJournal journal(run, drafts);
         if (journal.IsWritten() && server.ChangeElsewhere([&](Store& store) {
                 journal.Commit(store);
                 return true;
@@ -562,7 +567,7 @@ TEST_F(KilledChanges, TheNextStartPutsInPlaceTheClientFilesOfARestoreKilledAfter
 
     Restart();
     EXPECT_EQ(ReadWholeFile(ClientFileOf(Connect())), "restored");
-    EXPECT_FALSE(fs::exists(RestoreJournalPath(file)));
+    EXPECT_TRUE(RestoreJournalsOf(file).empty());
 }
 
 /// The server's colour setup, which a restore of the file of BundleOf() gives a cyan reduction of "42".
@@ -580,6 +585,35 @@ fs::path BundleOf(const HalvoServer& server)
 fs::path PreferenceFile()
 {
     return fs::path(AppsUtils::GetInstance()->GetPreferenceDir({}).utf8_string()) / "view.json";
+}
+
+/// Writes at `file` a backup of the server's colour setup with a cyan reduction of `cyan`, and of the device
+/// center's preferences files, each named with what it holds.
+void WriteColourBundle(const HalvoServer& server, const fs::path& file, const std::string& cyan,
+                       const std::map<std::string, std::string>& preferences)
+{
+    BackupWriter writer(file);
+    for (const std::string& key : StoreKeysOf(server.Data(), ColourSetup()))
+    {
+        if (!server.Data().IsDocument(key))
+        {
+            ASSERT_TRUE(writer.Add(BackupEntryKind::Blob, ColourSetup().flag, key, *server.Data().GetBlob(key)));
+            continue;
+        }
+        Json::Value document = server.Data().Get(key);
+        if (key == "trapping")
+            document["cyanReduction"] = cyan;
+        ASSERT_TRUE(writer.Add(BackupEntryKind::Document, ColourSetup().flag, key,
+                               Json::writeString(Json::StreamWriterBuilder(), document)));
+    }
+    for (const auto& [name, bytes] : preferences)
+        ASSERT_TRUE(writer.Add(BackupEntryKind::ClientFile, BackupBundle::ClientSettings,
+                               "Device Center Preferences/" + name, bytes));
+    BackupHeader header;
+    header.mask = ColourSetup().flag | BackupBundle::ClientSettings;
+    header.itemCount = 2;
+    header.server = server.Name().utf8_string();
+    ASSERT_TRUE(writer.Commit(header));
 }
 
 /// In the other process: that restore, killed as it asks the server for its commit.
@@ -602,30 +636,7 @@ TEST_F(KilledChanges, ARestoreKilledAtItsCommitLeavesTheServerAndTheClientAsThey
     ASSERT_NE(trapping["cyanReduction"], "42");
     fs::create_directories(PreferenceFile().parent_path());
     ASSERT_TRUE(WriteWholeFile(PreferenceFile(), "as it was"));
-    {
-        BackupWriter writer(BundleOf(server));
-        for (const std::string& key : StoreKeysOf(server.Data(), ColourSetup()))
-        {
-            if (!server.Data().IsDocument(key))
-            {
-                ASSERT_TRUE(
-                    writer.Add(BackupEntryKind::Blob, ColourSetup().flag, key, *server.Data().GetBlob(key)));
-                continue;
-            }
-            Json::Value document = server.Data().Get(key);
-            if (key == "trapping")
-                document["cyanReduction"] = "42";
-            ASSERT_TRUE(writer.Add(BackupEntryKind::Document, ColourSetup().flag, key,
-                                   Json::writeString(Json::StreamWriterBuilder(), document)));
-        }
-        ASSERT_TRUE(writer.Add(BackupEntryKind::ClientFile, BackupBundle::ClientSettings,
-                               "Device Center Preferences/view.json", "restored"));
-        BackupHeader header;
-        header.mask = ColourSetup().flag | BackupBundle::ClientSettings;
-        header.itemCount = 2;
-        header.server = server.Name().utf8_string();
-        ASSERT_TRUE(writer.Commit(header));
-    }
+    WriteColourBundle(server, BundleOf(server), "42", {{"view.json", "restored"}});
 
     const TemporaryFolder folder;
     const pid_t other =
@@ -634,12 +645,12 @@ TEST_F(KilledChanges, ARestoreKilledAtItsCommitLeavesTheServerAndTheClientAsThey
     ASSERT_EQ(waitpid(other, &status, 0), other);
     ASSERT_TRUE(WIFSIGNALED(status)) << ReadWholeFile(folder.Path() / "output.errors").value_or("");
     // Killed with the client's file written beside its target, and the journal naming it.
-    ASSERT_TRUE(fs::exists(RestoreJournalPath(server.File())));
+    ASSERT_EQ(RestoreJournalsOf(server.File()).size(), 1u);
 
     Restart();
     EXPECT_EQ(Connect().Data().Get("trapping"), trapping);
     EXPECT_EQ(ReadWholeFile(PreferenceFile()), "as it was");
-    EXPECT_FALSE(fs::exists(RestoreJournalPath(Connect().File())));
+    EXPECT_TRUE(RestoreJournalsOf(Connect().File()).empty());
     for (const auto& entry : fs::directory_iterator(PreferenceFile().parent_path()))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".draft-")) << entry.path();
 
@@ -652,6 +663,123 @@ TEST_F(KilledChanges, ARestoreKilledAtItsCommitLeavesTheServerAndTheClientAsThey
                    {}, [](std::chrono::milliseconds) { return true; });
     EXPECT_EQ(Connect().Data().Get("trapping")["cyanReduction"], "42");
     EXPECT_EQ(ReadWholeFile(PreferenceFile()), "restored");
+}
+
+/// Where the first of two restores waits at its first step, until the test opens it: a named pipe.
+constexpr auto FirstRestoreGate = "ORVANE_TEST_RESTORE_GATE";
+/// How the first of two restores ends: "at-commit" or "after-commit" for a kill there, or anything else.
+constexpr auto FirstRestoreEnd = "ORVANE_TEST_RESTORE_END";
+
+fs::path FirstBundle(const HalvoServer& server)
+{
+    return server.File().parent_path() / "first.hvb";
+}
+
+fs::path SecondBundle(const HalvoServer& server)
+{
+    return server.File().parent_path() / "second.hvb";
+}
+
+BackupOrder RestoreOrder(const fs::path& bundle)
+{
+    return {.backup = false,
+            .mask = ColourSetup().flag | BackupBundle::ClientSettings,
+            .file = bundle,
+            .userLevel = UserLevel::Administrator};
+}
+
+/// In the other process: the first of two restores of one server. It tells "waiting" as it comes to its first
+/// step and waits there at the gate, then goes on, to be killed as the test has it or to tell how it ended.
+const test::OtherProcessWork firstOfTwoRestores("first-of-two-restores", [](test::OtherCopy& copy, std::ostream& told) {
+    HalvoServer& server = copy.Server();
+    const std::string end = getenv(FirstRestoreEnd);
+    if (end == "at-commit")
+        server.GetFaults().KillAtChange(0);
+    else if (end == "after-commit")
+        server.GetFaults().KillAfterCommit(0);
+    const fs::path gate = getenv(FirstRestoreGate);
+    BackupCallbacks callbacks;
+    callbacks.progress = [](_BR_STATUS status, float percent, unsigned int failed, void* user) {
+        if (percent >= 100.0f)
+            *static_cast<std::ostream*>(user) << "ended " << status << ' ' << failed << std::endl;
+    };
+    callbacks.user = &told;
+    bool waited = false;
+    BackupRun::Run(server, RestoreOrder(FirstBundle(server)), callbacks, [&](std::chrono::milliseconds) {
+        if (!std::exchange(waited, true))
+        {
+            told << "waiting" << std::endl;
+            // Opened once the test opens it to write.
+            const Descriptor opened(open(gate.c_str(), O_RDONLY | O_CLOEXEC));
+        }
+        return true;
+    });
+});
+
+TEST_F(KilledChanges, TwoRestoresOfOneServerRunOneAfterTheOtherAndTheNextStartFinishesWhatTheServerTook)
+{
+    const struct
+    {
+        const char* firstEnds; ///< where the first is killed
+        std::string firstTold; ///< what the first told of its end, if it was not killed
+        std::string firstsOwn; ///< what the preferences file that only the first restores then holds
+    } cases[] = {
+        {"at-commit", "", "as it was"},
+        {"after-commit", "", "first"},
+        {"nowhere", "ended 0 0\n", "first"},
+    };
+    for (const auto& [firstEnds, firstTold, firstsOwn] : cases)
+    {
+        SCOPED_TRACE(firstEnds);
+        Restart();
+        HalvoServer& server = Connect();
+        const fs::path firstsFile = PreferenceFile().parent_path() / "first.json";
+        fs::create_directories(PreferenceFile().parent_path());
+        for (const fs::path& file : {PreferenceFile(), firstsFile})
+            ASSERT_TRUE(WriteWholeFile(file, "as it was"));
+        WriteColourBundle(server, FirstBundle(server), "41", {{"view.json", "first"}, {"first.json", "first"}});
+        WriteColourBundle(server, SecondBundle(server), "42", {{"view.json", "second"}});
+
+        const TemporaryFolder folder;
+        const fs::path gate = folder.Path() / "gate", output = folder.Path() / "output";
+        ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
+        setenv(FirstRestoreGate, gate.c_str(), 1);
+        setenv(FirstRestoreEnd, firstEnds, 1);
+        const pid_t first = test::StartOtherProcess(server.File(), "first-of-two-restores", output);
+        ASSERT_TRUE(test::WaitUntil([&] { return ReadWholeFile(output).value_or("") == "waiting\n"; }))
+            << ReadWholeFile(output.string() + ".errors").value_or("");
+
+        // The second starts while the first is under way, and then the first goes on.
+        test::ProgressLog second;
+        auto run = std::make_unique<BackupRun>(server, RestoreOrder(SecondBundle(server)),
+                                               BackupCallbacks{.progress = test::ProgressLog::Report, .user = &second});
+        {
+            const Descriptor opened(open(gate.c_str(), O_WRONLY | O_CLOEXEC));
+            ASSERT_TRUE(opened.IsOpen());
+        }
+        int status = 0;
+        ASSERT_TRUE(test::WaitUntil([&] { return waitpid(first, &status, WNOHANG) == first; }));
+        EXPECT_EQ(WIFSIGNALED(status), firstTold.empty()) << ReadWholeFile(output.string() + ".errors").value_or("");
+        EXPECT_EQ(ReadWholeFile(output), "waiting\n" + firstTold);
+        ASSERT_TRUE(test::WaitUntil([&] { return run->HasEnded(); }));
+        run.reset();
+        EXPECT_EQ(second.status, BR_STATUS_DONE);
+        EXPECT_EQ(second.failed, 0u);
+
+        // The second is whole, over what was kept of the first; and so it is at the next start.
+        for (const bool restarted : {false, true})
+        {
+            SCOPED_TRACE(restarted ? "at the next start" : "as the second ends");
+            if (restarted)
+                Restart();
+            EXPECT_EQ(Connect().Data().Get("trapping")["cyanReduction"].asString(), "42");
+            EXPECT_EQ(ReadWholeFile(PreferenceFile()), "second");
+            EXPECT_EQ(ReadWholeFile(firstsFile), firstsOwn);
+            EXPECT_TRUE(RestoreJournalsOf(Connect().File()).empty());
+            for (const auto& entry : fs::directory_iterator(PreferenceFile().parent_path()))
+                EXPECT_FALSE(entry.path().filename().string().starts_with(".draft-")) << entry.path();
+        }
+    }
 }
 
 /// The operator's folder of backups, beside the server's file.
@@ -731,7 +859,7 @@ TEST_F(KilledChanges, TheNextStartRemovesWhatAKilledRestoreOrBackupLeftAndNothin
         // It left its draft: a client file, or a backup begun.
         EXPECT_EQ(names(preferences).size() + names(backups).size(),
                   settingsBefore.size() + backupsBefore.size() + 1);
-        EXPECT_FALSE(fs::exists(RestoreJournalPath(file)));
+        EXPECT_TRUE(RestoreJournalsOf(file).empty());
 
         Restart();
         (void)Connect();

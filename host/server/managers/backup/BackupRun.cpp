@@ -160,8 +160,12 @@ void Backup(HalvoServer& server, const BackupOrder& order, const BackupCallbacks
     unsigned int failed = 0;
     Refuse(server, order.userLevel, wanted, failed);
 
+    // What killed runs left goes before this one reads the client's files or writes its own.
+    (void)FinishKilledRestoresUnlessOneRuns(server.Data(), server.File());
+    const fs::path records = RunRecordsOf(server.File());
     std::vector<ClientFile> clientFiles;
-    if ((wanted & BackupBundle::ClientSettings) != 0 && !ReadClientFiles(FoldersForBackup(callbacks), clientFiles))
+    if ((wanted & BackupBundle::ClientSettings) != 0 &&
+        !ReadClientFiles(FoldersForBackup(callbacks), clientFiles, records))
     {
         clientFiles.clear();
         failed |= BackupBundle::ClientSettings;
@@ -176,9 +180,7 @@ void Backup(HalvoServer& server, const BackupOrder& order, const BackupCallbacks
     }
 
     Reporter reporter(callbacks, total);
-    // What a backup that was killed left in the folder goes before this one writes there.
-    RemoveAbandonedDrafts(order.file.parent_path());
-    RunDrafts run(RunRecordsBeside(RestoreJournalPath(server.File())));
+    RunDrafts run(records);
     BackupWriter writer(order.file, run.DraftBeside(order.file));
     const bool diskFull = server.Has(BackupSwitch::DiskFull);
     const auto delay = DelayOf(server);
@@ -310,10 +312,9 @@ bool HasNamesThatFit(std::string_view path)
 /// Streams the client files of the file to drafts beside their targets; they are put in place only once the
 /// server has taken its part of the restore.
 PrepareResult PrepareClient(const BackupReader& reader, const std::vector<ClientFolder>& folders,
-                            const std::function<bool()>& step, RunDrafts& run,
+                            const std::function<bool()>& step, RunDrafts& run, MadeFolders& made,
                             std::vector<std::unique_ptr<ClientDraft>>& drafts, std::string& problem)
 {
-    std::set<fs::path> swept;
     std::set<std::string_view> placed;
     for (const BackupEntry& entry : reader.Entries())
     {
@@ -334,7 +335,13 @@ PrepareResult PrepareClient(const BackupReader& reader, const std::vector<Client
             problem = name.substr(0, LongestNameShown) + "...\" has a name longer than a client file can have.";
             return PrepareResult::Refused;
         }
-        const auto target = ClientTarget(folders, entry.path);
+        // A draft that the run has not recorded would outlast a kill among the client's files.
+        if (!run.IsRecorded())
+        {
+            problem = "The restore cannot keep a record of the client's files that it writes.";
+            return PrepareResult::Refused;
+        }
+        const auto target = ClientTarget(folders, entry.path, made);
         if (!target || target->native().size() >= PATH_MAX)
         {
             problem = name + " has no place on this client.";
@@ -346,8 +353,6 @@ PrepareResult PrepareClient(const BackupReader& reader, const std::vector<Client
             problem = name + " is in the backup file twice.";
             return PrepareResult::Refused;
         }
-        if (swept.insert(target->parent_path()).second)
-            RemoveAbandonedDrafts(target->parent_path());
         auto draft = std::make_unique<ClientDraft>(*target, run.DraftBeside(*target));
         bool written = true;
         const bool read = reader.Stream(entry, [&](std::string_view bytes) { return written = draft->Write(bytes); });
@@ -380,6 +385,20 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     if (reader.Problem() != BackupProblem::None)
         return early.End(StatusOf(reader.Problem()), requested);
 
+    // One restore of the server at a time, from before it reads the server until its files are in place; then
+    // what restores that were killed before it left is finished, so that the server's last commit is theirs.
+    RestoreTurn turn(server.File());
+    if (!turn.WaitFor(go))
+    {
+        if (turn.CanBeHad())
+            return early.End(BR_STATUS_ENDED, requested);
+        if (callbacks.problems)
+            callbacks.problems({"The restore cannot start: this client cannot make the file by which only one "
+                                "restore of the server runs at a time."});
+        return early.End(BR_STATUS_DONE, requested);
+    }
+    (void)FinishKilledRestores(server.Data(), turn);
+
     // What the file holds of another server's model that this one does not take is left out, as what it does not
     // hold is.
     const BundleFit fit(ModelOf(server), reader);
@@ -390,8 +409,6 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     std::vector<ClientFolder> folders;
     if ((wanted & BackupBundle::ClientSettings) != 0)
     {
-        // What a killed restore left of the client's files is finished before their folders are swept of drafts.
-        (void)FinishKilledRestore(server.Data(), RestoreJournalPath(server.File()));
         char imposition[BackupBundle::CallbackBufferSize] = {};
         if (callbacks.imposition)
             callbacks.imposition(imposition, callbacks.user);
@@ -424,7 +441,8 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     // Before any draft, so that the next start removes the drafts of a run killed before its journal.
     std::optional<RunDrafts> run;
     if ((wanted & BackupBundle::ClientSettings) != 0)
-        run.emplace(RunRecordsBeside(RestoreJournalPath(server.File())));
+        run.emplace(RunRecordsOf(server.File()));
+    MadeFolders made;
     std::vector<std::unique_ptr<ClientDraft>> drafts;
     const auto refuse = [&](const BackupCategory& category, const std::string& problem) {
         failed |= category.flag;
@@ -438,7 +456,7 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
         PrepareResult result = PrepareResult::Ready;
         if (category.flag == BackupBundle::ClientSettings)
         {
-            result = PrepareClient(reader, folders, step, *run, drafts, problem);
+            result = PrepareClient(reader, folders, step, *run, made, drafts, problem);
         }
         else
         {
@@ -461,7 +479,7 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     std::optional<RestoreJournal> journal;
     if (!drafts.empty())
     {
-        journal.emplace(RestoreJournalPath(server.File()), drafts);
+        journal.emplace(*run, drafts);
         if (!journal->IsWritten())
         {
             refuse(*BackupCategoryOf(BackupBundle::ClientSettings), "The restore cannot keep its journal on this client.");
@@ -495,6 +513,7 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
             journal->Commit(store);
             return true;
         });
+    bool placed = false;
     if (!committed)
     {
         // Nothing of the restore was kept, and the client's files stay as they were with it.
@@ -503,16 +522,23 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     else
     {
         // The client's files are taken together or not at all, as the server's categories are.
-        if (const auto refused = PlaceTogether(drafts))
+        const auto nameBeside = [&](const fs::path& target) { return run->DraftBeside(target); };
+        if (const auto refused = PlaceTogether(drafts, nameBeside))
         {
             failed |= BackupBundle::ClientSettings;
             problems.push_back(std::string(BackupCategoryOf(BackupBundle::ClientSettings)->name) + ": \"" +
                                refused->string() + "\" could not be put in place, so the others were left as they were.");
         }
+        else
+        {
+            placed = !drafts.empty();
+        }
         for (const PreparedCategory& category : prepared)
             Reload(server, *category.category, go);
     }
     drafts.clear();
+    if (!placed)
+        made.RemoveEmpty();
     journal.reset();
     // A sentence names keys and files as the backup file gives them, which may be no UTF-8.
     for (std::string& problem : problems)

@@ -1,6 +1,7 @@
 #include "server/managers/backup/ClientFolders.h"
 
 #include "server/managers/backup/BackupArchive.h"
+#include "server/managers/backup/RunDrafts.h"
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/framework/Files.h>
@@ -46,7 +47,8 @@ std::vector<fs::path> NestedPlaces(const std::vector<ClientFolder>& folders, con
     return nested;
 }
 
-bool ReadFolder(const std::vector<ClientFolder>& folders, const ClientFolder& place, std::vector<ClientFile>& files)
+bool ReadFolder(const std::vector<ClientFolder>& folders, const ClientFolder& place, std::vector<ClientFile>& files,
+                const fs::path& records)
 {
     const std::vector<fs::path> nested = NestedPlaces(folders, place);
     std::error_code error;
@@ -67,7 +69,7 @@ bool ReadFolder(const std::vector<ClientFolder>& folders, const ClientFolder& pl
             continue;
         }
         std::string path = place.label + '/' + file.lexically_relative(place.path).generic_string();
-        if (fs::is_regular_file(status) && path != HostSettingsPath)
+        if (fs::is_regular_file(status) && path != HostSettingsPath && !IsDraftOfARun(file, records))
             found.emplace_back(std::move(path), file);
     }
     // In a fixed order, so that two backups of the same files are the same.
@@ -75,19 +77,39 @@ bool ReadFolder(const std::vector<ClientFolder>& folders, const ClientFolder& pl
     return std::ranges::all_of(found, [&](const auto& item) { return ReadFile(item.second, item.first, files); });
 }
 
-/// Makes the folders from `root` down to `folder`, refusing links on the way.
-bool MakeFolders(const fs::path& root, const fs::path& relative)
+/// Makes `folder` if it is missing, and notes it in `made`; false when it cannot be made.
+bool MakeFolder(const fs::path& folder, MadeFolders& made)
 {
     std::error_code error;
-    fs::create_directories(root, error);
+    if (fs::create_directory(folder, error))
+        made.Add(folder);
+    return !error;
+}
+
+/// Makes the folders from `root` down to `relative` under it, noting each in `made`; links are followed up to
+/// `root`, and refused from it on.
+bool MakeFolders(const fs::path& root, const fs::path& relative, MadeFolders& made)
+{
+    std::error_code error;
+    std::vector<fs::path> missing;
+    for (fs::path folder = root; !folder.empty() && !fs::exists(folder, error); folder = folder.parent_path())
+    {
+        missing.push_back(folder);
+        if (folder == folder.parent_path())
+            break;
+    }
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder)
+    {
+        if (!MakeFolder(*folder, made))
+            return false;
+    }
     if (!fs::is_directory(fs::symlink_status(root, error)))
         return false;
     fs::path folder = root;
     for (const fs::path& part : relative)
     {
         folder /= part;
-        const fs::file_status status = fs::symlink_status(folder, error);
-        if (!fs::exists(status) && !fs::create_directory(folder, error) && error)
+        if (!fs::exists(fs::symlink_status(folder, error)) && !MakeFolder(folder, made))
             return false;
         if (!fs::is_directory(fs::symlink_status(folder, error)))
             return false;
@@ -121,7 +143,8 @@ std::vector<ClientFolder> CurrentClientFolders(const std::string& server, const 
     };
 }
 
-bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<ClientFile>& files)
+bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<ClientFile>& files,
+                     const fs::path& records)
 {
     for (const ClientFolder& place : folders)
     {
@@ -132,7 +155,7 @@ bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<Clien
             if (!ReadFile(place.path, place.label, files))
                 return false;
         }
-        else if (fs::is_directory(status) && !ReadFolder(folders, place, files))
+        else if (fs::is_directory(status) && !ReadFolder(folders, place, files, records))
         {
             return false;
         }
@@ -140,7 +163,16 @@ bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<Clien
     return true;
 }
 
-std::optional<fs::path> ClientTarget(const std::vector<ClientFolder>& folders, const std::string& path)
+void MadeFolders::RemoveEmpty()
+{
+    // rmdir() leaves a folder that something has been put in since.
+    for (auto folder = m_folders.rbegin(); folder != m_folders.rend(); ++folder)
+        (void)rmdir(folder->c_str());
+    m_folders.clear();
+}
+
+std::optional<fs::path> ClientTarget(const std::vector<ClientFolder>& folders, const std::string& path,
+                                     MadeFolders& made)
 {
     if (!IsContainedPath(path) || path == HostSettingsPath)
         return std::nullopt;
@@ -153,13 +185,13 @@ std::optional<fs::path> ClientTarget(const std::vector<ClientFolder>& folders, c
     fs::path target = place->path;
     if (slash == std::string::npos)
     {
-        if (!place->isFile || !MakeFolders(target.parent_path(), {}))
+        if (!place->isFile || !MakeFolders(target.parent_path(), {}, made))
             return std::nullopt;
     }
     else
     {
         const fs::path relative = path.substr(slash + 1);
-        if (place->isFile || !MakeFolders(target, relative.parent_path()))
+        if (place->isFile || !MakeFolders(target, relative.parent_path(), made))
             return std::nullopt;
         target /= relative;
     }
@@ -215,10 +247,11 @@ bool ClientDraft::Place()
     return m_placed;
 }
 
-std::optional<fs::path> PlaceTogether(const std::vector<std::unique_ptr<ClientDraft>>& drafts)
+std::optional<fs::path> PlaceTogether(const std::vector<std::unique_ptr<ClientDraft>>& drafts,
+                                      const DraftNamer& nameBeside)
 {
     // What each target held is kept under a second name, a link to the same file, so that the target is never
-    // missing; a process killed meanwhile leaves the link as a draft of its own, which the next sweep removes.
+    // missing; a process killed meanwhile leaves the link as a draft of its run, which the next start removes.
     struct Placed
     {
         const fs::path* target;
@@ -237,7 +270,7 @@ std::optional<fs::path> PlaceTogether(const std::vector<std::unique_ptr<ClientDr
     };
     for (const auto& draft : drafts)
     {
-        Placed one{&draft->Target(), DraftPathBeside(draft->Target()), true};
+        Placed one{&draft->Target(), nameBeside(draft->Target()), true};
         if (link(one.target->c_str(), one.former.c_str()) != 0)
         {
             one.kept = errno == ENOENT;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -30,13 +31,30 @@ struct ClientFile
     std::string bytes;
 };
 
-/// Reads the files of the places, without following links; a folder that lies inside another is read
-/// once, as its own place. False when a regular file cannot be read.
-bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<ClientFile>& files);
+/// Reads the files of the places, without following links, and leaves out the drafts of the runs recorded in
+/// `records`; a folder that lies inside another is read once, as its own place. False when a regular file
+/// cannot be read.
+bool ReadClientFiles(const std::vector<ClientFolder>& folders, std::vector<ClientFile>& files,
+                     const std::filesystem::path& records);
 
-/// Where a client file of a backup belongs on this client, with the folders up to it made. Nothing for a path
-/// that names no place or leaves it, or for a target that is a folder; links on the way are not followed.
-std::optional<std::filesystem::path> ClientTarget(const std::vector<ClientFolder>& folders, const std::string& path);
+/// The folders that a restore made on its way to the client's files, so that one that puts none of its files
+/// in place leaves the client's folders as they were.
+class MadeFolders
+{
+public:
+    void Add(std::filesystem::path folder) { m_folders.push_back(std::move(folder)); }
+    /// Removes those that are still empty, the last made first.
+    void RemoveEmpty();
+
+private:
+    std::vector<std::filesystem::path> m_folders;
+};
+
+/// Where a client file of a backup belongs on this client, with the folders up to it made and noted in `made`.
+/// Nothing for a path that names no place or leaves it, or for a target that is a folder; links on the way are
+/// not followed.
+std::optional<std::filesystem::path> ClientTarget(const std::vector<ClientFolder>& folders, const std::string& path,
+                                                  MadeFolders& made);
 
 /// A client file written beside its target, put in its place only by Place(): until then the target stays as
 /// it was, and a draft that is never placed is removed.
@@ -65,6 +83,11 @@ private:
     bool m_placed = false;
 };
 
+/// Gives the name of a new draft beside a target.
+using DraftNamer = std::function<std::filesystem::path(const std::filesystem::path& target)>;
+
 /// Puts every finished draft in its place, or none: when one cannot be placed, those placed before it get back
-/// what their targets held. Nothing when all are placed; otherwise the target that could not take its draft.
-std::optional<std::filesystem::path> PlaceTogether(const std::vector<std::unique_ptr<ClientDraft>>& drafts);
+/// what their targets held, which is kept meanwhile under a draft's name from `nameBeside`. Nothing when all are
+/// placed; otherwise the target that could not take its draft.
+std::optional<std::filesystem::path> PlaceTogether(const std::vector<std::unique_ptr<ClientDraft>>& drafts,
+                                                   const DraftNamer& nameBeside);

@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <random>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +25,12 @@ namespace
 
 /// A journal names a few files; anything larger is no journal of ours.
 constexpr std::uintmax_t LargestJournal = 1 << 20;
+/// A run's journal lies beside its record, under its name.
+constexpr std::string_view JournalExtension = ".journal";
+/// The file of a server's restore turn lies beside its folder of records.
+constexpr std::string_view TurnExtension = ".turn";
+/// How often a restore that waits for its turn tries again.
+constexpr std::chrono::milliseconds TurnPoll{50};
 
 constexpr int TokenWords = 4;
 
@@ -74,17 +80,45 @@ bool IsDraftOf(const fs::path& draft, const fs::path& target)
            S_ISREG(status.st_mode);
 }
 
-} // namespace
-
-fs::path RestoreJournalPath(const fs::path& serverFile)
+/// Where an older program kept the one journal of a server's restores.
+fs::path LegacyJournalOf(const fs::path& serverFile)
 {
-    // Not among the settings, which a backup of the client's settings takes along.
     return Installation::UserDataDir() / "restores" / (serverFile.filename().string() + ".json");
 }
 
-RestoreJournal::RestoreJournal(fs::path path, const std::vector<std::unique_ptr<ClientDraft>>& drafts)
-    : m_path(std::move(path)), m_token(RandomHex(TokenWords))
+} // namespace
+
+RestoreTurn::RestoreTurn(fs::path serverFile) : m_serverFile(std::move(serverFile))
 {
+    const fs::path path = fs::path(RunRecordsOf(m_serverFile)).replace_extension(TurnExtension);
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    // Never removed, so that every run locks the same file.
+    m_lock.Reset(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+}
+
+bool RestoreTurn::Take()
+{
+    if (!m_held && m_lock.IsOpen())
+        m_held = flock(m_lock.Get(), LOCK_EX | LOCK_NB) == 0;
+    return m_held;
+}
+
+bool RestoreTurn::WaitFor(const std::function<bool(std::chrono::milliseconds)>& go)
+{
+    while (!Take())
+    {
+        if (!CanBeHad() || !go(TurnPoll))
+            return false;
+    }
+    return true;
+}
+
+RestoreJournal::RestoreJournal(const RunDrafts& run, const std::vector<std::unique_ptr<ClientDraft>>& drafts)
+    : m_path(run.OwnFile(JournalExtension)), m_token(RandomHex(TokenWords))
+{
+    if (m_path.empty())
+        return;
     Json::Value journal;
     journal["token"] = m_token;
     Json::Value& files = journal["files"] = Json::arrayValue;
@@ -95,8 +129,6 @@ RestoreJournal::RestoreJournal(fs::path path, const std::vector<std::unique_ptr<
         file["target"] = draft->Target().string();
         files.append(std::move(file));
     }
-    std::error_code error;
-    fs::create_directories(m_path.parent_path(), error);
     m_written = WriteLocked(m_path, Json::writeString(Json::StreamWriterBuilder(), journal), m_lock);
 }
 
@@ -165,10 +197,46 @@ std::optional<KilledRestore> FinishJournal(const Store& store, const fs::path& p
 
 } // namespace
 
-std::optional<KilledRestore> FinishKilledRestore(const Store& store, const fs::path& path)
+std::vector<fs::path> RestoreJournalsOf(const fs::path& serverFile)
 {
-    const std::optional<KilledRestore> finished = FinishJournal(store, path);
-    // Only then, so that the drafts that the journal put in place are not taken for leftovers.
-    RemoveDraftsOfEndedRuns(RunRecordsBeside(path));
+    std::vector<fs::path> journals;
+    std::error_code error;
+    if (const fs::path legacy = LegacyJournalOf(serverFile); fs::exists(fs::symlink_status(legacy, error)))
+        journals.push_back(legacy);
+    const fs::path records = RunRecordsOf(serverFile);
+    for (fs::directory_iterator entry(records, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error))
+    {
+        if (entry->path().extension() == JournalExtension)
+            journals.push_back(entry->path());
+    }
+    return journals;
+}
+
+std::vector<KilledRestore> FinishKilledRestores(const Store& store, const RestoreTurn& turn)
+{
+    std::vector<KilledRestore> finished;
+    if (!turn.IsHeld())
+        return finished;
+    for (const fs::path& journal : RestoreJournalsOf(turn.ServerFile()))
+    {
+        if (const std::optional<KilledRestore> one = FinishJournal(store, journal))
+            finished.push_back(*one);
+    }
+    // Only then, so that the drafts that the journals put in place are not taken for leftovers.
+    RemoveDraftsOfEndedRuns(RunRecordsOf(turn.ServerFile()));
     return finished;
+}
+
+std::vector<KilledRestore> FinishKilledRestoresUnlessOneRuns(const Store& store, const fs::path& serverFile)
+{
+    // Most starts find nothing, and then make nothing on the client either.
+    std::error_code error;
+    const fs::path records = RunRecordsOf(serverFile);
+    if (RestoreJournalsOf(serverFile).empty() && (!fs::exists(records, error) || fs::is_empty(records, error)))
+        return {};
+    RestoreTurn turn(serverFile);
+    if (!turn.Take())
+        return {};
+    return FinishKilledRestores(store, turn);
 }

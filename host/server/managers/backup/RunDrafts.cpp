@@ -3,6 +3,7 @@
 #include "server/Store.h"
 
 #include <orvane/framework/Files.h>
+#include <orvane/framework/Installation.h>
 
 #include <json/writer.h>
 
@@ -93,9 +94,10 @@ int RemoveDrafts(const fs::path& folder, const std::string& prefix)
 
 } // namespace
 
-fs::path RunRecordsBeside(const fs::path& journal)
+fs::path RunRecordsOf(const fs::path& serverFile)
 {
-    return fs::path(journal).replace_extension(".runs");
+    // Not among the settings, which a backup of the client's settings takes along.
+    return Installation::UserDataDir() / "restores" / (serverFile.filename().string() + ".runs");
 }
 
 RunDrafts::RunDrafts(const fs::path& records)
@@ -170,6 +172,11 @@ fs::path RunDrafts::DraftBeside(const fs::path& target)
     return draft;
 }
 
+fs::path RunDrafts::OwnFile(std::string_view extension) const
+{
+    return IsRecorded() ? fs::path(m_record).replace_extension(extension) : fs::path();
+}
+
 int RemoveDraftsOfEndedRuns(const fs::path& records)
 {
     int removed = 0;
@@ -206,4 +213,17 @@ int RemoveDraftsOfEndedRuns(const fs::path& records)
         close(fd);
     }
     return removed;
+}
+
+bool IsDraftOfARun(const fs::path& file, const fs::path& records)
+{
+    const std::string name = file.filename().string();
+    if (!name.starts_with(DraftPrefix))
+        return false;
+    const std::string_view rest = std::string_view(name).substr(DraftPrefix.size());
+    const std::string_view id = rest.substr(0, IdWords * 8), number = rest.substr(id.size());
+    std::error_code error;
+    return IsId(id) && number.size() > 1 && number[0] == '-' &&
+           number.find_first_not_of("0123456789", 1) == std::string_view::npos &&
+           fs::exists(records / (std::string(id) + std::string(RecordExtension)), error);
 }

@@ -11,12 +11,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 /// A name that no other run takes: `words` random 32-bit words, in hexadecimal.
 std::string RandomHex(int words);
 
-/// The records of the runs on the server kept in `journal`'s server, beside that server's restore journal.
-std::filesystem::path RunRecordsBeside(const std::filesystem::path& journal);
+/// The records of the backups and restores of the server kept in `serverFile`: with the client's own data, as
+/// they name the client's folders.
+std::filesystem::path RunRecordsOf(const std::filesystem::path& serverFile);
 
 /// The drafts of one backup or restore, and its locked record in a folder of records.
 class RunDrafts
@@ -29,8 +31,12 @@ public:
     RunDrafts(const RunDrafts&) = delete;
     RunDrafts& operator=(const RunDrafts&) = delete;
 
+    /// Whether the run has its record, so that its drafts go after a kill.
+    bool IsRecorded() const { return m_fd >= 0; }
     /// A name beside `target` for a new draft of this run, its folder noted in the record first.
     std::filesystem::path DraftBeside(const std::filesystem::path& target);
+    /// A file of this run's own beside its record, named for the run with `extension`; empty without a record.
+    std::filesystem::path OwnFile(std::string_view extension) const;
 
 private:
     /// Notes the folder in the record, once; false when the record cannot hold it.
@@ -46,3 +52,6 @@ private:
 /// Removes the drafts of the runs whose records in `records` no process holds any more, then the records.
 /// Gives how many drafts went.
 int RemoveDraftsOfEndedRuns(const std::filesystem::path& records);
+
+/// Whether `file` is a draft of a run that has a record in `records`, live or ended: no file of the client's.
+bool IsDraftOfARun(const std::filesystem::path& file, const std::filesystem::path& records);

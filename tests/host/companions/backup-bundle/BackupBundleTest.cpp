@@ -4,6 +4,7 @@
 #include "server/managers/backup/BackupCategories.h"
 #include "server/managers/backup/BackupRun.h"
 #include "server/managers/backup/BundleModel.h"
+#include "server/managers/backup/RunDrafts.h"
 #include "server/managers/StoredKeys.h"
 
 #include <orvane/appdata/Settings.h>
@@ -22,6 +23,8 @@
 #include <bit>
 #include <map>
 
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -896,25 +899,94 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
     }
 }
 
-/// A backup killed in the middle leaves its draft in the folder; the next backup there removes it, and keeps
-/// what a process that still runs is writing.
+/// A backup killed in the middle leaves its draft in the folder; the next backup removes it, and keeps the
+/// operator's own files and folders, whatever their names.
 TEST_F(BackupBundle_, ABackupRemovesTheDraftsOfKilledRunsAndNoOneElses)
 {
-    LogIn();
-    const pid_t gone = fork();
-    if (gone == 0)
-        _exit(EXIT_SUCCESS);
-    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
-    const fs::path folder = BackupFile().parent_path();
-    const std::string abandoned = ".draft-" + std::to_string(gone) + "-1";
-    const std::string live = ".draft-" + std::to_string(getppid()) + "-1";
-    for (const std::string& name : {abandoned, live, std::string(".draft-notes")})
-        Write(folder / name, "part of a backup");
+    HalvoServer& server = LogIn();
+    const fs::path folder = BackupFile().parent_path(), records = RunRecordsOf(server.File());
+    const pid_t killed = fork();
+    if (killed == 0)
+    {
+        RunDrafts run(records);
+        const int draft = open(run.DraftBeside(BackupFile()).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (draft >= 0 && write(draft, "part of a backup", 16) == 16)
+            raise(SIGKILL);
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto runsDrafts = [&] {
+        return std::ranges::count_if(FilesIn(folder), [](const fs::path& file) {
+            return file.string().starts_with(".draft-run-");
+        });
+    };
+    ASSERT_EQ(runsDrafts(), 1);
+    // Named as drafts of a process that has ended, as an older program named them.
+    const std::string gone = ".draft-" + std::to_string(killed);
+    const std::vector<fs::path> operators = {folder / (gone + "-1"), folder / (gone + "-2") / "inside",
+                                             folder / ".draft-notes"};
+    for (const fs::path& file : operators)
+        Write(file, "the operator's");
 
     ASSERT_EQ(Backup(BackupBundle::Fonts, BackupFile()).status, BR_STATUS_DONE);
-    EXPECT_FALSE(fs::exists(folder / abandoned));
-    EXPECT_TRUE(fs::exists(folder / live));
-    EXPECT_TRUE(fs::exists(folder / ".draft-notes"));
+    EXPECT_EQ(runsDrafts(), 0);
+    for (const fs::path& file : operators)
+        EXPECT_EQ(Read(file), "the operator's") << file;
+}
+
+/// The operator's own files and folders among the preferences are backed up and restored as any others are,
+/// whatever their names.
+TEST_F(BackupBundle_, TheOperatorsFilesNamedAsDraftsAreBackedUpAndRestoredAsTheyAre)
+{
+    LogIn();
+    const fs::path preferences = AppsUtils::GetInstance()->GetPreferenceDir({}).utf8_string();
+    const std::vector<fs::path> files = {preferences / ".draft-3999999-1", preferences / ".draft-3999998-2" / "inside",
+                                         preferences / "view.json"};
+    for (const fs::path& file : files)
+        Write(file, "backed up");
+    ASSERT_EQ(Backup(BackupBundle::ClientSettings, BackupFile()).status, BR_STATUS_DONE);
+    for (const fs::path& file : files)
+    {
+        EXPECT_EQ(Read(file), "backed up") << file;
+        Write(file, "changed since");
+    }
+
+    const test::RunResult restore = Restore(BackupBundle::ClientSettings, BackupFile());
+    EXPECT_EQ(restore.status, BR_STATUS_DONE);
+    EXPECT_EQ(restore.failed, 0u);
+    for (const fs::path& file : files)
+        EXPECT_EQ(Read(file), "backed up") << file;
+}
+
+/// A restore of the client's settings that is refused leaves their folders as they were: it makes none that
+/// stays.
+TEST_F(BackupBundle_, ARefusedRestoreOfTheClientSettingsLeavesNoFolderBehind)
+{
+    LogIn();
+    const fs::path presets = AppsUtils::GetInstance()->GetJobPropertiesPresetsDir(SampleServer::Color).utf8_string();
+    fs::path made = presets;
+    while (!fs::exists(made.parent_path()))
+        made = made.parent_path();
+    ASSERT_FALSE(fs::exists(made));
+    {
+        BackupWriter writer(BackupFile("refused.hvb"));
+        // A preset in a folder of its own, then a file that the client cannot have, which refuses the category.
+        ASSERT_TRUE(writer.Add(BackupEntryKind::ClientFile, BackupBundle::ClientSettings, "JP Presets/Mine/one.xml",
+                               "<preset/>"));
+        ASSERT_TRUE(writer.Add(BackupEntryKind::ClientFile, BackupBundle::ClientSettings,
+                               "Device Center Preferences/" + std::string(300, 'n'), "x"));
+        BackupHeader header;
+        header.mask = BackupBundle::ClientSettings;
+        header.itemCount = 1;
+        ASSERT_TRUE(writer.Commit(header));
+    }
+
+    const test::RunResult restore = Restore(BackupBundle::ClientSettings, BackupFile("refused.hvb"));
+    EXPECT_EQ(restore.status, BR_STATUS_DONE);
+    EXPECT_EQ(restore.failed, BackupBundle::ClientSettings);
+    EXPECT_FALSE(fs::exists(made)) << made;
 }
 
 TEST_F(BackupBundle_, AnOperatorNeitherBacksUpNorRestoresTheRestrictedCategories)

@@ -53,7 +53,7 @@ TEST(ClientDrafts, AreAllPutInPlaceOrNone)
             fs::create_directories(blocked / "inside");
         }
 
-        const auto refused = PlaceTogether(drafts);
+        const auto refused = PlaceTogether(drafts, DraftPathBeside);
         drafts.clear();
         if (blocks)
         {

@@ -24,7 +24,7 @@ enum class KilledAt
     BeforeTheJournal,
     BeforeTheCommit,
     AfterTheCommit,
-    AfterOneFileWasPlaced,
+    WhilePlacing,
 };
 
 /// A server whose category is "old", and two client files that are "old" too; a restore makes all of them
@@ -39,6 +39,7 @@ struct KilledRestoreFiles
             return true;
         }));
         fs::create_directory(client);
+        fs::create_directories(records);
         for (const fs::path& target : targets)
             EXPECT_TRUE(WriteWholeFile(target, "old"));
     }
@@ -50,7 +51,7 @@ struct KilledRestoreFiles
         if (child == 0)
         {
             Store store(server);
-            RunDrafts run(RunRecordsBeside(journal));
+            RunDrafts run(RunRecordsOf(server));
             std::vector<std::unique_ptr<ClientDraft>> drafts;
             for (const fs::path& target : targets)
             {
@@ -60,7 +61,7 @@ struct KilledRestoreFiles
             }
             if (at == KilledAt::BeforeTheJournal)
                 raise(SIGKILL);
-            const RestoreJournal journal(this->journal, drafts);
+            const RestoreJournal journal(run, drafts);
             if (at == KilledAt::BeforeTheCommit)
                 raise(SIGKILL);
             (void)store.Transact([&] {
@@ -70,8 +71,14 @@ struct KilledRestoreFiles
             });
             if (at == KilledAt::AfterTheCommit)
                 raise(SIGKILL);
-            (void)drafts.front()->Place();
-            raise(SIGKILL);
+            // Killed as it keeps what the second target held, the first having been put in place.
+            int named = 0;
+            (void)PlaceTogether(drafts, [&](const fs::path& target) {
+                if (++named == 2)
+                    raise(SIGKILL);
+                return run.DraftBeside(target);
+            });
+            _exit(EXIT_FAILURE);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -95,10 +102,17 @@ struct KilledRestoreFiles
         return drafts;
     }
 
+    std::vector<KilledRestore> FinishAsTheNextStart() const
+    {
+        return FinishKilledRestoresUnlessOneRuns(Store(server), server);
+    }
+
     const TemporaryFolder folder;
     const fs::path server = folder.Path() / "server.halvo";
     const fs::path client = folder.Path() / "client";
-    const fs::path journal = folder.Path() / "journal.json";
+    const fs::path records = RunRecordsOf(server);
+    /// Where a run of that id, had it ended, would have left its journal.
+    const fs::path journal = records / "0123456789abcdef.journal";
     const std::vector<fs::path> targets = {client / "a.ini", client / "b.ini"};
 };
 
@@ -115,7 +129,8 @@ TEST(RestoreJournal, TheNextStartFinishesARestoreKilledAfterTheServersCommitAndD
         {KilledAt::BeforeTheJournal, std::nullopt, old},
         {KilledAt::BeforeTheCommit, KilledRestore{.committed = false, .placed = 0}, old},
         {KilledAt::AfterTheCommit, KilledRestore{.committed = true, .placed = 2}, restored},
-        {KilledAt::AfterOneFileWasPlaced, KilledRestore{.committed = true, .placed = 1}, restored},
+        // The link that kept what the first target held goes too.
+        {KilledAt::WhilePlacing, KilledRestore{.committed = true, .placed = 1}, restored},
     };
     for (const auto& [at, found, held] : cases)
     {
@@ -123,19 +138,43 @@ TEST(RestoreJournal, TheNextStartFinishesARestoreKilledAfterTheServersCommitAndD
         const KilledRestoreFiles files;
         files.RestoreKilled(at);
 
-        const auto finished = FinishKilledRestore(Store(files.server), files.journal);
-        ASSERT_EQ(finished.has_value(), found.has_value());
+        const auto finished = files.FinishAsTheNextStart();
+        ASSERT_EQ(finished.size(), found ? 1u : 0u);
         if (found)
         {
-            EXPECT_EQ(finished->committed, found->committed);
-            EXPECT_EQ(finished->placed, found->placed);
+            EXPECT_EQ(finished.front().committed, found->committed);
+            EXPECT_EQ(finished.front().placed, found->placed);
         }
         EXPECT_EQ(files.Held(), held);
-        EXPECT_FALSE(fs::exists(files.journal));
+        EXPECT_TRUE(RestoreJournalsOf(files.server).empty());
         EXPECT_EQ(files.Drafts(), 0);
-        EXPECT_TRUE(fs::is_empty(RunRecordsBeside(files.journal)));
-        EXPECT_FALSE(FinishKilledRestore(Store(files.server), files.journal)) << "finished once";
+        EXPECT_TRUE(fs::is_empty(files.records));
+        EXPECT_TRUE(files.FinishAsTheNextStart().empty()) << "finished once";
     }
+}
+
+TEST(RestoreTurn, OneRestoreOfAServerRunsAtATimeAndFinishesWhatKilledOnesLeftBeforeItReadsTheServer)
+{
+    const KilledRestoreFiles files;
+    std::optional<RestoreTurn> first(std::in_place, files.server);
+    ASSERT_TRUE(first->Take());
+    files.RestoreKilled(KilledAt::AfterTheCommit);
+
+    // Another restore waits for as long as it may; a start meanwhile leaves the killed one to the turn's holder.
+    RestoreTurn second(files.server);
+    int tries = 0;
+    EXPECT_FALSE(second.WaitFor([&](std::chrono::milliseconds) { return ++tries < 3; }));
+    EXPECT_EQ(tries, 3);
+    EXPECT_TRUE(files.FinishAsTheNextStart().empty());
+    EXPECT_TRUE(FinishKilledRestores(Store(files.server), second).empty()) << "not its turn";
+    EXPECT_EQ(files.Held(), (std::vector<std::string>{"new", "old", "old"}));
+
+    const auto finished = FinishKilledRestores(Store(files.server), *first);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_TRUE(finished.front().committed);
+    EXPECT_EQ(files.Held(), std::vector<std::string>(3, "new"));
+    first.reset();
+    EXPECT_TRUE(second.WaitFor([](std::chrono::milliseconds) { return false; }));
 }
 
 TEST(RestoreJournal, AJournalIsFollowedOnlyToDraftsBesideTheirTargetsOfARunThatHasEnded)
@@ -143,15 +182,17 @@ TEST(RestoreJournal, AJournalIsFollowedOnlyToDraftsBesideTheirTargetsOfARunThatH
     const KilledRestoreFiles files;
     {
         // Ours, while the restore runs: left alone.
+        RunDrafts run(files.records);
         std::vector<std::unique_ptr<ClientDraft>> drafts;
-        drafts.push_back(std::make_unique<ClientDraft>(files.targets.front()));
+        drafts.push_back(std::make_unique<ClientDraft>(files.targets.front(), run.DraftBeside(files.targets.front())));
         ASSERT_TRUE(drafts.front()->Write("new") && drafts.front()->Finish());
-        const RestoreJournal journal(files.journal, drafts);
+        const RestoreJournal journal(run, drafts);
         ASSERT_TRUE(journal.IsWritten());
-        EXPECT_FALSE(FinishKilledRestore(Store(files.server), files.journal));
-        EXPECT_TRUE(fs::exists(files.journal));
+        EXPECT_TRUE(files.FinishAsTheNextStart().empty());
+        EXPECT_EQ(RestoreJournalsOf(files.server).size(), 1u);
+        EXPECT_EQ(files.Drafts(), 1);
     }
-    EXPECT_FALSE(fs::exists(files.journal));
+    EXPECT_TRUE(RestoreJournalsOf(files.server).empty());
 
     // A run that has ended, whose journal names a file that is no draft of its target, and a committed token.
     const fs::path elsewhere = files.folder.Path() / "elsewhere";
@@ -171,9 +212,9 @@ TEST(RestoreJournal, AJournalIsFollowedOnlyToDraftsBesideTheirTargetsOfARunThatH
             return true;
         }));
     }
-    const auto finished = FinishKilledRestore(Store(files.server), files.journal);
-    ASSERT_TRUE(finished);
-    EXPECT_EQ(finished->placed, 0);
+    const auto finished = files.FinishAsTheNextStart();
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished.front().placed, 0);
     EXPECT_EQ(ReadWholeFile(elsewhere), "someone's");
     EXPECT_EQ(files.Held(), std::vector<std::string>(3, "old"));
     EXPECT_FALSE(fs::exists(files.folder.Path() / "b.ini"));
@@ -182,9 +223,9 @@ TEST(RestoreJournal, AJournalIsFollowedOnlyToDraftsBesideTheirTargetsOfARunThatH
     for (const char* damaged : {"[1, 2]", "{\"process\": \"1\"}", "\x89PNG", R"({"token": 7, "files": []})"})
     {
         ASSERT_TRUE(WriteWholeFile(files.journal, damaged));
-        const auto read = FinishKilledRestore(Store(files.server), files.journal);
-        ASSERT_TRUE(read) << damaged;
-        EXPECT_FALSE(read->committed);
+        const auto read = files.FinishAsTheNextStart();
+        ASSERT_EQ(read.size(), 1u) << damaged;
+        EXPECT_FALSE(read.front().committed);
         EXPECT_FALSE(fs::exists(files.journal));
     }
 }
@@ -252,21 +293,21 @@ TEST(RestoreJournal, ARunIsKnownToLiveByTheLockOnItsJournalNeverByTheNumberOfAPr
 
     // No lock is held: the run has ended, whatever has its process number now.
     leave();
-    auto finished = FinishKilledRestore(Store(files.server), files.journal);
-    ASSERT_TRUE(finished);
-    EXPECT_FALSE(finished->committed);
+    auto finished = files.FinishAsTheNextStart();
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_FALSE(finished.front().committed);
     EXPECT_FALSE(fs::exists(draft));
     EXPECT_FALSE(fs::exists(files.journal));
 
     // Another process holds it: that run lives, and its journal and draft stay until it ends.
     leave();
     LockHolder holder(files.journal);
-    EXPECT_FALSE(FinishKilledRestore(Store(files.server), files.journal));
+    EXPECT_TRUE(files.FinishAsTheNextStart().empty());
     EXPECT_TRUE(fs::exists(draft));
     EXPECT_TRUE(fs::exists(files.journal));
     holder.Release();
-    finished = FinishKilledRestore(Store(files.server), files.journal);
-    ASSERT_TRUE(finished);
+    finished = files.FinishAsTheNextStart();
+    ASSERT_EQ(finished.size(), 1u);
     EXPECT_FALSE(fs::exists(draft));
     EXPECT_EQ(files.Held(), std::vector<std::string>(3, "old"));
 }
@@ -278,11 +319,21 @@ TEST(RunDrafts, TheDraftsOfARunThatEndedUnfinishedGoAndNothingElse)
     const fs::path backups = folder.Path() / "backups", settings = folder.Path() / "settings";
     fs::create_directories(backups);
     fs::create_directories(settings);
-    // The operator's own files, a draft of another kind, and one named as a run's whose run left no record.
-    const std::vector<fs::path> others = {backups / "monday.hvb", settings / "view.json", settings / ".draft-1-1",
-                                          settings / ".draft-run-0123456789abcdef-1", settings / ".draft-run-notes"};
+    // The operator's own files, named as a draft of another kind or a run's whose run left no record, and a
+    // folder of the operator's named as a draft.
+    const fs::path operatorsFolder = settings / ".draft-3999998-2";
+    const std::vector<fs::path> others = {backups / "monday.hvb",
+                                          settings / "view.json",
+                                          settings / ".draft-3999999-1",
+                                          settings / ".draft-run-0123456789abcdef-1",
+                                          settings / ".draft-run-notes",
+                                          operatorsFolder / ".draft-1-1"};
+    fs::create_directories(operatorsFolder);
     for (const fs::path& file : others)
         ASSERT_TRUE(WriteWholeFile(file, "the operator's"));
+    const auto isOthers = [&](const fs::path& path) {
+        return path == operatorsFolder || std::ranges::find(others, path) != others.end();
+    };
 
     // A run in another process, which writes two drafts and is then killed.
     int ready[2];
@@ -309,14 +360,22 @@ TEST(RunDrafts, TheDraftsOfARunThatEndedUnfinishedGoAndNothingElse)
         int found = 0;
         for (const fs::path& place : {backups, settings})
             for (const auto& entry : fs::directory_iterator(place))
-                found += std::ranges::find(others, entry.path()) == others.end();
+                found += !isOthers(entry.path());
         return found;
     };
     ASSERT_EQ(drafts(), 2);
 
-    // While it lives, its drafts are its own.
+    // While it lives, its drafts are its own, and a backup of the settings leaves its draft out.
     EXPECT_EQ(RemoveDraftsOfEndedRuns(records), 0);
     EXPECT_EQ(drafts(), 2);
+    std::vector<ClientFile> backedUp;
+    ASSERT_TRUE(ReadClientFiles({{"Settings", settings, false}}, backedUp, records));
+    std::vector<std::string> names;
+    for (const ClientFile& file : backedUp)
+        names.push_back(file.path);
+    EXPECT_EQ(names, (std::vector<std::string>{"Settings/.draft-3999998-2/.draft-1-1", "Settings/.draft-3999999-1",
+                                               "Settings/.draft-run-0123456789abcdef-1", "Settings/.draft-run-notes",
+                                               "Settings/view.json"}));
 
     kill(run, SIGKILL);
     ASSERT_EQ(waitpid(run, nullptr, 0), run);
