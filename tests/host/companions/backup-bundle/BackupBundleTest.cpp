@@ -785,7 +785,7 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
         std::vector<Edit> edits;
         const char* told = ""; ///< what the sentence shows of the entry
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"a size catalog held as a file that is no JSON", Sizes, {asFile("sizeCatalog", "not json at all")}},
         {"a size catalog held as a file that is a number", Sizes, {asFile("sizeCatalog", "5")}},
         {"spot colour groups held as a file of another shape", Spot, {asFile("spotColors", R"({"groups": 7})")}},
@@ -845,6 +845,9 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
          {withFont("PostScript", "Otherworld\xff-Roman", whole)},
          "Otherworld\\xFF-Roman"},
     };
+    // Stubs, and whole fonts cut and patched to look whole, each naming itself as its list names it.
+    for (const test::FontStub& stub : test::FontStubs("Otherworld-Roman"))
+        cases.push_back({stub.what, BackupBundle::Fonts, {withFont("PostScript", "Otherworld-Roman", stub.bytes)}});
     auto& sizes = server.Get<SubstrateSizeManager>();
     auto& fonts = server.Get<FontsManager>();
     wxArrayString problems;
