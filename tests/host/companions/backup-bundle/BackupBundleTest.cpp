@@ -899,6 +899,43 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
     }
 }
 
+/// A font that the store holds with bytes after its end, as an older server kept them, is backed up as it is held,
+/// and restored without them.
+TEST_F(BackupBundle_, ARestoredFontIsKeptWithoutWhatFollowsItsEnd)
+{
+    HalvoServer& server = LogIn();
+    const std::string whole = test::WholeBinaryFont("Otherworld-Roman", test::LongOutline());
+    const std::string soft = test::SoftFont("Otherworld Soft");
+    std::string commands;
+    while (commands.size() < 5000)
+        commands += "\x1b*c5F\x1b&l0O";
+    const std::string psKey = SimulatedFonts::FileKey(PS_FONT, "Otherworld-Roman");
+    const std::string pclKey = SimulatedFonts::FileKey(PCL_FONT, "Otherworld Soft");
+    ASSERT_TRUE(server.ChangeElsewhere([&](Store& store) {
+        Json::Value document = store.Get(SimulatedFonts::Document);
+        document["PostScript"].append(Json::Value(Json::objectValue))["Name"] = "Otherworld-Roman";
+        Json::Value& pcl = document["PCL"].append(Json::Value(Json::objectValue));
+        pcl["Name"] = "Otherworld Soft";
+        pcl["Format"] = FONT_FORMAT_PCL_SOFT;
+        store.Put(SimulatedFonts::Document, document);
+        store.PutBlob(psKey, whole + std::string(200 << 10, '\x7f'));
+        store.PutBlob(pclKey, soft + commands);
+        return true;
+    }));
+    ASSERT_EQ(Backup(BackupBundle::Fonts, BackupFile()).status, BR_STATUS_DONE);
+    ASSERT_TRUE(server.ChangeElsewhere([&](Store& store) {
+        store.Remove(psKey);
+        store.Remove(pclKey);
+        return true;
+    }));
+
+    const test::RunResult run = Restore(BackupBundle::Fonts, BackupFile());
+    EXPECT_EQ(run.status, BR_STATUS_DONE);
+    EXPECT_EQ(run.failed, 0u);
+    EXPECT_EQ(server.Data().GetBlob(psKey), whole);
+    EXPECT_EQ(server.Data().GetBlob(pclKey), soft);
+}
+
 /// A backup killed in the middle leaves its draft in the folder; the next backup there removes it, and keeps
 /// what a process that still runs is writing.
 TEST_F(BackupBundle_, ABackupRemovesTheDraftsOfKilledRunsAndNoOneElses)
