@@ -39,8 +39,8 @@ inline std::string FontTrailer()
 {
     std::string trailer;
     for (int line = 0; line < 8; ++line)
-        trailer += std::string(64, '0') + '\n';
-    return trailer + "cleartomark\n";
+        trailer.append(64, '0').append(1, '\n');
+    return trailer.append("cleartomark\n");
 }
 
 /// What a font's encrypted part holds before it is encrypted: its private dictionary, with two subroutines,
