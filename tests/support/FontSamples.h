@@ -157,11 +157,12 @@ inline std::vector<FontStub> FontStubs(const std::string& name)
 
     return {
         {"a text whose encryption is only in a comment", "comment.pfa",
-         header + "% currentfile eexec\nABCD\n" + std::string(512, '0') + "\ncleartomark\n", "it has no encrypted part"},
+         header + "% currentfile eexec\nABCD\n" + std::string(512, '0') + "\ncleartomark\n",
+         "it has no encrypted part"},
         {"a text whose encryption is only in a string", "string.pfa",
          header + "(currentfile eexec) pop\nABCD\n" + trailer, "it has no encrypted part"},
-        {"a binary form whose encrypted part is 4 bytes", "four.pfb", FontSegments({{1, clear}, {2, "ABCD"}, {1, trailer}}),
-         "it has no encrypted part"},
+        {"a binary form whose encrypted part is 4 bytes", "four.pfb",
+         FontSegments({{1, clear}, {2, "ABCD"}, {1, trailer}}), "it has no encrypted part"},
         {"a binary form cut, its segment's length made to match", "cut.pfb", cut,
          "its encrypted part does not end by closing the file"},
         {"a text cut in its hex digits and given its trailer", "cut.pfa", cutText,
@@ -179,7 +180,8 @@ inline std::vector<FontStub> FontStubs(const std::string& name)
         {"a clear part that goes on after its encryption", "clear.pfb",
          FontSegments({{1, clear + "/Extra true def\n"}, {2, encrypted}, {1, trailer}}),
          "its clear part does not end in \"currentfile eexec\""},
-        {"a segment after its trailer", "after.pfb", FontSegments({{1, clear}, {2, encrypted}, {1, trailer}, {2, encrypted}}),
+        {"a segment after its trailer", "after.pfb",
+         FontSegments({{1, clear}, {2, encrypted}, {1, trailer}, {2, encrypted}}),
          "its segment 4 follows its trailer"},
     };
 }

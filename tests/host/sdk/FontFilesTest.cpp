@@ -136,6 +136,10 @@ TEST(FontFiles, OnlyAWholeFontIsTakenAndAnyOtherIsNamedWithWhatItLacks)
         {"a text cut in its trailer", PS_FONT, Text.substr(0, Text.size() - 100), "it ends before its trailer"},
         {"a text of other words between its encrypted part and its trailer", PS_FONT,
          clear + test::FontHexLines(encrypted) + "pop\n" + trailer, "it ends before its trailer"},
+        {"a text whose encryption is only in a procedure", PS_FONT,
+         "%!PS-AdobeFont-1.0: Q\n/FontName /Quill-Mono def\n/go {currentfile eexec} def\n" +
+             test::FontHexLines(encrypted) + trailer,
+         "it has no encrypted part"},
         {"a text without its word of encryption", PS_FONT,
          "%!PS-AdobeFont-1.0: Q\n/FontName /Quill-Mono def\n" + trailer, "it has no encrypted part"},
         {"a soft font without characters", PCL_FONT, test::SoftFont("Ledger Pro", 0),

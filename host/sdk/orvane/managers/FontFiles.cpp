@@ -200,7 +200,7 @@ private:
     size_t m_at;
 };
 
-bool IsName(const Scanned& token, Token kind, std::string_view text)
+bool IsToken(const Scanned& token, Token kind, std::string_view text)
 {
     return token.kind == kind && token.text == text;
 }
@@ -220,13 +220,19 @@ ClearPart ReadClearPart(std::string_view text)
         return part;
     Scanner scanner(text);
     Scanned previous;
+    size_t depth = 0; // in procedures, which are not run as they are read
     for (Scanned token = scanner.Next(); token.kind != Token::End; previous = token, token = scanner.Next())
     {
-        if (!part.name && IsName(previous, Token::Literal, "FontName") && token.kind == Token::Literal &&
+        if (!part.name && IsToken(previous, Token::Literal, "FontName") && token.kind == Token::Literal &&
             !token.text.empty() && token.text.size() <= LongestName &&
             std::ranges::all_of(token.text, [](char c) { return c > ' ' && c <= '~'; }))
             part.name = wxString::FromAscii(token.text.data(), token.text.size());
-        if (IsName(token, Token::Name, "eexec") && IsName(previous, Token::Name, "currentfile"))
+        if (IsToken(token, Token::Other, "{"))
+            ++depth;
+        else if (IsToken(token, Token::Other, "}") && depth > 0)
+            --depth;
+        else if (depth == 0 && IsToken(token, Token::Name, "eexec") &&
+                 IsToken(previous, Token::Name, "currentfile"))
         {
             part.encryption = scanner.At();
             break;
@@ -262,7 +268,7 @@ PrivatePart ReadPrivatePart(std::string_view plain)
             part.dictionary |= token.text == "Private";
             inOutlines |= token.text == "CharStrings";
         }
-        else if (IsName(token, Token::Other, "{"))
+        else if (IsToken(token, Token::Other, "{"))
         {
             if (depth++ == 0)
             {
@@ -270,7 +276,7 @@ PrivatePart ReadPrivatePart(std::string_view plain)
                 reads = false;
             }
         }
-        else if (IsName(token, Token::Other, "}") && depth > 0)
+        else if (IsToken(token, Token::Other, "}") && depth > 0)
         {
             if (--depth == 0 && reads && !defined.empty())
                 readers.push_back(defined);
@@ -288,7 +294,7 @@ PrivatePart ReadPrivatePart(std::string_view plain)
             part.outlines |= inOutlines;
             token = {Token::Other, {}};
         }
-        else if (IsName(token, Token::Name, "closefile"))
+        else if (IsToken(token, Token::Name, "closefile"))
         {
             part.closed = scanner.At();
             return part;
@@ -384,14 +390,14 @@ std::optional<Trailer> TrailerFrom(std::string_view text, size_t from)
     return std::nullopt;
 }
 
-/// Where a font in text form ends, after the "cleartomark" that ends at `word`: a "{restore}if" that undoes
+/// Where a font in text form ends, after the "cleartomark" that ends at `after`: a "{restore}if" that undoes
 /// the font's own "save", and the end of that line, belong to it.
-size_t TextFontEnd(std::string_view text, size_t word)
+size_t TextFontEnd(std::string_view text, size_t after)
 {
-    size_t end = word;
-    Scanner scanner(text, word);
-    if (IsName(scanner.Next(), Token::Other, "{") && IsName(scanner.Next(), Token::Name, "restore") &&
-        IsName(scanner.Next(), Token::Other, "}") && IsName(scanner.Next(), Token::Name, "if"))
+    size_t end = after;
+    Scanner scanner(text, after);
+    if (IsToken(scanner.Next(), Token::Other, "{") && IsToken(scanner.Next(), Token::Name, "restore") &&
+        IsToken(scanner.Next(), Token::Other, "}") && IsToken(scanner.Next(), Token::Name, "if"))
         end = scanner.At();
     size_t line = end;
     while (line < text.size() && (text[line] == ' ' || text[line] == '\t'))
@@ -670,8 +676,9 @@ Judged JudgeCharacters(std::string_view bytes, size_t at)
         if (command->last != 'W')
             continue;
         if (command->number > bytes.size() - at)
-            return {wxString::Format(EnglishText("its command at byte %zu holds %zu of the %zu bytes that it announces"),
-                                     at, bytes.size() - at, command->number)};
+            return {wxString::Format(
+                EnglishText("its command at byte %zu holds %zu of the %zu bytes that it announces"), at,
+                bytes.size() - at, command->number)};
         at += command->number;
         // "(s<n>W": a character's descriptor and data.
         if (command->parameter == '(' && command->group == 's' && command->number > 0)

@@ -343,7 +343,8 @@ TEST_F(FontsPage, FilesThatAreNoFontReplaceNoneAndAreNamedInOneMessage)
     EXPECT_EQ(Names(), Held());
 
     // The file of the same font takes its place without a word.
-    const std::filesystem::path again = Write("again.pfb", test::WholeTextFont("NimbusLike-Regular", "a later release"));
+    const std::filesystem::path again =
+        Write("again.pfb", test::WholeTextFont("NimbusLike-Regular", "a later release"));
     test::ExpectPassingDialog();
     Drop({again});
     EXPECT_EQ(test::Messages().size(), 1U);
@@ -381,8 +382,10 @@ TEST_F(FontsPage, NoStubReplacesAStoredFontAndWhatFollowsAFontsEndIsNotStored)
     ASSERT_EQ(test::Messages().size(), 1U);
     const std::string told = test::Messages().back().text.utf8_string();
     for (const test::FontStub& stub : stubs)
-        EXPECT_THAT(told, HasSubstr("\"" + std::string(stub.file) + "\" is not a whole PostScript font: " + stub.problem))
-            << stub.what;
+    {
+        const std::string sentence = '"' + std::string(stub.file) + "\" is not a whole PostScript font: " + stub.problem;
+        EXPECT_THAT(told, HasSubstr(sentence)) << stub.what;
+    }
     EXPECT_EQ(StoredFile("Nimbus-Like"), whole);
     EXPECT_EQ(Names(), Held());
 
