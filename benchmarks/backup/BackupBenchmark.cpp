@@ -45,9 +45,8 @@ protected:
                     std::memcpy(bytes.data() + at, &word, sizeof word);
                 }
                 const wxString name = wxString::Format("BenchFont-%04d", i);
-                // A whole font in binary form, as the server takes one, around what the random bytes hold.
-                bytes = test::FontSegments(
-                    {{1, test::FontClearPart(name.utf8_string())}, {2, std::move(bytes)}, {1, test::FontTrailer()}});
+                // A whole font in binary form, as the server takes one, with the random bytes as a character's outline.
+                bytes = test::WholeBinaryFont(name.utf8_string(), bytes);
                 Json::Value font;
                 font["Name"] = name.utf8_string();
                 font["Format"] = 1;

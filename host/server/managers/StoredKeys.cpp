@@ -154,6 +154,13 @@ std::optional<std::string> UnreadableFont(const Json::Value*, std::string_view r
     return std::nullopt;
 }
 
+/// A font is kept without what follows its end, as the server keeps one that is added.
+template <enumFontType Kind>
+std::string_view KeptFont(std::string_view rest, std::string_view bytes)
+{
+    return bytes.substr(0, CheckFontFile(Kind, bytes, TextOfUtf8(rest)).length);
+}
+
 /// A profile's file is read as an import reads it, for the type that the profile's entry gives.
 std::optional<std::string> UnreadableProfile(const Json::Value* entry, std::string_view rest, std::string_view bytes)
 {
@@ -251,9 +258,10 @@ const std::vector<StoredKey>& StoredKeys()
 
         {SimulatedFonts::Document, Document, Fonts},
         {"font/PostScript/", Blob, Fonts, IsName, SimulatedFonts::Document, Names<PostScript, NameField>,
-         SimulatedFonts::LargestFile, nullptr, UnreadableFont<PS_FONT>, IndexOf<PostScript, NameField>},
+         SimulatedFonts::LargestFile, nullptr, UnreadableFont<PS_FONT>, IndexOf<PostScript, NameField>, nullptr,
+         KeptFont<PS_FONT>},
         {"font/PCL/", Blob, Fonts, IsName, SimulatedFonts::Document, Names<Pcl, NameField>, SimulatedFonts::LargestFile,
-         nullptr, UnreadableFont<PCL_FONT>, IndexOf<Pcl, NameField>},
+         nullptr, UnreadableFont<PCL_FONT>, IndexOf<Pcl, NameField>, nullptr, KeptFont<PCL_FONT>},
 
         {"trayAlignment", Document, ServerSettings},
         {"vdpResources", Document, ServerSettings},

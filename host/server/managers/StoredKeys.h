@@ -46,6 +46,9 @@ struct StoredKey
     /// find one by one, and what of the member's part is the name.
     std::unordered_map<std::string_view, const Json::Value*> (*indexOf)(const Json::Value& list) = nullptr;
     std::string_view (*nameIn)(std::string_view rest) = nullptr;
+    /// For a blob that its reader takes: the part of the bytes that its manager keeps, where it keeps less than
+    /// the whole (a font, without what follows its end); null where it keeps them all.
+    std::string_view (*kept)(std::string_view rest, std::string_view bytes) = nullptr;
 };
 
 /// Finds the entries of lists that name the members of families, reading each list once however many members it

@@ -163,8 +163,9 @@ bool WriteCategories(Store& store, const BackupReader& reader, const std::vector
                     return false;
                 }
             }
-            if (store.IsDocument(key) || store.GetBlob(key) != *bytes)
-                store.PutBlob(key, *bytes);
+            const std::string_view kept = stored.kept ? stored.kept(MemberPartOf(stored, key), *bytes) : *bytes;
+            if (store.IsDocument(key) || store.GetBlob(key) != kept)
+                store.PutBlob(key, kept);
         }
         if (between)
             between(*prepared.category);

@@ -234,6 +234,8 @@ void SimulatedFonts::Add(enumFontFormatType format, const std::string& bytes, co
         Finish(operation, false, check.problem);
         return;
     }
+    // What follows the font's end is not kept.
+    const std::string_view whole = std::string_view(bytes).substr(0, check.length);
 
     const stFontType font{*check.name, format, 0};
     bool locked = false;
@@ -252,14 +254,14 @@ void SimulatedFonts::Add(enumFontFormatType format, const std::string& bytes, co
             // The same font again: its newer file takes the place of the old.
             fonts[i] = EntryOf(font);
             store.Put(Document, document);
-            store.PutBlob(FileKey(kind, font.name), bytes);
+            store.PutBlob(FileKey(kind, font.name), whole);
             return true;
         }
         fonts.append(EntryOf(font));
         // A new font leaves the list in the order it was given, and no longer sorted.
         document["Sort"][MemberOf(kind)]["Sorted"] = false;
         store.Put(Document, document);
-        store.PutBlob(FileKey(kind, font.name), bytes);
+        store.PutBlob(FileKey(kind, font.name), whole);
         return true;
     });
     if (stored)

@@ -788,7 +788,7 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
         std::vector<Edit> edits;
         const char* told = ""; ///< what the sentence shows of the entry
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"a size catalog held as a file that is no JSON", Sizes, {asFile("sizeCatalog", "not json at all")}},
         {"a size catalog held as a file that is a number", Sizes, {asFile("sizeCatalog", "5")}},
         {"spot colour groups held as a file of another shape", Spot, {asFile("spotColors", R"({"groups": 7})")}},
@@ -848,6 +848,9 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
          {withFont("PostScript", "Otherworld\xff-Roman", whole)},
          "Otherworld\\xFF-Roman"},
     };
+    // Stubs, and whole fonts cut and patched to look whole, each naming itself as its list names it.
+    for (const test::FontStub& stub : test::FontStubs("Otherworld-Roman"))
+        cases.push_back({stub.what, BackupBundle::Fonts, {withFont("PostScript", "Otherworld-Roman", stub.bytes)}});
     auto& sizes = server.Get<SubstrateSizeManager>();
     auto& fonts = server.Get<FontsManager>();
     wxArrayString problems;
@@ -897,6 +900,43 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
         EXPECT_FALSE(SizeNames(sizes).empty()) << c.name;
         EXPECT_FALSE(FontNames(fonts).empty()) << c.name;
     }
+}
+
+/// A font that the store holds with bytes after its end, as an older server kept them, is backed up as it is held,
+/// and restored without them.
+TEST_F(BackupBundle_, ARestoredFontIsKeptWithoutWhatFollowsItsEnd)
+{
+    HalvoServer& server = LogIn();
+    const std::string whole = test::WholeBinaryFont("Otherworld-Roman", test::LongOutline());
+    const std::string soft = test::SoftFont("Otherworld Soft");
+    std::string commands;
+    while (commands.size() < 5000)
+        commands += "\x1b*c5F\x1b&l0O";
+    const std::string psKey = SimulatedFonts::FileKey(PS_FONT, "Otherworld-Roman");
+    const std::string pclKey = SimulatedFonts::FileKey(PCL_FONT, "Otherworld Soft");
+    ASSERT_TRUE(server.ChangeElsewhere([&](Store& store) {
+        Json::Value document = store.Get(SimulatedFonts::Document);
+        document["PostScript"].append(Json::Value(Json::objectValue))["Name"] = "Otherworld-Roman";
+        Json::Value& pcl = document["PCL"].append(Json::Value(Json::objectValue));
+        pcl["Name"] = "Otherworld Soft";
+        pcl["Format"] = FONT_FORMAT_PCL_SOFT;
+        store.Put(SimulatedFonts::Document, document);
+        store.PutBlob(psKey, whole + std::string(200 << 10, '\x7f'));
+        store.PutBlob(pclKey, soft + commands);
+        return true;
+    }));
+    ASSERT_EQ(Backup(BackupBundle::Fonts, BackupFile()).status, BR_STATUS_DONE);
+    ASSERT_TRUE(server.ChangeElsewhere([&](Store& store) {
+        store.Remove(psKey);
+        store.Remove(pclKey);
+        return true;
+    }));
+
+    const test::RunResult run = Restore(BackupBundle::Fonts, BackupFile());
+    EXPECT_EQ(run.status, BR_STATUS_DONE);
+    EXPECT_EQ(run.failed, 0u);
+    EXPECT_EQ(server.Data().GetBlob(psKey), whole);
+    EXPECT_EQ(server.Data().GetBlob(pclKey), soft);
 }
 
 /// A backup killed in the middle leaves its draft in the folder; the next backup removes it, and keeps the

@@ -326,7 +326,6 @@ TEST_F(FontsPage, FilesThatAreNoFontReplaceNoneAndAreNamedInOneMessage)
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const std::filesystem::path huge = Write("huge.pfb", "");
     std::filesystem::resize_file(huge, std::uintmax_t(1) << 30);
-    const std::filesystem::path again = FontFile("again.pfb", "NimbusLike-Regular");
 
     test::ExpectPassingDialog();
     test::ExpectMessage("6 of the 7 files were not added:");
@@ -344,7 +343,8 @@ TEST_F(FontsPage, FilesThatAreNoFontReplaceNoneAndAreNamedInOneMessage)
     EXPECT_EQ(Names(), Held());
 
     // The file of the same font takes its place without a word.
-    std::ofstream(again, std::ios::app) << "% a later release\n";
+    const std::filesystem::path again =
+        Write("again.pfb", test::WholeTextFont("NimbusLike-Regular", "a later release"));
     test::ExpectPassingDialog();
     Drop({again});
     EXPECT_EQ(test::Messages().size(), 1U);
@@ -359,6 +359,47 @@ TEST_F(FontsPage, FilesThatAreNoFontReplaceNoneAndAreNamedInOneMessage)
     Drop({Write("quill.sfp", SoftFont("Quill Soft 10pt")), font});
     EXPECT_THAT(test::Messages().back().text.utf8_string(), HasSubstr("\"NimbusLike-Regular.t1\" is not a PCL font."));
     EXPECT_TRUE(StoredFile("Quill Soft 10pt", PCL_FONT));
+    EXPECT_EQ(Names(1), Held(PCL_FONT));
+}
+
+TEST_F(FontsPage, NoStubReplacesAStoredFontAndWhatFollowsAFontsEndIsNotStored)
+{
+    Connect();
+    Open();
+    const std::string whole = test::WholeBinaryFont("Nimbus-Like", test::LongOutline());
+    test::ExpectPassingDialog();
+    Drop({Write("Nimbus-Like.pfb", whole + std::string(200 << 10, '\x7f'))});
+    ASSERT_EQ(StoredFile("Nimbus-Like"), whole);
+
+    // Each names itself as the stored font: each is named in the one message, and the stored font stays.
+    const std::vector<test::FontStub> stubs = test::FontStubs("Nimbus-Like");
+    std::vector<std::filesystem::path> files;
+    for (const test::FontStub& stub : stubs)
+        files.push_back(Write(stub.file, stub.bytes));
+    test::ExpectPassingDialog();
+    test::ExpectMessage(wxString::Format("%zu of the %zu files were not added:", stubs.size(), stubs.size()));
+    Drop(files);
+    ASSERT_EQ(test::Messages().size(), 1U);
+    const std::string told = test::Messages().back().text.utf8_string();
+    for (const test::FontStub& stub : stubs)
+    {
+        const std::string sentence = '"' + std::string(stub.file) + "\" is not a whole PostScript font: " + stub.problem;
+        EXPECT_THAT(told, HasSubstr(sentence)) << stub.what;
+    }
+    EXPECT_EQ(StoredFile("Nimbus-Like"), whole);
+    EXPECT_EQ(Names(), Held());
+
+    // A soft font is stored up to the end of its last character, without the commands that follow it.
+    wxCommandEvent toPcl(wxEVT_RADIOBUTTON, FontsView::PclRadioId);
+    m_view->ProcessWindowEvent(toPcl);
+    WaitForIdle();
+    const std::string soft = SoftFont("Ledger Soft");
+    std::string commands;
+    while (commands.size() < 5000)
+        commands += "\x1b*c5F\x1b&l0O\x1b(s1p12v0s0b4099T";
+    test::ExpectPassingDialog();
+    Drop({Write("ledger.sfp", soft + commands)});
+    EXPECT_EQ(StoredFile("Ledger Soft", PCL_FONT), soft);
     EXPECT_EQ(Names(1), Held(PCL_FONT));
 }
 
