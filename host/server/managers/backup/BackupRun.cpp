@@ -430,7 +430,7 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
         else
         {
             PreparedCategory one;
-            result = PrepareCategory(reader, category, step, one, problem);
+            result = PrepareCategory(server.Data(), reader, category, step, one, problem);
             if (result == PrepareResult::Ready)
                 prepared.push_back(std::move(one));
         }

@@ -41,7 +41,7 @@ std::string Damaged(const BackupEntry& entry)
 
 } // namespace
 
-PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& category,
+PrepareResult PrepareCategory(const Store& store, const BackupReader& reader, const BackupCategory& category,
                               const std::function<bool()>& step, PreparedCategory& prepared, std::string& problem)
 {
     prepared = {&category, {}};
@@ -82,8 +82,9 @@ PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& 
             item.document = ParseJson(*bytes);
             if (!item.document)
                 return refuse(Quoted(entry.path) + " is not a document that the server can read.");
-            // The same check as the store's reading of it, so that what is restored is what its page reads.
-            if (auto wrong = ProblemWithDocument(entry.path, *item.document))
+            // The same checks as the store's reading of it and as the page's own doors, so that what is restored
+            // is what its page reads and would take.
+            if (auto wrong = ProblemWithDocumentOn(store, entry.path, *item.document))
                 return refuse(std::move(*wrong));
         }
         prepared.items.push_back(std::move(item));
