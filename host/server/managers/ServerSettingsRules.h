@@ -14,8 +14,8 @@ std::optional<std::string> ProblemWithTrayAlignment(const Json::Value& document)
 namespace RecordListBounds
 {
 constexpr Json::ArrayIndex MostColumns = 32;
-constexpr Json::ArrayIndex MostRows = 10000;
-constexpr size_t LongestText = 1024; ///< bytes of a title or a cell
+constexpr Json::ArrayIndex MostRows = 2000;
+constexpr size_t LongestText = 256; ///< bytes of a title or a cell
 } // namespace RecordListBounds
 
 /// A table of texts in columns ("vdpResources", "imageEnhance", "paperCatalog"), within RecordListBounds.

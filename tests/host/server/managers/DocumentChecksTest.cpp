@@ -154,8 +154,8 @@ TEST_F(DocumentChecks, ATableOrACataloguePastItsBoundsIsRefused)
     }
     const std::tuple<const char*, Json::Value, const char*> cases[] = {
         {"vdpResources", table(33, 1, 1), "The table has more than 32 columns."},
-        {"imageEnhance", table(1, 10001, 1), "The table has more than 10000 rows."},
-        {"paperCatalog", table(1, 1, 1025), "Row 1 of the table has a cell longer than 1024 bytes."},
+        {"imageEnhance", table(1, 2001, 1), "The table has more than 2000 rows."},
+        {"paperCatalog", table(1, 1, 257), "Row 1 of the table has a cell longer than 256 bytes."},
         {"vdpResources", wideRow, "Row 1 of the table has more than 32 cells."},
         {"sizeCatalog", sizes, "The size catalogue holds more than 10000 sizes."},
     };
@@ -164,7 +164,7 @@ TEST_F(DocumentChecks, ATableOrACataloguePastItsBoundsIsRefused)
 
     sizes["sizes"].resize(10000);
     EXPECT_EQ(ProblemWithDocument("sizeCatalog", sizes), std::nullopt) << "the most that a catalogue holds";
-    EXPECT_EQ(ProblemWithDocument("vdpResources", table(32, 10000, 1024)), std::nullopt)
+    EXPECT_EQ(ProblemWithDocument("vdpResources", table(32, 2000, 256)), std::nullopt)
         << "the largest table that its page shows";
 }
 
