@@ -80,6 +80,7 @@ using RuleOn = std::optional<std::string> (*)(const Store&, const Json::Value&);
 /// The documents that are also judged against the server that is to hold them.
 constexpr std::pair<const char*, RuleOn> DocumentsOnTheServer[] = {
     {"sizeCatalog", ProblemWithSizeCatalogOn},
+    {"halftone", ProblemWithHalftoneOn},
 };
 
 std::optional<Rule> ControlBarRule(const std::string& key)

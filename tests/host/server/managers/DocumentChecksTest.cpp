@@ -233,6 +233,31 @@ TEST_F(DocumentChecks, ASizeCatalogueIsJudgedAgainstTheServerThatIsToHoldIt)
                 HasSubstr("a height"));
 }
 
+/// A restore takes the frequencies and angles that the halftone page's fields take on this server, no others.
+TEST_F(DocumentChecks, HalftoneScreensAreJudgedByTheServersRanges)
+{
+    const Store& store = Connect().Data();
+    const struct
+    {
+        const char* screens;
+        const char* reason; ///< nothing for screens that are taken
+    } cases[] = {
+        {R"([{"frequencies": [60, 300, 300, 400], "angles": [0, 180, 90, 45]}])", nullptr},
+        {R"([{"frequencies": [400, 150, 150, 150]}])", "A frequency of screen 1 is not from 60 to 300."},
+        {R"([{}, {"frequencies": [150, 150, 150, 59]}])", "A frequency of screen 2 is not from 60 to 400."},
+        {R"([{"frequencies": [99999999, 150]}])", "A frequency of screen 1 is not from 60 to 300."},
+        {R"([{"angles": [15, -1]}])", "An angle of screen 1 is not from 0 to 180."},
+    };
+    for (const auto& c : cases)
+    {
+        Json::Value document;
+        document["screens"] = JsonOf(c.screens);
+        ASSERT_EQ(ProblemWithDocument("halftone", document), std::nullopt) << c.screens;
+        EXPECT_EQ(ProblemWithDocumentOn(store, "halftone", document).value_or("taken"), c.reason ? c.reason : "taken")
+            << c.screens;
+    }
+}
+
 TEST_F(DocumentChecks, ARefusedDocumentReadsAsNoneAndNoChangeIsBuiltOnIt)
 {
     HalvoServer& server = Connect();
