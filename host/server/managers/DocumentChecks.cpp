@@ -75,6 +75,14 @@ constexpr Checked Documents[] = {
 };
 
 /// "controlBars.<kind>" is a bar set's index, "controlBars.<kind>/bar/<name>" one of its bars.
+using RuleOn = std::optional<std::string> (*)(const Store&, const Json::Value&);
+
+/// The documents that are also judged against the server that is to hold them.
+constexpr std::pair<const char*, RuleOn> DocumentsOnTheServer[] = {
+    {"sizeCatalog", ProblemWithSizeCatalogOn},
+    {"halftone", ProblemWithHalftoneOn},
+};
+
 std::optional<Rule> ControlBarRule(const std::string& key)
 {
     constexpr std::string_view prefix = "controlBars.";
@@ -106,4 +114,16 @@ std::optional<std::string> ProblemWithDocument(const std::string& key, const Jso
 {
     const auto rule = RuleOf(key);
     return rule ? (*rule)(document) : std::nullopt;
+}
+
+std::optional<std::string> ProblemWithDocumentOn(const Store& store, const std::string& key, const Json::Value& document)
+{
+    if (auto problem = ProblemWithDocument(key, document))
+        return problem;
+    for (const auto& [checked, rule] : DocumentsOnTheServer)
+    {
+        if (key == checked)
+            return rule(store, document);
+    }
+    return std::nullopt;
 }

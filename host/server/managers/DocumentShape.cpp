@@ -1,5 +1,7 @@
 #include "server/managers/DocumentShape.h"
 
+#include <orvane/framework/Utf8.h>
+
 #include <cctype>
 #include <set>
 #include <string_view>
@@ -182,7 +184,8 @@ std::string NamedOr(const std::string& thing, const Json::Value& name, const std
 {
     if (!name.isString() || name.asString().empty())
         return where;
-    std::string text = name.asString();
+    // A sentence is UTF-8 for the operator to read: bytes that are none are shown as what they are.
+    std::string text = ShownUtf8(name.asString());
     if (text.size() > LongestNameShown)
     {
         // Cut between characters, never inside one.
@@ -195,6 +198,14 @@ std::string NamedOr(const std::string& thing, const Json::Value& name, const std
     std::string named = thing;
     named.append(" \"").append(text).append("\"");
     return named;
+}
+
+std::optional<std::string> IllFormedText(const Json::Value& record, const char* member, const std::string& which)
+{
+    const Json::Value& text = record.isObject() ? record[member] : Json::Value::nullSingleton();
+    if (!text.isString() || IsWellFormedUtf8(text.asString()))
+        return std::nullopt;
+    return Sentence(which + " has a " + member + " that is no UTF-8 text");
 }
 
 std::string Sentence(std::string text)

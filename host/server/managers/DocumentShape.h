@@ -82,6 +82,9 @@ inline Shape::Member Needed(std::string name, Shape shape)
 std::string EntryOf(Json::ArrayIndex index, const std::string& where);
 /// The part's name when it has a readable one ("the size \"A4\""), else `where`.
 std::string NamedOr(const std::string& thing, const Json::Value& name, const std::string& where);
+/// "<which> has a <member> that is no UTF-8 text", when the member of `record` is a text of bytes that are no
+/// well-formed UTF-8: the toolkit would take it changed, or as nothing.
+std::optional<std::string> IllFormedText(const Json::Value& record, const char* member, const std::string& which);
 /// The first letter made a capital and a full stop added.
 std::string Sentence(std::string text);
 /// "is" or "are", as the name of a thing asks: "the trapping settings" and "the colours of a group" are plural,

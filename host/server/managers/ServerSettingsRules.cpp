@@ -2,6 +2,7 @@
 
 #include "server/managers/DocumentShape.h"
 
+#include <algorithm>
 #include <climits>
 
 std::optional<std::string> ProblemWithTrayAlignment(const Json::Value& document)
@@ -20,7 +21,33 @@ std::optional<std::string> ProblemWithRecordList(const Json::Value& document)
 {
     static const Shape shape = Shape::Record(
         {{"columns", Shape::List(Shape::Scalar())}, {"rows", Shape::List(Shape::List(Shape::Scalar()))}});
-    return shape.ProblemWith(document, "the table");
+    if (auto problem = shape.ProblemWith(document, "the table"))
+        return problem;
+    // Its page shows every cell, in a column as wide as its widest text: a table past these would hold it up.
+    const Json::Value& columns = document["columns"];
+    const Json::Value& rows = document["rows"];
+    if (columns.size() > RecordListBounds::MostColumns)
+        return Sentence("the table has more than " + std::to_string(RecordListBounds::MostColumns) + " columns");
+    if (rows.size() > RecordListBounds::MostRows)
+        return Sentence("the table has more than " + std::to_string(RecordListBounds::MostRows) + " rows");
+    const auto tooLong = [](const Json::Value& text) {
+        return text.isString() && text.asString().size() > RecordListBounds::LongestText;
+    };
+    const std::string longest = " than " + std::to_string(RecordListBounds::LongestText) + " bytes";
+    for (Json::ArrayIndex column = 0; column < columns.size(); ++column)
+    {
+        if (tooLong(columns[column]))
+            return Sentence("the title of column " + std::to_string(column + 1) + " of the table is longer" + longest);
+    }
+    for (Json::ArrayIndex row = 0; row < rows.size(); ++row)
+    {
+        if (rows[row].size() > RecordListBounds::MostColumns)
+            return Sentence("row " + std::to_string(row + 1) + " of the table has more than " +
+                            std::to_string(RecordListBounds::MostColumns) + " cells");
+        if (std::ranges::any_of(rows[row], tooLong))
+            return Sentence("row " + std::to_string(row + 1) + " of the table has a cell longer" + longest);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ProblemWithPaper(const Json::Value& document)

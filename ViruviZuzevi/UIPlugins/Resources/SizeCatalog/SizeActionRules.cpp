@@ -70,6 +70,8 @@ wxString SizeChangeError(long result, const wxString& name)
                                 name);
     case R::LastPublished:
         return _("At least one size must stay published.");
+    case R::Full:
+        return _("The size catalog holds as many sizes as it may. Delete a size before you add another.");
     case R::ReadOnly:
         return _("The size catalog of this server cannot be changed.");
     case R::NotFound:
@@ -102,6 +104,8 @@ wxString SizeFileError(long result, bool import)
         return _("A size to be exported is no longer in the size catalog. Nothing was exported.");
     case R::LastPublished:
         return _("The file would leave no size published. Nothing was imported.");
+    case R::Full:
+        return _("The size catalog would hold more sizes than it may. Nothing was imported.");
     default:
         return import ? _("The server did not import the size catalog.")
                       : _("The size catalog could not be exported.");

@@ -17,6 +17,8 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -46,25 +48,36 @@ SubstrateSizeCustomNameDialog::SubstrateSizeCustomNameDialog(SubstrateSizeManage
     const ServerFeatureList* features = sizes ? sizes->GetServerFeatureList() : nullptr;
     m_heightIsLength = features && features->IsSubstrateHeightToLength();
 
-    if (const auto parsed = ConvertPageSize(dimensions, m_widthBased))
-    {
-        m_width = static_cast<float>(parsed->width);
-        m_height = static_cast<float>(parsed->height);
-    }
     m_unit = SizeUnitOf(CurrentPreferences().measurementUnit);
     ReadRange(paperCatalog);
-
-    // One dimension below its least resets both. Above the largest, each is held to it, and so is what OK
-    // gives back.
-    if (m_width < m_widthRange.minimum || (!m_widthBased && m_height < m_heightRange.minimum))
+    if (m_editMode)
     {
-        m_width = static_cast<float>(m_widthRange.minimum);
-        if (!m_widthBased)
-            m_height = static_cast<float>(m_heightRange.minimum);
+        // A size that is edited shows what it is, in range or not: OK gives back what the operator did not
+        // change as it was, and refuses a dimension outside the range as it refuses one that was typed.
+        // Held to what a spin can show, which is far past any range and so is never given back.
+        const SizeInPoints given = ReadDimensions(dimensions);
+        m_width = static_cast<float>(std::clamp(given.width, -SpinLimit, SpinLimit));
+        m_height = static_cast<float>(std::clamp(given.height, -SpinLimit, SpinLimit));
     }
-    m_width = static_cast<float>(m_widthRange.Hold(m_width));
-    if (!m_widthBased && m_height >= m_heightRange.maximum)
-        m_height = static_cast<float>(m_heightRange.maximum);
+    else
+    {
+        if (const auto parsed = ConvertPageSize(dimensions, m_widthBased))
+        {
+            m_width = static_cast<float>(parsed->width);
+            m_height = static_cast<float>(parsed->height);
+        }
+        // A new size is proposed within the range. One dimension below its least resets both; above the largest,
+        // each is held to it.
+        if (m_width < m_widthRange.minimum || (!m_widthBased && m_height < m_heightRange.minimum))
+        {
+            m_width = static_cast<float>(m_widthRange.minimum);
+            if (!m_widthBased)
+                m_height = static_cast<float>(m_heightRange.minimum);
+        }
+        m_width = static_cast<float>(m_widthRange.Hold(m_width));
+        if (!m_widthBased && m_height >= m_heightRange.maximum)
+            m_height = static_cast<float>(m_heightRange.maximum);
+    }
 
     if (sizes)
         sizes->GetSubstrateSizes(m_catalogue);
@@ -197,7 +210,8 @@ void SubstrateSizeCustomNameDialog::ShowValues()
 
 void SubstrateSizeCustomNameDialog::SetSpinnerValue(wxSpinCtrlDouble* spin, double points)
 {
-    const double shown = RoundToHundredths(ConvertUnit(RangeOf(spin).Hold(points), m_unit));
+    // As it is: what the dialog holds is within the range but for a size being edited that was not.
+    const double shown = RoundToHundredths(ConvertUnit(points, m_unit));
     spin->SetValue(shown);
     (spin == m_heightSpin ? m_lastHeightText : m_lastWidthText) = TwoDecimals(shown);
 }
@@ -220,7 +234,8 @@ bool SubstrateSizeCustomNameDialog::ValidateAndUpdatePageSize(wxSpinCtrlDouble* 
     const bool isHeight = spin == m_heightSpin;
     wxString& lastText = isHeight ? m_lastHeightText : m_lastWidthText;
     const wxString text = TwoDecimals(spin->GetValue());
-    if (text == lastText)
+    // What the operator left as it was passes, unless OK would give back a value outside the range.
+    if (text == lastText && !(fromOK && IsOutOfRange(spin)))
         return true;
     if (m_checking && !fromOK)
         return false;

@@ -19,6 +19,81 @@ inline wxString TextOfUtf8(std::string_view bytes)
     return text;
 }
 
+/// The length of the well-formed UTF-8 character that `bytes` begin with: none for a byte out of place, a
+/// character written longer than it needs, a surrogate, or one past the last of Unicode.
+inline size_t Utf8CharacterAt(std::string_view bytes)
+{
+    if (bytes.empty())
+        return 0;
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char first = byte(0);
+    if (first < 0x80)
+        return 1;
+    // The second byte's range, by the first, is what keeps out the long forms, the surrogates and what lies past
+    // the last character.
+    size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF)
+        length = 2;
+    else if (first >= 0xE0 && first <= 0xEF)
+    {
+        length = 3;
+        low = first == 0xE0 ? 0xA0 : 0x80;
+        high = first == 0xED ? 0x9F : 0xBF;
+    }
+    else if (first >= 0xF0 && first <= 0xF4)
+    {
+        length = 4;
+        low = first == 0xF0 ? 0x90 : 0x80;
+        high = first == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (length == 0 || bytes.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (size_t i = 2; i < length; ++i)
+    {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+/// Whether the bytes are well-formed UTF-8 throughout.
+inline bool IsWellFormedUtf8(std::string_view bytes)
+{
+    while (!bytes.empty())
+    {
+        const size_t length = Utf8CharacterAt(bytes);
+        if (length == 0)
+            return false;
+        bytes.remove_prefix(length);
+    }
+    return true;
+}
+
+/// The bytes as a message shows them: well-formed UTF-8 as it is, and each byte that is no part of a
+/// well-formed character as "\xNN", so that a value of bad bytes is still seen, and seen to be bad.
+inline std::string ShownUtf8(std::string_view bytes)
+{
+    constexpr char Digits[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(bytes.size());
+    while (!bytes.empty())
+    {
+        const size_t length = Utf8CharacterAt(bytes);
+        if (length != 0)
+        {
+            shown.append(bytes.substr(0, length));
+            bytes.remove_prefix(length);
+            continue;
+        }
+        const auto bad = static_cast<unsigned char>(bytes.front());
+        shown.append("\\x").append(1, Digits[bad >> 4]).append(1, Digits[bad & 0xF]);
+        bytes.remove_prefix(1);
+    }
+    return shown;
+}
+
 /// Appends the UTF-8 form of one character, as the toolkit holds text in UTF-32. A value that is no
 /// character (a lone surrogate, or beyond the last plane) becomes U+FFFD, so that the text stays readable.
 inline void AppendUtf8(std::string& out, char32_t code)
@@ -85,48 +160,4 @@ inline void AppendUtf8(std::string& out, const wchar_t* text, size_t length)
         *next++ = static_cast<char>(0x80 | (code & 0x3F));
     }
     out.resize(start + static_cast<size_t>(next - first));
-}
-
-/// The length of the UTF-8 character that begins `bytes`, or 0 when it begins with no whole character: a stray
-/// or missing continuation, an overlong form, a surrogate or a value past the last of Unicode.
-inline size_t Utf8CharacterLength(std::string_view bytes)
-{
-    const auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = at(0);
-    if (lead < 0x80)
-        return 1;
-    const size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                                         : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (length == 0 || bytes.size() < length)
-        return 0;
-    for (size_t i = 1; i < length; ++i)
-        if ((at(i) & 0xC0) != 0x80)
-            return 0;
-    const unsigned char second = at(1);
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
-        (lead == 0xF4 && second > 0x8F))
-        return 0;
-    return length;
-}
-
-/// The bytes as a text that can be shown: whole UTF-8 characters as they are, and every other byte as \xHH.
-inline std::string EscapedUtf8(std::string_view bytes)
-{
-    constexpr char Digits[] = "0123456789ABCDEF";
-    std::string shown;
-    shown.reserve(bytes.size());
-    while (!bytes.empty())
-    {
-        size_t length = Utf8CharacterLength(bytes);
-        if (length == 0)
-        {
-            const auto byte = static_cast<unsigned char>(bytes.front());
-            shown += {'\\', 'x', Digits[byte >> 4], Digits[byte & 0xF]};
-            length = 1;
-        }
-        else
-            shown.append(bytes.substr(0, length));
-        bytes.remove_prefix(length);
-    }
-    return shown;
 }

@@ -113,4 +113,5 @@ constexpr long Invalid = -22;     ///< a name, a dimension or a file's contents 
 constexpr long ReadOnly = -30;    ///< the catalogue takes no change on this server
 constexpr long NameTaken = -62;   ///< the name is another size's or reserved
 constexpr long LastPublished = -16; ///< the change would leave no published size
+constexpr long Full = -28;          ///< the catalogue would hold more sizes than it may
 } // namespace SizeCatalogResult

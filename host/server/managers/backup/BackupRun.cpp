@@ -461,7 +461,7 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
         else
         {
             PreparedCategory one;
-            result = PrepareCategory(reader, category, fit, step, one, problem);
+            result = PrepareCategory(server.Data(), reader, category, fit, step, one, problem);
             if (result == PrepareResult::Ready)
                 prepared.push_back(std::move(one));
         }
@@ -542,7 +542,7 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     journal.reset();
     // A sentence names keys and files as the backup file gives them, which may be no UTF-8.
     for (std::string& problem : problems)
-        problem = EscapedUtf8(problem);
+        problem = ShownUtf8(problem);
     if (callbacks.problems)
         callbacks.problems(std::move(problems));
     reporter.End(aborted ? BR_STATUS_ENDED : BR_STATUS_DONE, failed);

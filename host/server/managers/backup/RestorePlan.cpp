@@ -42,7 +42,8 @@ std::string Damaged(const BackupEntry& entry)
 
 } // namespace
 
-PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& category, const BundleFit& fit,
+PrepareResult PrepareCategory(const Store& store, const BackupReader& reader, const BackupCategory& category,
+                              const BundleFit& fit,
                               const std::function<bool()>& step, PreparedCategory& prepared, std::string& problem)
 {
     prepared = {&category, &fit, {}};
@@ -86,8 +87,9 @@ PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& 
             item.document = ParseJson(*bytes);
             if (!item.document)
                 return refuse(Quoted(entry.path) + " is not a document that the server can read.");
-            // The same check as the store's reading of it, so that what is restored is what its page reads.
-            if (auto wrong = ProblemWithDocument(entry.path, *item.document))
+            // The same checks as the store's reading of it and as the page's own doors, so that what is restored
+            // is what its page reads and would take.
+            if (auto wrong = ProblemWithDocumentOn(store, entry.path, *item.document))
                 return refuse(std::move(*wrong));
         }
         prepared.items.push_back(std::move(item));

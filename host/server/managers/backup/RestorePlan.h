@@ -40,11 +40,12 @@ enum class PrepareResult
 
 /// Checks the entries of `category` in the file against what the server stores (StoredKeys()): each a key
 /// that the server keeps in the category, of the kind that it keeps there, once, and within its bound; each
-/// document whole by its CRC and one that its manager takes (ProblemWithDocument()); each file that a list
-/// names named by that list in the file. What `fit` does not take of it is passed over. Blobs are read once, as
-/// they are written (WriteCategories()). `step` is called for each entry, and may end the work. On Refused,
-/// `problem` says what is wrong in a sentence for the operator.
-PrepareResult PrepareCategory(const BackupReader& reader, const BackupCategory& category, const BundleFit& fit,
+/// document whole by its CRC and one that its manager takes on the server of `store` (ProblemWithDocumentOn());
+/// each file that a list names named by that list in the file. What `fit` does not take of it is passed over.
+/// Blobs are read once, as they are written (WriteCategories()). `step` is called for each entry, and may end the
+/// work. On Refused, `problem` says what is wrong in a sentence for the operator.
+PrepareResult PrepareCategory(const Store& store, const BackupReader& reader, const BackupCategory& category,
+                              const BundleFit& fit,
                               const std::function<bool()>& step, PreparedCategory& prepared, std::string& problem);
 
 /// Why WriteCategories() stopped when the file let it down: the category of the entry that could not be read

@@ -1,6 +1,9 @@
 #include "server/managers/colorsetup/ColorSetupRules.h"
 
+#include "server/Store.h"
 #include "server/managers/DocumentShape.h"
+
+#include <orvane/appdata/JsonUtil.h>
 
 #include <climits>
 
@@ -59,6 +62,48 @@ std::optional<std::string> ProblemWithHalftone(const Json::Value& document)
         for (const char* list : {"angles", "frequencies"})
             if (auto problem = TooLong(screens[i][list], Colorants, '"' + std::string(list) + "\" of " + EntryOf(i, where)))
                 return problem;
+    return std::nullopt;
+}
+
+std::optional<std::string> ProblemWithHalftoneOn(const Store& store, const Json::Value& document)
+{
+    struct Range
+    {
+        long long least = LLONG_MIN; ///< a server without the range takes what its fields take
+        long long most = LLONG_MAX;
+
+        std::optional<std::string> Outside(const Json::Value& value, const std::string& what) const
+        {
+            if (value.asInt64() >= least && value.asInt64() <= most)
+                return std::nullopt;
+            return Sentence(what + " is not from " + std::to_string(least) + " to " + std::to_string(most));
+        }
+    };
+    const auto rangeOf = [](const Json::Value& range) {
+        if (!range.isArray() || range.size() != 2 || !range[0].isIntegral() || !range[1].isIntegral())
+            return Range{};
+        return Range{range[0].asInt64(), range[1].asInt64()};
+    };
+    const Json::Value capabilities = store.Get("capabilities");
+    const Json::Value& frequencies = JsonUtil::Member(capabilities, "HalftoneFrequencyRanges");
+    const Range angles = rangeOf(JsonUtil::Member(capabilities, "HalftoneAngleRange"));
+    const Json::Value& screens = document["screens"];
+    for (Json::ArrayIndex i = 0; i < screens.size(); ++i)
+    {
+        const std::string screen = " of screen " + std::to_string(i + 1);
+        const Json::Value& values = screens[i]["frequencies"];
+        for (Json::ArrayIndex colorant = 0; colorant < values.size(); ++colorant)
+        {
+            const Range range = frequencies.isArray() ? rangeOf(frequencies[colorant]) : Range{};
+            if (auto problem = range.Outside(values[colorant], "a frequency" + screen))
+                return problem;
+        }
+        for (const Json::Value& angle : screens[i]["angles"])
+        {
+            if (auto problem = angles.Outside(angle, "an angle" + screen))
+                return problem;
+        }
+    }
     return std::nullopt;
 }
 

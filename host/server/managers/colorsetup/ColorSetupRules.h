@@ -5,12 +5,17 @@
 #include <optional>
 #include <string>
 
+class Store;
+
 // What the colour setup managers take as their documents; each answers why a document does not fit, or nothing.
 
 /// "colorSetup": the current and default settings, their choices and the profile lists.
 std::optional<std::string> ProblemWithColorSetup(const Json::Value& document);
 /// "halftone" and "halftoneFactory": three screens of four colorants.
 std::optional<std::string> ProblemWithHalftone(const Json::Value& document);
+/// Why `document`, which ProblemWithHalftone() takes, may not become the halftone screens of the server that
+/// `store` is: a frequency or an angle outside the ranges of its capabilities, which the page's fields keep to.
+std::optional<std::string> ProblemWithHalftoneOn(const Store& store, const Json::Value& document);
 /// "trapping" and "trappingFactory".
 std::optional<std::string> ProblemWithTrapping(const Json::Value& document);
 /// "progressives" and "progressivesFactory": the sheets, each a row of five flags.

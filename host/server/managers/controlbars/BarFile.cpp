@@ -1,6 +1,7 @@
 #include "server/managers/controlbars/BarFile.h"
 
 #include "server/Store.h"
+#include "server/managers/DocumentShape.h"
 
 #include <orvane/framework/Files.h>
 
@@ -75,7 +76,9 @@ BarFileRead ReadBarFile(const std::filesystem::path& path)
     if (end == std::string::npos || end - Magic.size() > LongestHeader)
         return {};
     const auto header = ParseJson(std::string_view(bytes).substr(Magic.size(), end - Magic.size()));
-    if (!header || !header->isObject() || !(*header)["bar"].isObject() || !(*header)["epsSize"].isUInt64())
+    // A name of bytes that are no UTF-8 would be stored changed; the store and a restore refuse it.
+    if (!header || !header->isObject() || !(*header)["bar"].isObject() || !(*header)["epsSize"].isUInt64() ||
+        IllFormedText((*header)["bar"], "name", "the bar"))
         return {};
     const auto kind = KindOf((*header)["kind"]);
     const size_t epsSize = (*header)["epsSize"].asUInt64();

@@ -55,10 +55,20 @@ std::optional<std::string> ProblemWithBarIndex(const Json::Value& document)
                                               {"printByDefaultBar", Shape::Scalar()},
                                               {"factory", BarShape()},
                                               {"revision", Shape::Integer(0, LLONG_MAX)}});
-    return shape.ProblemWith(document, "the control bars");
+    if (auto problem = shape.ProblemWith(document, "the control bars"))
+        return problem;
+    for (const Json::Value& bar : document["bars"])
+    {
+        if (auto problem = IllFormedText(bar, "name", NamedOr("the control bar", bar["name"], "a control bar")))
+            return problem;
+    }
+    return IllFormedText(document["factory"], "name", "the factory bar");
 }
 
 std::optional<std::string> ProblemWithBar(const Json::Value& document)
 {
-    return BarShape().ProblemWith(document, NamedOr("the control bar", document.isObject() ? document["name"] : Json::Value(), "a control bar"));
+    const std::string which = NamedOr("the control bar", document.isObject() ? document["name"] : Json::Value(), "a control bar");
+    if (auto problem = BarShape().ProblemWith(document, which))
+        return problem;
+    return IllFormedText(document, "name", which);
 }

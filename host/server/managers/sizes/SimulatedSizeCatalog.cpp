@@ -3,12 +3,14 @@
 #include "server/managers/ChangeMerge.h"
 
 #include "server/managers/sizes/SizeCatalogFile.h"
+#include "server/managers/sizes/SizeCatalogRules.h"
 
 #include <orvane/appdata/Logger.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/ServerFeatureList.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace R = SizeCatalogResult;
@@ -17,7 +19,6 @@ namespace
 {
 
 constexpr auto CustomPrefix = "Custom";
-constexpr PageSizeRange DefaultRange{144, 936, 144, 1368};
 
 bool SameName(const SubstrateSizeData& size, const wxString& name)
 {
@@ -97,10 +98,7 @@ Json::Value EditedValuesOf(const wxString& name, const wxString& dimensions)
 
 PageSizeRange PageSizeRangeOf(const HalvoServer& server)
 {
-    const Json::Value range = server.Capability("PageSizeRange");
-    if (!range.isArray() || range.size() != 4)
-        return DefaultRange;
-    return {range[0].asDouble(), range[1].asDouble(), range[2].asDouble(), range[3].asDouble()};
+    return PageSizeRangeOf(server.Capability("PageSizeRange"));
 }
 
 SimulatedSizeCatalog::SimulatedSizeCatalog(HalvoServer& server) : SimulatedManager(server)
@@ -142,6 +140,11 @@ void SimulatedSizeCatalog::Report(Event event)
 PageSizeRange SimulatedSizeCatalog::Range() const
 {
     return PageSizeRangeOf(m_server);
+}
+
+SizeCatalogModel SimulatedSizeCatalog::Model() const
+{
+    return SizeCatalogModelOf(m_server.Data());
 }
 
 bool SimulatedSizeCatalog::IsWidthBased() const
@@ -205,10 +208,15 @@ long SimulatedSizeCatalog::CreateSubstrateSize(const wxString& name, const wxStr
     const auto points = ParseSizeText(dimensions);
     if (!IsAcceptableSizeName(trimmed) || !points || !FitsRange(*points, Range(), IsWidthBased()))
         return R::Invalid;
+    const SubstrateSizeData size{trimmed, {}, SizeTextOf(*points), "LongEdge", published != 0, true};
+    if (ProblemWithSizeOn(Model(), size))
+        return IsReservedSizeName(trimmed) ? R::NameTaken : R::Invalid;
     return ChangeSizes("CreateSubstrateSize", SizesAdded, [&](Sizes& sizes) {
         if (!NameIsFree(sizes, trimmed, nullptr))
             return R::NameTaken;
-        sizes.push_back({trimmed, {}, SizeTextOf(*points), "LongEdge", published != 0, true});
+        if (sizes.size() >= MostSizes)
+            return R::Full;
+        sizes.push_back(size);
         return R::Done;
     });
 }
@@ -277,11 +285,18 @@ long SimulatedSizeCatalog::ImportSizeCatalog(const wxString& path, SizeImportRep
         report.refusal = wxString::FromUTF8(problem);
         return R::Invalid;
     }
-    const PageSizeRange range = Range();
-    const bool widthBased = IsWidthBased();
+    const SizeCatalogModel model = Model();
     std::vector<wxString> kept;
+    const auto refuse = [&](const std::string& why, long result) {
+        report.refusal = wxString::FromUTF8(why);
+        return result;
+    };
     const long result = ChangeSizes("ImportSizeCatalog", SizesAdded, [&](Sizes& sizes) {
         kept.clear();
+        // Each name once in any letter case, so a size is found by its name without a search.
+        std::map<wxString, size_t> byName;
+        for (size_t i = 0; i < sizes.size(); ++i)
+            byName.emplace(sizes[i].name.Lower(), i);
         for (const SubstrateSizeData& entry : *imported)
         {
             const auto points = ParseSizeText(entry.dimensions);
@@ -298,36 +313,34 @@ long SimulatedSizeCatalog::ImportSizeCatalog(const wxString& path, SizeImportRep
                     continue;
                 }
             }
-            if (!FitsRange(*points, range, widthBased))
-            {
-                report.refusal = wxString::Format("The size \"%s\" is not within the sizes that this server prints.",
-                                                  entry.name);
-                return R::Invalid;
-            }
-            const auto same = std::ranges::find_if(sizes, [&](const auto& s) { return SameName(s, entry.name); });
-            if (same != sizes.end() && !same->custom)
+            SubstrateSizeData size{entry.name, {}, SizeTextOf(*points), entry.feedEdge, entry.published, true};
+            const auto same = byName.find(size.name.Lower());
+            if (same != byName.end() && !sizes[same->second].custom)
             {
                 report.refusal =
                     wxString::Format("The size \"%s\" has the name of a factory size of this server.", entry.name);
                 return R::NameTaken;
             }
-            if (same == sizes.end() && IsReservedSizeName(entry.name))
-            {
-                report.refusal = wxString::Format("The name of the size \"%s\" is kept for the server's own use.",
-                                                  entry.name);
-                return R::NameTaken;
-            }
-            SubstrateSizeData size{entry.name, {}, SizeTextOf(*points), entry.feedEdge, entry.published, true};
-            if (same != sizes.end())
+            if (auto refused = ProblemWithSizeOn(model, size))
+                return refuse(*refused, IsReservedSizeName(size.name) ? R::NameTaken : R::Invalid);
+            if (same != byName.end())
             {
                 // The size of this name stays the one that the operators know, with the file's values.
-                size.id = same->id;
-                *same = std::move(size);
+                size.id = sizes[same->second].id;
+                sizes[same->second] = std::move(size);
             }
             else
+            {
+                byName.emplace(size.name.Lower(), sizes.size());
                 sizes.push_back(std::move(size));
+            }
         }
-        return AnyPublished(sizes) ? R::Done : R::LastPublished;
+        if (std::ranges::none_of(sizes, &SubstrateSizeData::published))
+            return R::LastPublished;
+        // The catalogue that the file makes is judged whole, as a restore judges one.
+        if (auto refused = ProblemWithSizesOn(model, sizes))
+            return refuse(*refused, sizes.size() > MostSizes ? R::Full : R::Invalid);
+        return R::Done;
     });
     if (result == R::Done)
         report.keptFactorySizes = std::move(kept);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/SimulatedManager.h"
+#include "server/managers/sizes/SizeCatalogRules.h"
 #include "server/managers/sizes/SizeRecords.h"
 
 #include <mutex>
@@ -39,6 +40,8 @@ private:
     void Load() override;
     void Report(Event event);
     PageSizeRange Range() const;
+    /// What the server makes of sizes, by which the doors into the catalogue judge what they are given.
+    SizeCatalogModel Model() const;
 
     mutable std::mutex m_mutex;
     Sizes m_sizes;

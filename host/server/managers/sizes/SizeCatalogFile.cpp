@@ -1,11 +1,14 @@
 #include "server/managers/sizes/SizeCatalogFile.h"
 
 #include "server/Store.h"
+#include "server/managers/DocumentShape.h"
 #include "server/managers/sizes/SizeCatalogRules.h"
 #include "server/managers/sizes/SizeRecords.h"
 
 #include <json/reader.h>
 #include <json/writer.h>
+
+#include <set>
 
 namespace
 {
@@ -52,6 +55,7 @@ std::optional<std::vector<SubstrateSizeData>> SizeCatalogFile::Read(std::string_
         return std::nullopt;
     }
     std::vector<SubstrateSizeData> sizes;
+    std::set<wxString> names;
     for (Json::ArrayIndex i = 0; i < entries.size(); ++i)
     {
         if (auto refused = ProblemWithSize(entries[i], i))
@@ -60,6 +64,12 @@ std::optional<std::vector<SubstrateSizeData>> SizeCatalogFile::Read(std::string_
             return std::nullopt;
         }
         sizes.push_back(SizeOf(entries[i]));
+        // Which of two sizes of one name the operator meant is not for the server to guess.
+        if (!names.insert(sizes.back().name.Lower()).second)
+        {
+            problem = Sentence(NamedOr("the size", entries[i]["name"], "a size") + " is in the file twice");
+            return std::nullopt;
+        }
     }
     return sizes;
 }

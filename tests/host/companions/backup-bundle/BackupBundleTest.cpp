@@ -21,6 +21,7 @@
 #include <json/writer.h>
 
 #include <bit>
+#include <functional>
 #include <map>
 
 #include <csignal>
@@ -37,6 +38,7 @@ namespace
 
 constexpr unsigned int Everything = (1u << BackupBundle::CategoryCount) - 1;
 constexpr unsigned int Sizes = 8;
+constexpr unsigned int Settings = 1024;
 
 class BackupBundle_ : public test::BundleTest
 {
@@ -593,6 +595,7 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
     HalvoServer& server = LogIn();
     const Json::Value fonts = server.Data().Get("fonts");
     const Json::Value sizes = server.Data().Get("sizeCatalog");
+    const Json::Value vdp = server.Data().Get("vdpResources");
     ASSERT_TRUE(fonts["PostScript"].size() > 1 && sizes["sizes"].size() > 1);
     struct Held
     {
@@ -602,7 +605,7 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         std::string bytes;
     };
     std::vector<Held> held;
-    for (const unsigned int flag : {Sizes, BackupBundle::Fonts})
+    for (const unsigned int flag : {Sizes, Settings, BackupBundle::Fonts})
         for (const std::string& key : StoreKeysOf(server.Data(), *BackupCategoryOf(flag)))
             held.push_back({flag, key, server.Data().IsDocument(key) ? BackupEntryKind::Document : BackupEntryKind::Blob,
                             *server.Data().GetBlob(key)});
@@ -615,6 +618,26 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         unsigned int refused;
         bool damage = false; ///< a byte of the entry is changed after its CRC was written
     };
+    // The server's catalogue with one size changed as the size dialog and the import would not take it.
+    const auto sizesWith = [&](const std::function<void(Json::Value& sizes)>& change) {
+        Json::Value changed = sizes;
+        change(changed["sizes"]);
+        return Json::writeString(Json::StreamWriterBuilder(), changed);
+    };
+    const auto customWith = [&](const char* dimensions) {
+        return sizesWith([=](Json::Value& all) {
+            for (Json::Value& size : all)
+                if (size["custom"].asBool())
+                    size["size"] = dimensions;
+        });
+    };
+    const auto tableOf = [](int columns) {
+        Json::Value table;
+        for (int column = 0; column < columns; ++column)
+            table["columns"].append("Column " + std::to_string(column));
+        table["rows"].append(table["columns"]);
+        return Json::writeString(Json::StreamWriterBuilder(), table);
+    };
     const Case cases[] = {
         {"a size catalog that is a number", "sizeCatalog", "5", Sizes},
         {"a size catalog whose size has no name", "sizeCatalog", R"({"sizes": [{"width": 100, "height": 100}]})", Sizes},
@@ -623,6 +646,24 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         {"a size catalog past the bound of a document", "sizeCatalog",
          std::string(BackupFormat::LargestDocument + 1, ' '), Sizes},
         {"a font file that was damaged", "font/1/Crafted", "%!PS-AdobeFont-1.0: Crafted", BackupBundle::Fonts, true},
+        // What the size dialog and the import refuse, the restore refuses.
+        {"a custom size of 1e300 points", "sizeCatalog", customWith("1e300 1e300"), Sizes},
+        {"a custom size of 1e-300 points", "sizeCatalog", customWith("1e-300 1e-300"), Sizes},
+        {"a custom size of no height on a sheet-fed server", "sizeCatalog", customWith("612 0"), Sizes},
+        {"a factory size of other dimensions", "sizeCatalog",
+         sizesWith([](Json::Value& all) { all[0]["size"] = "700 900"; }), Sizes},
+        {"more sizes than a catalogue holds", "sizeCatalog", sizesWith([](Json::Value& all) {
+             for (int i = 0; i < 20000; ++i)
+                 all.append(Json::Value(Json::objectValue))["name"] = "Size " + std::to_string(i);
+             for (Json::Value& size : all)
+                 if (!size.isMember("size"))
+                 {
+                     size["size"] = "612 792";
+                     size["custom"] = true;
+                 }
+         }),
+         Sizes},
+        {"a table of VDP resources of 3,000 columns", "vdpResources", tableOf(3000), Settings},
     };
     wxArrayString problems;
     for (const Case& c : cases)
@@ -638,8 +679,8 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
                 ASSERT_TRUE(writer.Add(BackupEntryKind::Blob, BackupBundle::Fonts, c.key, c.bytes));
             }
             BackupHeader header;
-            header.mask = Sizes | BackupBundle::Fonts;
-            header.itemCount = 2;
+            header.mask = Sizes | BackupBundle::Fonts | Settings;
+            header.itemCount = 3;
             ASSERT_TRUE(writer.Commit(header));
         }
         if (c.damage)
@@ -654,6 +695,8 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         // The server has changed since: one font and one size fewer.
         ASSERT_TRUE(server.Edit("fonts", [](Json::Value& document) { document["PostScript"].resize(1); }));
         ASSERT_TRUE(server.Edit("sizeCatalog", [](Json::Value& document) { document["sizes"].resize(1); }));
+        ASSERT_TRUE(server.Edit("vdpResources", [](Json::Value& document) { document["rows"].resize(1); }));
+        const Json::Value changedVdp = server.Data().Get("vdpResources");
         const Json::Value changedFonts = server.Data().Get("fonts");
         const Json::Value changedSizes = server.Data().Get("sizeCatalog");
 
@@ -662,6 +705,7 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         EXPECT_EQ(run.failed, c.refused) << c.name;
         EXPECT_EQ(server.Data().Get("fonts"), c.refused == BackupBundle::Fonts ? changedFonts : fonts) << c.name;
         EXPECT_EQ(server.Data().Get("sizeCatalog"), c.refused == Sizes ? changedSizes : sizes) << c.name;
+        EXPECT_EQ(server.Data().Get("vdpResources"), c.refused == Settings ? changedVdp : vdp) << c.name;
         ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
         ASSERT_EQ(problems.size(), 1u) << c.name;
         EXPECT_TRUE(problems[0].StartsWith(BackupCategoryOf(c.refused)->name + std::string(": "))) << problems[0];
@@ -874,6 +918,8 @@ TEST_F(BackupBundle_, WhatAnEntryIsComesFromTheServerNotFromTheBundle)
         // The server and the client have changed since: one font and one size fewer, another column count.
         ASSERT_TRUE(server.Edit("fonts", [](Json::Value& document) { document["PostScript"].resize(1); }));
         ASSERT_TRUE(server.Edit("sizeCatalog", [](Json::Value& document) { document["sizes"].resize(1); }));
+        ASSERT_TRUE(server.Edit("vdpResources", [](Json::Value& document) { document["rows"].resize(1); }));
+        const Json::Value changedVdp = server.Data().Get("vdpResources");
         Write(preference, "{\"columns\": 9}");
         const Snapshot before = snapshot();
 

@@ -435,6 +435,11 @@ TEST_F(ControlBars, AHeaderOfTheWrongShapeAtAnyLevelIsRefusedOrReadWithoutWhatDo
          ::ControlBarManager::ImportedWithStandardEps},
         // Bytes that the toolkit would read as a character past the last of Unicode, and could not write again.
         {R"({"name": "Hostile )" + PastUnicode + R"("})", ::ControlBarManager::InvalidFile},
+        // A name of other bytes that are no UTF-8, which the store and a restore refuse, and the toolkit would
+        // take changed.
+        {R"({"name": "Hostile \udc80"})", ::ControlBarManager::InvalidFile},
+        {"{\"name\": \"Hostile \xed\xa0\x80\"}", ::ControlBarManager::InvalidFile},
+        {"{\"name\": \"Hostile \xc0\xae\"}", ::ControlBarManager::InvalidFile},
         {R"({"name": "Hostile", "description": ")" + PastUnicode + R"(", "rawData": [{"name": "a", "values": {")" +
              PastUnicode + R"(": "1"}, "extras": {"b": ")" + PastUnicode + R"("}}]})",
          ::ControlBarManager::Imported},

@@ -5,6 +5,7 @@
 #include <orvane/managers/SubstrateSizeManager.h>
 #include <orvane/managers/UsersManager.h>
 
+#include <functional>
 #include <numeric>
 
 using testing::EndsWith;
@@ -39,6 +40,13 @@ const BadDocument BadDocuments[] = {
      "is there twice"},
     {"sizeCatalog", R"({"sizes": [{"name": "A4", "size": "1 2", "published": "yes"}]})", "is not yes or no"},
     {"sizeCatalog.factory", R"({"sizes": [{"name": "A4", "size": "1 2"}]})", "a factory size without a key"},
+    // Bytes that are no UTF-8 are refused, and shown as what they are.
+    {"sizeCatalog", "{\"sizes\": [{\"name\": \"A\xff" "B\", \"size\": \"1 2\", \"key\": \"a\"}]}",
+     "The size \"A\\xFFB\" has a name that is no UTF-8 text."},
+    {"sizeCatalog", R"({"sizes": [{"name": "A\udc80B", "size": "1 2", "key": "a"}]})",
+     "The size \"A\\xED\\xB2\\x80B\" has a name that is no UTF-8 text."},
+    {"sizeCatalog", "{\"sizes\": [{\"name\": \"A4\", \"size\": \"1 2\", \"key\": \"\xc0\x80\"}]}",
+     "has a key that is no UTF-8 text"},
     {"fonts", "5", "The font list is not a record."},
     {"fonts", R"({"PostScript": [{"Format": 1}]})", "has no \"Name\""},
     {"fonts", R"({"PostScript": [{"Name": "Sans", "Format": 3}]})", "no format that the server knows"},
@@ -73,6 +81,8 @@ const BadDocument BadDocuments[] = {
      "the colour dialog does not take"},
     {"controlBars.normal", R"({"bars": [{"name": "Strip", "jobItems": ["date"]}]})", "is not a record"},
     {"controlBars.normal/bar/Strip", R"({"name": "Strip", "rawData": {"values": 1}})", "is not a list"},
+    {"controlBars.normal/bar/Strip", "{\"name\": \"Str\xf4\x90\x80\x80ip\"}", "has a name that is no UTF-8 text"},
+    {"controlBars.normal", "{\"bars\": [{\"name\": \"\xed\xa0\x80\"}]}", "has a name that is no UTF-8 text"},
     {"trayAlignment", R"({"Trays": [{"Key": "T1"}], "Aligned": {"T1": {"Values": 3}}})",
      R"("Values" of "T1" of "Aligned" of the tray alignment is not a list.)"},
     {"paper", R"({"trays": [{"key": "T1", "customSize": ["A4"]}]})", "is not a whole number"},
@@ -100,7 +110,8 @@ TEST_F(DocumentChecks, EveryDocumentOfTheSampleServersIsTaken)
         {
             if (!store.IsDocument(key))
                 continue;
-            EXPECT_EQ(ProblemWithDocument(key, *ParseJson(*store.GetBlob(key))), std::nullopt) << name << ' ' << key;
+            EXPECT_EQ(ProblemWithDocumentOn(store, key, *ParseJson(*store.GetBlob(key))), std::nullopt)
+                << name << ' ' << key;
         }
     }
 }
@@ -115,6 +126,136 @@ TEST_F(DocumentChecks, ADocumentThatItsManagerCannotTakeIsRefusedInASentence)
         EXPECT_THAT(*problem, EndsWith(".")) << *problem;
     }
     EXPECT_EQ(ProblemWithDocument("jobs", JsonOf("5")), std::nullopt) << "the server's own";
+}
+
+TEST_F(DocumentChecks, ATableOrACataloguePastItsBoundsIsRefused)
+{
+    const auto table = [](Json::ArrayIndex columns, Json::ArrayIndex rows, size_t cell) {
+        Json::Value document;
+        document["columns"] = Json::arrayValue;
+        for (Json::ArrayIndex column = 0; column < columns; ++column)
+            document["columns"].append("Column");
+        Json::Value row(Json::arrayValue);
+        row.append(std::string(cell, 'x'));
+        for (Json::ArrayIndex i = 0; i < rows; ++i)
+            document["rows"].append(row);
+        return document;
+    };
+    Json::Value wideRow = table(1, 1, 1);
+    for (int cell = 1; cell < 33; ++cell)
+        wideRow["rows"][0].append("x");
+    Json::Value sizes;
+    for (int i = 0; i <= 10000; ++i)
+    {
+        Json::Value& size = sizes["sizes"].append(Json::objectValue);
+        size["name"] = "Size " + std::to_string(i);
+        size["size"] = "612 792";
+        size["custom"] = true;
+    }
+    const std::tuple<const char*, Json::Value, const char*> cases[] = {
+        {"vdpResources", table(33, 1, 1), "The table has more than 32 columns."},
+        {"imageEnhance", table(1, 2001, 1), "The table has more than 2000 rows."},
+        {"paperCatalog", table(1, 1, 257), "Row 1 of the table has a cell longer than 256 bytes."},
+        {"vdpResources", wideRow, "Row 1 of the table has more than 32 cells."},
+        {"sizeCatalog", sizes, "The size catalogue holds more than 10000 sizes."},
+    };
+    for (const auto& [key, document, reason] : cases)
+        EXPECT_EQ(ProblemWithDocument(key, document).value_or("taken"), reason) << key;
+
+    sizes["sizes"].resize(10000);
+    EXPECT_EQ(ProblemWithDocument("sizeCatalog", sizes), std::nullopt) << "the most that a catalogue holds";
+    EXPECT_EQ(ProblemWithDocument("vdpResources", table(32, 2000, 256)), std::nullopt)
+        << "the largest table that its page shows";
+}
+
+/// What the size dialog and the import refuse, a restore refuses: each case changes the server's own catalogue.
+TEST_F(DocumentChecks, ASizeCatalogueIsJudgedAgainstTheServerThatIsToHoldIt)
+{
+    using Change = std::function<void(Json::Value& sizes)>;
+    const auto custom = [](const char* dimensions) {
+        return [=](Json::Value& sizes) {
+            for (Json::Value& size : sizes)
+                if (size["custom"].asBool())
+                    size["size"] = dimensions;
+        };
+    };
+    const struct
+    {
+        const char* name;
+        const char* server;
+        Change change;
+        const char* reason; ///< nothing for a catalogue that is taken
+    } cases[] = {
+        {"1e300 points", SampleServer::Color, custom("1e300 1e300"), "is not within the sizes that this server prints"},
+        {"1e-300 points", SampleServer::Color, custom("1e-300 1e-300"), "is not within the sizes"},
+        {"no height on a sheet-fed server", SampleServer::Color, custom("612 0"), "is not within the sizes"},
+        {"no height on a roll-fed server", SampleServer::Older, custom("612 0"), nullptr},
+        {"too narrow a roll", SampleServer::Older, custom("100 0"), "is not within the sizes"},
+        {"the largest size", SampleServer::Color, custom("936 1368"), nullptr},
+        {"a factory size resized", SampleServer::Color, [](Json::Value& sizes) { sizes[0]["size"] = "612 800"; },
+         "The factory size \"Letter\" is not as this server has it"},
+        {"a factory size renamed", SampleServer::Color, [](Json::Value& sizes) { sizes[0]["name"] = "Brief"; },
+         "The factory size \"Letter\" is not as this server has it"},
+        {"a factory size fed by its other edge", SampleServer::Color,
+         [](Json::Value& sizes) { sizes[0]["feedEdge"] = "ShortEdge"; }, "is not as this server has it"},
+        {"a factory size unpublished", SampleServer::Color, [](Json::Value& sizes) { sizes[0]["published"] = false; },
+         nullptr},
+        {"a factory size of another server", SampleServer::Color,
+         [](Json::Value& sizes) { sizes[0]["key"] = "roll_8_5"; }, "is no factory size of this server"},
+        {"a custom size of a reserved name", SampleServer::Color,
+         [](Json::Value& sizes) { sizes[sizes.size() - 1]["name"] = "CustomPrintSize"; }, "is kept for the server's own use"},
+        {"none published", SampleServer::Color,
+         [](Json::Value& sizes) {
+             for (Json::Value& size : sizes)
+                 size["published"] = false;
+         },
+         "has no published size"},
+    };
+    for (const auto& c : cases)
+    {
+        const Store& store = Connect(c.server).Data();
+        Json::Value catalog = store.Get("sizeCatalog");
+        c.change(catalog["sizes"]);
+        ASSERT_EQ(ProblemWithDocument("sizeCatalog", catalog), std::nullopt) << c.name << ": whole as a document";
+        const auto problem = ProblemWithDocumentOn(store, "sizeCatalog", catalog);
+        if (!c.reason)
+            EXPECT_EQ(problem, std::nullopt) << c.name;
+        else
+            EXPECT_THAT(problem.value_or("taken"), HasSubstr(c.reason)) << c.name;
+    }
+
+    // A roll-fed server's catalogue on a sheet-fed one, and the other way.
+    const Json::Value roll = Connect(SampleServer::Older).Data().Get("sizeCatalog");
+    const Json::Value sheet = Connect(SampleServer::Color).Data().Get("sizeCatalog");
+    EXPECT_THAT(ProblemWithDocumentOn(Connect(SampleServer::Color).Data(), "sizeCatalog", roll).value_or(""),
+                HasSubstr("a width alone"));
+    EXPECT_THAT(ProblemWithDocumentOn(Connect(SampleServer::Older).Data(), "sizeCatalog", sheet).value_or(""),
+                HasSubstr("a height"));
+}
+
+/// A restore takes the frequencies and angles that the halftone page's fields take on this server, no others.
+TEST_F(DocumentChecks, HalftoneScreensAreJudgedByTheServersRanges)
+{
+    const Store& store = Connect().Data();
+    const struct
+    {
+        const char* screens;
+        const char* reason; ///< nothing for screens that are taken
+    } cases[] = {
+        {R"([{"frequencies": [60, 300, 300, 400], "angles": [0, 180, 90, 45]}])", nullptr},
+        {R"([{"frequencies": [400, 150, 150, 150]}])", "A frequency of screen 1 is not from 60 to 300."},
+        {R"([{}, {"frequencies": [150, 150, 150, 59]}])", "A frequency of screen 2 is not from 60 to 400."},
+        {R"([{"frequencies": [99999999, 150]}])", "A frequency of screen 1 is not from 60 to 300."},
+        {R"([{"angles": [15, -1]}])", "An angle of screen 1 is not from 0 to 180."},
+    };
+    for (const auto& c : cases)
+    {
+        Json::Value document;
+        document["screens"] = JsonOf(c.screens);
+        ASSERT_EQ(ProblemWithDocument("halftone", document), std::nullopt) << c.screens;
+        EXPECT_EQ(ProblemWithDocumentOn(store, "halftone", document).value_or("taken"), c.reason ? c.reason : "taken")
+            << c.screens;
+    }
 }
 
 TEST_F(DocumentChecks, ARefusedDocumentReadsAsNoneAndNoChangeIsBuiltOnIt)

@@ -533,10 +533,10 @@ TEST_F(BackupWizard, TheRecentBackupsAreTheNewestFiveAndTheChosenSourceIsRestore
         ASSERT_TRUE(Server().Edit("sizeCatalog", [&](Json::Value& document) {
             Json::Value size;
             size["name"] = "Marker " + std::to_string(backup);
-            size["key"] = "marker" + std::to_string(backup);
-            size["size"] = "100 100";
+            size["size"] = "200 200";
             size["feedEdge"] = "LongEdge";
             size["published"] = true;
+            size["custom"] = true;
             document["sizes"].append(size);
         }));
     };

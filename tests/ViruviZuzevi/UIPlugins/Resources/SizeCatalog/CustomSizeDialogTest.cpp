@@ -126,13 +126,56 @@ TEST_F(CustomSizeDialog, NamesTakenTooLongOrBlank)
     EXPECT_EQ(ended->GetSizeName(), "letter");
 }
 
-TEST_F(CustomSizeDialog, OversizeStartIsHeldAndAWidthBasedCatalogueHasNoHeight)
+// A size that is edited opens as it is: OK never gives back a dimension that the operator did not change,
+// and refuses one outside the range as it refuses one that was typed, until the operator changes it.
+TEST_F(CustomSizeDialog, AnEditedSizeOutsideTheRangeIsNeverChangedBehindTheOperator)
 {
     SetUnit("Inches");
-    EXPECT_EQ(Run(_("Edit"), "Big", "2000 5000", [](Dialog& dialog) { test::Click(OK(dialog)); }), wxID_OK);
-    EXPECT_EQ(ended->GetWidth(), 936) << "the width too is held to the largest";
-    EXPECT_EQ(ended->GetHeight(), 1368);
+    const struct
+    {
+        const char* dimensions;
+        const char* shownWidth;
+        const char* shownHeight;
+    } cases[] = {
+        {"2000 5000", "27.78", "69.44"},
+        {"612 0", "8.50", "0.00"}, // a sheet-fed server's size without a height
+    };
+    for (const auto& c : cases)
+    {
+        const int result = Run(_("Edit"), "Big", c.dimensions, [&](Dialog& dialog) {
+            EXPECT_EQ(TwoDecimals(Spin(dialog, Dialog::WidthId)->GetValue()), c.shownWidth);
+            EXPECT_EQ(TwoDecimals(Spin(dialog, Dialog::HeightId)->GetValue()), c.shownHeight);
+            for (int press = 0; press < 2; ++press)
+            {
+                test::ExpectMessage(c.shownHeight == std::string("0.00") ? "between 2.00 and 19.00"
+                                                                         : "between 2.00 and 13.00");
+                test::Click(OK(dialog));
+                EXPECT_TRUE(dialog.IsModal()) << c.dimensions << " OK " << press;
+            }
+            Enter(dialog, Dialog::HeightId, 11);
+            if (c.shownHeight != std::string("0.00"))
+            {
+                test::ExpectMessage("between 2.00 and 13.00");
+                test::Click(OK(dialog));
+                Enter(dialog, Dialog::WidthId, 10);
+            }
+            test::Click(OK(dialog)); // only clears the last message
+            test::Click(OK(dialog));
+        });
+        EXPECT_EQ(result, wxID_OK) << c.dimensions;
+        EXPECT_EQ(ended->GetHeight(), 792) << c.dimensions;
+        EXPECT_EQ(ended->GetWidth(), c.shownHeight == std::string("0.00") ? 612 : 720)
+            << "a width that the operator left stays as it was";
+    }
 
+    EXPECT_EQ(Run(_("Edit"), "Proof", "700.5 800", [](Dialog& dialog) { test::Click(OK(dialog)); }), wxID_OK);
+    EXPECT_EQ(ended->GetWidth(), 700.5F);
+    EXPECT_EQ(ended->GetHeight(), 800);
+}
+
+TEST_F(CustomSizeDialog, AWidthBasedCatalogueHasNoHeight)
+{
+    SetUnit("Inches");
     Connect(SampleServer::Older);
     EXPECT_EQ(Run(_("Add"), {}, "612 0", [](Dialog& dialog) {
         EXPECT_FALSE(Spin(dialog, Dialog::HeightId));

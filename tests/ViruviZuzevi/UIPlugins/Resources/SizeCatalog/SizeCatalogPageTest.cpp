@@ -307,6 +307,7 @@ TEST_F(SizeCatalogPage, AnImportNamesTheSizeThatDoesNotFitAndTheFactorySizesThat
         {R"({"name": "letter", "size": "612 792", "custom": true})",
          "The size \"letter\" has the name of a factory size of this server."},
         {R"({"size": "612 792", "custom": true})", "Entry 2 of the sizes has no \"name\"."},
+        {R"({"name": "FINE", "size": "612 700", "custom": true})", "The size \"FINE\" is in the file twice."},
     };
     for (const auto& [entry, reason] : refused)
     {

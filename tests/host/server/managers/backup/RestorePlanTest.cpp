@@ -74,9 +74,10 @@ struct TwoCategories
         std::vector<PreparedCategory> prepared(2);
         std::string problem;
         const auto go = [] { return true; };
-        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(Profiles), *fit, go, prepared[0], problem),
+        const Store store(server);
+        EXPECT_EQ(PrepareCategory(store, reader, *BackupCategoryOf(Profiles), *fit, go, prepared[0], problem),
                   PrepareResult::Ready);
-        EXPECT_EQ(PrepareCategory(reader, *BackupCategoryOf(Fonts), *fit, go, prepared[1], problem),
+        EXPECT_EQ(PrepareCategory(store, reader, *BackupCategoryOf(Fonts), *fit, go, prepared[1], problem),
                   PrepareResult::Ready);
         return prepared;
     }

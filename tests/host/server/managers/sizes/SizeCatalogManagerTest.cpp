@@ -1,4 +1,5 @@
 #include "server/managers/sizes/SizeCatalogFile.h"
+#include "server/managers/sizes/SizeCatalogRules.h"
 #include "support/Fixtures.h"
 
 #include <orvane/framework/Files.h>
@@ -178,6 +179,71 @@ TEST_F(SizeCatalogStore, DamagedOrHostileFilesChangeNothing)
     ASSERT_EQ(mkfifo(pipe.utf8_string().c_str(), 0600), 0);
     EXPECT_EQ(manager.ImportSizeCatalog(pipe), R::Unreadable) << "a pipe is refused without waiting";
     EXPECT_EQ(Sizes(manager), before);
+}
+
+/// What the restore refuses, the import refuses too, and says which size and why, its bytes shown as they are.
+TEST_F(SizeCatalogStore, AFileOfANameTwiceOrOfANameThatIsNoUtf8IsRefusedWithTheName)
+{
+    SubstrateSizeManager& manager = Manager();
+    const std::vector<SubstrateSizeData> before = Sizes(manager);
+    const auto fileOf = [](const std::string& first, const std::string& second) {
+        const auto size = [](const std::string& name) {
+            return "{\"name\": \"" + name + "\", \"size\": \"612 792\", \"custom\": true}";
+        };
+        return "{\"sizeCatalog\": 1, \"sizes\": [" + size(first) + ", " + size(second) + "]}";
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {fileOf("Banner", "Banner"), "The size \"Banner\" is in the file twice."},
+        {fileOf("Banner", "BANNER"), "The size \"BANNER\" is in the file twice."},
+        {fileOf("Banner", "Ban\xff" "ner"), "The size \"Ban\\xFFner\" has a name that is no UTF-8 text."},
+        {fileOf("Banner", "Ban\\udc80ner"), "The size \"Ban\\xED\\xB2\\x80ner\" has a name that is no UTF-8 text."},
+    };
+    const wxString file = PathOf("refused.json");
+    for (const auto& [bytes, reason] : cases)
+    {
+        ASSERT_TRUE(WriteWholeFile(file.utf8_string(), bytes));
+        SizeImportReport report;
+        EXPECT_EQ(manager.ImportSizeCatalog(file, report), R::Invalid) << reason;
+        EXPECT_EQ(report.refusal.utf8_string(), reason);
+    }
+    EXPECT_EQ(Sizes(manager), before);
+}
+
+/// The fullest catalogue, of the longest names that a file can hold, comes back from its own export; one size
+/// more is refused by every door.
+TEST_F(SizeCatalogStore, TheFullestCatalogueImportsItsOwnExportAndTakesNoMore)
+{
+    HalvoServer& server = Connect();
+    SubstrateSizeManager& manager = Manager();
+    wxString longest;
+    for (size_t i = 0; i < 64; ++i)
+        longest += wxUniChar(0x1F600 + i % 64); // beyond the first plane: the longest form in a file
+    ASSERT_TRUE(server.Edit("sizeCatalog", [&](Json::Value& document) {
+        for (int i = document["sizes"].size(); i < int(MostSizes); ++i)
+        {
+            Json::Value& size = document["sizes"].append(Json::objectValue);
+            size["name"] = JsonOf(longest.Left(58) + wxString::Format("%06d", i));
+            size["size"] = "612 792";
+            size["feedEdge"] = "LongEdge";
+            size["custom"] = true;
+        }
+    }));
+    manager.Initialize(nullptr, nullptr);
+    const std::vector<SubstrateSizeData> full = Sizes(manager);
+    ASSERT_EQ(full.size(), MostSizes);
+
+    const wxString file = PathOf("full.json");
+    ASSERT_EQ(manager.ExportSizeCatalog(file, {}), R::Done);
+    SizeImportReport report;
+    EXPECT_EQ(manager.ImportSizeCatalog(file, report), R::Done) << report.refusal;
+    EXPECT_EQ(Sizes(manager), full);
+
+    EXPECT_EQ(manager.CreateSubstrateSize("One More", "612 792", 1), R::Full);
+    ASSERT_TRUE(WriteWholeFile(file.utf8_string(),
+                               R"({"sizeCatalog": 1, "sizes": [{"name": "One More", "size": "612 792", "custom": true}]})"));
+    EXPECT_EQ(manager.ImportSizeCatalog(file, report), R::Full);
+    EXPECT_EQ(report.refusal, "The size catalogue would hold more than 10000 sizes.");
+    EXPECT_EQ(Sizes(manager), full);
 }
 
 TEST_F(SizeCatalogStore, ReadOnlyServerAndRefusedChangesLeaveTheCatalogue)
