@@ -76,6 +76,18 @@ TEST_F(DoubleScale, OnAScreenOf1280PixelsThePanesOfAPageShareItsWidth)
         EXPECT_THAT(look::ShortenedTexts(page), testing::IsEmpty()) << name;
         EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name;
     }
+    // A substitute colour's values lie below one another as well.
+    auto& colours = OpenPage<SpotColorsView>("Spot Colors");
+    const ProfilesListCtrl& groups = colours.GetGroupList();
+    long substitutes = 0;
+    while (substitutes < groups.GetItemCount() && groups.GetItemText(substitutes, 0) != "Substitutes")
+        ++substitutes;
+    ASSERT_LT(substitutes, groups.GetItemCount());
+    colours.SelectIndexInList(substitutes);
+    WaitForIdle();
+    test::WaitUntilDrawn(&Window());
+    test::Screenshot(&Window(), "double-640-Aurora-Spot-Colors-Substitutes");
+    EXPECT_THAT(look::WiderThanPage(&colours), testing::IsEmpty()) << "Substitutes";
 }
 
 TEST_F(DoubleScale, TheControlBarPageKeepsItsTitleAndCount)

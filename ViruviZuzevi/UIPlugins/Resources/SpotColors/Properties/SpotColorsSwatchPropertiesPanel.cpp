@@ -31,6 +31,7 @@ constexpr int BarWidth = 150; ///< room for "G:128 (50.2%)" beside the swatch
 constexpr int BarHeight = 20;
 constexpr int SwatchWidth = 30;
 constexpr int TitleWidth = 250;
+constexpr int StackedTitleWidth = 100; // beside the Edit button, where the parts lie below one another
 constexpr int PreviewMargin = 10;
 constexpr int LineWidth = 2;
 constexpr int ClearTonerTextWidth = 200; // narrow enough for the panel below the list
@@ -186,6 +187,15 @@ void SpotColorsSwatchPropertiesPanel::SetBelowList(bool below)
     LayOutAgain();
 }
 
+void SpotColorsSwatchPropertiesPanel::ShowName()
+{
+    const int room = FromDIP(m_stacked ? StackedTitleWidth : TitleWidth);
+    SetText(*m_title,
+            wxControl::EscapeMnemonics(VyrHelper::TruncateLongName(m_name, TruncateType::End, m_title, room)));
+    if (m_title->GetToolTipText() != m_name)
+        m_title->SetToolTip(m_name);
+}
+
 void SpotColorsSwatchPropertiesPanel::Stack(bool stacked)
 {
     if (stacked == m_stacked)
@@ -206,6 +216,8 @@ void SpotColorsSwatchPropertiesPanel::Stack(bool stacked)
         line->SetMinSize(stacked ? wxSize(wxDefaultCoord, LineWidth) : wxSize(LineWidth, wxDefaultCoord));
     m_properties->InvalidateBestSize();
     m_substitute->InvalidateBestSize();
+    if (!m_name.empty())
+        ShowName();
     LayOutAgain();
 }
 
@@ -414,10 +426,8 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchProperties(const stSwatch* swatch
     if (rearranged)
         Arrange(arrangement);
     m_editButton->Enable(!m_owner.IsViewReadOnly() && !locked);
-    SetText(*m_title, wxControl::EscapeMnemonics(VyrHelper::TruncateLongName(swatch->name, TruncateType::End,
-                                                                              m_title, FromDIP(TitleWidth))));
-    if (m_title->GetToolTipText() != swatch->name)
-        m_title->SetToolTip(swatch->name);
+    m_name = swatch->name;
+    ShowName();
     SetSwatchPreview(*swatch, substituteGroup, clearTonerGroup);
     if (!customRedGroup && !clearTonerGroup)
     {

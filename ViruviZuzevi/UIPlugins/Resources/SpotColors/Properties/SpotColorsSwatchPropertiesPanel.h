@@ -79,6 +79,8 @@ private:
     void LayOutAgain();
     /// Lays the preview's and the values' parts below one another, or beside each other.
     void Stack(bool stacked);
+    /// The swatch's name, shortened to the room that the header has.
+    void ShowName();
 
     void OnSpotEdit(wxCommandEvent& event);
     void OnEditButton(wxCommandEvent& event);
@@ -93,6 +95,7 @@ private:
     int m_widthBeside = 0;  ///< the panel's width beside the list
     int m_widthStacked = 0; ///< its least width below the list, with its parts below one another
     bool m_below = false;
+    wxString m_name; ///< of the swatch shown
     bool m_stacked = false;
     /// What lies side by side where there is room: the preview's captions and patch, the colorants and the Lab
     /// values, and a substitute's two columns.
