@@ -50,6 +50,7 @@ DCToolBar::DCToolBar(wxWindow* parent, wxWindowID id, const wxPoint& pos)
     m_chevron->SetMinSize(FromDIP(wxSize(ChevronWidth, DCToolButton::Height)));
     m_chevron->SetAcceptsFocus(false);
     m_chevron->SetOverflowed(true);
+    m_chevron->SetOpensMenu(true);
 
     Bind(wxEVT_PAINT, &DCToolBar::OnPaint, this);
     Bind(wxEVT_SIZE, &DCToolBar::OnSize, this);
@@ -308,7 +309,9 @@ wxMenu& DCToolBar::FillChevronMenu()
 void DCToolBar::OnChevronBtn(wxCommandEvent&)
 {
     m_chevron->ClearButtonState();
-    RunPopupMenu(*this, FillChevronMenu(), m_chevron->GetRect().GetBottomLeft() + wxPoint(0, MenuGap));
+    // Its entries are the buttons' commands, and many open a dialog: each comes once the menu has closed.
+    RunPopupMenuThenCommand(*this, FillChevronMenu(),
+                            m_chevron->GetRect().GetBottomLeft() + wxPoint(0, MenuGap));
 }
 
 void DCToolBar::OnPaint(wxPaintEvent&)

@@ -12,6 +12,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -49,6 +50,7 @@ DCToolButton::DCToolButton(wxWindow* parent, const wxFont& font, wxWindowID id, 
 
     Bind(wxEVT_PAINT, &DCToolButton::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &DCToolButton::OnMouseLeftDown, this);
+    Bind(wxEVT_LEFT_UP, &DCToolButton::OnMouseLeftUp, this);
     Bind(wxEVT_ENTER_WINDOW, &DCToolButton::OnMouseEnter, this);
     Bind(wxEVT_LEAVE_WINDOW, &DCToolButton::OnMouseLeave, this);
     Bind(wxEVT_KEY_DOWN, &DCToolButton::OnKeyDown, this);
@@ -302,9 +304,22 @@ void DCToolButton::SendCommand()
 
 void DCToolButton::OnMouseLeftDown(wxMouseEvent&)
 {
-    if (wxPanel::IsEnabled())
+    const bool enabled = wxPanel::IsEnabled();
+    if (enabled)
         SetLook(enumImageType::Pressed);
-    SendCommand();
+    // A menu that pops up while the button is still down takes its coming up for a click beside the menu, and
+    // closes again at once: the command that opens one waits for the end of the click.
+    m_pressedForMenu = enabled && OpensMenu();
+    if (!m_pressedForMenu)
+        SendCommand();
+}
+
+void DCToolButton::OnMouseLeftUp(wxMouseEvent& event)
+{
+    event.Skip();
+    // As with any button, a press that is let go beside it is no click.
+    if (std::exchange(m_pressedForMenu, false) && GetClientRect().Contains(event.GetPosition()))
+        SendCommand();
 }
 
 void DCToolButton::OnMouseEnter(wxMouseEvent&)

@@ -9,8 +9,9 @@
 #include <array>
 
 /// An owner-drawn tool-bar button: an icon, a text, perhaps a drop-down arrow or an embedded control.
-/// A click queues a wxEVT_MENU with the button's id to the parent. A button that was made with the default
-/// size follows its content.
+/// A click queues a wxEVT_MENU with the button's id to the parent: as the button goes down, or, for a button
+/// that opens a menu, as it comes up again over the button. A button that was made with the default size
+/// follows its content.
 class DCToolButton : public AUTLButtonT<DCToolButton, wxPanel>
 {
 public:
@@ -46,9 +47,14 @@ public:
     static void SetStateBitmap(DCToolButton* button, enumButtonType type, enumImageType state,
                                const wxBitmap& fallback);
 
+    /// Gives the button its arrow; it opens a menu.
     void SetAsDropDown();
     static void SetAsDropDown(DCToolButton* button) { button->SetAsDropDown(); }
     bool HasDropDown() const { return m_dropDown; }
+    /// Whether the button's command pops a menu up: a drop-down's, or one that its owner marked so, such as
+    /// the tool bar's chevron.
+    bool OpensMenu() const { return m_dropDown || m_opensMenu; }
+    void SetOpensMenu(bool opens) { m_opensMenu = opens; }
     void ShowBorder(bool right, bool left);
 
     /// Embeds a child of this button.
@@ -91,6 +97,7 @@ public:
 private:
     void OnPaint(wxPaintEvent& event);
     void OnMouseLeftDown(wxMouseEvent& event);
+    void OnMouseLeftUp(wxMouseEvent& event);
     void OnMouseEnter(wxMouseEvent& event);
     void OnMouseLeave(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
@@ -120,6 +127,8 @@ private:
     bool m_hideText = false;
     bool m_menuItem = false;
     bool m_dropDown = false;
+    bool m_opensMenu = false;
+    bool m_pressedForMenu = false; ///< the button went down for a menu, which comes as it goes up
     bool m_actionButton = true;
     bool m_acceptsFocus = true;
     bool m_offered = true;

@@ -107,6 +107,8 @@ public:
     bool GetItem(wxListItem& item) const;
     /// The row at the point, or -1. `column` gets the column that is drawn there, if there is one.
     long HitTest(const wxPoint& point, int& flags, long* column = nullptr) const;
+    /// Where each column lies in a row.
+    std::vector<wxRect> LayOutColumns(const wxRect& row) const;
 
 protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const override;
@@ -127,9 +129,6 @@ protected:
     void DrawImageCell(wxDC& dc, const wxRect& cell, const PairControlItem& item, int column) const;
 
 private:
-    /// Where each column lies in a row.
-    std::vector<wxRect> LayOutColumns(const wxRect& row) const;
-
     std::vector<wxBitmap> m_images;
     std::vector<std::unique_ptr<PairControlItem>> m_items;
     std::vector<Column> m_columns;

@@ -113,6 +113,7 @@ public:
         catch (const std::runtime_error& error)
         {
             Complain(wxString::FromUTF8(error.what()));
+            TellOperator(wxString::FromUTF8(error.what()));
             return false;
         }
     }
@@ -139,6 +140,16 @@ public:
     }
 
 private:
+    /// Started from the desktop's menu, the program has no console that anyone reads. A run that is to end by
+    /// itself waits for nobody.
+    void TellOperator(const wxString& reason) const
+    {
+        if (m_options.exitWhenShown)
+            return;
+        UseLightTheme();
+        ShowShellError(nullptr, _("Orvane could not start."), reason);
+    }
+
     void Open()
     {
         // The theme is chosen while the servers open, and before the first window.

@@ -62,6 +62,34 @@ TEST_F(DoubleScale, TheBusiestPagesShowEverythingAtTwiceTheScale)
     EXPECT_LT(rows.GetClientSize().y, rows.GetSize().y) << "the sideways scroll bar lies over the rows";
 }
 
+TEST_F(DoubleScale, OnAScreenOf1280PixelsThePanesOfAPageShareItsWidth)
+{
+    Connect(SampleServer::Color);
+    // As the window is there: as wide as the screen, 640 pixels at twice the scale, and as high.
+    Window().SetMinSize(wxDefaultSize);
+    test::Resize(Window(), {640, 400});
+    for (const char* name : {"Virtual Printers", "Spot Colors"})
+    {
+        wxWindow* page = Visit("double-640-" + wxString(SampleServer::Color), name);
+        EXPECT_THAT(look::CutOff(page), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::CutCells(page), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::ShortenedTexts(page), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::WiderThanPage(page), testing::IsEmpty()) << name;
+    }
+    // A substitute colour's values lie below one another as well.
+    auto& colours = OpenPage<SpotColorsView>("Spot Colors");
+    const ProfilesListCtrl& groups = colours.GetGroupList();
+    long substitutes = 0;
+    while (substitutes < groups.GetItemCount() && groups.GetItemText(substitutes, 0) != "Substitutes")
+        ++substitutes;
+    ASSERT_LT(substitutes, groups.GetItemCount());
+    colours.SelectIndexInList(substitutes);
+    WaitForIdle();
+    test::WaitUntilDrawn(&Window());
+    test::Screenshot(&Window(), "double-640-Aurora-Spot-Colors-Substitutes");
+    EXPECT_THAT(look::WiderThanPage(&colours), testing::IsEmpty()) << "Substitutes";
+}
+
 TEST_F(DoubleScale, TheControlBarPageKeepsItsTitleAndCount)
 {
     Connect(SampleServer::Color);

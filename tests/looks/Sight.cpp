@@ -3,6 +3,7 @@
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "controls/CollapseButton.h"
 #include "controls/DCToolBar.h"
+#include "controls/PairControl.h"
 #include "controls/ReportList/ProfilesQelListMainWindow.h"
 #include "controls/ReportList/ProfilesQelProfilesListCtrl.h"
 
@@ -329,6 +330,30 @@ std::vector<std::string> CutCells(wxWindow* page)
                                     "\" cuts \"" + text.utf8_string() + '"');
                     break;
                 }
+            }
+        }
+    }
+    // The lists of labels and values: their painter keeps 2 pixels of a cell free, and shortens what is wider.
+    for (PairControl* list : test::FindAll<PairControl>(page))
+    {
+        if (!list->IsShownOnScreen())
+            continue;
+        constexpr int CellRoom = 2;
+        wxClientDC dc(list);
+        for (int row = 0; row < static_cast<int>(list->GetItemCount()); ++row)
+        {
+            const PairControlItem* item = list->GetItemAt(row);
+            if (!item || item->GetType() == PairControlItem::SingleCell || !list->IsRowVisible(row))
+                continue;
+            const std::vector<wxRect> cells = list->LayOutColumns(list->GetItemRect(row));
+            for (int col = 0; col < std::ssize(cells); ++col)
+            {
+                const wxString text = item->GetColumnValue(col);
+                if (item->GetColumnFormat(col) == PairControlItem::NoText || text.empty())
+                    continue;
+                dc.SetFont(item->GetColumnFont(col).IsOk() ? item->GetColumnFont(col) : list->GetFont());
+                if (dc.GetTextExtent(text).x > cells[col].width - CellRoom)
+                    found.push_back(Describe(list) + " cuts \"" + text.utf8_string() + '"');
             }
         }
     }

@@ -27,7 +27,8 @@ std::vector<std::string> CommandsWithoutText(wxWindow* page);
 /// The commands of the page's tool bars that show neither a text nor, on pointing at them, a tool tip.
 std::vector<std::string> UnnamedCommands(wxWindow* page);
 
-/// Cells of the report lists whose text is wider than their column, among the rows in view.
+/// Cells of the report lists and of the lists of labels and values whose text is wider than their column,
+/// among the rows in view.
 std::vector<std::string> CutCells(wxWindow* page);
 
 /// Report lists whose selected row is highlighted only part of the way across the list.

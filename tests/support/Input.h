@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <wx/wx.h>
+
+#include <functional>
 
 /// Doing what an operator does. `modifiers` are wxMOD_ flags; points are in the window's client coordinates.
 namespace test
@@ -43,6 +46,11 @@ void Type(const char* text);
 void MoveSoon(wxWindow& window, wxPoint point);
 /// Holds the modifier keys down, or lets them go, as for a drag that copies.
 void HoldModifiers(int modifiers, bool down);
+/// Clicks as a person does, with the button held down about 100 ms, and waits for the pop-up menu that the
+/// click opens. `whileOpen` runs in the menu's own loop once the button is up, and ends the menu (with a key
+/// that chooses an entry, or Escape). Fails when no menu opens, or when it closes as the button comes up.
+testing::AssertionResult ClickOpensMenu(wxWindow& window, wxPoint point,
+                                        const std::function<void(wxMenu&)>& whileOpen);
 } // namespace real
 
 } // namespace test

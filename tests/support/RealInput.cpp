@@ -8,8 +8,10 @@
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <wx/weakref.h>
@@ -250,4 +252,71 @@ void test::real::Type(const char* text)
 {
     for (const char character : std::string_view(text))
         Strike(SymbolOf(character), 0);
+}
+
+testing::AssertionResult test::real::ClickOpensMenu(wxWindow& window, wxPoint point,
+                                                    const std::function<void(wxMenu&)>& whileOpen)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr auto Hold = std::chrono::milliseconds(100);
+
+    struct Watch
+    {
+        bool down = false;
+        Clock::time_point pressed;
+        wxMenu* menu = nullptr;
+        bool closed = false;
+        std::optional<bool> openAfterRelease;
+    } watch;
+    const auto release = [&] {
+        if (!std::exchange(watch.down, false))
+            return;
+        // The toolkit goes on meanwhile, as it does while a person holds the button.
+        EXPECT_TRUE(WaitUntil([&] { return Clock::now() - watch.pressed >= Hold; }));
+        Release();
+    };
+    const auto opened = [&](wxMenuEvent& event) {
+        event.Skip();
+        if (watch.menu || !event.GetMenu())
+            return;
+        watch.menu = event.GetMenu();
+        wxTheApp->CallAfter([&] {
+            release(); // for a menu that came while the button was still down
+            watch.openAfterRelease =
+                !watch.closed && watch.menu->m_popupShown && gtk_widget_get_mapped(watch.menu->m_menu);
+            if (*watch.openAfterRelease)
+                whileOpen(*watch.menu);
+        });
+    };
+    const auto closed = [&](wxMenuEvent& event) {
+        event.Skip();
+        if (watch.menu && event.GetMenu() == watch.menu)
+            watch.closed = true;
+    };
+    struct Binding
+    {
+        decltype(opened)& onOpen;
+        decltype(closed)& onClose;
+        Binding(decltype(opened)& open, decltype(closed)& close) : onOpen(open), onClose(close)
+        {
+            wxTheApp->Bind(wxEVT_MENU_OPEN, onOpen);
+            wxTheApp->Bind(wxEVT_MENU_CLOSE, onClose);
+        }
+        ~Binding()
+        {
+            wxTheApp->Unbind(wxEVT_MENU_OPEN, onOpen);
+            wxTheApp->Unbind(wxEVT_MENU_CLOSE, onClose);
+        }
+    } binding(opened, closed);
+
+    MoveTo(window, point);
+    watch.down = true;
+    watch.pressed = Clock::now();
+    Press();
+    release();
+    if (!WaitUntil([&] { return watch.openAfterRelease.has_value() && watch.closed; }))
+        return testing::AssertionFailure() << (watch.menu ? "The menu did not close." : "No menu opened.");
+    if (!*watch.openAfterRelease)
+        return testing::AssertionFailure() << "The menu closed as the button came up.";
+    return testing::AssertionSuccess();
 }

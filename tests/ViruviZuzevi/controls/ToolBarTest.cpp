@@ -1,5 +1,6 @@
 #include "controls/DCToolBar.h"
 #include "support/Fixtures.h"
+#include "util/Modal.h"
 
 #include <orvane/appdata/Analytics.h>
 #include <orvane/framework/Files.h>
@@ -233,6 +234,46 @@ TEST_F(ToolBar, ChoosingFromTheChevronRunsTheButtonsCommand)
     EXPECT_THAT(m_commands, ElementsAre(Refresh));
 }
 
+TEST_F(ToolBar, APersonsClickOpensTheMenusOfTheDropDownAndTheChevronUntilAnEntryIsChosen)
+{
+    // As a page does it: the drop-down's command pops its menu up under the button.
+    m_page->Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            wxMenu menu;
+            menu.Append(NewFromFile, "From File");
+            RunPopupMenu(Button(New), menu, wxPoint(0, Button(New).GetSize().y));
+        },
+        New);
+    const struct
+    {
+        const char* what;
+        int button;
+        int narrowTo; ///< 0: wide
+        int chosen;
+    } cases[] = {
+        {"the drop-down", New, 0, NewFromFile},
+        {"the chevron", DCToolBar::ChevronId, Delete, Refresh},
+    };
+    for (const auto& each : cases)
+    {
+        if (each.narrowTo)
+            NarrowTo(each.narrowTo);
+        m_commands.clear();
+        const testing::AssertionResult menu =
+            test::real::ClickOpensMenu(Button(each.button), {5, 5}, [](wxMenu&) {
+                test::real::PressKey(WXK_END);
+                test::real::PressKey(WXK_RETURN);
+            });
+        EXPECT_TRUE(menu) << each.what;
+        if (menu)
+        {
+            EXPECT_TRUE(test::WaitUntil([&] { return std::ranges::count(m_commands, each.chosen) == 1; }))
+                << each.what;
+        }
+    }
+}
+
 TEST_F(ToolBar, TheFocusPassesOverTheTitle)
 {
     EXPECT_FALSE(test::Find<DCToolButton>(m_bar, "Fonts").AcceptsFocusFromKeyboard());
@@ -256,6 +297,12 @@ TEST_F(ToolBar, AClickIsReportedAndQueuedUnlessTheButtonIsDisabled)
     test::Pump();
     EXPECT_THAT(m_commands, ElementsAre(Import));
     EXPECT_EQ(m_lastText, "Import & Check");
+
+    // A menu's button is heard as the click ends, and only over the button.
+    test::SendMouse(Button(New), wxEVT_LEFT_DOWN, {5, 5}, 0, true);
+    test::SendMouse(Button(New), wxEVT_LEFT_UP, {-5, 5});
+    test::Pump();
+    EXPECT_THAT(m_commands, ElementsAre(Import));
 
     m_page->Disable();
     test::ClickAt(Button(Refresh), {5, 5});

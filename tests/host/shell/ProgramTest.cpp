@@ -1,5 +1,6 @@
 #include "support/Display.h"
 #include "support/Environment.h"
+#include "support/OtherProgram.h"
 #include "support/Process.h"
 #include "support/Windows.h"
 
@@ -91,6 +92,32 @@ TEST_F(Program, WithoutADisplayItSaysSoAndEnds)
         EXPECT_EQ(result.status, 1) << result.errors;
         EXPECT_THAT(result.errors, HasSubstr("cannot open the display"));
         EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    }
+}
+
+TEST_F(Program, AHomeFolderThatCannotBeUsedIsToldInAWindowAsWellAndTheProgramEnds)
+{
+    test::StartToolkit();
+    // One that cannot be made, and one that is no folder.
+    for (const std::string home : {"/proc/orvane-home", "/dev/null"})
+    {
+        const fs::path errors = test::Home() / "errors";
+        fs::remove(errors);
+        const pid_t program = test::StartProcess({"env", "-u", "XDG_DATA_HOME", "-u", "XDG_CONFIG_HOME", "-u",
+                                                  "XDG_CACHE_HOME", "HOME=" + home, m_program},
+                                                 "/dev/null", errors);
+        const test::OtherProgram box;
+        wxString folder;
+        if (wxGetEnv("ORVANE_SCREENSHOTS", &folder))
+            test::CaptureScreen().GetSubImage(box.Frame()).SaveFile(folder + "/program-cannot-start.png");
+        box.PressReturn();
+
+        int status = 0;
+        ASSERT_TRUE(test::WaitUntil([&] { return waitpid(program, &status, WNOHANG) == program; })) << home;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << home;
+        const std::string said = ReadWholeFile(errors).value_or("");
+        EXPECT_THAT(said, HasSubstr(home + "/.local/share/orvane/servers cannot be used"));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     }
 }
 

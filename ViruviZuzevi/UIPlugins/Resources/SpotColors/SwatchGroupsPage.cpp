@@ -18,6 +18,8 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -93,6 +95,31 @@ wxWindow* SwatchGroupsPage::CreateSplitter(int splitterId, int groupListId, long
     m_swatchList->SetMinSize(wxSize(FromDIP(LeastListWidth), -1));
 
     splitter->SplitVertically(groups, scrolled, FromDIP(SashPosition));
+    // On a narrow page the colours keep the least width of their list, and the groups take what is left, up to
+    // their own width or the one that the operator gave them with the sash.
+    m_groupsWidth = FromDIP(SashPosition);
+    splitter->Bind(wxEVT_SIZE, [this, splitter](wxSizeEvent& event) {
+        event.Skip();
+        const int left = event.GetSize().x - splitter->GetSashSize() - FromDIP(LeastListWidth);
+        if (splitter->IsSplit())
+            splitter->SetSashPosition(std::clamp(left, FromDIP(MinimumPane), m_groupsWidth), false);
+    });
+    splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, [this](wxSplitterEvent& event) {
+        event.Skip();
+        m_groupsWidth = std::max(event.GetSashPosition(), FromDIP(MinimumPane));
+    });
+    // The groups' column gives up what the list has not, and takes it back as the list widens again.
+    m_groupList->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        const int room = m_groupList->GetClientSize().x;
+        const int column = m_groupList->GetColumnWidth(0);
+        if (column > room || (m_groupColumnNarrowed && column < FromDIP(SashPosition)))
+        {
+            const int width = std::min(room, FromDIP(SashPosition));
+            m_groupList->SetColumnWidth(0, width);
+            m_groupColumnNarrowed = width < FromDIP(SashPosition);
+        }
+    });
     return splitter;
 }
 

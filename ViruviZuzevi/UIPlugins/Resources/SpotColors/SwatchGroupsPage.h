@@ -99,4 +99,6 @@ private:
     wxBoxSizer* m_swatchRow = nullptr;
     wxWindow* m_besideSwatches = nullptr;
     int m_widthBeside = 0; ///< what stands beside the colours needs that much there
+    int m_groupsWidth = 0; ///< what the groups take where the page is wide enough
+    bool m_groupColumnNarrowed = false;
 };

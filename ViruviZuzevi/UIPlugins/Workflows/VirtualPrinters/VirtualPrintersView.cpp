@@ -23,6 +23,8 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 wxDEFINE_EVENT(wxEVT_VIRTUALPRINTERSVIEW_REPOPULATE, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_VIRTUALPRINTERSVIEW_UPDATE_DEFAULT_IPDS, wxCommandEvent);
 
@@ -30,6 +32,9 @@ namespace
 {
 
 constexpr int ListWidth = 275;
+// On a page narrower than at the window's least width, the list keeps the share of it that it has there, and
+// the details beside it keep theirs.
+constexpr double ListShare = 0.43;
 constexpr int RowHeight = 30;
 constexpr int ListMarginX = 10;
 constexpr int FooterBorder = 10;
@@ -579,6 +584,11 @@ void VirtualPrintersView::OnSize(wxSizeEvent& event)
     {
         m_pToolBar->SetMinSize(wxSize(GetClientSize().x, wxDefaultCoord));
         m_pToolBar->SetSize(wxSize(GetClientSize().x, wxDefaultCoord));
+    }
+    if (m_pVPList)
+    {
+        const int share = static_cast<int>(GetClientSize().x * ListShare);
+        m_pVPList->SetMinSize(wxSize(std::min(FromDIP(ListWidth), share), wxDefaultCoord));
     }
     Layout();
     Refresh();

@@ -17,7 +17,6 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/settings.h>
 #include <wx/tokenzr.h>
@@ -32,7 +31,10 @@ constexpr int BarWidth = 150; ///< room for "G:128 (50.2%)" beside the swatch
 constexpr int BarHeight = 20;
 constexpr int SwatchWidth = 30;
 constexpr int TitleWidth = 250;
+constexpr int StackedTitleWidth = 100; // beside the Edit button, where the parts lie below one another
 constexpr int PreviewMargin = 10;
+constexpr int LineWidth = 2;
+constexpr int ClearTonerTextWidth = 200; // narrow enough for the panel below the list
 constexpr auto ClearName = "Clear";
 constexpr auto CustomRedName = "Custom Red";
 
@@ -118,9 +120,18 @@ void SpotColorsSwatchPropertiesPanel::CreateDefaultView()
     column->Add(CreatePropertiesPanel(), wxSizerFlags().Expand());
     column->Add(CreatePropertiesSubsPanel(), wxSizerFlags().Expand());
     m_content->SetSizer(column);
-    // Wide enough for the preview's captions beside the patch, and a scroll bar.
-    m_widthBeside = column->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    // Wide enough for the preview's captions beside the patch, and a scroll bar. Below a narrow list the parts
+    // go below one another.
+    const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    m_widthBeside = column->GetMinSize().x + scrollBar;
+    Stack(true);
+    m_widthStacked = column->GetMinSize().x + scrollBar;
+    Stack(false);
     SetMinSize(wxSize(m_widthBeside, 0));
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        Stack(m_below && GetSize().x < m_widthBeside - 2 * FromDIP(PreviewMargin));
+    });
     SetScrollRate(2, 5);
     // Below the list it is often taller than its room: the bar says so.
     KeepScrollBarsInSight(*this);
@@ -156,6 +167,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePreviewPanel()
     row->Add(left, wxSizerFlags(1).Expand());
     row->Add(m_patch, wxSizerFlags().Center().Border(wxLEFT | wxRIGHT, FromDIP(6)));
     row->Add(right, wxSizerFlags(1).Expand());
+    m_sideBySide[0] = row;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_previewRow = sizer->Add(row, wxSizerFlags().Expand().Border(wxALL, FromDIP(PreviewMargin)));
     m_preview->SetSizerAndFit(sizer);
@@ -164,11 +176,48 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePreviewPanel()
 
 void SpotColorsSwatchPropertiesPanel::SetBelowList(bool below)
 {
-    // Below the list the panel has no more than the pane's width, so the preview gives up its side margins.
+    // Below the list the panel has no more than the pane's width, so the preview gives up its side margins,
+    // and where that is too little, its parts go below one another.
+    m_below = below;
     m_previewRow->SetFlag(wxEXPAND | (below ? wxTOP | wxBOTTOM : wxALL));
     m_preview->GetSizer()->SetSizeHints(m_preview);
-    SetMinSize(wxSize(m_widthBeside - (below ? 2 * FromDIP(PreviewMargin) : 0), 0));
+    SetMinSize(wxSize(below ? m_widthStacked : m_widthBeside, 0));
+    Stack(below && GetSize().x < m_widthBeside - 2 * FromDIP(PreviewMargin));
     m_layoutNeeded = true;
+    LayOutAgain();
+}
+
+void SpotColorsSwatchPropertiesPanel::ShowName()
+{
+    const int room = FromDIP(m_stacked ? StackedTitleWidth : TitleWidth);
+    SetText(*m_title,
+            wxControl::EscapeMnemonics(VyrHelper::TruncateLongName(m_name, TruncateType::End, m_title, room)));
+    if (m_title->GetToolTipText() != m_name)
+        m_title->SetToolTip(m_name);
+}
+
+void SpotColorsSwatchPropertiesPanel::Stack(bool stacked)
+{
+    if (stacked == m_stacked)
+        return;
+    m_stacked = stacked;
+    // Side by side, the parts share the width; below one another, each takes only its own height.
+    for (wxBoxSizer* parts : m_sideBySide)
+    {
+        parts->SetOrientation(stacked ? wxVERTICAL : wxHORIZONTAL);
+        for (wxSizerItem* part : parts->GetChildren())
+        {
+            const wxWindow* window = part->GetWindow();
+            const bool between = window == m_patch || window == m_separator || window == m_substituteSeparator;
+            part->SetProportion(stacked || between ? 0 : 1);
+        }
+    }
+    for (wxWindow* line : {m_separator, m_substituteSeparator})
+        line->SetMinSize(stacked ? wxSize(wxDefaultCoord, LineWidth) : wxSize(LineWidth, wxDefaultCoord));
+    m_properties->InvalidateBestSize();
+    m_substitute->InvalidateBestSize();
+    if (!m_name.empty())
+        ShowName();
     LayOutAgain();
 }
 
@@ -191,7 +240,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesPanel()
     }
     m_colorantColumn->SetSizer(colorants);
 
-    m_separator = new wxPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(2, -1));
+    m_separator = new wxPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(LineWidth, -1));
     m_separator->SetBackgroundColour(theme.line);
 
     auto* lab = new wxBoxSizer(wxVERTICAL);
@@ -215,7 +264,8 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesPanel()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(m_colorantColumn, wxSizerFlags(1).Expand());
     row->Add(m_separator, wxSizerFlags().Expand().Border(wxALL, FromDIP(10)));
-    row->Add(lab, wxSizerFlags(1));
+    row->Add(lab, wxSizerFlags(1).Expand());
+    m_sideBySide[1] = row;
     panel->SetSizer(row);
     return panel;
 }
@@ -252,11 +302,13 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreatePropertiesSubsPanel()
     }
     m_substituteConvertedColumn->SetSizer(converted);
 
+    m_substituteSeparator = new wxPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(LineWidth, -1));
+    m_substituteSeparator->SetBackgroundColour(theme.line);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(original, wxSizerFlags(1));
-    row->Add(new wxStaticLine(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL),
-             wxSizerFlags().Expand().Border(wxALL, FromDIP(10)));
+    row->Add(original, wxSizerFlags(1).Expand());
+    row->Add(m_substituteSeparator, wxSizerFlags().Expand().Border(wxALL, FromDIP(10)));
     row->Add(m_substituteConvertedColumn, wxSizerFlags(1).Expand());
+    m_sideBySide[2] = row;
     panel->SetSizer(row);
     return panel;
 }
@@ -269,7 +321,7 @@ wxWindow* SpotColorsSwatchPropertiesPanel::CreateClearTonerPropertiesPanel()
     auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, _("Description:"));
     const wxString text = _("A spot or a named color that is present in the source document will be used for "
                             "applying the clear toner.");
-    box->Add(Text(box->GetStaticBox(), VyrHelper::WrapString(text, panel, FromDIP(250))),
+    box->Add(Text(box->GetStaticBox(), VyrHelper::WrapString(text, panel, FromDIP(ClearTonerTextWidth))),
              wxSizerFlags().Center().Border(wxALL, FromDIP(5)));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(box, wxSizerFlags().Center().Border(wxALL, FromDIP(5)));
@@ -374,10 +426,8 @@ void SpotColorsSwatchPropertiesPanel::SetSwatchProperties(const stSwatch* swatch
     if (rearranged)
         Arrange(arrangement);
     m_editButton->Enable(!m_owner.IsViewReadOnly() && !locked);
-    SetText(*m_title, wxControl::EscapeMnemonics(VyrHelper::TruncateLongName(swatch->name, TruncateType::End,
-                                                                              m_title, FromDIP(TitleWidth))));
-    if (m_title->GetToolTipText() != swatch->name)
-        m_title->SetToolTip(swatch->name);
+    m_name = swatch->name;
+    ShowName();
     SetSwatchPreview(*swatch, substituteGroup, clearTonerGroup);
     if (!customRedGroup && !clearTonerGroup)
     {

@@ -77,6 +77,10 @@ private:
     void ShowWindow(wxWindow& window, bool show);
     void Arrange(const Arrangement& arrangement);
     void LayOutAgain();
+    /// Lays the preview's and the values' parts below one another, or beside each other.
+    void Stack(bool stacked);
+    /// The swatch's name, shortened to the room that the header has.
+    void ShowName();
 
     void OnSpotEdit(wxCommandEvent& event);
     void OnEditButton(wxCommandEvent& event);
@@ -88,7 +92,14 @@ private:
     wxButton* m_editButton = nullptr;
     wxWindow* m_preview = nullptr;
     wxSizerItem* m_previewRow = nullptr;
-    int m_widthBeside = 0; ///< the panel's width beside the list
+    int m_widthBeside = 0;  ///< the panel's width beside the list
+    int m_widthStacked = 0; ///< its least width below the list, with its parts below one another
+    bool m_below = false;
+    wxString m_name; ///< of the swatch shown
+    bool m_stacked = false;
+    /// What lies side by side where there is room: the preview's captions and patch, the colorants and the Lab
+    /// values, and a substitute's two columns.
+    std::array<wxBoxSizer*, 3> m_sideBySide{};
     wxWindow* m_properties = nullptr;
     wxWindow* m_substitute = nullptr;
     wxWindow* m_clearToner = nullptr;
@@ -103,6 +114,7 @@ private:
     wxStaticText* m_colorantHeader = nullptr;
     wxStaticText* m_labCaption = nullptr;
     wxWindow* m_separator = nullptr;
+    wxWindow* m_substituteSeparator = nullptr;
     wxWindow* m_colorantColumn = nullptr;
     std::array<wxStaticTextBase*, 3> m_lab{};
     wxStaticTextBase* m_deltaE = nullptr;

@@ -778,7 +778,7 @@ void SpotColorsView::OnNew()
     DCToolButton* button = GetTool(NewId);
     wxMenu menu;
     if (button && FillNewMenu(menu))
-        RunPopupMenu(*button, menu, wxPoint(0, button->GetSize().y + FromDIP(MenuGap)));
+        RunPopupMenuThenCommand(*button, menu, wxPoint(0, button->GetSize().y + FromDIP(MenuGap)));
 }
 
 void SpotColorsView::OnGroupProfileContextMenu(wxListEvent& event)
