@@ -2,6 +2,9 @@
 
 #include "util/Modal.h"
 
+#include <orvane/framework/ChangeFailure.h>
+#include <orvane/framework/ServerWait.h>
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/utils.h>
@@ -20,7 +23,10 @@ void RunOffTheInterfaceThread(const std::function<void()>& work)
 
     std::atomic<bool> done = false;
     std::exception_ptr failure;
+    ChangeFailure refusal = ChangeFailure::None;
     std::thread worker([&] {
+        // What the work reads and changes waits no longer in all for another operator than one change would.
+        const ServerWait::SharedBudget budget;
         try
         {
             work();
@@ -29,6 +35,8 @@ void RunOffTheInterfaceThread(const std::function<void()>& work)
         {
             failure = std::current_exception();
         }
+        // The reason of a change that the work had refused is told here.
+        refusal = TakeLastChangeFailure();
         done = true;
         // A loop that waits for its next event is woken.
         wxWakeUpIdle();
@@ -36,6 +44,7 @@ void RunOffTheInterfaceThread(const std::function<void()>& work)
     while (!done)
         wxEventLoopBase::GetActive()->Dispatch();
     worker.join();
+    SetLastChangeFailure(refusal);
     if (failure)
         std::rethrow_exception(failure);
 }

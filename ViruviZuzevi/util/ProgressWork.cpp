@@ -3,6 +3,9 @@
 #include "controls/CustomProgressDialog.h"
 #include "util/Modal.h"
 
+#include <orvane/framework/ChangeFailure.h>
+#include <orvane/framework/ServerWait.h>
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/utils.h>
@@ -34,7 +37,10 @@ bool RunWithProgress(wxWindow* parent, const wxString& title, const wxString& me
     WorkProgress progress(dialog.GetCancelFlag());
     std::atomic<bool> done = false;
     std::exception_ptr failure;
+    ChangeFailure refusal = ChangeFailure::None;
     std::thread worker([&] {
+        // What the work reads and changes waits no longer in all for another operator than one change would.
+        const ServerWait::SharedBudget budget;
         try
         {
             work(progress);
@@ -43,6 +49,8 @@ bool RunWithProgress(wxWindow* parent, const wxString& title, const wxString& me
         {
             failure = std::current_exception();
         }
+        // The reason of a change that the work had refused is told here.
+        refusal = TakeLastChangeFailure();
         done = true;
         wxWakeUpIdle();
     });
@@ -54,6 +62,7 @@ bool RunWithProgress(wxWindow* parent, const wxString& title, const wxString& me
             dialog.Update(shown = percent, message);
     }
     worker.join();
+    SetLastChangeFailure(refusal);
     dialog.Hide();
     if (failure)
         std::rethrow_exception(failure);

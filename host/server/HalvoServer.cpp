@@ -335,15 +335,17 @@ void HalvoServer::Post(std::function<void()> task)
 {
     m_thread.Post([this, task = std::move(task)] {
         m_faults.Delay();
+        // What a task reads and changes waits no longer in all for another operator than one change would.
+        const ServerWait::SharedBudget budget;
         try
         {
             task();
         }
         catch (const StoreError& error)
         {
-            // A server that cannot read its own state is as good as gone.
+            // A reading that the file refused, as while another operator held it for longer than the wait,
+            // refuses what the task was for; the connection stays.
             Report(error);
-            DropConnection();
         }
         catch (const Json::Exception& error)
         {

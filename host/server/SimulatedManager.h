@@ -6,6 +6,7 @@
 #include <orvane/framework/Files.h>
 
 #include <algorithm>
+#include <iostream>
 #include <vector>
 
 /// What all managers do alike: the initialisation cycle and the callbacks. `Interface` is the manager's
@@ -158,7 +159,17 @@ private:
                 m_damage.clear();
             }
             const DamagedReads damaged;
-            Load();
+            try
+            {
+                Load();
+            }
+            catch (const StoreError& error)
+            {
+                // The manager keeps what it read before, and its page shows that and says why it is not new.
+                std::cerr << error.what() << '\n';
+                AddDamage({{{}, error.Failure() == ChangeFailure::Busy ? "The server is busy with another operator."
+                                                                       : error.what()}});
+            }
             AddDamage(damaged.Documents());
         }
         m_readyInSession = session;

@@ -17,7 +17,6 @@ namespace
 {
 
 constexpr int ApplicationId = 0x48616C76; // "Halv"
-const ServerWait::Way StillWay = ServerWait::WaitStill;
 /// How much a transaction writes before the system is asked to start putting it on disk.
 constexpr std::size_t WritebackStep = 8 << 20;
 
@@ -353,15 +352,25 @@ Store::Store(const std::filesystem::path& file, Mode mode) : m_file(file), m_dat
     m_database.reset(database);
     if (result != SQLITE_OK)
         Fail(file, sqlite3_errstr(result), result);
-    sqlite3_busy_timeout(database, static_cast<int>(m_busyWait.count()));
+    // No statement waits inside SQLite for another connection's lock: the store tries again itself, and lets
+    // its own lock go meanwhile (Attempt()).
+    sqlite3_busy_timeout(database, 0);
 
     if (mode == Mode::Create)
     {
         Execute(("PRAGMA application_id = " + std::to_string(ApplicationId)).c_str());
         Execute("CREATE TABLE entries (key TEXT PRIMARY KEY, value BLOB NOT NULL)");
     }
+    // A file that another copy holds as this one starts is opened once the other lets it go, however long
+    // that takes: it is in use, not damaged.
+    std::unique_lock lock(m_mutex);
+    Attempt(lock, [this] { return UnlessBusy([this] { Open(); }); }, Patience::UntilLetGo);
+}
+
+void Store::Open()
+{
     Check();
-    m_handle.Reset(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    m_handle.Reset(open(m_file.c_str(), O_RDONLY | O_CLOEXEC));
     Execute("PRAGMA synchronous = FULL");
     // Large blobs (fonts, profiles, resources) are read through the mapping rather than a call per page.
     Execute("PRAGMA mmap_size = 1073741824");
@@ -398,14 +407,57 @@ void Store::Check()
 
 void Store::SetBusyWait(std::chrono::milliseconds wait)
 {
-    const std::lock_guard lock(m_mutex);
     m_busyWait = wait;
-    sqlite3_busy_timeout(m_database.get(), static_cast<int>(wait.count()));
 }
 
 void Store::Compact()
 {
-    Execute("VACUUM");
+    Read([this] {
+        Execute("VACUUM");
+        return true;
+    });
+}
+
+bool Store::UnlessBusy(const std::function<void()>& work)
+{
+    try
+    {
+        work();
+        return true;
+    }
+    catch (const StoreError& error)
+    {
+        if (error.Failure() != ChangeFailure::Busy)
+            throw;
+        return false;
+    }
+}
+
+void Store::Attempt(std::unique_lock<std::recursive_mutex>& lock, const std::function<bool()>& attempt,
+                    Patience patience) const
+{
+    if (attempt())
+        return;
+    // Within this thread's own transaction the file is ours: nothing else can hold it.
+    if (m_writer.load() == std::this_thread::get_id())
+        Fail(m_file, sqlite3_errstr(SQLITE_BUSY), SQLITE_BUSY);
+    // While another connection holds the file, this thread waits its own way and leaves the store to this
+    // program's other threads meanwhile, so that a thread that waits never holds up another one's reading.
+    lock.unlock();
+    const auto tryAgain = [&] {
+        lock.lock();
+        if (attempt())
+            return true;
+        lock.unlock();
+        return false;
+    };
+    const bool done = patience == Patience::UntilLetGo
+                          ? ServerWait::WaitStill(tryAgain, ServerWait::Clock::time_point::max())
+                          : ServerWait::Wait(tryAgain, m_busyWait.load());
+    if (!lock.owns_lock())
+        lock.lock();
+    if (!done)
+        Fail(m_file, sqlite3_errstr(SQLITE_BUSY), SQLITE_BUSY);
 }
 
 void Store::Execute(const char* sql) const
@@ -478,37 +530,41 @@ Json::Value Store::Refuse(const std::string& key, const std::string& problem) co
 
 std::optional<std::string> Store::GetBlob(const std::string& key) const
 {
-    const std::lock_guard lock(m_mutex);
-    Statement select(*this, "SELECT value FROM entries WHERE key = ?1");
-    select.BindKey(key);
-    return select.Next();
+    return Read([&] {
+        Statement select(*this, "SELECT value FROM entries WHERE key = ?1");
+        select.BindKey(key);
+        return select.Next();
+    });
 }
 
 bool Store::HoldsBlob(const std::string& key, std::string_view bytes) const
 {
-    const std::lock_guard lock(m_mutex);
-    Statement select(*this, "SELECT value FROM entries WHERE key = ?1");
-    select.BindKey(key);
-    return select.Step() && select.Blob(0) == bytes;
+    return Read([&] {
+        Statement select(*this, "SELECT value FROM entries WHERE key = ?1");
+        select.BindKey(key);
+        return select.Step() && select.Blob(0) == bytes;
+    });
 }
 
 bool Store::IsDocument(const std::string& key) const
 {
-    const std::lock_guard lock(m_mutex);
-    Statement select(*this, "SELECT typeof(value) FROM entries WHERE key = ?1");
-    select.BindKey(key);
-    return select.Next() == "text";
+    return Read([&] {
+        Statement select(*this, "SELECT typeof(value) FROM entries WHERE key = ?1");
+        select.BindKey(key);
+        return select.Next() == "text";
+    });
 }
 
 std::vector<std::string> Store::Keys(const std::string& prefix) const
 {
-    const std::lock_guard lock(m_mutex);
-    Statement select(*this, "SELECT key FROM entries WHERE key >= ?1 ORDER BY key");
-    select.BindKey(prefix);
-    std::vector<std::string> keys;
-    for (auto key = select.Next(); key && key->starts_with(prefix); key = select.Next())
-        keys.push_back(std::move(*key));
-    return keys;
+    return Read([&] {
+        Statement select(*this, "SELECT key FROM entries WHERE key >= ?1 ORDER BY key");
+        select.BindKey(prefix);
+        std::vector<std::string> keys;
+        for (auto key = select.Next(); key && key->starts_with(prefix); key = select.Next())
+            keys.push_back(std::move(*key));
+        return keys;
+    });
 }
 
 void Store::Put(const std::string& key, const Json::Value& document)
@@ -569,36 +625,27 @@ void Store::Remove(const std::string& key)
 
 void Store::BeginWriting(std::unique_lock<std::recursive_mutex>& lock)
 {
-    // The file's write lock is tried without waiting. While another connection holds it, this thread waits its
-    // own way, and leaves the store to this program's other threads meanwhile, so that a worker that waits never
-    // holds up the interface thread's reading.
-    const ServerWait::Way& way = ServerWait::WayOfThisThread();
-    const ServerWait::Way& wait = way ? way : StillWay;
+    sqlite3* const database = m_database.get();
+    Attempt(lock, [&] {
+        const int result = sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (result != SQLITE_OK && PrimaryCode(result) != SQLITE_BUSY)
+            Fail(m_file, sqlite3_errmsg(database), result);
+        return result == SQLITE_OK;
+    });
+}
+
+void Store::Commit()
+{
     sqlite3* const database = m_database.get();
     const auto attempt = [&] {
-        sqlite3_busy_timeout(database, 0);
-        const int result = sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_busy_timeout(database, static_cast<int>(m_busyWait.count()));
+        const int result = sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
         if (result != SQLITE_OK && PrimaryCode(result) != SQLITE_BUSY)
             Fail(m_file, sqlite3_errmsg(database), result);
         return result == SQLITE_OK;
     };
-    if (attempt())
-        return;
-    const auto until = ServerWait::Clock::now() + m_busyWait;
-    lock.unlock();
-    const bool began = wait(
-        [&] {
-            lock.lock();
-            if (attempt())
-                return true;
-            lock.unlock();
-            return false;
-        },
-        until);
-    if (!lock.owns_lock())
-        lock.lock();
-    if (!began)
+    // The transaction keeps the store until it ends, since another thread must not read what it has not kept;
+    // what a commit can meet is only another connection's reading, which is short.
+    if (!attempt() && !ServerWait::WaitStill(attempt, ServerWait::Clock::now() + m_busyWait.load()))
         Fail(m_file, sqlite3_errstr(SQLITE_BUSY), SQLITE_BUSY);
 }
 
@@ -625,7 +672,7 @@ std::optional<std::set<std::string>> Store::Transact(const std::function<bool()>
         {
             if (!m_written->empty())
                 RecordChange();
-            Execute("COMMIT");
+            Commit();
             m_writer = std::thread::id();
             if (!m_written->empty())
                 m_ownVersions.insert(m_pendingVersion);
@@ -664,8 +711,7 @@ void Store::RecordChange()
 
 std::int64_t Store::Version() const
 {
-    const std::lock_guard lock(m_mutex);
-    return LastVersion();
+    return Read([this] { return LastVersion(); });
 }
 
 std::int64_t Store::VersionOfThisChange() const
@@ -678,16 +724,18 @@ std::int64_t Store::VersionOfThisChange() const
 std::set<std::string> Store::ChangedElsewhere()
 {
     const std::lock_guard lock(m_mutex);
-    Statement dataVersion(*this, "PRAGMA data_version");
-    dataVersion.Next();
-    const std::int64_t current = dataVersion.Number(0);
     std::set<std::string> keys;
-    if (current != m_dataVersion)
-    {
-        m_dataVersion = current;
+    std::int64_t current = m_dataVersion;
+    std::int64_t newest = m_heardVersion;
+    // While another connection holds the whole file, there is nothing to hear yet: the next look hears it.
+    const bool looked = UnlessBusy([&] {
+        Statement dataVersion(*this, "PRAGMA data_version");
+        dataVersion.Next();
+        current = dataVersion.Number(0);
+        if (current == m_dataVersion)
+            return;
         Statement changes(*this, "SELECT key, version FROM changes WHERE version > ?1");
         changes.BindNumber(1, m_heardVersion);
-        std::int64_t newest = m_heardVersion;
         while (auto key = changes.Next())
         {
             const std::int64_t version = changes.Number(1);
@@ -695,8 +743,11 @@ std::set<std::string> Store::ChangedElsewhere()
             if (!m_ownVersions.contains(version))
                 keys.insert(std::move(*key));
         }
-        m_heardVersion = newest;
-    }
+    });
+    if (!looked)
+        return {};
+    m_dataVersion = current;
+    m_heardVersion = newest;
     // Without another connection's commit since the last look, every later version is our own.
     if (!m_ownVersions.empty())
         m_heardVersion = std::max(m_heardVersion, *m_ownVersions.rbegin());

@@ -2,6 +2,7 @@
 
 #include <orvane/framework/ChangeFailure.h>
 #include <orvane/framework/Files.h>
+#include <orvane/framework/ServerWait.h>
 
 #include <json/value.h>
 
@@ -77,7 +78,8 @@ public:
     /// Keeps what `work` writes if it answers true, and gives the keys that it wrote. Nothing is kept if
     /// it answers false or throws. Transactions do not nest.
     std::optional<std::set<std::string>> Transact(const std::function<bool()>& work);
-    /// How long a change waits for another connection that holds the file's write lock before it is refused.
+    /// How long a read or a change waits for another connection that holds the file before it is refused as
+    /// busy; the waits of one errand share it (ServerWait::SharedBudget).
     void SetBusyWait(std::chrono::milliseconds wait);
     /// Writes the file anew without its free pages, so that nothing that was replaced or removed can still be
     /// read from it. Outside a transaction only.
@@ -90,11 +92,36 @@ public:
     std::int64_t Version() const;
     /// Inside a transaction: the version that it gets if it is kept.
     std::int64_t VersionOfThisChange() const;
-    /// The keys that other connections have written since the last call (or since the store opened).
+    /// The keys that other connections have written since the last call (or since the store opened). It never
+    /// waits: while another connection holds the whole file, nothing is heard until a later call.
     std::set<std::string> ChangedElsewhere();
 
 private:
     class Statement;
+    /// Checks the file and prepares the connection, as it opens.
+    void Open();
+    /// Runs `work`, and answers false if it met another connection's hold on the file.
+    static bool UnlessBusy(const std::function<void()>& work);
+    enum class Patience
+    {
+        BusyWait,  ///< for as long as the busy wait, or what the thread's budget has left of it
+        UntilLetGo ///< for as long as the other connection holds the file
+    };
+    /// Calls `attempt` with the store's lock held until it answers true. Between the attempts the lock is let
+    /// go and the thread waits in its own way (<orvane/framework/ServerWait.h>). Throws StoreError when the
+    /// file stays busy.
+    void Attempt(std::unique_lock<std::recursive_mutex>& lock, const std::function<bool()>& attempt,
+                 Patience patience = Patience::BusyWait) const;
+    /// What `read` gives, read as soon as no other connection holds the whole file.
+    template <class Reading>
+    auto Read(const Reading& read) const
+    {
+        std::unique_lock lock(m_mutex);
+        std::optional<decltype(read())> result;
+        Attempt(lock, [&] { return UnlessBusy([&] { result.emplace(read()); }); });
+        return std::move(*result);
+    }
+    void Commit();
     void Execute(const char* sql) const;
     void Insert(const char* sql, const std::string& key, std::string_view bytes);
     void Check();
@@ -102,13 +129,13 @@ private:
     std::int64_t LastVersion() const;
     void RecordChange();
     void StartWriteback(std::size_t written);
-    /// Takes the file's write lock, waiting for it as the calling thread waits (<orvane/framework/ServerWait.h>).
+    /// Takes the file's write lock, waiting for it as Attempt() does.
     void BeginWriting(std::unique_lock<std::recursive_mutex>& lock);
 
     const std::filesystem::path m_file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
     mutable std::recursive_mutex m_mutex;
-    std::chrono::milliseconds m_busyWait{20'000}; ///< for another copy of the application that is writing
+    std::atomic<std::chrono::milliseconds> m_busyWait{std::chrono::milliseconds(20'000)}; ///< for another copy
     std::optional<std::set<std::string>> m_written; ///< set during a transaction
     std::atomic<std::thread::id> m_writer;          ///< the thread of that transaction
     DocumentCheck m_check;

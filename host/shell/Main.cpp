@@ -1,5 +1,5 @@
+#include "shell/GuardedApp.h"
 #include "shell/MainFrame.h"
-#include "shell/MessageBox.h"
 #include "shell/SideList.h"
 
 #include "server/ClientPort.h"
@@ -90,7 +90,7 @@ void Complain(const wxString& text)
     std::cerr << "orvane: " << text.utf8_string() << '\n';
 }
 
-class OrvaneApp : public wxApp
+class OrvaneApp : public GuardedApp
 {
 public:
     explicit OrvaneApp(Options options) : m_options(std::move(options)) {}
@@ -122,21 +122,6 @@ public:
     {
         wxApp::OnRun();
         return m_status;
-    }
-
-    /// Work that runs out of memory ends with a message, and the program goes on; anything else ends it.
-    bool OnExceptionInMainLoop() override
-    {
-        try
-        {
-            throw;
-        }
-        catch (const std::bad_alloc&)
-        {
-            Complain("There was not enough memory to finish the work.");
-            ShowShellError(m_frame, _("There was not enough memory to finish the work."));
-            return true;
-        }
     }
 
 private:

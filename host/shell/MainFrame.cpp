@@ -254,7 +254,17 @@ void MainFrame::ShowTree()
 
 void MainFrame::ShowCalibration()
 {
-    const wxDateTime time = m_center->IsConnected() ? LastCalibration(*m_center->Server()) : wxDateTime();
+    wxDateTime time;
+    try
+    {
+        if (m_center->IsConnected())
+            time = LastCalibration(*m_center->Server());
+    }
+    catch (const StoreError&)
+    {
+        // While another operator holds the server's file, the line says what it said.
+        return;
+    }
     if (time.IsValid())
         m_calibration->SetLabelText(wxString::Format(_("Calibrated %s"), AppsUtils::FormatDateTime(time)));
     if (m_calibration->Show(time.IsValid()) || time.IsValid())

@@ -11,6 +11,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <deque>
 #include <dlfcn.h>
 
@@ -32,6 +33,7 @@ std::deque<Expectation> g_expected;
 size_t g_insertAt = SIZE_MAX; ///< inside a script: the place of its next expectation
 int g_scriptsToRun = 0;
 std::vector<test::Message> g_messages;
+std::vector<wxString> g_anyNumber; ///< texts of the boxes that may come as often as they do
 std::vector<fs::path> g_chosenFiles;
 fs::path g_printFile;
 std::function<bool(GtkWindow&)> g_lookAtPrintDialog;
@@ -134,6 +136,9 @@ class Watch : public wxModalDialogHook
         if (box)
             g_messages.push_back({TextOfMessage(*box), box->GetCaption(), box->GetMessageDialogStyle()});
 
+        if ((g_expected.empty() || !g_expected.front().matches(dialog)) && box &&
+            std::ranges::any_of(g_anyNumber, [&](const wxString& text) { return TextOfMessage(*box).Contains(text); }))
+            return wxID_OK;
         if (g_expected.empty() || !g_expected.front().matches(dialog))
         {
             ADD_FAILURE() << "Unexpected dialog: "
@@ -271,6 +276,16 @@ extern "C" GtkPrintOperationResult gtk_print_operation_run(GtkPrintOperation* op
 
 /// A name in the chooser's field starts a timer that GTK forgets to stop when the chooser goes at once.
 extern "C" void gtk_file_chooser_set_current_name(GtkFileChooser*, const gchar*) {}
+
+test::AnyNumberOfMessages::AnyNumberOfMessages(const wxString& text)
+{
+    g_anyNumber.push_back(text);
+}
+
+test::AnyNumberOfMessages::~AnyNumberOfMessages()
+{
+    g_anyNumber.pop_back();
+}
 
 void test::ExpectMessage(const wxString& text, int answer, std::function<void()> whileOpen)
 {

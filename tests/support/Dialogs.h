@@ -22,6 +22,17 @@ struct Message
 
 /// A message box whose text contains `text` gets `answer` (wxID_OK, wxID_YES, ...), after `whileOpen`.
 void ExpectMessage(const wxString& text, int answer = wxID_OK, std::function<void()> whileOpen = {});
+/// While it lives, message boxes whose text contains `text` and that nothing expected are answered with OK, as
+/// many as come: for boxes whose number is not the test's point.
+class AnyNumberOfMessages
+{
+public:
+    explicit AnyNumberOfMessages(const wxString& text);
+    ~AnyNumberOfMessages();
+    AnyNumberOfMessages(const AnyNumberOfMessages&) = delete;
+    AnyNumberOfMessages& operator=(const AnyNumberOfMessages&) = delete;
+};
+
 /// The message boxes of this test so far.
 const std::vector<Message>& Messages();
 

@@ -3,6 +3,8 @@
 #include "support/Process.h"
 #include "support/Windows.h"
 
+#include "shell/GuardedApp.h"
+
 #include <orvane/framework/Files.h>
 #include <orvane/framework/ServerWait.h>
 #include <orvane/ui/Desktop.h>
@@ -31,7 +33,7 @@ protected:
     }
 };
 
-class TestApp : public wxApp
+class TestApp : public GuardedApp
 {
 public:
     bool OnInit() override

@@ -6,6 +6,7 @@
 #include "server/Faults.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <csignal>
@@ -26,12 +27,27 @@ const test::OtherProcessWork holdTheStore("hold-the-store", [](test::OtherCopy& 
     });
 });
 
+// As a tool of the database's own would hold it, on a connection of its own.
+const test::OtherProcessWork holdTheWholeStore("hold-the-whole-store", [](test::OtherCopy& copy,
+                                                                          std::ostream& confirmed) {
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(copy.Server().File().c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return;
+    constexpr int WaitForReadersMs = 10'000;
+    sqlite3_busy_timeout(database, WaitForReadersMs);
+    if (sqlite3_exec(database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return;
+    confirmed << "holding" << std::endl;
+    for (;;)
+        pause();
+});
+
 } // namespace
 
-test::HeldStore::HeldStore(const std::filesystem::path& file)
+test::HeldStore::HeldStore(const std::filesystem::path& file, Hold hold)
 {
     const std::filesystem::path output = m_folder.Path() / "other";
-    m_process = StartOtherProcess(file, "hold-the-store", output);
+    m_process = StartOtherProcess(file, hold == Hold::Whole ? "hold-the-whole-store" : "hold-the-store", output);
     EXPECT_TRUE(WaitUntil([&] { return ReadWholeFile(output).value_or("") == "holding\n"; }))
         << ReadWholeFile(output.string() + ".errors").value_or("");
 }

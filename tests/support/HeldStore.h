@@ -13,13 +13,20 @@ class Faults;
 namespace test
 {
 
+/// How another process holds a server's file.
+enum class Hold
+{
+    Writing, ///< in the middle of a change: others may read, but not write
+    Whole    ///< as while it commits a large change: others may neither read nor write
+};
+
 /// Another copy of the program, in a process of its own, in the middle of a change of a server's file: it holds
-/// the file's write lock, as another operator's long change would, until it is let go or the test ends.
+/// the file's lock, as another operator's long change would, until it is let go or the test ends.
 class HeldStore
 {
 public:
     /// Returns once the lock is held.
-    explicit HeldStore(const std::filesystem::path& file);
+    explicit HeldStore(const std::filesystem::path& file, Hold hold = Hold::Writing);
     ~HeldStore();
     HeldStore(const HeldStore&) = delete;
     HeldStore& operator=(const HeldStore&) = delete;

@@ -364,6 +364,12 @@ std::string DamageOf(const std::vector<DamagedReads::Found>& damaged)
     {
         if (!sentences.empty())
             sentences += '\n';
+        // Without a key, what could not be read at all.
+        if (found.key.empty())
+        {
+            sentences += found.problem;
+            continue;
+        }
         // "It is not a document." reads on after the colon as "it is not a document."
         std::string problem = found.problem;
         if (problem.size() > 1 && std::isupper(static_cast<unsigned char>(problem[0])) &&

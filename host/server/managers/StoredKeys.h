@@ -76,5 +76,6 @@ std::string ListKeyOf(const StoredKey& row, std::string_view key);
 /// What an operator calls the value under `key` ("size catalogue"), or the key in quotes.
 std::string WhatIsStoredAt(std::string_view key);
 /// What DamagedReads found, in a sentence for the operator for each document ("The server's size catalogue is
-/// damaged: ..."); empty when it found nothing.
+/// damaged: ..."); empty when it found nothing. A finding without a key is a reading that was refused, and
+/// its problem is said as it is.
 std::string DamageOf(const std::vector<DamagedReads::Found>& damaged);

@@ -59,4 +59,10 @@ TEST_F(OutsideFiles, TheWindowIsServedWhileTheWorkerRunsButTakesNoInput)
     EXPECT_THROW(RunOffTheInterfaceThread([] { throw std::bad_alloc(); }), std::bad_alloc);
 }
 
+TEST_F(OutsideFiles, TheReasonOfAChangeRefusedOnTheWorkerIsHandedBackWithItsAnswer)
+{
+    RunOffTheInterfaceThread([] { SetLastChangeFailure(ChangeFailure::Busy); });
+    EXPECT_EQ(TakeLastChangeFailure(), ChangeFailure::Busy);
+}
+
 } // namespace

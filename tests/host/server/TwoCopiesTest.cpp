@@ -9,6 +9,7 @@
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
 #include "support/Fixtures.h"
+#include "support/HeldStore.h"
 #include "support/OtherCopy.h"
 
 #include <orvane/framework/Files.h>
@@ -104,6 +105,25 @@ TEST(StoreFile, AChangeThatWaitsForAnotherConnectionLeavesTheStoreToThisPrograms
     other.join();
     worker.join();
     EXPECT_TRUE(written);
+}
+
+using HeldServerFile = test::ServerTest;
+
+TEST_F(HeldServerFile, AReadThatWaitsForAnotherProcessLeavesTheStoreToThisProgramsOtherThreads)
+{
+    const fs::path file = Servers().Find(SampleServer::Color)->File();
+    Store mine(file);
+    mine.SetBusyWait(std::chrono::seconds(30));
+    // Another process holds the whole file, as while it commits a large change.
+    test::HeldStore held(file, test::Hold::Whole);
+    std::atomic<bool> read = false;
+    std::thread reader([&] { read = mine.Get("capabilities").isObject(); });
+    // Meanwhile this thread looks for the others' commits, as the server's listener does: it hears nothing yet,
+    // and waits neither for the file nor for the reader.
+    EXPECT_THAT(mine.ChangedElsewhere(), IsEmpty());
+    held.LetGo();
+    reader.join();
+    EXPECT_TRUE(read);
 }
 
 TEST(ChangeMerge, OnlyWhatChangedReachesTheStoredObjectAndAValueBothChangedRefuses)

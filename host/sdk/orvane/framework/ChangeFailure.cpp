@@ -1,19 +1,20 @@
 #include <orvane/framework/ChangeFailure.h>
 
-#include <atomic>
+#include <utility>
 
 namespace
 {
-// A change can be made on any thread, and its refusal is told on the interface thread.
-std::atomic<ChangeFailure> g_lastFailure = ChangeFailure::None;
+// Each change's own: a change on one thread neither clears nor replaces the reason of another's. A thread that
+// makes a change for another hands its reason over with its answer.
+thread_local ChangeFailure t_lastFailure = ChangeFailure::None;
 } // namespace
 
 void SetLastChangeFailure(ChangeFailure failure)
 {
-    g_lastFailure = failure;
+    t_lastFailure = failure;
 }
 
 ChangeFailure TakeLastChangeFailure()
 {
-    return g_lastFailure.exchange(ChangeFailure::None);
+    return std::exchange(t_lastFailure, ChangeFailure::None);
 }

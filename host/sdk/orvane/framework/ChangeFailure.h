@@ -1,8 +1,9 @@
 #pragma once
 
 /// Why the server could not make a change, where the reason is one that the operator can do something about.
-/// A manager answers a refused change with a code alone; the server leaves its reason here, for the client that
-/// tells the operator.
+/// A manager answers a refused change with a code alone; the server leaves its reason here, on the thread that
+/// asked for the change, for the client that tells the operator. A worker that makes a change for the
+/// interface thread takes its reason as it ends and hands it over with its answer.
 enum class ChangeFailure
 {
     None,
@@ -11,7 +12,8 @@ enum class ChangeFailure
     ReadOnly  ///< the server's file could not be written
 };
 
-/// For the server: the reason of the change that it has just refused, or None as it starts a change.
+/// For the server: the reason of the change that it has just refused on this thread, or None as it starts a
+/// change.
 void SetLastChangeFailure(ChangeFailure failure);
-/// For the client: the reason of the last refused change, which is then forgotten.
+/// For the client: the reason of the last change that was refused on this thread, which is then forgotten.
 ChangeFailure TakeLastChangeFailure();

@@ -11,6 +11,10 @@ namespace
 {
 
 thread_local ServerWait::Way t_way;
+thread_local int t_budgets = 0;                         ///< the SharedBudget scopes that live on the thread
+thread_local ServerWait::Clock::duration t_spent{};    ///< of their budget
+thread_local ServerWait::Clock::time_point t_waitEnds; ///< of the wait that goes on, if any
+thread_local bool t_waiting = false;
 
 /// How often the file is tried again: another operator's usual change lasts a few milliseconds.
 constexpr auto TryEvery = std::chrono::milliseconds(10);
@@ -63,6 +67,45 @@ void ServerWait::SetWayOfThisThread(Way way)
 const ServerWait::Way& ServerWait::WayOfThisThread()
 {
     return t_way;
+}
+
+bool ServerWait::Wait(const std::function<bool()>& attempt, Clock::duration budget)
+{
+    const Way& way = t_way ? t_way : Way(WaitStill);
+    if (t_waiting)
+        return way(attempt, t_waitEnds);
+
+    const auto start = Clock::now();
+    const Clock::duration left = t_budgets > 0 ? budget - t_spent : budget;
+    if (left <= Clock::duration::zero())
+        return false;
+    t_waitEnds = start + left;
+    t_waiting = true;
+    bool done = false;
+    try
+    {
+        done = way(attempt, t_waitEnds);
+    }
+    catch (...)
+    {
+        t_waiting = false;
+        throw;
+    }
+    t_waiting = false;
+    if (t_budgets > 0)
+        t_spent = done ? t_spent + (Clock::now() - start) : budget;
+    return done;
+}
+
+ServerWait::SharedBudget::SharedBudget()
+{
+    if (t_budgets++ == 0)
+        t_spent = {};
+}
+
+ServerWait::SharedBudget::~SharedBudget()
+{
+    --t_budgets;
 }
 
 bool ServerWait::WaitStill(const std::function<bool()>& attempt, Clock::time_point until)

@@ -1,6 +1,6 @@
 #pragma once
 
-// How a change waits while another operator holds the server's file. A thread waits still unless it has a way
+// How a thread waits while another operator holds the server's file. A thread waits still unless it has a way
 // of its own; the program gives the interface thread one in which the windows go on answering.
 
 #include <chrono>
@@ -18,11 +18,29 @@ void SetWayOfThisThread(Way way);
 /// The calling thread's; empty while it waits still.
 const Way& WayOfThisThread();
 
+/// Tries `attempt` again in the calling thread's way until it answers true, for no longer than `budget`, or
+/// what is left of it while a SharedBudget lives on the thread; answers whether it did. A wait that begins
+/// while another of the same thread goes on (in a window's event that it handles) ends when that one ends.
+bool Wait(const std::function<bool()>& attempt, Clock::duration budget);
+
+/// For as long as one lives on a thread, the waits of that thread take from one budget, so that what one
+/// errand reads and changes waits no longer in all than one change would; one that gives up spends it all.
+/// One that lives within another leaves the budget to it.
+class SharedBudget
+{
+public:
+    SharedBudget();
+    ~SharedBudget();
+    SharedBudget(const SharedBudget&) = delete;
+    SharedBudget& operator=(const SharedBudget&) = delete;
+};
+
 /// The way of a thread that has none: it sleeps between the attempts.
 bool WaitStill(const std::function<bool()>& attempt, Clock::time_point until);
 
 /// The interface thread's way: the windows draw themselves and answer the desktop, the operator's input is held
-/// back, and so are the events that the host and the workers queue, which come once the change is done.
+/// back and then dropped, and the events that the host and the workers queue are held back until the wait is
+/// over.
 bool WaitWithWindowsAnswering(const std::function<bool()>& attempt, Clock::time_point until);
 
 } // namespace ServerWait

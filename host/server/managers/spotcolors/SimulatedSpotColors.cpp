@@ -596,13 +596,19 @@ const SpotDocuments::Colours& SimulatedSpotColors::ColoursOf(const wxString& gro
 const InkConversion* SimulatedSpotColors::Conversion(const wxString& outputProfileId) const
 {
     const std::lock_guard lock(m_mutex);
+    return HeldConversion(outputProfileId).get();
+}
+
+std::shared_ptr<const InkConversion> SimulatedSpotColors::HeldConversion(const wxString& outputProfileId) const
+{
+    const std::lock_guard lock(m_mutex);
     auto& conversion = m_conversions[outputProfileId];
     if (!conversion)
     {
         const std::optional<std::string> bytes = m_server.Data().GetBlob(ProfileFileKey(outputProfileId));
-        conversion = std::make_unique<InkConversion>(bytes ? *bytes : std::string());
+        conversion = std::make_shared<const InkConversion>(bytes ? *bytes : std::string());
     }
-    return conversion->IsValid() ? conversion.get() : nullptr;
+    return conversion->IsValid() ? conversion : nullptr;
 }
 
 SpotDocuments::Inks SimulatedSpotColors::InksFor(const Colour& colour, const wxString& outputProfileId) const
@@ -610,7 +616,11 @@ SpotDocuments::Inks SimulatedSpotColors::InksFor(const Colour& colour, const wxS
     const auto stored = colour.inks.find(outputProfileId.utf8_string());
     if (stored != colour.inks.end())
         return stored->second;
-    const InkConversion* conversion = Conversion(outputProfileId);
+    return InksThrough(Conversion(outputProfileId), colour);
+}
+
+SpotDocuments::Inks SimulatedSpotColors::InksThrough(const InkConversion* conversion, const Colour& colour)
+{
     return conversion ? conversion->FromLab(DecodeLab(colour.lab)) : Inks{};
 }
 

@@ -176,6 +176,8 @@ public:
 
     /// The conversion through an output profile; null when there is no usable one of that id.
     const InkConversion* Conversion(const wxString& outputProfileId) const;
+    /// Conversion(), for use without the manager's lock: it stays valid while it is held.
+    std::shared_ptr<const InkConversion> HeldConversion(const wxString& outputProfileId) const;
 
 private:
     using Colours = SpotDocuments::Colours;
@@ -197,6 +199,8 @@ private:
     /// The colours as stored; empty for an unknown group.
     const Colours& ColoursOf(const wxString& groupId) const;
     SpotDocuments::Inks InksFor(const SpotDocuments::Colour& colour, const wxString& outputProfileId) const;
+    /// The colour's inks through that conversion, converted anew; none without one.
+    static SpotDocuments::Inks InksThrough(const InkConversion* conversion, const SpotDocuments::Colour& colour);
     /// InksFor() of each colour, with those that are not stored converted in one pass.
     std::vector<SpotDocuments::Inks> InksForAll(const SpotDocuments::Colours& colours,
                                                 const wxString& outputProfileId) const;
@@ -254,7 +258,7 @@ private:
         std::vector<DamagedReads::Found> damage; ///< what reading them found damaged
     };
     mutable std::map<wxString, CachedColours> m_colours;
-    mutable std::map<wxString, std::unique_ptr<InkConversion>> m_conversions;
+    mutable std::map<wxString, std::shared_ptr<const InkConversion>> m_conversions;
 
     std::vector<ColorMapData> m_pendingMapping;
     bool m_hasPendingMapping = false;

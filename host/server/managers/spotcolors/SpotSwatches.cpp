@@ -208,9 +208,11 @@ long SimulatedSpotColors::EditSwatch(const wxString& outputProfileId, const wxSt
 {
     if (!swatch || !read || swatch->name != read->name || !Group(groupId))
         return Refused;
-    // Held over the change, as the colours are converted through the output profile inside it: the lock
-    // is taken before the store's, as everywhere else.
-    const std::lock_guard lock(m_mutex);
+    // The colours are converted through the output profile inside the change. It is found first, so that no
+    // lock of the manager's is held while the change waits for another operator's hold on the file.
+    const std::shared_ptr<const InkConversion> conversion =
+        outputProfileId.empty() ? nullptr : HeldConversion(outputProfileId);
+    const std::string outputKey = outputProfileId.utf8_string();
     bool conflict = false;
     bool gone = false;
     const bool done =
@@ -221,9 +223,11 @@ long SimulatedSpotColors::EditSwatch(const wxString& outputProfileId, const wxSt
             if (gone)
                 return false;
             Colour& colour = colours[index];
+            const auto stored = colour.inks.find(outputKey);
             // Only what the operator changed, over what the colour now is: another operator may have changed
             // its other values since it was read.
-            Json::Value values = ValuesOf(colour.lab, InksFor(colour, outputProfileId));
+            Json::Value values = ValuesOf(
+                colour.lab, stored != colour.inks.end() ? stored->second : InksThrough(conversion.get(), colour));
             if (!MergeChanges(ValuesOf(*read), ValuesOf(*swatch), values))
             {
                 conflict = true;

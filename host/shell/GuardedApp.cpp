@@ -1,0 +1,89 @@
+#include "shell/GuardedApp.h"
+
+#include "shell/MessageBox.h"
+
+#include "server/Store.h"
+
+#include <orvane/framework/ServerWait.h>
+
+#include <iostream>
+#include <new>
+
+namespace
+{
+
+/// What the operator is told of the exception that is being handled.
+wxString TextOfCurrentException()
+{
+    try
+    {
+        throw;
+    }
+    catch (const StoreError& error)
+    {
+        if (error.Failure() == ChangeFailure::Busy)
+            return _("The server is busy with another operator.");
+        return wxString::FromUTF8(error.what());
+    }
+    catch (const std::bad_alloc&)
+    {
+        return _("There was not enough memory to finish the work.");
+    }
+    catch (const std::exception& error)
+    {
+        return wxString::Format(_("The work could not be finished: %s"), wxString::FromUTF8(error.what()));
+    }
+    catch (...)
+    {
+        return _("The work could not be finished.");
+    }
+}
+
+} // namespace
+
+void GuardedApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const
+{
+    // The events handled inside this one, in a dialog or while it waits, are part of its errand.
+    const ServerWait::SharedBudget budget;
+    try
+    {
+        wxApp::CallEventHandler(handler, functor, event);
+    }
+    catch (const StoreError&)
+    {
+        // Caught here, since the toolkit calls some handlers where no loop guards them, as in its idle time.
+        // What the handler had done before the store refused it stays; the rest it leaves undone.
+        Tell();
+    }
+}
+
+void GuardedApp::ProcessPendingEvents()
+{
+    // A call queued by CallAfter() runs without a handler; the rest of the queue goes on after one that failed.
+    for (;;)
+    {
+        try
+        {
+            const ServerWait::SharedBudget budget;
+            wxApp::ProcessPendingEvents();
+            return;
+        }
+        catch (const StoreError&)
+        {
+            Tell();
+        }
+    }
+}
+
+bool GuardedApp::OnExceptionInMainLoop()
+{
+    Tell();
+    return true;
+}
+
+void GuardedApp::Tell() const
+{
+    const wxString text = TextOfCurrentException();
+    std::cerr << "orvane: " << text.utf8_string() << '\n';
+    ShowShellError(GetTopWindow(), text);
+}

@@ -1,0 +1,125 @@
+#include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "controls/ReportToolBar/ReportToolBar.h"
+#include "support/Fixtures.h"
+#include "support/HeldStore.h"
+
+#include <wx/stattext.h>
+
+namespace
+{
+
+constexpr auto Busy = "The server is busy with another operator.";
+
+/// The application while another process holds its server's file, with a short wait for the test.
+class HeldFile : public test::AppTest, public testing::WithParamInterface<test::Hold>
+{
+protected:
+    HeldFile()
+    {
+        m_ticker.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ++m_ticks; });
+        m_ticker.Start(TickMs);
+    }
+
+    std::vector<wxString> PageNames()
+    {
+        std::vector<wxString> names;
+        for (const SideList::Row& row : Shell().Tree().Rows())
+        {
+            if (!row.isHeading)
+                names.push_back(row.title);
+        }
+        return names;
+    }
+
+    /// Picks the page in the tree as a click does, from the window's own loop.
+    void Pick(const wxString& name)
+    {
+        // The control-bar page counts its marking of the default bar as a change, and asks on leaving.
+        if (dynamic_cast<const ControlBarView*>(Shell().Center().ShownPage()))
+            test::ExpectMessage("Save changes?", wxID_NO);
+        const long page = Shell().Center().FindPage(name);
+        Window().CallAfter([this, page] { Shell().Tree().Pick(page); });
+        WaitForIdle();
+    }
+
+    static std::ptrdiff_t TimesSaidBusy()
+    {
+        return std::ranges::count_if(test::Messages(),
+                                     [](const test::Message& message) { return message.text.Contains(Busy); });
+    }
+
+    /// Whether the page or a box has said that the server is busy.
+    bool SaidBusy()
+    {
+        if (TimesSaidBusy() > 0)
+            return true;
+        for (const wxStaticText* text : test::FindAll<wxStaticText>(Shell().Center().ShownPage()))
+        {
+            if (text->IsShown() && text->GetLabelText().Contains(Busy))
+                return true;
+        }
+        return false;
+    }
+
+    static constexpr int TickMs = 20;
+    static constexpr std::chrono::milliseconds ShortWait{300};
+    wxTimer m_ticker;
+    int m_ticks = 0;
+};
+
+TEST_P(HeldFile, EveryPageIsFilledAndTheProgramGoesOnWithItsConnection)
+{
+    Connect();
+    const test::AnyNumberOfMessages told(Busy);
+    for (const wxString& name : PageNames())
+    {
+        if (Shell().Center().FindPage(name) == Shell().Center().CurrentPage())
+            continue;
+        // Each page is filled for the first time while the file is held.
+        test::HeldStore held(Server().File(), GetParam());
+        Server().SetBusyWait(ShortWait);
+        m_ticks = 0;
+        const auto toldBefore = TimesSaidBusy();
+        Pick(name);
+        EXPECT_TRUE(Server().IsConnected()) << name;
+        EXPECT_EQ(Shell().Center().CurrentPage(), Shell().Center().FindPage(name)) << name;
+        if (GetParam() == test::Hold::Whole)
+        {
+            EXPECT_GT(m_ticks, 0) << name << ": the window's timer stood still while it waited";
+            EXPECT_TRUE(SaidBusy()) << name;
+        }
+        else
+        {
+            EXPECT_EQ(TimesSaidBusy(), toldBefore) << name << ": reading needs no wait";
+            EXPECT_FALSE(SaidBusy()) << name;
+        }
+        held.LetGo();
+    }
+}
+
+TEST_P(HeldFile, AChangeIsRefusedWithItsReasonWithinOneWaitAndTheProgramGoesOn)
+{
+    Connect();
+    wxWindow* page = OpenPage("Job Log");
+    test::HeldStore held(Server().File(), GetParam());
+    Server().SetBusyWait(ShortWait);
+    // The change waits once; its refusal leaves nothing of the wait to the reading that follows it.
+    test::ExpectMessage("This operation will clear the server job log.", wxID_YES);
+    test::ExpectMessage("The server's job log could not be cleared. The server is busy with another operator.");
+    m_ticks = 0;
+    page->CallAfter([page] {
+        wxCommandEvent clear(wxEVT_DELETE_LOGS);
+        page->GetEventHandler()->ProcessEvent(clear);
+    });
+    WaitForIdle();
+    EXPECT_TRUE(test::DialogsAreDone());
+    EXPECT_GT(m_ticks, 0) << "the window's timer stood still while the change waited";
+    EXPECT_TRUE(Server().IsConnected());
+    held.LetGo();
+    EXPECT_FALSE(Server().Data().Get("jobLog")["Entries"].empty()) << "the log is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHolds, HeldFile, testing::Values(test::Hold::Writing, test::Hold::Whole),
+                         [](const auto& info) { return info.param == test::Hold::Whole ? "Whole" : "Writing"; });
+
+} // namespace
