@@ -1,5 +1,6 @@
 #include "shell/GuardedApp.h"
 #include "shell/MainFrame.h"
+#include "shell/MessageBox.h"
 #include "shell/SideList.h"
 
 #include "server/ClientPort.h"
