@@ -153,21 +153,23 @@ TEST_F(SpotColors, ShowingAndConvertingColours)
     Open();
     SelectGroup(SampleSpotGroup::Library);
     const wxString firstColorants = SwatchRows().GetItemText(0, 2);
-    const double shown = bench::BestOf(Runs,
-                                       [&] {
-                                           SwitchOutput("Halvo Coated");
-                                           SwitchOutput("Halvo Plain{default}");
-                                       }) /
-                         2;
+    // The page's own share: what the switch costs beyond drawing the same page once more and converting its
+    // colours once. The switches and the repaints take their runs in turn, so that the machine's load weighs
+    // on both alike.
+    const auto [switches, repainted] = bench::BestOfInTurn(
+        Runs,
+        [&] {
+            SwitchOutput("Halvo Coated");
+            SwitchOutput("Halvo Plain{default}");
+        },
+        [&] {
+            View().Refresh();
+            Window().Update();
+        });
+    const double shown = switches / 2;
     WaitForIdle();
     ChooseOutput("Halvo Coated");
     ASSERT_NE(SwatchRows().GetItemText(0, 2), firstColorants) << "the switch shows the other profile's values";
-    // The page's own share: what the switch costs beyond drawing the same page once more and converting its
-    // colours once.
-    const double repainted = bench::BestOf(Runs, [&] {
-        View().Refresh();
-        Window().Update();
-    });
     const double transform = TimeOfOneTransform(SampleLibrarySize);
     bench::Report("2,500 colours shown after an output-profile switch, against the page repainted without one "
                   "and one transform",
