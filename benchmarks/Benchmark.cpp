@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <unistd.h>
@@ -39,6 +40,27 @@ double bench::BestOf(int runs, const std::function<void()>& work, const std::fun
         best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     return best;
+}
+
+double bench::BestOfRepeated(int samples, int repeats, const std::function<void()>& work,
+                             const std::function<void()>& prepare)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int sample = 0; sample < samples; ++sample)
+    {
+        double total = 0;
+        for (int run = 0; run < repeats; ++run)
+            total += BestOf(1, work, prepare);
+        best = std::min(best, total / repeats);
+    }
+    return best;
+}
+
+int bench::RepeatsFor(double milliseconds, const std::function<void()>& work, const std::function<void()>& prepare)
+{
+    // The shortest of a few, as a pause in one would make the samples short.
+    const double once = std::max(BestOf(3, work, prepare), 1e-3);
+    return std::max(1, static_cast<int>(std::ceil(milliseconds / once)));
 }
 
 std::pair<double, double> bench::BestOfInTurn(int runs, const std::function<void()>& ours,

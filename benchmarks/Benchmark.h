@@ -13,6 +13,15 @@ namespace bench
 /// The shortest of several runs of `work`, in milliseconds. `prepare` runs untimed before each.
 double BestOf(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
 
+/// The shortest of several samples of `work`, in milliseconds for one run of it, where each sample times `repeats`
+/// runs and `prepare` runs untimed before each. A sample of a few milliseconds is all but decided by one pause of
+/// the machine; one of enough runs takes its share of them, as a longer sample does.
+double BestOfRepeated(int samples, int repeats, const std::function<void()>& work,
+                      const std::function<void()>& prepare = {});
+
+/// The runs that a sample of `work` needs to last about `milliseconds`, from its shortest of a few runs.
+int RepeatsFor(double milliseconds, const std::function<void()>& work, const std::function<void()>& prepare = {});
+
 /// The shortest of several runs of `ours` and of `reference`, in milliseconds. The two take their runs in turn, so
 /// that a change in the machine's load falls on both alike; each side's `prepare` runs untimed before each of its
 /// runs.
