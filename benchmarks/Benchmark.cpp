@@ -77,6 +77,20 @@ std::pair<double, double> bench::BestOfInTurn(int runs, const std::function<void
     return best;
 }
 
+std::pair<double, double> bench::BestOfRepeatedInTurn(int samples, double sampleMs, const std::function<void()>& ours,
+                                                      const std::function<void()>& reference)
+{
+    const int oursRepeats = RepeatsFor(sampleMs, ours);
+    const int referenceRepeats = RepeatsFor(sampleMs, reference);
+    std::pair<double, double> best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (int sample = 0; sample < samples; ++sample)
+    {
+        best.first = std::min(best.first, BestOfRepeated(1, oursRepeats, ours));
+        best.second = std::min(best.second, BestOfRepeated(1, referenceRepeats, reference));
+    }
+    return best;
+}
+
 void bench::Report(const std::string& what, double ours, double reference, double limit,
                    const std::string& unit)
 {

@@ -30,6 +30,11 @@ std::pair<double, double> BestOfInTurn(int runs, const std::function<void()>& ou
                                        const std::function<void()>& prepareOurs = {},
                                        const std::function<void()>& prepareReference = {});
 
+/// BestOfInTurn() with samples of about `sampleMs` on either side, each of as many runs as that takes (the
+/// result is for one run): a long sample and a short one would otherwise meet a pause of the machine unequally.
+std::pair<double, double> BestOfRepeatedInTurn(int samples, double sampleMs, const std::function<void()>& ours,
+                                               const std::function<void()>& reference);
+
 /// Prints the benchmark's line, and fails the program when `ours / reference` is over `limit`.
 void Report(const std::string& what, double ours, double reference, double limit,
             const std::string& unit = "ms");

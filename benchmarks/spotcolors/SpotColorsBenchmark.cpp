@@ -154,10 +154,11 @@ TEST_F(SpotColors, ShowingAndConvertingColours)
     SelectGroup(SampleSpotGroup::Library);
     const wxString firstColorants = SwatchRows().GetItemText(0, 2);
     // The page's own share: what the switch costs beyond drawing the same page once more and converting its
-    // colours once. The switches and the repaints take their runs in turn, so that the machine's load weighs
-    // on both alike.
-    const auto [switches, repainted] = bench::BestOfInTurn(
-        Runs,
+    // colours once. The switches and the repaints take their samples in turn, each of some 40 ms of them, so
+    // that the machine's load weighs on both alike.
+    constexpr double SampleMs = 40;
+    const auto [switches, repainted] = bench::BestOfRepeatedInTurn(
+        Runs, SampleMs,
         [&] {
             SwitchOutput("Halvo Coated");
             SwitchOutput("Halvo Plain{default}");
