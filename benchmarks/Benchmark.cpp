@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <unistd.h>
@@ -41,6 +42,27 @@ double bench::BestOf(int runs, const std::function<void()>& work, const std::fun
     return best;
 }
 
+double bench::BestOfRepeated(int samples, int repeats, const std::function<void()>& work,
+                             const std::function<void()>& prepare)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int sample = 0; sample < samples; ++sample)
+    {
+        double total = 0;
+        for (int run = 0; run < repeats; ++run)
+            total += BestOf(1, work, prepare);
+        best = std::min(best, total / repeats);
+    }
+    return best;
+}
+
+int bench::RepeatsFor(double milliseconds, const std::function<void()>& work, const std::function<void()>& prepare)
+{
+    // The shortest of a few, as a pause in one would make the samples short.
+    const double once = std::max(BestOf(3, work, prepare), 1e-3);
+    return std::max(1, static_cast<int>(std::ceil(milliseconds / once)));
+}
+
 std::pair<double, double> bench::BestOfInTurn(int runs, const std::function<void()>& ours,
                                               const std::function<void()>& reference,
                                               const std::function<void()>& prepareOurs,
@@ -51,6 +73,20 @@ std::pair<double, double> bench::BestOfInTurn(int runs, const std::function<void
     {
         best.first = std::min(best.first, BestOf(1, ours, prepareOurs));
         best.second = std::min(best.second, BestOf(1, reference, prepareReference));
+    }
+    return best;
+}
+
+std::pair<double, double> bench::BestOfRepeatedInTurn(int samples, double sampleMs, const std::function<void()>& ours,
+                                                      const std::function<void()>& reference)
+{
+    const int oursRepeats = RepeatsFor(sampleMs, ours);
+    const int referenceRepeats = RepeatsFor(sampleMs, reference);
+    std::pair<double, double> best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (int sample = 0; sample < samples; ++sample)
+    {
+        best.first = std::min(best.first, BestOfRepeated(1, oursRepeats, ours));
+        best.second = std::min(best.second, BestOfRepeated(1, referenceRepeats, reference));
     }
     return best;
 }

@@ -7,6 +7,8 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cwchar>
+#include <iterator>
 #include <ctime>
 #include <optional>
 
@@ -43,7 +45,11 @@ std::unique_ptr<char[]> VyrHelper::MakeCharBufferWithConv(const wxString& text, 
 
 wxString VyrHelper::FormatFloatUpToTwoDigits(float value)
 {
-    wxString text = wxString::Format("%0.2f", value);
+    // The C library writes it in the locale's way, as wxString::Format() would through it; without the
+    // toolkit's format parsing, which costs a list of colours more than the numbers do.
+    wchar_t written[64];
+    const int length = std::swprintf(written, std::size(written), L"%0.2f", static_cast<double>(value));
+    wxString text = length < 0 ? wxString::Format("%0.2f", value) : wxString(written, static_cast<size_t>(length));
     if (text.EndsWith("00"))
         return text.RemoveLast(3);
     return text.EndsWith("0") ? text.RemoveLast() : text;

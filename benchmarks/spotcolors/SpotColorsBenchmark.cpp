@@ -153,21 +153,24 @@ TEST_F(SpotColors, ShowingAndConvertingColours)
     Open();
     SelectGroup(SampleSpotGroup::Library);
     const wxString firstColorants = SwatchRows().GetItemText(0, 2);
-    const double shown = bench::BestOf(Runs,
-                                       [&] {
-                                           SwitchOutput("Halvo Coated");
-                                           SwitchOutput("Halvo Plain{default}");
-                                       }) /
-                         2;
+    // The page's own share: what the switch costs beyond drawing the same page once more and converting its
+    // colours once. The switches and the repaints take their samples in turn, each of some 40 ms of them, so
+    // that the machine's load weighs on both alike.
+    constexpr double SampleMs = 40;
+    const auto [switches, repainted] = bench::BestOfRepeatedInTurn(
+        Runs, SampleMs,
+        [&] {
+            SwitchOutput("Halvo Coated");
+            SwitchOutput("Halvo Plain{default}");
+        },
+        [&] {
+            View().Refresh();
+            Window().Update();
+        });
+    const double shown = switches / 2;
     WaitForIdle();
     ChooseOutput("Halvo Coated");
     ASSERT_NE(SwatchRows().GetItemText(0, 2), firstColorants) << "the switch shows the other profile's values";
-    // The page's own share: what the switch costs beyond drawing the same page once more and converting its
-    // colours once.
-    const double repainted = bench::BestOf(Runs, [&] {
-        View().Refresh();
-        Window().Update();
-    });
     const double transform = TimeOfOneTransform(SampleLibrarySize);
     bench::Report("2,500 colours shown after an output-profile switch, against the page repainted without one "
                   "and one transform",

@@ -11,9 +11,11 @@ namespace
 {
 
 constexpr int Runs = 7;
-// A fill of the Users page takes some milliseconds, which one interruption spoils: its runs are taken in rounds.
+// A fill of the Users page for 50 users takes under two milliseconds: each sample of a fill times enough fills to
+// last this long, on either side, and the samples are taken in rounds.
+constexpr double SampleMs = 40;
 constexpr int Rounds = 5;
-constexpr int RunsInTurn = 3;
+constexpr int SamplesInTurn = 3;
 
 class UsersPages : public test::UsersTab
 {
@@ -53,7 +55,7 @@ protected:
     }
 
     /// The shortest fill of the Users page for a group of `fewer` members and for one of `more`. The two take
-    /// their runs in turn, each on a directory made anew for it, so that a change in the machine's load falls on
+    /// their samples in turn, each on a directory made anew for it, so that a change in the machine's load falls on
     /// both alike.
     std::pair<double, double> TimeMembers(int fewer, int more)
     {
@@ -61,9 +63,9 @@ protected:
         const auto fill = [&](int members) {
             MakeDirectory(2, members);
             view.GetUsersPage()->Initialize();
-            return bench::BestOf(
-                RunsInTurn, [&] { view.GetUsersPage()->FillUserDetails("Group 0"); },
-                [&] { view.GetUsersPage()->FillUserDetails("Group 1"); });
+            const auto work = [&] { view.GetUsersPage()->FillUserDetails("Group 0"); };
+            const auto prepare = [&] { view.GetUsersPage()->FillUserDetails("Group 1"); };
+            return bench::BestOfRepeated(SamplesInTurn, bench::RepeatsFor(SampleMs, work, prepare), work, prepare);
         };
         std::pair<double, double> best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
         for (int round = 0; round < Rounds; ++round)

@@ -22,7 +22,9 @@ JobWindowKind KindOf(const ZAZE_ReqObj& request, const JobDataDocument& document
     const wxString type = request.Input<wxString>("UIType");
     const bool defaults = type == DefaultsWindow || document.Configuration("UIScope") == DefaultsWindow;
     const bool printer = defaults || type == VirtualPrinterWindow;
-    return {.title = request.Input<wxString>("WindowTitle"),
+    // A caller names the window in its configuration where it says more than the request's title.
+    const wxString caption = document.Configuration("WindowCaption");
+    return {.title = caption.empty() ? request.Input<wxString>("WindowTitle") : caption,
             .locks = printer,
             .presets = printer,
             .outputProfiles = defaults,

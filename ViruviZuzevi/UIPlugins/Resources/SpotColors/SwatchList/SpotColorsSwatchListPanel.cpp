@@ -16,6 +16,7 @@
 
 #include <wx/accel.h>
 #include <wx/clipbrd.h>
+#include <wx/filefn.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -28,6 +29,7 @@ constexpr int ImageWidth = 28;
 constexpr int ImageHeight = 20;
 constexpr auto CustomRedName = "Custom Red";
 constexpr size_t ProcessCount = 4;
+constexpr size_t MostColorants = 8;
 
 /// The images of the patch column, in this order.
 enum PatchIcon
@@ -224,7 +226,7 @@ bool SpotColorsSwatchListPanel::KeepRows(std::vector<stSwatch*>& swatches, bool 
     if (HandleColorantColumnMismatch())
         return false;
     for (size_t row = 0; row < swatches.size(); ++row)
-        *m_swatches[row] = *swatches[row];
+        *m_swatches[row] = std::move(*swatches[row]);
     if (m_manager)
         m_manager->ReleaseAllColorSwatches(swatches);
     for (long row = m_list->GetNextItem(0, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
@@ -301,19 +303,33 @@ void SpotColorsSwatchListPanel::InsertRows()
 void SpotColorsSwatchListPanel::SetICCProfiles()
 {
     ReleaseICCProfiles();
+    m_texts.reset();
     if (m_speciality || !m_manager)
         return;
-    m_monitorProfile =
-        LmICC_getInstanceFromUTF8(CurrentPreferences().monitorProfilePath.utf8_string().c_str());
+    const wxString monitorPath = CurrentPreferences().monitorProfilePath;
+    if (monitorPath != m_monitorPath || !m_openedMonitor)
+    {
+        m_monitorPath = monitorPath;
+        m_openedMonitor.reset(LmICC_getInstanceFromUTF8(monitorPath.utf8_string().c_str()));
+    }
+    m_monitorProfile = m_openedMonitor.get();
+
     const wxString path = m_owner.GetExportedOutputProfilePath(m_outputProfileId);
-    if (!path.empty())
-        m_outputProfile = LmICC_getInstanceFromUTF8(path.utf8_string().c_str());
+    // The files that the page has let go of are gone, and so are their profiles here.
+    std::erase_if(m_openedOutputs,
+                  [&](const auto& opened) { return opened.first != path && !wxFileExists(opened.first); });
+    if (path.empty())
+        return;
+    LmICCInstancePtr& output = m_openedOutputs[path];
+    if (!output)
+        output.reset(LmICC_getInstanceFromUTF8(path.utf8_string().c_str()));
+    m_outputProfile = output.get();
 }
 
 void SpotColorsSwatchListPanel::ReleaseICCProfiles()
 {
-    LmICC_releaseInstance(&m_monitorProfile);
-    LmICC_releaseInstance(&m_outputProfile);
+    m_monitorProfile = nullptr;
+    m_outputProfile = nullptr;
 }
 
 int SpotColorsSwatchListPanel::PatchImage(const stSwatch& swatch) const
@@ -358,33 +374,44 @@ wxColour SpotColorsSwatchListPanel::GetSwatchRGBColor(const stSwatch& swatch) co
     return CMYKClr{swatch.cmyk[0], swatch.cmyk[1], swatch.cmyk[2], swatch.cmyk[3]}.GetRGBClr();
 }
 
-wxString SpotColorsSwatchListPanel::ColorantText(const stSwatch& swatch)
+const SpotColorsSwatchListPanel::RowTexts& SpotColorsSwatchListPanel::Texts()
 {
-    float percentages[8];
-    NClr::Convert255to100(NClr::Of(swatch), percentages);
+    // The same for every row under one output profile, so they are found once for all its rows.
     const wxString mode = m_owner.GetCurrentSelectedOutputProfileColorMode();
+    if (m_texts && m_texts->mode == mode && m_texts->outputId == m_outputProfileId)
+        return *m_texts;
+    RowTexts texts{.mode = mode, .outputId = m_outputProfileId, .letters = {}, .labSeparator = _(", ")};
     const stProfile* output = m_manager ? m_manager->GetOutputProfileFromID(m_outputProfileId) : nullptr;
-    wxString text = "<";
-    const size_t count = std::min<size_t>(mode.length(), std::size(percentages));
+    const size_t count = std::min<size_t>(mode.length(), MostColorants);
     for (size_t k = 0; k < count; ++k)
     {
         wxString letter;
         if (k < ProcessCount)
             letter = SCUtility::GetColorantLocl(wxString(mode[k]));
         else if (m_manager)
-            letter =
-                m_manager->GetLoclColorant(output ? output->GetColorant(k + 1) : wxString());
-        text += wxString::Format("%s %s, ", VyrHelper::FormatFloatUpToTwoDigits(percentages[k]), letter);
+            letter = m_manager->GetLoclColorant(output ? output->GetColorant(k + 1) : wxString());
+        texts.letters.push_back(letter);
     }
+    return m_texts.emplace(std::move(texts));
+}
+
+wxString SpotColorsSwatchListPanel::ColorantText(const stSwatch& swatch)
+{
+    float percentages[MostColorants];
+    NClr::Convert255to100(NClr::Of(swatch), percentages);
+    const std::vector<wxString>& letters = Texts().letters;
+    wxString text = "<";
+    for (size_t k = 0; k < letters.size(); ++k)
+        text << VyrHelper::FormatFloatUpToTwoDigits(percentages[k]) << ' ' << letters[k] << ", ";
     text.Trim(true).Trim(false);
     if (text.length() > 1)
         text.RemoveLast();
     return text + ">";
 }
 
-wxString SpotColorsSwatchListPanel::LabText(const float* lab) const
+wxString SpotColorsSwatchListPanel::LabText(const float* lab)
 {
-    const wxString separator = _(", ");
+    const wxString& separator = Texts().labSeparator;
     return VyrHelper::FormatFloatUpToTwoDigits(lab[0]) + separator +
            VyrHelper::FormatFloatUpToTwoDigits(lab[1]) + separator +
            VyrHelper::FormatFloatUpToTwoDigits(lab[2]);

@@ -11,9 +11,12 @@
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchRenameFlow.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SwatchRevertFlow.h"
 
+#include <orvane/colour/LmICC.h>
+
 #include <wx/dnd.h>
 #include <wx/panel.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -152,8 +155,17 @@ private:
     wxColour GetSwatchRGBColor(const stSwatch& swatch) const;
     wxColour PatchColour(const stSwatch& swatch) const;
     int PatchImage(const stSwatch& swatch) const;
+    /// The texts that the rows' values are written with under the current output profile.
+    struct RowTexts
+    {
+        wxString mode;
+        wxString outputId;
+        std::vector<wxString> letters; ///< of each colorant, in the order of the mode
+        wxString labSeparator;
+    };
+    const RowTexts& Texts();
     wxString ColorantText(const stSwatch& swatch);
-    wxString LabText(const float* lab) const;
+    wxString LabText(const float* lab);
     void OnSwatchSelected(stSwatch* swatch);
     void OnSwatchSelection();
     void RefreshCountAndDate() override;
@@ -257,4 +269,11 @@ private:
     // The rows are completed through these, which stay open for as long as the rows show their colours.
     LmICCInstance* m_monitorProfile = nullptr;
     LmICCInstance* m_outputProfile = nullptr;
+    // What they point into: each profile that was opened, with the transforms it has made, so that a switch
+    // back to an output profile or a refill under the same ones converts at once. An exported file holds one
+    // profile for as long as it is there, and a new export is a file of another name.
+    std::optional<RowTexts> m_texts; ///< found again as the profiles are
+    wxString m_monitorPath;
+    LmICCInstancePtr m_openedMonitor;
+    std::map<wxString, LmICCInstancePtr> m_openedOutputs;
 };

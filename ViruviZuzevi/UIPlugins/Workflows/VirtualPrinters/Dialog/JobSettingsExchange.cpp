@@ -123,8 +123,9 @@ int JobSettingsExchange::Launch(long defaultTab, wxDialog* runningDialog)
     helper.SetVirtualPrinterName(printerName);
     helper.SetDefaultTabSel(defaultTab != 0);
 
+    // The window is the printers' in either use; the configuration's caption says when it holds the defaults.
     const JobPropertiesRequest request{.parent = wxTheApp->GetTopWindow(),
-                                       .title = serverDefaults ? _("Default settings") : _("Virtual Printers"),
+                                       .title = _("Virtual Printers"),
                                        .uiType = JobPropertiesUI::VirtualPrinter,
                                        .selectColorTab = false,
                                        .runningDialog = runningDialog};

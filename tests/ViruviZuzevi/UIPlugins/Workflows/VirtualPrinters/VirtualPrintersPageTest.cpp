@@ -12,6 +12,7 @@
 #include "support/OtherCopy.h"
 #include "support/OtherProgram.h"
 
+#include <orvane/managers/JobDataDocument.h>
 #include <orvane/managers/VirtualPrinterManager.h>
 #include <orvane/ui/CNHtmlCtrl.h>
 #include <orvane/ui/wxVListBoxExtended.h>
@@ -28,9 +29,11 @@
 #include <wx/zipstrm.h>
 
 #include <filesystem>
+#include <map>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 namespace
 {
@@ -533,6 +536,28 @@ TEST_F(VirtualPrintersPage, APrinterWithOnlyImpositionSettingsReadsCustomAndKeep
     ASSERT_TRUE(test::WaitUntil([] { return test::DialogsAreDone(); }));
     ASSERT_TRUE(test::WaitUntil([&] { return Stored("Imposed")->GetComments() == "Two up"; }));
     EXPECT_EQ(Stored("Imposed")->Imposition(), (VirtualPrinterData::Settings{{"TmplDispName", "2-up"}}));
+}
+
+TEST_F(VirtualPrintersPage, SetDefaultsAsksForThePrintersJobSettingsWindowWhoseConfigurationNamesTheDefaults)
+{
+    Connect(SampleServer::Monochrome);
+    VirtualPrintersView& page = Open();
+    std::map<std::string, wxString> asked;
+    Host().Serve("JP2_OpenUI", [&](ZAZE_ReqObj& request) {
+        asked["WindowTitle"] = request.Input<wxString>("WindowTitle");
+        asked["UIType"] = request.Input<wxString>("UIType");
+        const std::optional<JobDataDocument> document =
+            JobDataDocument::Parse(request.Input<wxString>("JPJobDataXML"));
+        for (const char* attribute : {"WindowCaption", "MainWindowLabel", "UIScope"})
+            asked[attribute] = document ? document->Configuration(attribute) : "no document";
+        return request.SetOutputParam("JP2ReturnValue", "Cancel");
+    });
+    test::Click(*page.FindWindow(VirtualPrinterId::SetDefaults));
+    ASSERT_TRUE(test::WaitUntil([&] { return !asked.empty(); }));
+
+    EXPECT_THAT(asked, ElementsAre(Pair("MainWindowLabel", "Default settings"), Pair("UIScope", "SetDefaults"),
+                                   Pair("UIType", "VirtualPrinter"), Pair("WindowCaption", "Default settings"),
+                                   Pair("WindowTitle", "Virtual Printers")));
 }
 
 TEST_F(VirtualPrintersPage, SettingTheDefaultsKeepsTheirJobActionAndCommentsInAWindowOfThatName)
