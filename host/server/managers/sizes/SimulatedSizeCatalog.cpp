@@ -33,6 +33,20 @@ auto FindByNameOrKey(std::vector<SubstrateSizeData>& sizes, const wxString& name
     });
 }
 
+/// `read`, a size as an operator was given it, as the catalogue holds it now: a custom size by its id, though
+/// another operator renamed it since, any other by its key.
+auto FindAsRead(std::vector<SubstrateSizeData>& sizes, const SubstrateSizeData& read)
+{
+    return std::ranges::find_if(sizes, [&](const SubstrateSizeData& size) { return IsSameSize(size, read); });
+}
+
+/// Why a size that an operator was given is not in the catalogue: a custom size was deleted by another
+/// operator; a factory size is not this server's.
+long MissingAnswer(const SubstrateSizeData& read)
+{
+    return read.custom ? DeletedByAnotherOperator : R::NotFound;
+}
+
 bool AnyPublished(const std::vector<SubstrateSizeData>& sizes)
 {
     return std::ranges::any_of(sizes, &SubstrateSizeData::published);
@@ -231,11 +245,12 @@ long SimulatedSizeCatalog::EditSubstrateSize(const SubstrateSizeData& read, cons
     if (IsSizeCatalogNameReadOnly() && trimmed != read.name)
         return R::Invalid;
     return ChangeSizes("EditSubstrateSize", SizesChanged, [&](Sizes& sizes) {
-        // By its id: another operator may have renamed it since it was read.
-        const auto size =
-            std::ranges::find_if(sizes, [&](const auto& s) { return s.custom && IsSameSize(s, read); });
-        if (size == sizes.end())
+        if (!read.custom)
             return R::NotFound;
+        // By its id: another operator may have renamed it since it was read.
+        const auto size = FindAsRead(sizes, read);
+        if (size == sizes.end())
+            return MissingAnswer(read);
         // Only what the operator changed, over the size as it is now.
         Json::Value current = EditedValuesOf(size->name, size->dimensions);
         if (!MergeChanges(EditedValuesOf(read.name, read.dimensions),
@@ -250,23 +265,25 @@ long SimulatedSizeCatalog::EditSubstrateSize(const SubstrateSizeData& read, cons
     });
 }
 
-long SimulatedSizeCatalog::DeleteSubstrateSize(const wxString& name)
+long SimulatedSizeCatalog::DeleteSubstrateSize(const SubstrateSizeData& read)
 {
     return ChangeSizes("DeleteSubstrateSize", SizesChanged, [&](Sizes& sizes) {
-        const auto size = std::ranges::find_if(sizes, [&](const auto& s) { return s.custom && s.name == name; });
-        if (size == sizes.end())
+        if (!read.custom)
             return R::NotFound;
+        const auto size = FindAsRead(sizes, read);
+        if (size == sizes.end())
+            return MissingAnswer(read);
         sizes.erase(size);
         return AnyPublished(sizes) ? R::Done : R::LastPublished;
     });
 }
 
-long SimulatedSizeCatalog::PublishUnPublishSubstrateSize(const wxString& nameOrKey, int publish)
+long SimulatedSizeCatalog::PublishUnPublishSubstrateSize(const SubstrateSizeData& read, int publish)
 {
     return ChangeSizes("PublishSubstrateSize", PublishingChanged, [&](Sizes& sizes) {
-        const auto size = FindByNameOrKey(sizes, nameOrKey);
+        const auto size = FindAsRead(sizes, read);
         if (size == sizes.end())
-            return R::NotFound;
+            return MissingAnswer(read);
         size->published = publish != 0;
         return AnyPublished(sizes) ? R::Done : R::LastPublished;
     });

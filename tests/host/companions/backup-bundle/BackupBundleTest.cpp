@@ -66,14 +66,14 @@ protected:
             names.push_back(size.name);
         return names;
     }
-    static wxString CustomSize(SubstrateSizeManager& sizes)
+    static std::optional<SubstrateSizeData> CustomSize(SubstrateSizeManager& sizes)
     {
         std::vector<SubstrateSizeData> all;
         sizes.GetSubstrateSizes(all);
         for (const SubstrateSizeData& size : all)
             if (size.custom)
-                return size.name;
-        return {};
+                return size;
+        return std::nullopt;
     }
     static std::vector<fs::path> FilesIn(const fs::path& folder)
     {
@@ -119,8 +119,8 @@ TEST_F(BackupBundle_, RestoresWhatWasChosenAndTheLiveManagersShowIt)
     sizes.Initialize(nullptr, nullptr);
     const auto originalFonts = FontNames(fonts);
     const auto originalSizes = SizeNames(sizes);
-    const wxString custom = CustomSize(sizes);
-    ASSERT_FALSE(custom.empty());
+    const auto custom = CustomSize(sizes);
+    ASSERT_TRUE(custom);
     const fs::path preference = fs::path(AppsUtils::GetInstance()->GetPreferenceDir({}).utf8_string()) / "view.json";
     const fs::path language = preference.parent_path().parent_path() / "current.lang";
     Write(preference, "{\"columns\": 3}");
@@ -137,7 +137,7 @@ TEST_F(BackupBundle_, RestoresWhatWasChosenAndTheLiveManagersShowIt)
     EXPECT_EQ(Read(BackupFile()).find(key), std::string::npos);
 
     ASSERT_EQ(fonts.DeleteFont(PS_FONT, Deletable(fonts)), 0);
-    ASSERT_EQ(sizes.DeleteSubstrateSize(custom), 0);
+    ASSERT_EQ(sizes.DeleteSubstrateSize(*custom), 0);
     Write(preference, "{\"columns\": 9}");
     fs::remove(language);
 

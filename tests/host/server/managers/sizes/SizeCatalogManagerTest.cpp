@@ -107,7 +107,7 @@ TEST_F(SizeCatalogStore, NamesAndDimensionsOutsideTheRulesAreRefused)
         << "its own name in other letter case is free";
     EXPECT_EQ(manager.EditSubstrateSize(*Find(manager, "Letter"), "Letter", "612 792"), R::NotFound)
         << "a factory size cannot be edited";
-    EXPECT_EQ(manager.DeleteSubstrateSize("Letter"), R::NotFound);
+    EXPECT_EQ(manager.DeleteSubstrateSize(*Find(manager, "Letter")), R::NotFound);
 }
 
 TEST_F(SizeCatalogStore, WidthBasedCatalogueTakesAWidthAlone)
@@ -124,13 +124,13 @@ TEST_F(SizeCatalogStore, TheLastPublishedSizeStaysPublishedAndIsNotDeleted)
     {
         if (size.published && size.name != "Poster Proof")
         {
-            ASSERT_EQ(manager.PublishUnPublishSubstrateSize(size.custom ? size.name : size.key, 0), R::Done);
+            ASSERT_EQ(manager.PublishUnPublishSubstrateSize(size, 0), R::Done);
         }
     }
-    EXPECT_EQ(manager.PublishUnPublishSubstrateSize("Poster Proof", 0), R::LastPublished);
-    EXPECT_EQ(manager.DeleteSubstrateSize("Poster Proof"), R::LastPublished);
+    EXPECT_EQ(manager.PublishUnPublishSubstrateSize(*Find(manager, "Poster Proof"), 0), R::LastPublished);
+    EXPECT_EQ(manager.DeleteSubstrateSize(*Find(manager, "Poster Proof")), R::LastPublished);
     EXPECT_TRUE(Find(manager, "Poster Proof")->published);
-    EXPECT_EQ(manager.PublishUnPublishSubstrateSize("iso_a4", 1), R::Done) << "by key";
+    EXPECT_EQ(manager.PublishUnPublishSubstrateSize(*Find(manager, "A4"), 1), R::Done);
     EXPECT_TRUE(Find(manager, "A4")->published);
 }
 
@@ -139,7 +139,7 @@ TEST_F(SizeCatalogStore, ExportedSizesComeBackAfterAFactoryReset)
     SubstrateSizeManager& manager = Manager();
     const wxString file = PathOf("two.json");
     ASSERT_EQ(manager.ExportSizeCatalog(file, {"Poster Proof", "na_legal"}), R::Done);
-    ASSERT_EQ(manager.PublishUnPublishSubstrateSize("na_legal", 0), R::Done);
+    ASSERT_EQ(manager.PublishUnPublishSubstrateSize(*Find(manager, "Legal"), 0), R::Done);
     ASSERT_EQ(manager.FactoryReset(), R::Done);
     EXPECT_FALSE(Find(manager, "Poster Proof"));
     EXPECT_FALSE(Find(manager, "Door Hanger"));
@@ -261,8 +261,8 @@ TEST_F(SizeCatalogStore, ReadOnlyServerAndRefusedChangesLeaveTheCatalogue)
     server.SetCapability("SizeCatalogReadOnly", true);
     EXPECT_EQ(manager.CreateSubstrateSize("Mine", "612 792", 1), R::ReadOnly);
     EXPECT_EQ(manager.EditSubstrateSize(*Find(manager, "Poster Proof"), "Mine", "612 792"), R::ReadOnly);
-    EXPECT_EQ(manager.DeleteSubstrateSize("Poster Proof"), R::ReadOnly);
-    EXPECT_EQ(manager.PublishUnPublishSubstrateSize("Door Hanger", 1), R::ReadOnly);
+    EXPECT_EQ(manager.DeleteSubstrateSize(*Find(manager, "Poster Proof")), R::ReadOnly);
+    EXPECT_EQ(manager.PublishUnPublishSubstrateSize(*Find(manager, "Door Hanger"), 1), R::ReadOnly);
     EXPECT_EQ(manager.ImportSizeCatalog(file), R::ReadOnly);
     EXPECT_EQ(manager.FactoryReset(), R::ReadOnly);
     EXPECT_EQ(manager.SetHideUnPublishSizes(true), R::ReadOnly);
