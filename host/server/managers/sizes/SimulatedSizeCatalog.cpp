@@ -59,41 +59,12 @@ bool NameIsFree(const std::vector<SubstrateSizeData>& sizes, const wxString& nam
     });
 }
 
-/// Gives each custom size that has no id of its own (none, or one that an earlier size has) the next one of
-/// the document. Whether any was given.
-bool GiveEachCustomSizeAnId(Json::Value& document)
-{
-    if (!document.isObject() || !document["sizes"].isArray())
-        return false;
-    Json::Value& sizes = document["sizes"];
-    std::set<std::int64_t> taken;
-    std::int64_t next = 1;
-    for (const Json::Value& entry : sizes)
-        next = std::max(next, SizeIdOf(entry) + 1);
-    const Json::Value& stored = document["nextSizeId"];
-    if (stored.isInt64() && stored.asInt64() > next)
-        next = stored.asInt64();
-    bool given = false;
-    for (Json::Value& entry : sizes)
-    {
-        if (!entry.isObject() || !entry["custom"].asBool())
-            continue;
-        const std::int64_t id = SizeIdOf(entry);
-        if (id != 0 && taken.insert(id).second)
-            continue;
-        entry["id"] = Json::Int64{next};
-        taken.insert(next++);
-        given = true;
-    }
-    if (stored != Json::Int64{next})
-        document["nextSizeId"] = Json::Int64{next};
-    return given;
-}
-
+/// Whether a custom size lacks an id of its own, or the next id is not above them all.
 bool LacksIds(const Json::Value& document)
 {
     Json::Value copy = document;
-    return GiveEachCustomSizeAnId(copy);
+    GiveEachCustomSizeAnId(copy);
+    return copy != document;
 }
 
 /// What an edit compares of a size: its name, and its width and height apart, as the server writes them.
@@ -128,8 +99,8 @@ SimulatedSizeCatalog::SimulatedSizeCatalog(HalvoServer& server) : SimulatedManag
 void SimulatedSizeCatalog::Load()
 {
     Json::Value document = m_server.Data().Get(SizeDocument::Catalog);
-    // A catalogue written before custom sizes had ids, by an older server or a restored bundle, is given them
-    // once, so that an edit finds its size after another operator renamed it.
+    // A catalogue written before custom sizes had ids, by an older server, a restored bundle or a damaged file, is
+    // given them once, so that an edit finds its size after another operator renamed it.
     if (LacksIds(document) && !m_server.Features().IsSizeCatalogReadOnly())
     {
         if (!m_server.Edit(SizeDocument::Catalog,

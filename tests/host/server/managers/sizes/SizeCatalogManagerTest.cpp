@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 
 #include <future>
+#include <limits>
+#include <set>
 
 using testing::ElementsAre;
 namespace R = SizeCatalogResult;
@@ -244,6 +246,69 @@ TEST_F(SizeCatalogStore, TheFullestCatalogueImportsItsOwnExportAndTakesNoMore)
     EXPECT_EQ(manager.ImportSizeCatalog(file, report), R::Full);
     EXPECT_EQ(report.refusal, "The size catalogue would hold more than 10000 sizes.");
     EXPECT_EQ(Sizes(manager), full);
+}
+
+/// Whatever a restore or a damaged file brings as ids, the store takes the catalogue and the catalogue, as it
+/// reads it, gives each custom size an id of its own below the next, once.
+TEST_F(SizeCatalogStore, IdsThatAreNoneRepeatOrAreNoIdsAreGivenAnewAsTheCatalogueIsRead)
+{
+    HalvoServer& server = Connect();
+    SubstrateSizeManager& manager = Manager();
+    const Json::Value sample = server.Data().Get(SizeDocument::Catalog);
+    constexpr auto Largest = std::numeric_limits<std::int64_t>::max();
+    const struct
+    {
+        const char* name;
+        Json::Value first, second, next; ///< the ids of the two custom sizes and "nextSizeId"; null for none
+    } cases[] = {
+        {"none, as an older server wrote", {}, {}, {}},
+        {"texts and a fraction", "one", 2.5, "x"},
+        {"below one", 0, -3, -1},
+        {"a list and a record", Json::arrayValue, Json::objectValue, Json::arrayValue},
+        {"the same twice", 4, 4, 5},
+        {"the next at an id", 4, 9, 9},
+        {"the next below both", 4, 9, 2},
+        {"the largest there is", Json::Int64{Largest}, Json::Int64{Largest - 1}, Json::Int64{Largest}},
+        {"past what a JSON reader keeps", Json::UInt64{std::numeric_limits<std::uint64_t>::max()}, 1e300,
+         Json::Int64{LargestSizeId + 5}},
+        {"the largest id, and the next past it", Json::Int64{LargestSizeId}, 3, Json::Int64{LargestSizeId + 1}},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(server.Edit(SizeDocument::Catalog, [&](Json::Value& document) {
+            document = sample;
+            int custom = 0;
+            for (Json::Value& size : document["sizes"])
+            {
+                if (!size["custom"].asBool())
+                    continue;
+                size.removeMember("id");
+                if (const Json::Value& id = custom++ == 0 ? c.first : c.second; !id.isNull())
+                    size["id"] = id;
+            }
+            ASSERT_EQ(custom, 2);
+            document.removeMember("nextSizeId");
+            if (!c.next.isNull())
+                document["nextSizeId"] = c.next;
+        })) << c.name;
+        manager.Initialize(nullptr, nullptr);
+        ASSERT_EQ(Sizes(manager).size(), sample["sizes"].size()) << c.name << ": the store takes the catalogue";
+        ASSERT_EQ(manager.CreateSubstrateSize("Banner", "612 792", 1), R::Done) << c.name;
+
+        const Json::Value stored = server.Data().Get(SizeDocument::Catalog);
+        std::set<std::int64_t> ids;
+        for (const SubstrateSizeData& size : Sizes(manager))
+        {
+            if (!size.custom)
+                continue;
+            EXPECT_TRUE(size.id > 0 && size.id <= LargestSizeId) << c.name << ": " << size.id;
+            EXPECT_TRUE(ids.insert(size.id).second) << c.name << ": " << size.id << " twice";
+            EXPECT_LT(size.id, stored["nextSizeId"].asInt64()) << c.name;
+        }
+        EXPECT_EQ(ids.size(), 3u) << c.name;
+        manager.Initialize(nullptr, nullptr);
+        EXPECT_EQ(server.Data().Get(SizeDocument::Catalog), stored) << c.name << ": given once";
+    }
 }
 
 TEST_F(SizeCatalogStore, ReadOnlyServerAndRefusedChangesLeaveTheCatalogue)
