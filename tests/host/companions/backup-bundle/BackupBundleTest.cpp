@@ -604,11 +604,31 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         BackupEntryKind kind;
         std::string bytes;
     };
+    constexpr unsigned int ColourSetup = 64;
+    // Fonts last, as a crafted font file follows them.
+    constexpr unsigned int HeldCategories[] = {Sizes, Settings, ColourSetup, BackupBundle::Fonts};
+    unsigned int heldMask = 0;
     std::vector<Held> held;
-    for (const unsigned int flag : {Sizes, Settings, BackupBundle::Fonts})
+    for (const unsigned int flag : HeldCategories)
+    {
+        heldMask |= flag;
         for (const std::string& key : StoreKeysOf(server.Data(), *BackupCategoryOf(flag)))
             held.push_back({flag, key, server.Data().IsDocument(key) ? BackupEntryKind::Document : BackupEntryKind::Blob,
                             *server.Data().GetBlob(key)});
+    }
+    // The bytes that the server holds of a category.
+    const auto holding = [&](unsigned int flag) {
+        std::map<std::string, std::string> bytes;
+        for (const std::string& key : StoreKeysOf(server.Data(), *BackupCategoryOf(flag)))
+            bytes[key] = server.Data().GetBlob(key).value_or("");
+        return bytes;
+    };
+    // A document of the server's with one member set.
+    const auto documentWith = [&](const char* key, const std::function<void(Json::Value&)>& change) {
+        Json::Value document = server.Data().Get(key);
+        change(document);
+        return Json::writeString(Json::StreamWriterBuilder(), document);
+    };
 
     struct Case
     {
@@ -664,6 +684,13 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
          }),
          Sizes},
         {"a table of VDP resources of 3,000 columns", "vdpResources", tableOf(3000), Settings},
+        // What the pages' fields do not offer.
+        {"a trap colour reduction of 1,000 per cent", "trapping",
+         documentWith("trapping", [](Json::Value& d) { d["cyanReduction"] = "1000"; }), ColourSetup},
+        {"a trap width below 0", "trapping", documentWith("trapping", [](Json::Value& d) { d["width"] = "-1"; }),
+         ColourSetup},
+        {"a trap height that is no whole number", "trapping",
+         documentWith("trapping", [](Json::Value& d) { d["height"] = 2.5; }), ColourSetup},
     };
     wxArrayString problems;
     for (const Case& c : cases)
@@ -679,8 +706,8 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
                 ASSERT_TRUE(writer.Add(BackupEntryKind::Blob, BackupBundle::Fonts, c.key, c.bytes));
             }
             BackupHeader header;
-            header.mask = Sizes | BackupBundle::Fonts | Settings;
-            header.itemCount = 3;
+            header.mask = heldMask;
+            header.itemCount = std::size(HeldCategories);
             ASSERT_TRUE(writer.Commit(header));
         }
         if (c.damage)
@@ -699,6 +726,7 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         const Json::Value changedVdp = server.Data().Get("vdpResources");
         const Json::Value changedFonts = server.Data().Get("fonts");
         const Json::Value changedSizes = server.Data().Get("sizeCatalog");
+        const auto before = holding(c.refused);
 
         const test::RunResult run = Restore(Everything, file);
         EXPECT_EQ(run.status, BR_STATUS_DONE) << c.name;
@@ -706,6 +734,7 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         EXPECT_EQ(server.Data().Get("fonts"), c.refused == BackupBundle::Fonts ? changedFonts : fonts) << c.name;
         EXPECT_EQ(server.Data().Get("sizeCatalog"), c.refused == Sizes ? changedSizes : sizes) << c.name;
         EXPECT_EQ(server.Data().Get("vdpResources"), c.refused == Settings ? changedVdp : vdp) << c.name;
+        EXPECT_EQ(holding(c.refused), before) << c.name;
         ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
         ASSERT_EQ(problems.size(), 1u) << c.name;
         EXPECT_TRUE(problems[0].StartsWith(BackupCategoryOf(c.refused)->name + std::string(": "))) << problems[0];

@@ -71,6 +71,7 @@ const BadDocument BadDocuments[] = {
     {"halftone", R"({"screens": [{"angles": [1, 2, 3, 4, 5]}]})", "more than 4 entries"},
     {"halftoneFactory", R"({"screens": [{"frequencies": [1e40]}]})", "is not a whole number"},
     {"trapping", R"({"autoTrap": "on"})", "is not yes or no"},
+    {"trappingFactory", R"({"reduction": 101})", "\"reduction\" of the trapping settings is not from 0 to 100."},
     {"progressives", R"({"sheets": [true]})", "is not a list"},
     {"colorSetup", R"({"choices": {"RGBSource": "sRGB"}})", "is not a list"},
     {"calibration", R"({"Records": []})", "is not a record"},
