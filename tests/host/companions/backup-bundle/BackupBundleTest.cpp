@@ -23,6 +23,7 @@
 #include <bit>
 #include <functional>
 #include <map>
+#include <regex>
 
 #include <csignal>
 #include <fcntl.h>
@@ -604,9 +605,9 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         BackupEntryKind kind;
         std::string bytes;
     };
-    constexpr unsigned int ColourSetup = 64;
+    constexpr unsigned int Spot = 2, ColourSetup = 64;
     // Fonts last, as a crafted font file follows them.
-    constexpr unsigned int HeldCategories[] = {Sizes, Settings, ColourSetup, BackupBundle::Fonts};
+    constexpr unsigned int HeldCategories[] = {Sizes, Settings, ColourSetup, Spot, BackupBundle::Fonts};
     unsigned int heldMask = 0;
     std::vector<Held> held;
     for (const unsigned int flag : HeldCategories)
@@ -623,8 +624,16 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
             bytes[key] = server.Data().GetBlob(key).value_or("");
         return bytes;
     };
+    // The colours of a group of each kind.
+    const auto firstKey = [&](const std::string& prefix) {
+        const std::vector<std::string> keys = server.Data().Keys(prefix);
+        return keys.empty() ? std::string() : keys.front();
+    };
+    const std::string spotColours = firstKey("spotColors/colours/");
+    const std::string specialityColours = firstKey("specialityColors/colours/");
+    ASSERT_FALSE(spotColours.empty() || specialityColours.empty());
     // A document of the server's with one member set.
-    const auto documentWith = [&](const char* key, const std::function<void(Json::Value&)>& change) {
+    const auto documentWith = [&](const std::string& key, const std::function<void(Json::Value&)>& change) {
         Json::Value document = server.Data().Get(key);
         change(document);
         return Json::writeString(Json::StreamWriterBuilder(), document);
@@ -691,6 +700,19 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
          ColourSetup},
         {"a trap height that is no whole number", "trapping",
          documentWith("trapping", [](Json::Value& d) { d["height"] = 2.5; }), ColourSetup},
+        {"a spot colour of a Lab value past 16 bits", spotColours,
+         documentWith(spotColours, [](Json::Value& d) { d[0]["lab"][0] = 70000; }), Spot},
+        {"a spot colour of two Lab values", spotColours,
+         documentWith(spotColours, [](Json::Value& d) { d[0]["lab"].resize(2); }), Spot},
+        {"a speciality colour of a colorant past 255", specialityColours,
+         documentWith(specialityColours, [](Json::Value& d) { d[0]["inks"]["Any"].append(300); }),
+         Spot},
+        {"a spot colour group of a blank name", "spotColors",
+         documentWith("spotColors", [](Json::Value& d) { d["groups"][0]["name"] = "  "; }), Spot},
+        {"a speciality colour group whose name is no UTF-8", "specialityColors",
+         std::regex_replace(documentWith("specialityColors", [](Json::Value& d) { d["groups"][0]["name"] = "Metal@"; }),
+                            std::regex("@"), "\xff"),
+         Spot},
     };
     wxArrayString problems;
     for (const Case& c : cases)
