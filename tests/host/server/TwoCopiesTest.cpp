@@ -613,14 +613,44 @@ TEST_F(TwoCopies, ACustomSizeIsEditedThroughTheOthersRenameAndItsWidthAndHeightA
               0);
     EXPECT_EQ(mine.EditSubstrateSize(now, now.name, "660 1100"), ChangedByAnotherOperator);
 
-    // Deleted by the other: not found, though a size of that name is made again.
+    // Deleted by the other: refused as such, though a size of that name is made again.
     theirs.Initialize(nullptr, nullptr);
     const SubstrateSizeData gone = *SizeNamed(mine, "Door Hanger");
-    ASSERT_EQ(theirs.DeleteSubstrateSize("Door Hanger"), 0);
+    ASSERT_EQ(theirs.DeleteSubstrateSize(*SizeNamed(theirs, "Door Hanger")), 0);
     ASSERT_EQ(theirs.CreateSubstrateSize("Door Hanger", "306 792", 1), 0);
     EXPECT_NE(SizeNamed(theirs, "Door Hanger")->id, gone.id) << "an id is never given twice";
-    EXPECT_EQ(mine.EditSubstrateSize(gone, gone.name, "400 792"), SizeCatalogResult::NotFound);
+    EXPECT_EQ(mine.EditSubstrateSize(gone, gone.name, "400 792"), DeletedByAnotherOperator);
     EXPECT_EQ(SizeNamed(theirs, "Door Hanger")->dimensions, "306 792");
+}
+
+TEST_F(TwoCopies, ACustomSizeIsPublishedAndDeletedThroughTheOthersRenameAndOneThatTheyDeletedIsRefusedAsDeleted)
+{
+    auto& theirs = Other().Get<SimulatedSizeCatalog>();
+    auto& mine = Mine<SimulatedSizeCatalog>();
+    const SubstrateSizeData poster = *SizeNamed(mine, "Poster Proof");
+    const SubstrateSizeData hanger = *SizeNamed(mine, "Door Hanger");
+    ASSERT_TRUE(poster.published);
+    ASSERT_EQ(theirs.EditSubstrateSize(*SizeNamed(theirs, "Poster Proof"), "Poster Renamed", poster.dimensions), 0);
+    ASSERT_EQ(theirs.EditSubstrateSize(*SizeNamed(theirs, "Door Hanger"), "Hanger Renamed", hanger.dimensions), 0);
+
+    // From what this operator was shown, before the other's renames.
+    ASSERT_EQ(mine.PublishUnPublishSubstrateSize(poster, 0), 0);
+    ASSERT_EQ(mine.DeleteSubstrateSize(hanger), 0);
+    theirs.Initialize(nullptr, nullptr);
+    ASSERT_TRUE(SizeNamed(theirs, "Poster Renamed"));
+    EXPECT_FALSE(SizeNamed(theirs, "Poster Renamed")->published);
+    EXPECT_FALSE(SizeNamed(theirs, "Hanger Renamed"));
+
+    // Deleted by the other, and a size of the same name made again: refused as deleted, and the new one stays.
+    mine.Initialize(nullptr, nullptr);
+    const SubstrateSizeData gone = *SizeNamed(mine, "Poster Renamed");
+    ASSERT_EQ(theirs.DeleteSubstrateSize(*SizeNamed(theirs, "Poster Renamed")), 0);
+    ASSERT_EQ(theirs.CreateSubstrateSize("Poster Renamed", "400 600", 0), 0);
+    EXPECT_EQ(mine.PublishUnPublishSubstrateSize(gone, 1), DeletedByAnotherOperator);
+    EXPECT_EQ(mine.DeleteSubstrateSize(gone), DeletedByAnotherOperator);
+    theirs.Initialize(nullptr, nullptr);
+    ASSERT_TRUE(SizeNamed(theirs, "Poster Renamed"));
+    EXPECT_FALSE(SizeNamed(theirs, "Poster Renamed")->published);
 }
 
 TEST_F(TwoCopies, AJobPresetKeepsTheSettingThatEachChangedAndRefusesTheLaterChangeOfOne)

@@ -78,6 +78,10 @@ wxString SizeChangeError(long result, const wxString& name)
         return wxString::Format(_("The size \"%s\" is no longer in the size catalog."), name);
     case R::Invalid:
         return wxString::Format(_("The server did not accept the name or the dimensions of \"%s\"."), name);
+    case DeletedByAnotherOperator:
+        return wxString::Format(_("The size \"%s\" was deleted by another operator after you opened it. Your "
+                                  "change was not made: the catalog now shows the sizes as the server holds them."),
+                                name);
     case ChangedByAnotherOperator:
         return wxString::Format(_("The size \"%s\" was changed by another operator after you opened it, in a value "
                                   "that you changed too. Your changes were not saved: the catalog now shows the "

@@ -46,14 +46,14 @@ void DeleteSelectedSizes(SizeRows& rows)
                                                : _("Do you want to delete the selected size catalog?");
     if (!Confirm(&rows.Window(), question, SizeCatalogCaption(), wxICON_QUESTION | wxNO_DEFAULT))
         return;
-    ChangeEach(rows, sizes, [&](const SubstrateSizeData& size) { return rows.Sizes().DeleteSubstrateSize(size.name); });
+    ChangeEach(rows, sizes, [&](const SubstrateSizeData& size) { return rows.Sizes().DeleteSubstrateSize(size); });
     rows.FocusList();
 }
 
 void PublishSelectedSizes(SizeRows& rows, bool publish)
 {
     ChangeEach(rows, rows.SelectedSizes(), [&](const SubstrateSizeData& size) {
-        return rows.Sizes().PublishUnPublishSubstrateSize(PublishKeyOf(size), publish ? 1 : 0);
+        return rows.Sizes().PublishUnPublishSubstrateSize(size, publish ? 1 : 0);
     });
     rows.FocusList();
 }

@@ -27,7 +27,7 @@ public:
 
 /// The caption of every box of the size list.
 wxString SizeCatalogCaption();
-/// The name by which the catalogue knows a size in publish and export calls.
+/// The name by which the catalogue knows a size in export calls.
 inline wxString PublishKeyOf(const SubstrateSizeData& size)
 {
     return size.custom ? size.name : size.key;

@@ -74,13 +74,18 @@ public:
     /// Renames and resizes `read`, a custom size as the operator was given it, found by its id though another
     /// operator renamed it meanwhile: what they changed of its name, its width and its height, over the size
     /// as the server then holds it. ChangedByAnotherOperator, with nothing changed, when the other changed
-    /// one of the same values to something else meanwhile; NotFound when the other deleted the size.
+    /// one of the same values to something else meanwhile; DeletedByAnotherOperator when the other deleted
+    /// the size.
     [[nodiscard]] virtual long EditSubstrateSize(const SubstrateSizeData& read, const wxString& newName,
                                                  const wxString& dimensions) = 0;
-    /// Only custom sizes can be deleted, and never the last published size.
-    [[nodiscard]] virtual long DeleteSubstrateSize(const wxString& name) = 0;
-    /// By the name of a custom size or the key of any other. The last published size stays published.
-    [[nodiscard]] virtual long PublishUnPublishSubstrateSize(const wxString& nameOrKey, int publish) = 0;
+    /// Deletes `read`, a custom size as the operator was given it, found as EditSubstrateSize() finds it.
+    /// Only custom sizes can be deleted, and never the last published size; DeletedByAnotherOperator when the
+    /// other operator deleted it meanwhile.
+    [[nodiscard]] virtual long DeleteSubstrateSize(const SubstrateSizeData& read) = 0;
+    /// Publishes or unpublishes `read` as the operator was given it: a custom size found by its id though
+    /// renamed meanwhile (DeletedByAnotherOperator when the other operator deleted it), any other by its key.
+    /// The last published size stays published.
+    [[nodiscard]] virtual long PublishUnPublishSubstrateSize(const SubstrateSizeData& read, int publish) = 0;
     /// Adds or replaces the sizes of a file that ExportSizeCatalog() wrote: all of them, or none when the file
     /// is damaged. A factory size of this server takes only its published flag from the file.
     [[nodiscard]] long ImportSizeCatalog(const wxString& path)

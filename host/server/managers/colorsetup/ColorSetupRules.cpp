@@ -5,6 +5,7 @@
 
 #include <orvane/appdata/JsonUtil.h>
 
+#include <charconv>
 #include <climits>
 
 namespace
@@ -20,6 +21,33 @@ std::optional<std::string> TooLong(const Json::Value& list, Json::ArrayIndex mos
     if (list.size() <= most)
         return std::nullopt;
     return Sentence(what + " has more than " + std::to_string(most) + " entries");
+}
+
+/// What the trapping page's lists offer: reductions of 0 to 100 per cent, widths of 0 to 10 pixels.
+constexpr long long MostReduction = 100;
+constexpr long long MostTrapWidth = 10;
+
+/// Why the member of `document`, when it is there, is no whole number from 0 to `most`, as a text of digits
+/// (as the page writes it) or as a number.
+std::optional<std::string> NotAChoice(const Json::Value& document, const char* member, long long most,
+                                      const std::string& where)
+{
+    const Json::Value& value = document[member];
+    if (value.isNull())
+        return std::nullopt;
+    long long number = -1;
+    if (value.isIntegral())
+        number = value.asInt64();
+    else if (value.isString())
+    {
+        const std::string text = value.asString();
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc{} || end != text.data() + text.size())
+            number = -1;
+    }
+    if (number >= 0 && number <= most)
+        return std::nullopt;
+    return Sentence("\"" + std::string(member) + "\" of " + where + " is not from 0 to " + std::to_string(most));
 }
 
 } // namespace
@@ -121,7 +149,17 @@ std::optional<std::string> ProblemWithTrapping(const Json::Value& document)
                                               {"objectsToImages", Shape::Flag()},
                                               {"imagesInternally", Shape::Flag()},
                                               {"shape", Shape::Scalar()}});
-    return shape.ProblemWith(document, "the trapping settings");
+    constexpr auto where = "the trapping settings";
+    if (auto problem = shape.ProblemWith(document, where))
+        return problem;
+    // The factory settings hold one reduction for all four colorants.
+    for (const char* reduction : {"cyanReduction", "magentaReduction", "yellowReduction", "blackReduction", "reduction"})
+        if (auto problem = NotAChoice(document, reduction, MostReduction, where))
+            return problem;
+    for (const char* width : {"width", "height"})
+        if (auto problem = NotAChoice(document, width, MostTrapWidth, where))
+            return problem;
+    return std::nullopt;
 }
 
 std::optional<std::string> ProblemWithProgressives(const Json::Value& document)

@@ -16,7 +16,8 @@ std::optional<std::string> ProblemWithHalftone(const Json::Value& document);
 /// Why `document`, which ProblemWithHalftone() takes, may not become the halftone screens of the server that
 /// `store` is: a frequency or an angle outside the ranges of its capabilities, which the page's fields keep to.
 std::optional<std::string> ProblemWithHalftoneOn(const Store& store, const Json::Value& document);
-/// "trapping" and "trappingFactory".
+/// "trapping" and "trappingFactory": reductions of 0 to 100 per cent and widths of 0 to 10 pixels, as the
+/// page's lists offer them.
 std::optional<std::string> ProblemWithTrapping(const Json::Value& document);
 /// "progressives" and "progressivesFactory": the sheets, each a row of five flags.
 std::optional<std::string> ProblemWithProgressives(const Json::Value& document);

@@ -33,6 +33,20 @@ auto FindByNameOrKey(std::vector<SubstrateSizeData>& sizes, const wxString& name
     });
 }
 
+/// `read`, a size as an operator was given it, as the catalogue holds it now: a custom size by its id, though
+/// another operator renamed it since, any other by its key.
+auto FindAsRead(std::vector<SubstrateSizeData>& sizes, const SubstrateSizeData& read)
+{
+    return std::ranges::find_if(sizes, [&](const SubstrateSizeData& size) { return IsSameSize(size, read); });
+}
+
+/// Why a size that an operator was given is not in the catalogue: a custom size was deleted by another
+/// operator; a factory size is not this server's.
+long MissingAnswer(const SubstrateSizeData& read)
+{
+    return read.custom ? DeletedByAnotherOperator : R::NotFound;
+}
+
 bool AnyPublished(const std::vector<SubstrateSizeData>& sizes)
 {
     return std::ranges::any_of(sizes, &SubstrateSizeData::published);
@@ -45,41 +59,12 @@ bool NameIsFree(const std::vector<SubstrateSizeData>& sizes, const wxString& nam
     });
 }
 
-/// Gives each custom size that has no id of its own (none, or one that an earlier size has) the next one of
-/// the document. Whether any was given.
-bool GiveEachCustomSizeAnId(Json::Value& document)
-{
-    if (!document.isObject() || !document["sizes"].isArray())
-        return false;
-    Json::Value& sizes = document["sizes"];
-    std::set<std::int64_t> taken;
-    std::int64_t next = 1;
-    for (const Json::Value& entry : sizes)
-        next = std::max(next, SizeIdOf(entry) + 1);
-    const Json::Value& stored = document["nextSizeId"];
-    if (stored.isInt64() && stored.asInt64() > next)
-        next = stored.asInt64();
-    bool given = false;
-    for (Json::Value& entry : sizes)
-    {
-        if (!entry.isObject() || !entry["custom"].asBool())
-            continue;
-        const std::int64_t id = SizeIdOf(entry);
-        if (id != 0 && taken.insert(id).second)
-            continue;
-        entry["id"] = Json::Int64{next};
-        taken.insert(next++);
-        given = true;
-    }
-    if (stored != Json::Int64{next})
-        document["nextSizeId"] = Json::Int64{next};
-    return given;
-}
-
+/// Whether a custom size lacks an id of its own, or the next id is not above them all.
 bool LacksIds(const Json::Value& document)
 {
     Json::Value copy = document;
-    return GiveEachCustomSizeAnId(copy);
+    GiveEachCustomSizeAnId(copy);
+    return copy != document;
 }
 
 /// What an edit compares of a size: its name, and its width and height apart, as the server writes them.
@@ -114,8 +99,8 @@ SimulatedSizeCatalog::SimulatedSizeCatalog(HalvoServer& server) : SimulatedManag
 void SimulatedSizeCatalog::Load()
 {
     Json::Value document = m_server.Data().Get(SizeDocument::Catalog);
-    // A catalogue written before custom sizes had ids, by an older server or a restored bundle, is given them
-    // once, so that an edit finds its size after another operator renamed it.
+    // A catalogue written before custom sizes had ids, by an older server, a restored bundle or a damaged file, is
+    // given them once, so that an edit finds its size after another operator renamed it.
     if (LacksIds(document) && !m_server.Features().IsSizeCatalogReadOnly())
     {
         if (!m_server.Edit(SizeDocument::Catalog,
@@ -231,11 +216,12 @@ long SimulatedSizeCatalog::EditSubstrateSize(const SubstrateSizeData& read, cons
     if (IsSizeCatalogNameReadOnly() && trimmed != read.name)
         return R::Invalid;
     return ChangeSizes("EditSubstrateSize", SizesChanged, [&](Sizes& sizes) {
-        // By its id: another operator may have renamed it since it was read.
-        const auto size =
-            std::ranges::find_if(sizes, [&](const auto& s) { return s.custom && IsSameSize(s, read); });
-        if (size == sizes.end())
+        if (!read.custom)
             return R::NotFound;
+        // By its id: another operator may have renamed it since it was read.
+        const auto size = FindAsRead(sizes, read);
+        if (size == sizes.end())
+            return MissingAnswer(read);
         // Only what the operator changed, over the size as it is now.
         Json::Value current = EditedValuesOf(size->name, size->dimensions);
         if (!MergeChanges(EditedValuesOf(read.name, read.dimensions),
@@ -250,23 +236,25 @@ long SimulatedSizeCatalog::EditSubstrateSize(const SubstrateSizeData& read, cons
     });
 }
 
-long SimulatedSizeCatalog::DeleteSubstrateSize(const wxString& name)
+long SimulatedSizeCatalog::DeleteSubstrateSize(const SubstrateSizeData& read)
 {
     return ChangeSizes("DeleteSubstrateSize", SizesChanged, [&](Sizes& sizes) {
-        const auto size = std::ranges::find_if(sizes, [&](const auto& s) { return s.custom && s.name == name; });
-        if (size == sizes.end())
+        if (!read.custom)
             return R::NotFound;
+        const auto size = FindAsRead(sizes, read);
+        if (size == sizes.end())
+            return MissingAnswer(read);
         sizes.erase(size);
         return AnyPublished(sizes) ? R::Done : R::LastPublished;
     });
 }
 
-long SimulatedSizeCatalog::PublishUnPublishSubstrateSize(const wxString& nameOrKey, int publish)
+long SimulatedSizeCatalog::PublishUnPublishSubstrateSize(const SubstrateSizeData& read, int publish)
 {
     return ChangeSizes("PublishSubstrateSize", PublishingChanged, [&](Sizes& sizes) {
-        const auto size = FindByNameOrKey(sizes, nameOrKey);
+        const auto size = FindAsRead(sizes, read);
         if (size == sizes.end())
-            return R::NotFound;
+            return MissingAnswer(read);
         size->published = publish != 0;
         return AnyPublished(sizes) ? R::Done : R::LastPublished;
     });

@@ -20,8 +20,8 @@ public:
     long CreateSubstrateSize(const wxString& name, const wxString& dimensions, int published) override;
     long EditSubstrateSize(const SubstrateSizeData& read, const wxString& newName,
                            const wxString& dimensions) override;
-    long DeleteSubstrateSize(const wxString& name) override;
-    long PublishUnPublishSubstrateSize(const wxString& nameOrKey, int publish) override;
+    long DeleteSubstrateSize(const SubstrateSizeData& read) override;
+    long PublishUnPublishSubstrateSize(const SubstrateSizeData& read, int publish) override;
     using SubstrateSizeManager::ImportSizeCatalog;
     long ImportSizeCatalog(const wxString& path, SizeImportReport& report) override;
     long ExportSizeCatalog(const wxString& path, const std::vector<wxString>& names) override;

@@ -22,7 +22,8 @@ constexpr size_t MostSizes = 10000;
 std::optional<std::string> ProblemWithSize(const Json::Value& entry, Json::ArrayIndex index);
 
 /// What the size catalogue takes as its document "sizeCatalog" or "sizeCatalog.factory": its switches and
-/// at most MostSizes sizes, each name once.
+/// at most MostSizes sizes, each name once. The ids of custom sizes and "nextSizeId" are not judged: whatever
+/// they hold, none, a repeat or no number, the catalogue gives new ones as it reads (GiveEachCustomSizeAnId()).
 std::optional<std::string> ProblemWithSizeCatalog(const Json::Value& document);
 
 /// What a server makes of the sizes in its catalogue: the range of its printer, whether a size has a width

@@ -2,7 +2,9 @@
 
 #include "server/HalvoServer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace
 {
@@ -85,7 +87,48 @@ bool IsReservedSizeName(const wxString& name)
 std::int64_t SizeIdOf(const Json::Value& entry)
 {
     const Json::Value& id = entry["id"];
-    return entry["custom"].asBool() && id.isInt64() && id.asInt64() > 0 ? id.asInt64() : 0;
+    return entry["custom"].asBool() && id.isInt64() && id.asInt64() > 0 && id.asInt64() <= LargestSizeId
+               ? id.asInt64()
+               : 0;
+}
+
+bool GiveEachCustomSizeAnId(Json::Value& document)
+{
+    if (!document.isObject() || !document["sizes"].isArray())
+        return false;
+    Json::Value& sizes = document["sizes"];
+    std::int64_t next = 1;
+    for (const Json::Value& entry : sizes)
+        next = std::max(next, SizeIdOf(entry) + 1);
+    const Json::Value& stored = document["nextSizeId"];
+    if (stored.isInt64() && stored.asInt64() > next && stored.asInt64() <= LargestSizeId + 1)
+        next = stored.asInt64();
+    std::set<std::int64_t> taken;
+    const auto needsOne = [&](const Json::Value& entry) {
+        return entry.isObject() && entry["custom"].asBool() &&
+               (SizeIdOf(entry) == 0 || !taken.insert(SizeIdOf(entry)).second);
+    };
+    bool given = false;
+    for (Json::Value& entry : sizes)
+    {
+        if (!needsOne(entry))
+            continue;
+        if (next > LargestSizeId)
+        {
+            // Only ids that no server gave come so far: the sizes are numbered again from the first.
+            for (Json::Value& each : sizes)
+                each.removeMember("id");
+            document.removeMember("nextSizeId");
+            GiveEachCustomSizeAnId(document);
+            return true;
+        }
+        entry["id"] = Json::Int64{next};
+        taken.insert(next++);
+        given = true;
+    }
+    if (stored != Json::Int64{next})
+        document["nextSizeId"] = Json::Int64{next};
+    return given;
 }
 
 SubstrateSizeData SizeOf(const Json::Value& entry)

@@ -43,8 +43,14 @@ bool IsAcceptableSizeName(const wxString& name);
 /// Names that size values of job settings use for themselves.
 bool IsReservedSizeName(const wxString& name);
 
-/// A custom size's id, or 0 where it has none that is a whole number above 0.
+/// The largest id of a custom size: what every JSON reader keeps exact.
+constexpr std::int64_t LargestSizeId = std::int64_t{1} << 53;
+/// A custom size's id, or 0 where it has none that is a whole number of 1 to LargestSizeId.
 std::int64_t SizeIdOf(const Json::Value& entry);
+/// Gives each custom size of a catalogue document that has no id of its own (none, one that is not an id, or
+/// one that an earlier size has) the next one of the document, and sets "nextSizeId" above every id. An older
+/// catalogue, a restored one and a damaged one are read alike through it. Whether any size was given one.
+bool GiveEachCustomSizeAnId(Json::Value& document);
 SubstrateSizeData SizeOf(const Json::Value& entry);
 Json::Value EntryOf(const SubstrateSizeData& size);
 std::vector<SubstrateSizeData> SizesOf(const Json::Value& document);

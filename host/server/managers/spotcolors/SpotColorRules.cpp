@@ -21,6 +21,55 @@ bool IsColourName(const std::string& name)
     return true;
 }
 
+/// A colour's Lab as its record holds it: three values of 16 bits.
+constexpr Json::ArrayIndex LabParts = 3;
+constexpr long long LargestLabPart = 65535;
+/// The colorants of a colour for one output: cyan, magenta, yellow, black and up to four more, each a byte.
+constexpr Json::ArrayIndex MostInks = 8;
+constexpr long long LargestInk = 255;
+
+std::optional<std::string> ProblemWithLab(const Json::Value& lab, const std::string& which)
+{
+    if (lab.size() != LabParts)
+        return Sentence(which + " has a Lab of " + std::to_string(lab.size()) + " values rather than 3");
+    for (const Json::Value& part : lab)
+        if (part.asInt64() < 0 || part.asInt64() > LargestLabPart)
+            return Sentence(which + " has a Lab value that is not from 0 to " + std::to_string(LargestLabPart));
+    return std::nullopt;
+}
+
+std::optional<std::string> ProblemWithInks(const Json::Value& inks, const std::string& which)
+{
+    for (const std::string& output : inks.getMemberNames())
+    {
+        const Json::Value& values = inks[output];
+        if (values.size() > MostInks)
+            return Sentence(which + " has more than " + std::to_string(MostInks) + " colorants for an output");
+        for (const Json::Value& value : values)
+            if (value.asInt64() < 0 || value.asInt64() > LargestInk)
+                return Sentence(which + " has a colorant that is not from 0 to " + std::to_string(LargestInk));
+    }
+    return std::nullopt;
+}
+
+/// The values of a colour, and of its factory form, as the colour dialog and the instruments give them.
+std::optional<std::string> ProblemWithValues(const Json::Value& colour, const std::string& which)
+{
+    if (auto problem = ProblemWithLab(colour["lab"], which))
+        return problem;
+    if (colour.isMember("inks"))
+        if (auto problem = ProblemWithInks(colour["inks"], which))
+            return problem;
+    const Json::Value& factory = colour["factory"];
+    if (factory.isMember("lab"))
+        if (auto problem = ProblemWithLab(factory["lab"], which))
+            return problem;
+    if (factory.isMember("inks"))
+        if (auto problem = ProblemWithInks(factory["inks"], which))
+            return problem;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> ProblemWithSpotGroups(const Json::Value& document)
@@ -49,6 +98,11 @@ std::optional<std::string> ProblemWithSpotGroups(const Json::Value& document)
         const std::string which = NamedOr("the group", groups[i]["name"], EntryOf(i, where));
         if (!ids.insert(groups[i]["id"].asString()).second)
             return Sentence(which + " has the id of another group");
+        // As the group dialogs take a name: some text that is not all blanks.
+        if (auto problem = IllFormedText(groups[i], "name", which))
+            return problem;
+        if (wxString::FromUTF8(groups[i]["name"].asString()).Trim().Trim(false).empty())
+            return Sentence(which + " has no name");
         if (groups[i]["name"].isString() && !names.insert(groups[i]["name"].asString()).second)
             return Sentence(which + " is there twice");
     }
@@ -76,6 +130,8 @@ std::optional<std::string> ProblemWithSpotColours(const Json::Value& document)
             return Sentence(which + " has a name that the colour dialog does not take");
         if (!names.insert(name).second)
             return Sentence(which + " is there twice");
+        if (auto problem = ProblemWithValues(document[i], which))
+            return problem;
     }
     return std::nullopt;
 }

@@ -23,6 +23,7 @@
 #include <bit>
 #include <functional>
 #include <map>
+#include <regex>
 
 #include <csignal>
 #include <fcntl.h>
@@ -66,14 +67,14 @@ protected:
             names.push_back(size.name);
         return names;
     }
-    static wxString CustomSize(SubstrateSizeManager& sizes)
+    static std::optional<SubstrateSizeData> CustomSize(SubstrateSizeManager& sizes)
     {
         std::vector<SubstrateSizeData> all;
         sizes.GetSubstrateSizes(all);
         for (const SubstrateSizeData& size : all)
             if (size.custom)
-                return size.name;
-        return {};
+                return size;
+        return std::nullopt;
     }
     static std::vector<fs::path> FilesIn(const fs::path& folder)
     {
@@ -119,8 +120,8 @@ TEST_F(BackupBundle_, RestoresWhatWasChosenAndTheLiveManagersShowIt)
     sizes.Initialize(nullptr, nullptr);
     const auto originalFonts = FontNames(fonts);
     const auto originalSizes = SizeNames(sizes);
-    const wxString custom = CustomSize(sizes);
-    ASSERT_FALSE(custom.empty());
+    const auto custom = CustomSize(sizes);
+    ASSERT_TRUE(custom);
     const fs::path preference = fs::path(AppsUtils::GetInstance()->GetPreferenceDir({}).utf8_string()) / "view.json";
     const fs::path language = preference.parent_path().parent_path() / "current.lang";
     Write(preference, "{\"columns\": 3}");
@@ -137,7 +138,7 @@ TEST_F(BackupBundle_, RestoresWhatWasChosenAndTheLiveManagersShowIt)
     EXPECT_EQ(Read(BackupFile()).find(key), std::string::npos);
 
     ASSERT_EQ(fonts.DeleteFont(PS_FONT, Deletable(fonts)), 0);
-    ASSERT_EQ(sizes.DeleteSubstrateSize(custom), 0);
+    ASSERT_EQ(sizes.DeleteSubstrateSize(*custom), 0);
     Write(preference, "{\"columns\": 9}");
     fs::remove(language);
 
@@ -604,11 +605,39 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         BackupEntryKind kind;
         std::string bytes;
     };
+    constexpr unsigned int Spot = 2, ColourSetup = 64;
+    // Fonts last, as a crafted font file follows them.
+    constexpr unsigned int HeldCategories[] = {Sizes, Settings, ColourSetup, Spot, BackupBundle::Fonts};
+    unsigned int heldMask = 0;
     std::vector<Held> held;
-    for (const unsigned int flag : {Sizes, Settings, BackupBundle::Fonts})
+    for (const unsigned int flag : HeldCategories)
+    {
+        heldMask |= flag;
         for (const std::string& key : StoreKeysOf(server.Data(), *BackupCategoryOf(flag)))
             held.push_back({flag, key, server.Data().IsDocument(key) ? BackupEntryKind::Document : BackupEntryKind::Blob,
                             *server.Data().GetBlob(key)});
+    }
+    // The bytes that the server holds of a category.
+    const auto holding = [&](unsigned int flag) {
+        std::map<std::string, std::string> bytes;
+        for (const std::string& key : StoreKeysOf(server.Data(), *BackupCategoryOf(flag)))
+            bytes[key] = server.Data().GetBlob(key).value_or("");
+        return bytes;
+    };
+    // The colours of a group of each kind.
+    const auto firstKey = [&](const std::string& prefix) {
+        const std::vector<std::string> keys = server.Data().Keys(prefix);
+        return keys.empty() ? std::string() : keys.front();
+    };
+    const std::string spotColours = firstKey("spotColors/colours/");
+    const std::string specialityColours = firstKey("specialityColors/colours/");
+    ASSERT_FALSE(spotColours.empty() || specialityColours.empty());
+    // A document of the server's with one member set.
+    const auto documentWith = [&](const std::string& key, const std::function<void(Json::Value&)>& change) {
+        Json::Value document = server.Data().Get(key);
+        change(document);
+        return Json::writeString(Json::StreamWriterBuilder(), document);
+    };
 
     struct Case
     {
@@ -664,6 +693,26 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
          }),
          Sizes},
         {"a table of VDP resources of 3,000 columns", "vdpResources", tableOf(3000), Settings},
+        // What the pages' fields do not offer.
+        {"a trap colour reduction of 1,000 per cent", "trapping",
+         documentWith("trapping", [](Json::Value& d) { d["cyanReduction"] = "1000"; }), ColourSetup},
+        {"a trap width below 0", "trapping", documentWith("trapping", [](Json::Value& d) { d["width"] = "-1"; }),
+         ColourSetup},
+        {"a trap height that is no whole number", "trapping",
+         documentWith("trapping", [](Json::Value& d) { d["height"] = 2.5; }), ColourSetup},
+        {"a spot colour of a Lab value past 16 bits", spotColours,
+         documentWith(spotColours, [](Json::Value& d) { d[0]["lab"][0] = 70000; }), Spot},
+        {"a spot colour of two Lab values", spotColours,
+         documentWith(spotColours, [](Json::Value& d) { d[0]["lab"].resize(2); }), Spot},
+        {"a speciality colour of a colorant past 255", specialityColours,
+         documentWith(specialityColours, [](Json::Value& d) { d[0]["inks"]["Any"].append(300); }),
+         Spot},
+        {"a spot colour group of a blank name", "spotColors",
+         documentWith("spotColors", [](Json::Value& d) { d["groups"][0]["name"] = "  "; }), Spot},
+        {"a speciality colour group whose name is no UTF-8", "specialityColors",
+         std::regex_replace(documentWith("specialityColors", [](Json::Value& d) { d["groups"][0]["name"] = "Metal@"; }),
+                            std::regex("@"), "\xff"),
+         Spot},
     };
     wxArrayString problems;
     for (const Case& c : cases)
@@ -679,8 +728,8 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
                 ASSERT_TRUE(writer.Add(BackupEntryKind::Blob, BackupBundle::Fonts, c.key, c.bytes));
             }
             BackupHeader header;
-            header.mask = Sizes | BackupBundle::Fonts | Settings;
-            header.itemCount = 3;
+            header.mask = heldMask;
+            header.itemCount = std::size(HeldCategories);
             ASSERT_TRUE(writer.Commit(header));
         }
         if (c.damage)
@@ -699,6 +748,7 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         const Json::Value changedVdp = server.Data().Get("vdpResources");
         const Json::Value changedFonts = server.Data().Get("fonts");
         const Json::Value changedSizes = server.Data().Get("sizeCatalog");
+        const auto before = holding(c.refused);
 
         const test::RunResult run = Restore(Everything, file);
         EXPECT_EQ(run.status, BR_STATUS_DONE) << c.name;
@@ -706,6 +756,7 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         EXPECT_EQ(server.Data().Get("fonts"), c.refused == BackupBundle::Fonts ? changedFonts : fonts) << c.name;
         EXPECT_EQ(server.Data().Get("sizeCatalog"), c.refused == Sizes ? changedSizes : sizes) << c.name;
         EXPECT_EQ(server.Data().Get("vdpResources"), c.refused == Settings ? changedVdp : vdp) << c.name;
+        EXPECT_EQ(holding(c.refused), before) << c.name;
         ASSERT_EQ(Entry<BR_getRunProblems_t>("BR_getRunProblems")(problems), 0);
         ASSERT_EQ(problems.size(), 1u) << c.name;
         EXPECT_TRUE(problems[0].StartsWith(BackupCategoryOf(c.refused)->name + std::string(": "))) << problems[0];

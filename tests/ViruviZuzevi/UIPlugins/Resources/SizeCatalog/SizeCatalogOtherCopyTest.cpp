@@ -20,9 +20,22 @@ const test::OtherProcessWork addSize("add-size", [](test::OtherCopy& copy, std::
         confirmed << "added\n";
 });
 
-const test::OtherProcessWork deleteSize("delete-size", [](test::OtherCopy& copy, std::ostream& confirmed) {
-    if (copy.Get<SubstrateSizeManager>().DeleteSubstrateSize(TheirSize) == 0)
+void DeleteNamed(test::OtherCopy& copy, const wxString& name, std::ostream& confirmed)
+{
+    auto& sizes = copy.Get<SubstrateSizeManager>();
+    std::vector<SubstrateSizeData> all;
+    sizes.GetSubstrateSizes(all);
+    const auto size = std::ranges::find(all, name, &SubstrateSizeData::name);
+    if (size != all.end() && sizes.DeleteSubstrateSize(*size) == 0)
         confirmed << "deleted\n";
+}
+
+const test::OtherProcessWork deleteSize("delete-size", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    DeleteNamed(copy, TheirSize, confirmed);
+});
+
+const test::OtherProcessWork deleteHanger("delete-hanger", [](test::OtherCopy& copy, std::ostream& confirmed) {
+    DeleteNamed(copy, "Door Hanger", confirmed);
 });
 
 const test::OtherProcessWork renameSize("rename-size", [](test::OtherCopy& copy, std::ostream& confirmed) {
@@ -58,6 +71,28 @@ protected:
         return selected;
     }
 
+    void SelectNamed(const wxString& name)
+    {
+        const std::vector<wxString> names = Names();
+        const long row = std::ranges::find(names, name) - names.begin();
+        ASSERT_LT(row, std::ssize(names));
+        m_view->List()->SetSelection(CZqListSelection::Only(row));
+        m_view->OnUIEvent(ZqListEvent_SelectionChanged, -1);
+    }
+
+    /// Deletes the selected size as the operator does, while the other copy does `work` as the question is
+    /// open; then the message that contains `refusal`, if one is named, comes.
+    void DeleteWhileTheOtherDoes(const char* work, const char* answer, const wxString& refusal = {})
+    {
+        test::ExpectMessage("Do you want to delete the selected size catalog?", wxID_YES,
+                            [&] { ASSERT_EQ(test::RunOtherProcess(Server().File(), work), answer); });
+        if (!refusal.empty())
+            test::ExpectMessage(refusal);
+        wxCommandEvent event(wxEVT_MENU, SubstrateSizeView::DeleteId);
+        m_view->ProcessWindowEvent(event);
+        ASSERT_TRUE(test::DialogsAreDone());
+    }
+
     SubstrateSizeView* m_view = nullptr;
 };
 
@@ -89,17 +124,31 @@ TEST_F(SizesOfTheOtherCopy, ASizeThatItRenamesStaysSelected)
 {
     Connect();
     m_view = &OpenPage<SubstrateSizeView>("Size Catalog");
-    const std::vector<wxString> names = Names();
-    const long row = std::ranges::find(names, wxString("Poster Proof")) - names.begin();
-    ASSERT_LT(row, std::ssize(names));
-    m_view->List()->SetSelection(CZqListSelection::Only(row));
-    m_view->OnUIEvent(ZqListEvent_SelectionChanged, -1);
+    SelectNamed("Poster Proof");
 
     ASSERT_EQ(test::RunOtherProcess(Server().File(), "rename-size"), "renamed\n");
     ASSERT_TRUE(
         test::WaitUntil([&] { return std::ranges::count(Names(), wxString("Poster Elsewhere")) == 1; }));
     EXPECT_THAT(SelectedNames(), ElementsAre("Poster Elsewhere"));
     EXPECT_TRUE(test::Messages().empty());
+}
+
+TEST_F(SizesOfTheOtherCopy, ASizeThatItRenamedIsDeletedAndOneThatItDeletedIsRefusedAsDeleted)
+{
+    Connect();
+    m_view = &OpenPage<SubstrateSizeView>("Size Catalog");
+    const size_t count = Names().size();
+    SelectNamed("Poster Proof");
+    DeleteWhileTheOtherDoes("rename-size", "renamed\n");
+    ASSERT_TRUE(test::WaitUntil([&] { return Names().size() == count - 1; }));
+    EXPECT_THAT(Names(), Not(Contains("Poster Elsewhere")));
+    EXPECT_THAT(Names(), Not(Contains("Poster Proof")));
+    EXPECT_EQ(test::Messages().size(), 1u) << "the question alone";
+
+    SelectNamed("Door Hanger");
+    DeleteWhileTheOtherDoes("delete-hanger", "deleted\n",
+                            "The size \"Door Hanger\" was deleted by another operator after you opened it.");
+    ASSERT_TRUE(test::WaitUntil([&] { return !std::ranges::count(Names(), wxString("Door Hanger")); }));
 }
 
 } // namespace

@@ -252,7 +252,7 @@ TEST_F(SizeCatalogPage, PublishingHidingAndTheLastPublishedSize)
     {
         if (size.name != "Poster Proof" && size.published)
         {
-            ASSERT_EQ(Manager().PublishUnPublishSubstrateSize(PublishKeyOf(size), 0), 0);
+            ASSERT_EQ(Manager().PublishUnPublishSubstrateSize(size, 0), 0);
         }
     }
     WaitForIdle();

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 
 #include <future>
+#include <limits>
+#include <set>
 
 using testing::ElementsAre;
 namespace R = SizeCatalogResult;
@@ -107,7 +109,7 @@ TEST_F(SizeCatalogStore, NamesAndDimensionsOutsideTheRulesAreRefused)
         << "its own name in other letter case is free";
     EXPECT_EQ(manager.EditSubstrateSize(*Find(manager, "Letter"), "Letter", "612 792"), R::NotFound)
         << "a factory size cannot be edited";
-    EXPECT_EQ(manager.DeleteSubstrateSize("Letter"), R::NotFound);
+    EXPECT_EQ(manager.DeleteSubstrateSize(*Find(manager, "Letter")), R::NotFound);
 }
 
 TEST_F(SizeCatalogStore, WidthBasedCatalogueTakesAWidthAlone)
@@ -124,13 +126,13 @@ TEST_F(SizeCatalogStore, TheLastPublishedSizeStaysPublishedAndIsNotDeleted)
     {
         if (size.published && size.name != "Poster Proof")
         {
-            ASSERT_EQ(manager.PublishUnPublishSubstrateSize(size.custom ? size.name : size.key, 0), R::Done);
+            ASSERT_EQ(manager.PublishUnPublishSubstrateSize(size, 0), R::Done);
         }
     }
-    EXPECT_EQ(manager.PublishUnPublishSubstrateSize("Poster Proof", 0), R::LastPublished);
-    EXPECT_EQ(manager.DeleteSubstrateSize("Poster Proof"), R::LastPublished);
+    EXPECT_EQ(manager.PublishUnPublishSubstrateSize(*Find(manager, "Poster Proof"), 0), R::LastPublished);
+    EXPECT_EQ(manager.DeleteSubstrateSize(*Find(manager, "Poster Proof")), R::LastPublished);
     EXPECT_TRUE(Find(manager, "Poster Proof")->published);
-    EXPECT_EQ(manager.PublishUnPublishSubstrateSize("iso_a4", 1), R::Done) << "by key";
+    EXPECT_EQ(manager.PublishUnPublishSubstrateSize(*Find(manager, "A4"), 1), R::Done);
     EXPECT_TRUE(Find(manager, "A4")->published);
 }
 
@@ -139,7 +141,7 @@ TEST_F(SizeCatalogStore, ExportedSizesComeBackAfterAFactoryReset)
     SubstrateSizeManager& manager = Manager();
     const wxString file = PathOf("two.json");
     ASSERT_EQ(manager.ExportSizeCatalog(file, {"Poster Proof", "na_legal"}), R::Done);
-    ASSERT_EQ(manager.PublishUnPublishSubstrateSize("na_legal", 0), R::Done);
+    ASSERT_EQ(manager.PublishUnPublishSubstrateSize(*Find(manager, "Legal"), 0), R::Done);
     ASSERT_EQ(manager.FactoryReset(), R::Done);
     EXPECT_FALSE(Find(manager, "Poster Proof"));
     EXPECT_FALSE(Find(manager, "Door Hanger"));
@@ -246,6 +248,69 @@ TEST_F(SizeCatalogStore, TheFullestCatalogueImportsItsOwnExportAndTakesNoMore)
     EXPECT_EQ(Sizes(manager), full);
 }
 
+/// Whatever a restore or a damaged file brings as ids, the store takes the catalogue and the catalogue, as it
+/// reads it, gives each custom size an id of its own below the next, once.
+TEST_F(SizeCatalogStore, IdsThatAreNoneRepeatOrAreNoIdsAreGivenAnewAsTheCatalogueIsRead)
+{
+    HalvoServer& server = Connect();
+    SubstrateSizeManager& manager = Manager();
+    const Json::Value sample = server.Data().Get(SizeDocument::Catalog);
+    constexpr auto Largest = std::numeric_limits<std::int64_t>::max();
+    const struct
+    {
+        const char* name;
+        Json::Value first, second, next; ///< the ids of the two custom sizes and "nextSizeId"; null for none
+    } cases[] = {
+        {"none, as an older server wrote", {}, {}, {}},
+        {"texts and a fraction", "one", 2.5, "x"},
+        {"below one", 0, -3, -1},
+        {"a list and a record", Json::arrayValue, Json::objectValue, Json::arrayValue},
+        {"the same twice", 4, 4, 5},
+        {"the next at an id", 4, 9, 9},
+        {"the next below both", 4, 9, 2},
+        {"the largest there is", Json::Int64{Largest}, Json::Int64{Largest - 1}, Json::Int64{Largest}},
+        {"past what a JSON reader keeps", Json::UInt64{std::numeric_limits<std::uint64_t>::max()}, 1e300,
+         Json::Int64{LargestSizeId + 5}},
+        {"the largest id, and the next past it", Json::Int64{LargestSizeId}, 3, Json::Int64{LargestSizeId + 1}},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(server.Edit(SizeDocument::Catalog, [&](Json::Value& document) {
+            document = sample;
+            int custom = 0;
+            for (Json::Value& size : document["sizes"])
+            {
+                if (!size["custom"].asBool())
+                    continue;
+                size.removeMember("id");
+                if (const Json::Value& id = custom++ == 0 ? c.first : c.second; !id.isNull())
+                    size["id"] = id;
+            }
+            ASSERT_EQ(custom, 2);
+            document.removeMember("nextSizeId");
+            if (!c.next.isNull())
+                document["nextSizeId"] = c.next;
+        })) << c.name;
+        manager.Initialize(nullptr, nullptr);
+        ASSERT_EQ(Sizes(manager).size(), sample["sizes"].size()) << c.name << ": the store takes the catalogue";
+        ASSERT_EQ(manager.CreateSubstrateSize("Banner", "612 792", 1), R::Done) << c.name;
+
+        const Json::Value stored = server.Data().Get(SizeDocument::Catalog);
+        std::set<std::int64_t> ids;
+        for (const SubstrateSizeData& size : Sizes(manager))
+        {
+            if (!size.custom)
+                continue;
+            EXPECT_TRUE(size.id > 0 && size.id <= LargestSizeId) << c.name << ": " << size.id;
+            EXPECT_TRUE(ids.insert(size.id).second) << c.name << ": " << size.id << " twice";
+            EXPECT_LT(size.id, stored["nextSizeId"].asInt64()) << c.name;
+        }
+        EXPECT_EQ(ids.size(), 3u) << c.name;
+        manager.Initialize(nullptr, nullptr);
+        EXPECT_EQ(server.Data().Get(SizeDocument::Catalog), stored) << c.name << ": given once";
+    }
+}
+
 TEST_F(SizeCatalogStore, ReadOnlyServerAndRefusedChangesLeaveTheCatalogue)
 {
     HalvoServer& server = Connect();
@@ -261,8 +326,8 @@ TEST_F(SizeCatalogStore, ReadOnlyServerAndRefusedChangesLeaveTheCatalogue)
     server.SetCapability("SizeCatalogReadOnly", true);
     EXPECT_EQ(manager.CreateSubstrateSize("Mine", "612 792", 1), R::ReadOnly);
     EXPECT_EQ(manager.EditSubstrateSize(*Find(manager, "Poster Proof"), "Mine", "612 792"), R::ReadOnly);
-    EXPECT_EQ(manager.DeleteSubstrateSize("Poster Proof"), R::ReadOnly);
-    EXPECT_EQ(manager.PublishUnPublishSubstrateSize("Door Hanger", 1), R::ReadOnly);
+    EXPECT_EQ(manager.DeleteSubstrateSize(*Find(manager, "Poster Proof")), R::ReadOnly);
+    EXPECT_EQ(manager.PublishUnPublishSubstrateSize(*Find(manager, "Door Hanger"), 1), R::ReadOnly);
     EXPECT_EQ(manager.ImportSizeCatalog(file), R::ReadOnly);
     EXPECT_EQ(manager.FactoryReset(), R::ReadOnly);
     EXPECT_EQ(manager.SetHideUnPublishSizes(true), R::ReadOnly);
