@@ -8,7 +8,7 @@
 #include "server/managers/backup/ClientFolders.h"
 #include "server/managers/backup/RestorePlan.h"
 #include "server/managers/backup/RestoreJournal.h"
-#include "server/managers/backup/RunDrafts.h"
+#include "server/managers/RunDrafts.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Utf8.h>
