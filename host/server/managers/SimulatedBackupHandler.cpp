@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <thread>
+
 namespace
 {
 
@@ -46,6 +48,14 @@ unsigned int MaskOf(const std::vector<enumBackupItemId>& items)
         }
     }
     return mask;
+}
+
+/// How a restore of this door goes on: nothing aborts it, and it pauses as long as the run asks, so that one
+/// that waits for another restore's turn, or that the server's backup delay slows, waits rather than spins.
+bool PauseAndGoOn(std::chrono::milliseconds pause)
+{
+    std::this_thread::sleep_for(pause);
+    return true;
 }
 
 struct Outcome
@@ -164,6 +174,6 @@ bool SimulatedBackupHandler::Restore(const std::vector<enumBackupItemId>& items,
         mask &= ~VdpCategory;
     Outcome outcome;
     BackupRun::Run(m_server, {false, mask, path.utf8_string(), m_server.UserLevel()},
-                   {Outcome::Report, nullptr, nullptr, &outcome}, [](std::chrono::milliseconds) { return true; });
+                   {Outcome::Report, nullptr, nullptr, &outcome}, PauseAndGoOn);
     return outcome.status == BR_STATUS_DONE && outcome.failed == 0;
 }

@@ -7,7 +7,7 @@
 #include "server/managers/backup/BackupRun.h"
 #include "server/managers/backup/ClientFolders.h"
 #include "server/managers/backup/RestoreJournal.h"
-#include "server/managers/backup/RunDrafts.h"
+#include "server/managers/RunDrafts.h"
 #include "server/managers/controlbars/BarFile.h"
 #include "server/managers/controlbars/BarSet.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
@@ -885,7 +885,8 @@ const test::OtherProcessWork
         HalvoServer& server = copy.Server();
         auto& bars = server.Get<SimulatedControlBars>();
         bars.Initialize(nullptr, nullptr);
-        DurableFiles files;
+        RunDrafts run(ExportRecordsOf(server.File()));
+        DurableFiles files(run.Namer());
         for (const auto& [name, file] : Exported)
         {
             BarFile bar;
@@ -896,7 +897,7 @@ const test::OtherProcessWork
         raise(SIGKILL);
     });
 
-TEST_F(KilledChanges, AnExportKilledBeforeTheDiskTookItLeavesTheOldFilesAndTheNextExportClearsWhatItLeft)
+TEST_F(KilledChanges, AnExportKilledBeforeTheDiskTookItLeavesTheOldFilesAndTheNextExportRemovesItsDraftsAndNoOneElses)
 {
     HalvoServer& server = Connect();
     const fs::path folder = ExportFolder(server);
@@ -913,14 +914,28 @@ TEST_F(KilledChanges, AnExportKilledBeforeTheDiskTookItLeavesTheOldFilesAndTheNe
     const auto names = [&] {
         std::set<std::string> found;
         for (const auto& entry : fs::directory_iterator(folder))
-            found.insert(entry.path().filename().string().starts_with(".draft-") ? "draft"
-                                                                                  : entry.path().filename().string());
+            found.insert(entry.path().filename().string());
         return found;
     };
     EXPECT_EQ(ReadWholeFile(folder / "Standard.cbar"), "as it was");
-    EXPECT_EQ(names(), (std::set<std::string>{"Standard.cbar", "draft"}));
+    std::set<std::string> left = names();
+    ASSERT_EQ(left.erase("Standard.cbar"), 1u);
+    ASSERT_EQ(left.size(), std::size(Exported));
+    for (const std::string& draft : left)
+        EXPECT_TRUE(draft.starts_with(".draft-run-")) << draft;
 
-    // The next export puts both in place and takes away what the killed one left.
+    // The operator's own files and a folder there, named as drafts of a process that has ended and of a run that
+    // no record names, stay.
+    const std::string ended = ".draft-" + std::to_string(other);
+    const std::vector<fs::path> operators = {folder / (ended + "-1"), folder / (ended + "-2") / "inside",
+                                             folder / ".draft-run-0123456789abcdef-1"};
+    for (const fs::path& file : operators)
+    {
+        fs::create_directories(file.parent_path());
+        ASSERT_TRUE(WriteWholeFile(file, "the operator's"));
+    }
+
+    // The next export puts both in place and takes away what the killed one left, and nothing else.
     auto& bars = server.Get<SimulatedControlBars>();
     bars.Initialize(nullptr, nullptr);
     wxArrayString barNames, paths;
@@ -930,7 +945,10 @@ TEST_F(KilledChanges, AnExportKilledBeforeTheDiskTookItLeavesTheOldFilesAndTheNe
         paths.push_back(wxString::FromUTF8((folder / file).string()));
     }
     ASSERT_EQ(bars.ExportControlBar(barNames, paths), 0);
-    EXPECT_EQ(names(), (std::set<std::string>{"Copy.cbar", "Standard.cbar"}));
+    EXPECT_EQ(names(), (std::set<std::string>{"Copy.cbar", "Standard.cbar", ended + "-1", ended + "-2",
+                                              ".draft-run-0123456789abcdef-1"}));
+    for (const fs::path& file : operators)
+        EXPECT_EQ(ReadWholeFile(file), "the operator's") << file;
     for (const auto& [name, file] : Exported)
     {
         const BarFileRead read = ReadBarFile(folder / file);

@@ -26,7 +26,10 @@ enum _BR_STATUS : int
     BR_STATUS_DATA_MISSING = -4,    ///< the backup's data file cannot be found
     BR_STATUS_ENDED = -5,           ///< stopped early, by an abort: a failed backup, a finished restore
     BR_STATUS_NONE = -6,            ///< a progress report that says nothing of the outcome
-    BR_STATUS_DISK_FULL = -7
+    BR_STATUS_DISK_FULL = -7,
+    /// A progress report that says nothing of the outcome either: the restore waits for another restore of
+    /// the server to end, until a report of BR_STATUS_NONE says that it runs.
+    BR_STATUS_WAITING = -8
 };
 
 /// What the preferences callback is asked for.

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -273,35 +271,6 @@ fs::path DraftPathBeside(const fs::path& path)
     return draft;
 }
 
-int RemoveAbandonedDrafts(const fs::path& folder)
-{
-    constexpr std::string_view prefix = ".draft-";
-    int removed = 0;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && entry != end; entry.increment(error))
-    {
-        const std::string name = entry->path().filename().string();
-        if (!name.starts_with(prefix))
-            continue;
-        // ".draft-<pid>-<n>", as DraftPathBeside() names them; any other name is not ours to judge.
-        const std::string_view rest = std::string_view(name).substr(prefix.size());
-        const std::size_t dash = rest.find('-');
-        const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
-        if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size() ||
-            !std::ranges::all_of(rest.substr(0, dash), digit) ||
-            !std::ranges::all_of(rest.substr(dash + 1), digit) || dash > 9)
-            continue;
-        const pid_t owner = static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
-        if (owner <= 0 || owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH)
-            continue;
-        std::error_code ignored;
-        if (!entry->is_symlink(ignored) && fs::remove_all(entry->path(), ignored) > 0)
-            ++removed;
-    }
-    return removed;
-}
-
 namespace
 {
 
@@ -331,6 +300,10 @@ bool WriteScratchFile(const fs::path& path, std::string_view bytes, int mode)
     return WriteBesideAndRename(path, bytes, mode, false);
 }
 
+DurableFiles::DurableFiles() : DurableFiles(DraftPathBeside) {}
+
+DurableFiles::DurableFiles(DraftNamer nameBeside) : m_nameBeside(std::move(nameBeside)) {}
+
 DurableFiles::~DurableFiles()
 {
     for (Draft& draft : m_open)
@@ -343,7 +316,7 @@ void DurableFiles::Write(const fs::path& path, std::initializer_list<std::string
 {
     const size_t index = m_results.size();
     m_results.push_back(false);
-    Draft draft{path, DraftPathBeside(path), -1, index};
+    Draft draft{path, m_nameBeside(path), -1, index};
     draft.file = open(draft.draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (draft.file < 0)
         return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -69,13 +70,19 @@ wxString DescribeReadFailure(const FileRead& read, const std::filesystem::path& 
 /// for the disk.
 [[nodiscard]] bool WriteScratchFile(const std::filesystem::path& path, std::string_view bytes, int mode = 0666);
 
+/// Gives the name of a new draft beside a target.
+using DraftNamer = std::function<std::filesystem::path(const std::filesystem::path& target)>;
+
 /// Writes several files as WriteWholeFile() writes one, but lets the disk take them side by side rather than
 /// waiting for each in turn: each file is handed to the disk as it is written, and Finish() waits for them all.
 /// A target is replaced only once its new content is on the disk, so until then it stays as it was.
 class DurableFiles
 {
 public:
-    DurableFiles() = default;
+    /// Names its drafts with DraftPathBeside().
+    DurableFiles();
+    /// Names the drafts with `nameBeside`, so that a run that records its drafts finds them again.
+    explicit DurableFiles(DraftNamer nameBeside);
     /// Throws away the drafts of the files that Finish() has not put in place.
     ~DurableFiles();
     DurableFiles(const DurableFiles&) = delete;
@@ -110,6 +117,7 @@ private:
     void SyncFoldersOf(std::vector<Placed> placed);
     void Discard(Draft& draft);
 
+    const DraftNamer m_nameBeside;
     std::vector<Draft> m_open;   ///< written, not yet waited for
     std::vector<Draft> m_synced; ///< on the disk, under their drafts' names
     std::vector<bool> m_results;
@@ -121,9 +129,6 @@ int SyncFolder(const std::filesystem::path& folder);
 
 /// A name in the folder of `path` that no other process or call uses.
 std::filesystem::path DraftPathBeside(const std::filesystem::path& path);
-/// Removes the drafts in `folder` that a process left when it ended before renaming them: only those of
-/// processes that no longer run, so a draft that another live process is writing stays. Gives how many.
-int RemoveAbandonedDrafts(const std::filesystem::path& folder);
 
 /// A new folder that only this user can enter. It is removed, with its content, at the end of the scope.
 /// While it lives, it holds a lock on the folder that tells a later start that its owner still runs.

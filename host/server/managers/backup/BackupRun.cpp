@@ -8,7 +8,7 @@
 #include "server/managers/backup/ClientFolders.h"
 #include "server/managers/backup/RestorePlan.h"
 #include "server/managers/backup/RestoreJournal.h"
-#include "server/managers/backup/RunDrafts.h"
+#include "server/managers/RunDrafts.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Utf8.h>
@@ -55,6 +55,9 @@ public:
             Report(BR_STATUS_NONE, static_cast<float>(percent), 0);
         }
     }
+
+    /// Says, before any step, that the run waits, or that it goes on.
+    void Waits(bool waits) const { Report(waits ? BR_STATUS_WAITING : BR_STATUS_NONE, 0.0f, 0); }
 
     void End(_BR_STATUS status, unsigned int failed)
     {
@@ -388,6 +391,9 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     // One restore of the server at a time, from before it reads the server until its files are in place; then
     // what restores that were killed before it left is finished, so that the server's last commit is theirs.
     RestoreTurn turn(server.File());
+    const bool waits = !turn.Take() && turn.CanBeHad();
+    if (waits)
+        early.Waits(true);
     if (!turn.WaitFor(go))
     {
         if (turn.CanBeHad())
@@ -397,6 +403,8 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
                                 "restore of the server runs at a time."});
         return early.End(BR_STATUS_DONE, requested);
     }
+    if (waits)
+        early.Waits(false);
     (void)FinishKilledRestores(server.Data(), turn);
 
     // What the file holds of another server's model that this one does not take is left out, as what it does not

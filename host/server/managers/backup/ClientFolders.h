@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvane/framework/Files.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -82,9 +84,6 @@ private:
     int m_fd = -1;
     bool m_placed = false;
 };
-
-/// Gives the name of a new draft beside a target.
-using DraftNamer = std::function<std::filesystem::path(const std::filesystem::path& target)>;
 
 /// Puts every finished draft in its place, or none: when one cannot be placed, those placed before it get back
 /// what their targets held, which is kept meanwhile under a draft's name from `nameBeside`. Nothing when all are

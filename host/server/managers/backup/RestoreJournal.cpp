@@ -2,7 +2,7 @@
 
 #include "server/Store.h"
 #include "server/managers/backup/ClientFolders.h"
-#include "server/managers/backup/RunDrafts.h"
+#include "server/managers/RunDrafts.h"
 
 #include <orvane/appdata/Logger.h>
 #include <orvane/framework/Files.h>

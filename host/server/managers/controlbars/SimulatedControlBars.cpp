@@ -1,6 +1,7 @@
 #include "server/managers/controlbars/SimulatedControlBars.h"
 
 #include "server/managers/ChangeMerge.h"
+#include "server/managers/RunDrafts.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
@@ -9,7 +10,6 @@
 #include <wx/filename.h>
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -372,15 +372,16 @@ long SimulatedControlBars::Export(BarKind kind, const wxArrayString& names, cons
     if (kind != BarKindOf(m_kind) || names.size() != paths.size())
         return Refused;
     long status = 0;
+    // What exports that were killed before the disk took their files left goes first, and nothing else in the
+    // operator's folders: this export's drafts are recorded as its own for the one after it to find.
+    const fs::path records = ExportRecordsOf(m_server.File());
+    RemoveDraftsOfEndedRuns(records);
+    RunDrafts run(records);
     // Every file is written before the disk is waited for, once for all of them.
-    DurableFiles files;
-    std::set<std::filesystem::path> folders;
+    DurableFiles files(run.Namer());
     for (size_t i = 0; i < names.size(); ++i)
     {
-        // What an export that was killed before the disk took its files left in a folder goes first.
         const std::filesystem::path target = paths[i].utf8_string();
-        if (folders.insert(target.parent_path()).second)
-            RemoveAbandonedDrafts(target.parent_path());
         const StoredBar* bar = m_pending.Find(names[i]);
         if (!bar || !bar->exportable)
         {

@@ -4,7 +4,7 @@
 #include "server/managers/backup/BackupCategories.h"
 #include "server/managers/backup/BackupRun.h"
 #include "server/managers/backup/BundleModel.h"
-#include "server/managers/backup/RunDrafts.h"
+#include "server/managers/RunDrafts.h"
 #include "server/managers/StoredKeys.h"
 
 #include <orvane/appdata/Settings.h>

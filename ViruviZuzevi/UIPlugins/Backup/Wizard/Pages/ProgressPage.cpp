@@ -21,9 +21,11 @@ namespace
 
 wxDEFINE_EVENT(EVT_BACKUP, wxCommandEvent);
 
-/// The extra long of an EVT_BACKUP: a progress report, or the start of a cancel.
+/// The extra long of an EVT_BACKUP: a progress report, the start of a cancel, or a report that the restore waits
+/// for another restore of the server.
 constexpr long ProgressReport = 0;
 constexpr long CancelStarted = 1;
+constexpr long WaitingReport = 2;
 constexpr int Complete = 100;
 constexpr int ConfirmedCancel = 1;
 constexpr auto ProgressCanceled = "ProgressCanceled";
@@ -124,13 +126,14 @@ void BackupRestoreProgressPage::ProgressbarUpdate(_BR_STATUS status, float perce
                                                   void* page)
 {
     WizardState& state = PageOf(page).m_wizard.State();
-    if (status != BR_STATUS_NONE)
+    const bool waiting = status == BR_STATUS_WAITING;
+    if (status != BR_STATUS_NONE && !waiting)
         state.lastStatus = status;
     if (status == BR_STATUS_DONE || status == BR_STATUS_ENDED)
         state.failedMask = failedMask;
     wxCommandEvent event(EVT_BACKUP, 0);
     event.SetInt(static_cast<int>(percent));
-    event.SetExtraLong(ProgressReport);
+    event.SetExtraLong(waiting ? WaitingReport : ProgressReport);
     PageOf(page).QueueEvent(event.Clone());
 }
 
@@ -180,9 +183,12 @@ void BackupRestoreProgressPage::UpdateProgressBar(wxCommandEvent& event)
         ShowCanceling();
     else
     {
-        SetText(*m_status, m_wizard.State().backupMode
-                               ? _("Creating Backup File...") + wxString::Format(" %d%%", percent)
-                               : _("Restoring..."));
+        if (event.GetExtraLong() == WaitingReport)
+            SetText(*m_status, _("Waiting for another restore of this server to end..."));
+        else
+            SetText(*m_status, m_wizard.State().backupMode
+                                   ? _("Creating Backup File...") + wxString::Format(" %d%%", percent)
+                                   : _("Restoring..."));
         m_progressBar->UpdateProgress({}, percent);
         m_progressBar->Refresh(true);
     }

@@ -12,6 +12,7 @@
 #include "UIPlugins/Resources/Fonts/FontsView.h"
 #include "server/managers/backup/BackupArchive.h"
 #include "server/managers/backup/BackupRun.h"
+#include "server/managers/backup/RestoreJournal.h"
 #include "controls/CNTreeListBox.h"
 #include "controls/CheckBoxesPanel.h"
 #include "controls/ReportList/ProfilesListCtrl.h"
@@ -28,6 +29,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 using testing::Contains;
@@ -167,8 +169,8 @@ protected:
         });
     }
 
-    /// From the restore location page: the file, then the categories that `choose` ticks, to the summary.
-    static void RestoreFile(BackupRestoreWizard& wizard, const fs::path& file, const Script& choose = {})
+    /// From the restore location page: the file, then the categories that `choose` ticks, and on to the run.
+    static void StartRestore(BackupRestoreWizard& wizard, const fs::path& file, const Script& choose = {})
     {
         Shown<RestoreLocationPage>(wizard);
         test::ExpectFileDialog({file});
@@ -178,6 +180,11 @@ protected:
         if (choose)
             choose(wizard);
         Next(wizard);
+    }
+    /// The same, to the summary.
+    static void RestoreFile(BackupRestoreWizard& wizard, const fs::path& file, const Script& choose = {})
+    {
+        StartRestore(wizard, file, choose);
         Shown<RestoreCompletePage>(wizard);
     }
 
@@ -352,6 +359,42 @@ TEST_F(BackupWizard, ARestoreBringsBackOnlyTheTickedCategoriesAndThenEverything)
     });
     EXPECT_TRUE(HasSize("Statement"));
     EXPECT_TRUE(fs::exists(preferences / "mine.json")) << "the client's own preferences";
+}
+
+/// Whether the page shows a text of that label.
+bool Says(wxWindow& page, const wxString& label)
+{
+    return std::ranges::any_of(test::FindAll<wxStaticText>(&page),
+                               [&](const wxStaticText* text) { return text->GetLabel() == label; });
+}
+
+TEST_F(BackupWizard, ARestoreThatWaitsForAnotherRestoreOfTheServerSaysSoUntilItRuns)
+{
+    Open();
+    Backup("site.hvb");
+    RemoveFromList("fonts", "PostScript", "Name", "Quill Mono");
+    const auto waiting = "Waiting for another restore of this server to end...";
+    // Another copy of the program restores the server meanwhile.
+    std::optional<RestoreTurn> other(std::in_place, Server().File());
+    ASSERT_TRUE(other->Take());
+    // Slow enough that the restore is seen under way once it has its turn.
+    Server().SetCapability("BackupDelay", 20);
+    FromTools([&](BackupRestoreWizard& wizard) {
+        test::Click(&wizard, "Restore");
+        Next(wizard);
+        StartRestore(wizard, Folder() / "site.hvb");
+        auto& progress = Shown<BackupRestoreProgressPage>(wizard);
+        ASSERT_TRUE(test::WaitUntil([&] { return Says(progress, waiting); }));
+        EXPECT_EQ(progress.GetShownPercent(), 0);
+        test::Screenshot(&wizard, "restore-waiting");
+
+        other.reset();
+        ASSERT_TRUE(test::WaitUntil([&] { return !Says(progress, waiting); }));
+        EXPECT_TRUE(Says(progress, "Restoring...") || !progress.IsShown());
+        EXPECT_THAT(SummaryOf(wizard), Contains("Successfully restored:"));
+        Finish(wizard);
+    });
+    EXPECT_TRUE(HasFont("Quill Mono"));
 }
 
 TEST_F(BackupWizard, TheRestoreSummaryListsWhatCameBackAndAsksForAReboot)

@@ -1,9 +1,15 @@
 #include "server/managers/backup/BackupRun.h"
+#include "server/managers/backup/RestoreJournal.h"
 #include "support/Fixtures.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/managers/BackupnRestoreHandler.h>
 #include <orvane/managers/FontsManager.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +29,19 @@ protected:
     }
     static std::size_t VdpRows(const HalvoServer& server) { return server.Data().Get("vdpResources")["rows"].size(); }
 };
+
+/// How often the thread of this process has given the processor up of its own accord, as a wait does.
+long WaitsOf(pid_t thread)
+{
+    std::ifstream status("/proc/self/task/" + std::to_string(thread) + "/status");
+    constexpr std::string_view Field = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(status, line);)
+    {
+        if (line.starts_with(Field))
+            return std::stol(line.substr(Field.size()));
+    }
+    return 0;
+}
 
 TEST_F(BackupHandler, AnswersForTheConnectedServerInItsOwnFolder)
 {
@@ -67,6 +86,38 @@ TEST_F(BackupHandler, RestoresItemsAndReplacesDuplicateResourcesOnlyWhenAsked)
     server.GetFaults().Refuse("DeleteVDPDuplicates");
     EXPECT_FALSE(handler.DeleteVDPDuplicateObject(path));
     EXPECT_FALSE(handler.Restore({BACKUP_ITEM_FONTS}, wxString::FromUTF8((test::Home() / "none.hvb").string()), true));
+}
+
+/// While another restore of the server has the turn, a restore of this door pauses between its tries rather
+/// than trying on and on; once the turn is free it runs.
+TEST_F(BackupHandler, ARestoreWaitsForAnotherRestoreOfTheServerWithoutSpinningAndThenRuns)
+{
+    HalvoServer& server = Connect();
+    auto& handler = server.Get<BackupnRestoreHandler>();
+    const wxString path = wxString::FromUTF8(BackUp(server).string());
+    const std::size_t rows = VdpRows(server);
+    ASSERT_TRUE(handler.DeleteVDPDuplicateObject(path));
+
+    std::optional<RestoreTurn> first(std::in_place, server.File());
+    ASSERT_TRUE(first->Take());
+    std::atomic<pid_t> thread = 0;
+    std::atomic<bool> ended = false;
+    bool restored = false;
+    std::thread second([&] {
+        thread = gettid();
+        restored = handler.Restore({BACKUP_ITEM_VDP}, path, true);
+        ended = true;
+    });
+    // Each pause is a wait of its own; a spin would give the processor up only when it is taken from it.
+    EXPECT_TRUE(test::WaitUntil([&] { return thread != 0 && WaitsOf(thread) >= 20; }));
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(VdpRows(server), 0u);
+
+    first.reset();
+    EXPECT_TRUE(test::WaitUntil([&] { return ended.load(); }));
+    second.join();
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(VdpRows(server), rows);
 }
 
 } // namespace

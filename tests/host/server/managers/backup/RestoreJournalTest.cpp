@@ -1,7 +1,7 @@
 #include "server/managers/backup/RestoreJournal.h"
 #include "server/Store.h"
 #include "server/managers/backup/ClientFolders.h"
-#include "server/managers/backup/RunDrafts.h"
+#include "server/managers/RunDrafts.h"
 
 #include <orvane/framework/Files.h>
 

@@ -1,4 +1,4 @@
-#include "server/managers/backup/RunDrafts.h"
+#include "server/managers/RunDrafts.h"
 
 #include "server/Store.h"
 
@@ -100,6 +100,11 @@ fs::path RunRecordsOf(const fs::path& serverFile)
     return Installation::UserDataDir() / "restores" / (serverFile.filename().string() + ".runs");
 }
 
+fs::path ExportRecordsOf(const fs::path& serverFile)
+{
+    return Installation::UserDataDir() / "exports" / (serverFile.filename().string() + ".runs");
+}
+
 RunDrafts::RunDrafts(const fs::path& records)
 {
     std::error_code error;
@@ -170,6 +175,11 @@ fs::path RunDrafts::DraftBeside(const fs::path& target)
         draft = folder / (m_prefix + std::to_string(++m_drafts));
     while (access(draft.c_str(), F_OK) == 0);
     return draft;
+}
+
+DraftNamer RunDrafts::Namer()
+{
+    return [this](const fs::path& target) { return DraftBeside(target); };
 }
 
 fs::path RunDrafts::OwnFile(std::string_view extension) const
