@@ -6,6 +6,8 @@
 
 #include <orvane/framework/ServerWait.h>
 
+#include <wx/evtloop.h>
+
 #include <iostream>
 #include <new>
 
@@ -43,8 +45,9 @@ wxString TextOfCurrentException()
 
 void GuardedApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const
 {
-    // The events handled inside this one, in a dialog or while it waits, are part of its errand.
-    const ServerWait::SharedBudget budget;
+    // The events handled inside this one while it waits are part of its errand; a dialog that it opens runs
+    // errands of its own.
+    const ServerWait::SharedBudget budget(wxEventLoopBase::GetActive());
     try
     {
         wxApp::CallEventHandler(handler, functor, event);
@@ -64,7 +67,7 @@ void GuardedApp::ProcessPendingEvents()
     {
         try
         {
-            const ServerWait::SharedBudget budget;
+            const ServerWait::SharedBudget budget(wxEventLoopBase::GetActive());
             wxApp::ProcessPendingEvents();
             return;
         }

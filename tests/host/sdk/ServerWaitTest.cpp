@@ -36,6 +36,32 @@ TEST(ServerWaits, TheWaitsOfOneErrandShareOneBudgetAndOneThatGivesUpLeavesNothin
     EXPECT_GT(attempts, 0);
 }
 
+TEST(ServerWaits, AnErrandOfADialogsLoopHasABudgetOfItsOwnWithinTheErrandThatOpenedIt)
+{
+    constexpr std::chrono::milliseconds Budget{30};
+    const int window = 0, dialog = 0;
+    int attempts = 0;
+    const auto never = [&] {
+        ++attempts;
+        return false;
+    };
+    const ServerWait::SharedBudget opening(&window);
+    EXPECT_FALSE(ServerWait::Wait(never, Budget));
+    for (int errand = 0; errand < 3; ++errand)
+    {
+        // Each errand of the dialog waits afresh, however long the dialog stays open.
+        const ServerWait::SharedBudget inDialog(&dialog);
+        int tries = 0;
+        EXPECT_TRUE(ServerWait::Wait([&] { return ++tries == 2; }, Budget)) << errand;
+        attempts = 0;
+        EXPECT_FALSE(ServerWait::Wait(never, Budget)) << errand;
+        EXPECT_GT(attempts, 0) << errand;
+    }
+    attempts = 0;
+    EXPECT_FALSE(ServerWait::Wait(never, Budget));
+    EXPECT_EQ(attempts, 0) << "the errand that opened the dialog has spent its budget";
+}
+
 TEST(ChangeFailures, EachThreadHoldsTheReasonOfItsOwnChange)
 {
     SetLastChangeFailure(ChangeFailure::Busy);

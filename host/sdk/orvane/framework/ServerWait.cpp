@@ -13,6 +13,7 @@ namespace
 thread_local ServerWait::Way t_way;
 thread_local int t_budgets = 0;                         ///< the SharedBudget scopes that live on the thread
 thread_local ServerWait::Clock::duration t_spent{};    ///< of their budget
+thread_local const void* t_loop = nullptr;               ///< the event loop of their errand, if any
 thread_local ServerWait::Clock::time_point t_waitEnds; ///< of the wait that goes on, if any
 thread_local bool t_waiting = false;
 
@@ -97,15 +98,29 @@ bool ServerWait::Wait(const std::function<bool()>& attempt, Clock::duration budg
     return done;
 }
 
-ServerWait::SharedBudget::SharedBudget()
+ServerWait::SharedBudget::SharedBudget(const void* loop)
 {
+    if (t_budgets > 0 && loop != t_loop)
+    {
+        m_outer = Outer{t_budgets, t_spent, t_loop};
+        t_budgets = 0;
+    }
     if (t_budgets++ == 0)
+    {
         t_spent = {};
+        t_loop = loop;
+    }
 }
 
 ServerWait::SharedBudget::~SharedBudget()
 {
     --t_budgets;
+    if (m_outer)
+    {
+        t_budgets = m_outer->budgets;
+        t_spent = m_outer->spent;
+        t_loop = m_outer->loop;
+    }
 }
 
 bool ServerWait::WaitStill(const std::function<bool()>& attempt, Clock::time_point until)

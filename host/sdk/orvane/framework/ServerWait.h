@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace ServerWait
 {
@@ -25,14 +26,26 @@ bool Wait(const std::function<bool()>& attempt, Clock::duration budget);
 
 /// For as long as one lives on a thread, the waits of that thread take from one budget, so that what one
 /// errand reads and changes waits no longer in all than one change would; one that gives up spends it all.
-/// One that lives within another leaves the budget to it.
+/// One that lives within another of the same event loop leaves the budget to it. A modal dialog's loop serves
+/// errands of its own: one that begins there, within the errand that opened the dialog, has a budget of its own
+/// until it ends, so that the waits of a dialog kept open for long never add up to one refusal.
 class SharedBudget
 {
 public:
-    SharedBudget();
+    /// `loop` tells apart the event loops of the interface thread; any other thread gives none.
+    explicit SharedBudget(const void* loop = nullptr);
     ~SharedBudget();
     SharedBudget(const SharedBudget&) = delete;
     SharedBudget& operator=(const SharedBudget&) = delete;
+
+private:
+    struct Outer
+    {
+        int budgets;
+        Clock::duration spent;
+        const void* loop;
+    };
+    std::optional<Outer> m_outer; ///< set while this one has a budget of its own within another's
 };
 
 /// The way of a thread that has none: it sleeps between the attempts.
