@@ -2,6 +2,10 @@
 
 #include "server/managers/DocumentShape.h"
 
+#include <orvane/framework/Utf8.h>
+
+#include <wx/string.h>
+
 #include <climits>
 #include <set>
 
@@ -27,6 +31,11 @@ bool IsPrinterName(const std::string& name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-')
             return false;
     return true;
+}
+
+bool IsPresetName(const std::string& name)
+{
+    return IsWellFormedUtf8(name) && !wxString::FromUTF8(name).Strip(wxString::both).empty();
 }
 
 std::optional<std::string> ProblemWithPrinters(const Json::Value& document)
@@ -84,7 +93,17 @@ std::optional<std::string> ProblemWithJobPresets(const Json::Value& document)
     constexpr auto where = "the job presets";
     if (auto problem = shape.ProblemWith(document, where))
         return problem;
-    return UnnamedOrRepeated(document, "name", "the preset", where);
+    if (auto problem = UnnamedOrRepeated(document, "name", "the preset", where))
+        return problem;
+    for (Json::ArrayIndex i = 0; i < document.size(); ++i)
+    {
+        const std::string which = NamedOr("the preset", document[i]["name"], EntryOf(i, where));
+        if (auto problem = IllFormedText(document[i], "name", which))
+            return problem;
+        if (!IsPresetName(document[i]["name"].asString()))
+            return Sentence(EntryOf(i, where) + " has no name");
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ProblemWithPreflight(const Json::Value& document)

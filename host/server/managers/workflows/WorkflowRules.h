@@ -14,7 +14,10 @@ bool IsPrinterName(const std::string& name);
 std::optional<std::string> ProblemWithPrinters(const Json::Value& document);
 /// "jobDefaults": the settings of every new job.
 std::optional<std::string> ProblemWithJobDefaults(const Json::Value& document);
-/// "jobPresets": a list of named presets, each name once.
+/// Whether a job preset may have this name (UTF-8): some text that is not all blanks, as the preset editor
+/// takes it.
+bool IsPresetName(const std::string& name);
+/// "jobPresets": a list of presets, each named as the preset editor names them, each name once.
 std::optional<std::string> ProblemWithJobPresets(const Json::Value& document);
 /// "preflight": the presets, the default and the PDF profiles.
 std::optional<std::string> ProblemWithPreflight(const Json::Value& document);

@@ -605,9 +605,9 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         BackupEntryKind kind;
         std::string bytes;
     };
-    constexpr unsigned int Spot = 2, ColourSetup = 64;
+    constexpr unsigned int Spot = 2, Printers = 4, Presets = 32, ColourSetup = 64;
     // Fonts last, as a crafted font file follows them.
-    constexpr unsigned int HeldCategories[] = {Sizes, Settings, ColourSetup, Spot, BackupBundle::Fonts};
+    constexpr unsigned int HeldCategories[] = {Sizes, Settings, ColourSetup, Spot, Printers, Presets, BackupBundle::Fonts};
     unsigned int heldMask = 0;
     std::vector<Held> held;
     for (const unsigned int flag : HeldCategories)
@@ -713,6 +713,13 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
          std::regex_replace(documentWith("specialityColors", [](Json::Value& d) { d["groups"][0]["name"] = "Metal@"; }),
                             std::regex("@"), "\xff"),
          Spot},
+        // What the preset editor does not take.
+        {"a job preset of a blank name", "jobPresets",
+         documentWith("jobPresets", [](Json::Value& d) { d[0]["name"] = "   "; }), Presets},
+        {"a job preset whose name is no UTF-8", "jobPresets",
+         std::regex_replace(documentWith("jobPresets", [](Json::Value& d) { d[0]["name"] = "Proof@"; }),
+                            std::regex("@"), "\xff"),
+         Presets},
     };
     wxArrayString problems;
     for (const Case& c : cases)

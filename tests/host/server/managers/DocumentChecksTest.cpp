@@ -63,6 +63,8 @@ const BadDocument BadDocuments[] = {
     {"jobDefaults", R"({"properties": [{"num copies": "1"}]})", "is not a list"},
     {"jobPresets", R"({"name": "Office"})", "The job presets are not a list."},
     {"jobPresets", R"([{"properties": []}])", "has no \"name\""},
+    {"jobPresets", R"([{"name": " \t "}])", "Entry 1 of the job presets has no name."},
+    {"jobPresets", "[{\"name\": \"Off\xffice\"}]", "The preset \"Off\\xFFice\" has a name that is no UTF-8 text."},
     {"preflight", R"({"presets": [{"name": "A", "rules": [[["x"]]]}]})", "is not a text"},
     {"profiles", R"({"profiles": [{"id": "1", "descriptions": "English"}]})", "is not a record"},
     {"profiles", R"({"profiles": [{"id": "1"}, {"id": "1"}]})", "has the id of another profile"},
