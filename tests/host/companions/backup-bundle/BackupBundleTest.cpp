@@ -660,6 +660,13 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
                     size["size"] = dimensions;
         });
     };
+    // The first printer of the operator's, which the server has not locked.
+    const auto firstOwn = [](const Json::Value& printers) {
+        Json::ArrayIndex i = 0;
+        while (i + 1 < printers["printers"].size() && printers["printers"][i]["locked"].asBool())
+            ++i;
+        return i;
+    };
     const auto tableOf = [](int columns) {
         Json::Value table;
         for (int column = 0; column < columns; ++column)
@@ -713,6 +720,14 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
          std::regex_replace(documentWith("specialityColors", [](Json::Value& d) { d["groups"][0]["name"] = "Metal@"; }),
                             std::regex("@"), "\xff"),
          Spot},
+        // What the printer dialog does not take.
+        {"a virtual printer named as one of the server's own queues", "virtualPrinters",
+         documentWith("virtualPrinters", [&](Json::Value& d) { d["printers"][firstOwn(d)]["name"] = "Sequential"; }),
+         Printers},
+        {"a virtual printer of a description past 255 characters", "virtualPrinters",
+         documentWith("virtualPrinters",
+                      [&](Json::Value& d) { d["printers"][firstOwn(d)]["comments"] = std::string(256, 'd'); }),
+         Printers},
         // What the preset editor does not take.
         {"a job preset of a blank name", "jobPresets",
          documentWith("jobPresets", [](Json::Value& d) { d[0]["name"] = "   "; }), Presets},
