@@ -81,6 +81,7 @@ using RuleOn = std::optional<std::string> (*)(const Store&, const Json::Value&);
 constexpr std::pair<const char*, RuleOn> DocumentsOnTheServer[] = {
     {"sizeCatalog", ProblemWithSizeCatalogOn},
     {"halftone", ProblemWithHalftoneOn},
+    {"virtualPrinters", ProblemWithPrintersOn},
 };
 
 std::optional<Rule> ControlBarRule(const std::string& key)

@@ -1,6 +1,7 @@
 #include "server/managers/workflows/SimulatedJobPresets.h"
 
 #include "server/managers/workflows/WorkflowDocuments.h"
+#include "server/managers/workflows/WorkflowRules.h"
 
 std::vector<JobPreset> PresetsOf(const HalvoServer& server)
 {
@@ -37,7 +38,7 @@ bool SimulatedServerPresets::HasRight(const std::string& right) const
 
 long SimulatedServerPresets::CreatePreset(const JobPreset& preset)
 {
-    if (preset.name.Strip(wxString::both).empty())
+    if (!IsPresetName(preset.name.utf8_string()))
         return WorkflowError::Refused;
     bool taken = false;
     const bool created = m_server.Change("CreatePreset", [&](Store& store) {

@@ -143,7 +143,7 @@ VirtualPrinterManager::Record SimulatedVirtualPrinters::GetVirtualPrinter(const 
 namespace
 {
 
-constexpr auto LimitCapability = "VirtualPrinterMaximumNumberOfPrinters";
+constexpr auto LimitCapability = PrinterLimitCapability;
 
 /// The default queues do not count towards the limit.
 bool Counts(const VirtualPrinterData& printer)

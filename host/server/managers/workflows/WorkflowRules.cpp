@@ -2,14 +2,30 @@
 
 #include "server/managers/DocumentShape.h"
 
+#include "server/Store.h"
+
+#include <orvane/appdata/JsonUtil.h>
+#include <orvane/framework/Utf8.h>
+#include <orvane/managers/VirtualPrinterData.h>
+
+#include <wx/string.h>
+
+#include <algorithm>
 #include <climits>
 #include <set>
 
 namespace
 {
 
-/// As long as the printer dialog lets a name be.
+constexpr auto CapabilitiesKey = "capabilities";
+
+/// As long as the printer dialog lets a name and a description be, in characters.
 constexpr size_t LongestPrinterName = 64;
+constexpr size_t LongestPrinterDescription = 255;
+/// The names of the server's own queues, which the printer dialog keeps for them in any letter case.
+constexpr const char* QueueNames[] = {"Hold", "Print", "Direct", "Sequential"};
+/// What a printer's record without a kind is read as.
+constexpr int UnsaidKind = 5;
 
 /// Settings are pairs of key and value.
 Shape Settings()
@@ -26,7 +42,13 @@ bool IsPrinterName(const std::string& name)
     for (const char c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-')
             return false;
-    return true;
+    const wxString text = wxString::FromUTF8(name);
+    return std::ranges::none_of(QueueNames, [&](const char* queue) { return text.IsSameAs(queue, false); });
+}
+
+bool IsPresetName(const std::string& name)
+{
+    return IsWellFormedUtf8(name) && !wxString::FromUTF8(name).Strip(wxString::both).empty();
 }
 
 std::optional<std::string> ProblemWithPrinters(const Json::Value& document)
@@ -56,11 +78,40 @@ std::optional<std::string> ProblemWithPrinters(const Json::Value& document)
     {
         // The server's own queues keep the names that it gives them.
         const Json::Value& name = printers[i]["name"];
+        const std::string which = NamedOr("the printer", name, EntryOf(i, where));
+        if (auto problem = IllFormedText(printers[i], "name", which))
+            return problem;
         if (!printers[i]["locked"].asBool() && !IsPrinterName(name.asString()))
-            return Sentence(NamedOr("the printer", name, EntryOf(i, where)) +
-                            " has a name that the printer dialog does not take");
+            return Sentence(which + " has a name that the printer dialog does not take");
+        const Json::Value& comments = printers[i]["comments"];
+        if (comments.isString())
+        {
+            if (auto problem = IllFormedText(printers[i], "comments", which))
+                return problem;
+            if (wxString::FromUTF8(comments.asString()).length() > LongestPrinterDescription)
+                return Sentence(which + " has a description of more than " +
+                                std::to_string(LongestPrinterDescription) + " characters");
+        }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ProblemWithPrintersOn(const Store& store, const Json::Value& document)
+{
+    if (!document.isObject())
+        return std::nullopt; // ProblemWithPrinters()'s to tell
+    const Json::Value capabilities = store.Get(CapabilitiesKey);
+    const Json::Value& limit = JsonUtil::Member(capabilities, PrinterLimitCapability);
+    if (!limit.isIntegral() || limit.asInt64() <= 0)
+        return std::nullopt;
+    const auto count = std::ranges::count_if(document["printers"], [](const Json::Value& printer) {
+        // The server's own queues do not count towards the bound.
+        return printer.get("kind", UnsaidKind).asInt() != int(enumJobQueue::DefaultQueue);
+    });
+    if (count <= limit.asInt64())
+        return std::nullopt;
+    return "The virtual printers are " + std::to_string(count) + ", where this server keeps at most " +
+           std::to_string(limit.asInt64()) + ".";
 }
 
 std::optional<std::string> ProblemWithJobDefaults(const Json::Value& document)
@@ -84,7 +135,17 @@ std::optional<std::string> ProblemWithJobPresets(const Json::Value& document)
     constexpr auto where = "the job presets";
     if (auto problem = shape.ProblemWith(document, where))
         return problem;
-    return UnnamedOrRepeated(document, "name", "the preset", where);
+    if (auto problem = UnnamedOrRepeated(document, "name", "the preset", where))
+        return problem;
+    for (Json::ArrayIndex i = 0; i < document.size(); ++i)
+    {
+        const std::string which = NamedOr("the preset", document[i]["name"], EntryOf(i, where));
+        if (auto problem = IllFormedText(document[i], "name", which))
+            return problem;
+        if (!IsPresetName(document[i]["name"].asString()))
+            return Sentence(EntryOf(i, where) + " has no name");
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ProblemWithPreflight(const Json::Value& document)

@@ -605,9 +605,9 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
         BackupEntryKind kind;
         std::string bytes;
     };
-    constexpr unsigned int Spot = 2, ColourSetup = 64;
+    constexpr unsigned int Spot = 2, Printers = 4, Presets = 32, ColourSetup = 64;
     // Fonts last, as a crafted font file follows them.
-    constexpr unsigned int HeldCategories[] = {Sizes, Settings, ColourSetup, Spot, BackupBundle::Fonts};
+    constexpr unsigned int HeldCategories[] = {Sizes, Settings, ColourSetup, Spot, Printers, Presets, BackupBundle::Fonts};
     unsigned int heldMask = 0;
     std::vector<Held> held;
     for (const unsigned int flag : HeldCategories)
@@ -659,6 +659,13 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
                 if (size["custom"].asBool())
                     size["size"] = dimensions;
         });
+    };
+    // The first printer of the operator's, which the server has not locked.
+    const auto firstOwn = [](const Json::Value& printers) {
+        Json::ArrayIndex i = 0;
+        while (i + 1 < printers["printers"].size() && printers["printers"][i]["locked"].asBool())
+            ++i;
+        return i;
     };
     const auto tableOf = [](int columns) {
         Json::Value table;
@@ -713,6 +720,21 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
          std::regex_replace(documentWith("specialityColors", [](Json::Value& d) { d["groups"][0]["name"] = "Metal@"; }),
                             std::regex("@"), "\xff"),
          Spot},
+        // What the printer dialog does not take.
+        {"a virtual printer named as one of the server's own queues", "virtualPrinters",
+         documentWith("virtualPrinters", [&](Json::Value& d) { d["printers"][firstOwn(d)]["name"] = "Sequential"; }),
+         Printers},
+        {"a virtual printer of a description past 255 characters", "virtualPrinters",
+         documentWith("virtualPrinters",
+                      [&](Json::Value& d) { d["printers"][firstOwn(d)]["comments"] = std::string(256, 'd'); }),
+         Printers},
+        // What the preset editor does not take.
+        {"a job preset of a blank name", "jobPresets",
+         documentWith("jobPresets", [](Json::Value& d) { d[0]["name"] = "   "; }), Presets},
+        {"a job preset whose name is no UTF-8", "jobPresets",
+         std::regex_replace(documentWith("jobPresets", [](Json::Value& d) { d[0]["name"] = "Proof@"; }),
+                            std::regex("@"), "\xff"),
+         Presets},
     };
     wxArrayString problems;
     for (const Case& c : cases)

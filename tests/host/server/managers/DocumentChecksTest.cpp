@@ -4,6 +4,7 @@
 #include <orvane/managers/FontsManager.h>
 #include <orvane/managers/SubstrateSizeManager.h>
 #include <orvane/managers/UsersManager.h>
+#include <orvane/managers/VirtualPrinterData.h>
 
 #include <functional>
 #include <numeric>
@@ -60,9 +61,16 @@ const BadDocument BadDocuments[] = {
     {"virtualPrinters", R"({"printers": [{"name": "Proof", "properties": {"copies": 2}}]})", "is not a list"},
     {"virtualPrinters", R"({"printers": [{"name": "../Proof"}]})", "the printer dialog does not take"},
     {"virtualPrinters", R"({"printers": [{"name": "Proof"}, {"name": "PROOF"}]})", "is there twice"},
+    {"virtualPrinters", R"({"printers": [{"name": "print"}]})", "the printer dialog does not take"},
+    {"virtualPrinters", "{\"printers\": [{\"name\": \"Ho\xffld\", \"locked\": true}]}",
+     "The printer \"Ho\\xFFld\" has a name that is no UTF-8 text."},
+    {"virtualPrinters", R"({"printers": [{"name": "Proof", "comments": "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345"}]})",
+     "The printer \"Proof\" has a description of more than 255 characters."},
     {"jobDefaults", R"({"properties": [{"num copies": "1"}]})", "is not a list"},
     {"jobPresets", R"({"name": "Office"})", "The job presets are not a list."},
     {"jobPresets", R"([{"properties": []}])", "has no \"name\""},
+    {"jobPresets", R"([{"name": " \t "}])", "Entry 1 of the job presets has no name."},
+    {"jobPresets", "[{\"name\": \"Off\xffice\"}]", "The preset \"Off\\xFFice\" has a name that is no UTF-8 text."},
     {"preflight", R"({"presets": [{"name": "A", "rules": [[["x"]]]}]})", "is not a text"},
     {"profiles", R"({"profiles": [{"id": "1", "descriptions": "English"}]})", "is not a record"},
     {"profiles", R"({"profiles": [{"id": "1"}, {"id": "1"}]})", "has the id of another profile"},
@@ -262,6 +270,24 @@ TEST_F(DocumentChecks, HalftoneScreensAreJudgedByTheServersRanges)
         EXPECT_EQ(ProblemWithDocumentOn(store, "halftone", document).value_or("taken"), c.reason ? c.reason : "taken")
             << c.screens;
     }
+}
+
+TEST_F(DocumentChecks, VirtualPrintersAreCountedAgainstTheServersBound)
+{
+    HalvoServer& server = Connect();
+    Json::Value printers;
+    for (const char* name : {"Proof", "Draft"})
+        printers["printers"].append(Json::objectValue)["name"] = name;
+    Json::Value& queue = printers["printers"].append(Json::objectValue);
+    queue["name"] = "Hold";
+    queue["kind"] = int(enumJobQueue::DefaultQueue);
+    queue["locked"] = true;
+    ASSERT_EQ(ProblemWithDocumentOn(server.Data(), "virtualPrinters", printers), std::nullopt) << "no bound";
+    server.SetCapability("VirtualPrinterMaximumNumberOfPrinters", 2);
+    EXPECT_EQ(ProblemWithDocumentOn(server.Data(), "virtualPrinters", printers), std::nullopt) << "the queue not counted";
+    server.SetCapability("VirtualPrinterMaximumNumberOfPrinters", 1);
+    EXPECT_EQ(ProblemWithDocumentOn(server.Data(), "virtualPrinters", printers).value_or("taken"),
+              "The virtual printers are 2, where this server keeps at most 1.");
 }
 
 TEST_F(DocumentChecks, ARefusedDocumentReadsAsNoneAndNoChangeIsBuiltOnIt)
