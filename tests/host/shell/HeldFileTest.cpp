@@ -5,6 +5,9 @@
 #include "support/FontSamples.h"
 #include "support/HeldStore.h"
 
+#include <orvane/managers/SubstrateSizeManager.h>
+
+#include <wx/evtloop.h>
 #include <wx/stattext.h>
 
 #include <fstream>
@@ -164,6 +167,34 @@ TEST_P(HeldFile, AChangeThatTheServersThreadMakesIsRefusedWithItsReasonOnThePage
         held.LetGo();
     }
     EXPECT_TRUE(test::DialogsAreDone());
+}
+
+TEST_P(HeldFile, APageThatATimerFillsAgainWhileTheFileIsHeldIsToldAndTheProgramGoesOn)
+{
+    Connect();
+    OpenPage("Size Catalog");
+    test::HeldStore held(Server().File(), GetParam());
+    Server().SetBusyWait(ShortWait);
+    const test::AnyNumberOfMessages told(Busy);
+    // News of another operator's change comes while a dialog stands over the page, so that a timer of the
+    // window fills the page again once the dialog has gone.
+    wxGUIEventLoop dialog;
+    Window().CallAfter([&] {
+        Server().AskToRefresh(SubstrateSizeManager::Id);
+        WaitForIdle();
+        dialog.Exit();
+    });
+    dialog.Run();
+    m_ticks = 0;
+    EXPECT_TRUE(test::WaitUntil([&] { return m_ticks > 5; }));
+    WaitForIdle();
+    EXPECT_TRUE(Server().IsConnected());
+    EXPECT_EQ(Shell().Center().CurrentPage(), Shell().Center().FindPage("Size Catalog"));
+    if (GetParam() == test::Hold::Whole)
+    {
+        EXPECT_TRUE(SaidBusy());
+    }
+    held.LetGo();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHolds, HeldFile, testing::Values(test::Hold::Writing, test::Hold::Whole),
