@@ -123,33 +123,11 @@ void AbortAllModals()
     AbortRunsFrom(g_runs.begin());
 }
 
-wxString ChangeFailureSentence(ChangeFailure failure)
-{
-    switch (failure)
-    {
-    case ChangeFailure::Busy:
-        return _("The server is busy with another operator.");
-    case ChangeFailure::DiskFull:
-        return _("The server's disk is full.");
-    case ChangeFailure::ReadOnly:
-        return _("The server's file is read-only.");
-    case ChangeFailure::None:
-        break;
-    }
-    return {};
-}
-
 int ShowMessage(wxWindow* parent, const wxString& text, const wxString& caption, long style)
 {
     // An error follows a refused change, whose reason the server has left, if it is one that the operator can
     // do something about.
-    wxString told = text;
-    if (style & wxICON_ERROR)
-    {
-        if (const wxString reason = ChangeFailureSentence(TakeLastChangeFailure()); !reason.empty())
-            told += (told.empty() ? "" : told.Contains('\n') ? "\n\n" : " ") + reason;
-    }
-    MessageDialog dialog(parent, told, caption, style);
+    MessageDialog dialog(parent, style & wxICON_ERROR ? WithLastChangeFailure(text) : text, caption, style);
     return RunModal(dialog);
 }
 

@@ -60,9 +60,6 @@ void AbortModal(wxDialog& dialog);
 /// AbortModal() of everything that RunModal() is running.
 void AbortAllModals();
 
-/// The sentence that tells the operator why the server refused a change; empty when there is none to tell.
-wxString ChangeFailureSentence(ChangeFailure failure);
-
 /// A message box in the toolkit's `style`. An error box also tells why the server refused the last change,
 /// where the server has left a reason for the operator. Gives wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL or, as
 /// RunModal(), wxID_ABORT. For buttons with other labels, run a MessageDialog.

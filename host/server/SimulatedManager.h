@@ -167,8 +167,9 @@ private:
             {
                 // The manager keeps what it read before, and its page shows that and says why it is not new.
                 std::cerr << error.what() << '\n';
-                AddDamage({{{}, error.Failure() == ChangeFailure::Busy ? "The server is busy with another operator."
-                                                                       : error.what()}});
+                AddDamage({{{}, error.Failure() == ChangeFailure::Busy
+                                    ? ChangeFailureSentence(ChangeFailure::Busy).utf8_string()
+                                    : error.what()}});
             }
             AddDamage(damaged.Documents());
         }

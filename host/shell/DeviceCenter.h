@@ -4,6 +4,7 @@
 #include "shell/Plugins.h"
 
 #include <orvane/framework/FeatureViewInfo.h>
+#include <orvane/ui/GuardedTimer.h>
 
 #include <functional>
 
@@ -82,15 +83,7 @@ private:
     bool m_awaitsTabs = false;
     wxTimer m_dialogWatch{this};
     /// Waits for the dialogs to close before a page that changed elsewhere is filled again.
-    class RefreshWatch : public wxTimer
-    {
-    public:
-        explicit RefreshWatch(DeviceCenter& center) : m_center(center) {}
-        void Notify() override { m_center.RefreshPage(); }
-
-    private:
-        DeviceCenter& m_center;
-    } m_refreshWatch{*this};
+    GuardedTimer m_refreshWatch{[this] { RefreshPage(); }};
     std::set<wxString> m_offered;
     TabRows m_mainTabs;
     SubTabRows m_subTabs;

@@ -24,7 +24,7 @@ wxString TextOfCurrentException()
     catch (const StoreError& error)
     {
         if (error.Failure() == ChangeFailure::Busy)
-            return _("The server is busy with another operator.");
+            return ChangeFailureSentence(ChangeFailure::Busy);
         return wxString::FromUTF8(error.what());
     }
     catch (const std::bad_alloc&)

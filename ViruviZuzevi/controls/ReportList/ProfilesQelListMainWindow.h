@@ -4,6 +4,8 @@
 #include "controls/ReportList/ListRecords.h"
 #include "controls/ReportList/ListRowPainter.h"
 
+#include <orvane/ui/GuardedTimer.h>
+
 #include <wx/scrolwin.h>
 #include <wx/timer.h>
 
@@ -16,15 +18,10 @@ class ProfilesQelProfilesListCtrl;
 class wxImageList;
 
 /// Opens the editor of the cell that was clicked a second time, unless a double click came first.
-class ProfilesQelListRenameTimer : public wxTimer
+class ProfilesQelListRenameTimer : public GuardedTimer
 {
 public:
-    explicit ProfilesQelListRenameTimer(ProfilesQelListMainWindow& owner) : m_owner(owner) {}
-
-    void Notify() override;
-
-private:
-    ProfilesQelListMainWindow& m_owner;
+    explicit ProfilesQelListRenameTimer(ProfilesQelListMainWindow& owner);
 };
 
 /// The row window of the report list: it keeps the rows and columns, paints them and takes the operator's

@@ -23,9 +23,9 @@ void ProfilesQelListMainWindow::EditLabel(long row, long column)
     (new ProfilesQelListTextCtrl(this, row, column))->SetFocus();
 }
 
-void ProfilesQelListRenameTimer::Notify()
+ProfilesQelListRenameTimer::ProfilesQelListRenameTimer(ProfilesQelListMainWindow& owner)
+    : GuardedTimer([&owner] { owner.OnRenameTimer(); })
 {
-    m_owner.OnRenameTimer();
 }
 
 void ProfilesQelListMainWindow::OnRenameTimer()

@@ -131,12 +131,14 @@ long SimulatedUpdates::Start(const std::string& change, HalvoServer::Work work, 
     ++m_running;
     m_server.Post([=, this] {
         const bool done = m_server.Change(change, work);
+        // The page shows the answer on its own thread, so the answer says why the server refused the change.
+        const wxString refusal = done ? wxString() : WithLastChangeFailure(failure);
         if (ended)
             ended();
         Initialize(nullptr, nullptr);
         {
             const std::lock_guard lock(m_mutex);
-            m_failure = done ? wxString() : failure;
+            m_failure = refusal;
         }
         --m_running;
         Notify(nullptr);

@@ -1,9 +1,16 @@
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "UIPlugins/Resources/Fonts/FontsView.h"
 #include "controls/ReportToolBar/ReportToolBar.h"
 #include "support/Fixtures.h"
+#include "support/FontSamples.h"
 #include "support/HeldStore.h"
 
+#include <orvane/managers/SubstrateSizeManager.h>
+
+#include <wx/evtloop.h>
 #include <wx/stattext.h>
+
+#include <fstream>
 
 namespace
 {
@@ -117,6 +124,77 @@ TEST_P(HeldFile, AChangeIsRefusedWithItsReasonWithinOneWaitAndTheProgramGoesOn)
     EXPECT_TRUE(Server().IsConnected());
     held.LetGo();
     EXPECT_FALSE(Server().Data().Get("jobLog")["Entries"].empty()) << "the log is kept";
+}
+
+TEST_P(HeldFile, AChangeThatTheServersThreadMakesIsRefusedWithItsReasonOnThePage)
+{
+    Connect();
+    const std::filesystem::path font = test::Home() / "Held Face.pfb";
+    std::ofstream(font) << test::WholeTextFont("Held-Face");
+    const struct
+    {
+        const char* page;
+        std::function<void(wxWindow&)> change;
+        const char* told; ///< in a box or on the page
+    } rows[] = {
+        {"Fonts",
+         [&](wxWindow& page) {
+             test::ExpectPassingDialog();
+             wxArrayString files;
+             files.push_back(font.string());
+             EXPECT_TRUE(dynamic_cast<FontsView&>(page).OnDropFiles(0, 0, files));
+         },
+         "The server did not store the font in \"Held Face.pfb\". The server is busy with another operator."},
+        {"Patches", [](wxWindow& page) { test::Click(&page, "Install"); },
+         "Patch HP-3014 could not be installed. The server is busy with another operator."},
+    };
+    // The page's reading after the refusal may be told too, under a hold of the whole file.
+    const test::AnyNumberOfMessages told(Busy);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.page);
+        wxWindow* page = OpenPage(row.page);
+        test::HeldStore held(Server().File(), GetParam());
+        Server().SetBusyWait(ShortWait);
+        const std::size_t toldBefore = test::Messages().size();
+        row.change(*page);
+        WaitForIdle();
+        const bool inABox = std::any_of(test::Messages().begin() + static_cast<std::ptrdiff_t>(toldBefore),
+                                        test::Messages().end(),
+                                        [&](const test::Message& message) { return message.text.Contains(row.told); });
+        EXPECT_TRUE(inABox || test::TextOf(page).find(row.told) != std::string::npos);
+        EXPECT_TRUE(Server().IsConnected());
+        held.LetGo();
+    }
+    EXPECT_TRUE(test::DialogsAreDone());
+}
+
+TEST_P(HeldFile, APageThatATimerFillsAgainWhileTheFileIsHeldIsToldAndTheProgramGoesOn)
+{
+    Connect();
+    OpenPage("Size Catalog");
+    test::HeldStore held(Server().File(), GetParam());
+    Server().SetBusyWait(ShortWait);
+    const test::AnyNumberOfMessages told(Busy);
+    // News of another operator's change comes while a dialog stands over the page, so that a timer of the
+    // window fills the page again once the dialog has gone.
+    wxGUIEventLoop dialog;
+    Window().CallAfter([&] {
+        Server().AskToRefresh(SubstrateSizeManager::Id);
+        WaitForIdle();
+        dialog.Exit();
+    });
+    dialog.Run();
+    m_ticks = 0;
+    EXPECT_TRUE(test::WaitUntil([&] { return m_ticks > 5; }));
+    WaitForIdle();
+    EXPECT_TRUE(Server().IsConnected());
+    EXPECT_EQ(Shell().Center().CurrentPage(), Shell().Center().FindPage("Size Catalog"));
+    if (GetParam() == test::Hold::Whole)
+    {
+        EXPECT_TRUE(SaidBusy());
+    }
+    held.LetGo();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHolds, HeldFile, testing::Values(test::Hold::Writing, test::Hold::Whole),

@@ -1,5 +1,7 @@
 #include <orvane/framework/ChangeFailure.h>
 
+#include <orvane/framework/PlainTexts.h>
+
 #include <utility>
 
 namespace
@@ -17,4 +19,28 @@ void SetLastChangeFailure(ChangeFailure failure)
 ChangeFailure TakeLastChangeFailure()
 {
     return std::exchange(t_lastFailure, ChangeFailure::None);
+}
+
+wxString ChangeFailureSentence(ChangeFailure failure)
+{
+    switch (failure)
+    {
+    case ChangeFailure::Busy:
+        return EnglishText("The server is busy with another operator.");
+    case ChangeFailure::DiskFull:
+        return EnglishText("The server's disk is full.");
+    case ChangeFailure::ReadOnly:
+        return EnglishText("The server's file is read-only.");
+    case ChangeFailure::None:
+        break;
+    }
+    return {};
+}
+
+wxString WithLastChangeFailure(const wxString& text)
+{
+    const wxString reason = ChangeFailureSentence(TakeLastChangeFailure());
+    if (reason.empty())
+        return text;
+    return text + (text.empty() ? "" : text.Contains('\n') ? "\n\n" : " ") + reason;
 }

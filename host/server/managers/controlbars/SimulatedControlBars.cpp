@@ -109,18 +109,28 @@ void SimulatedControlBars::Load()
 
 void SimulatedControlBars::OnStoreChanged()
 {
+    // The store is read before the lock is taken, since a save takes the lock inside the store's transaction
+    // to make its outcome. What was read is judged by the store's version: news of a version that the bars
+    // held here have reached already, such as that of one of our own saves, is old.
+    const Store& store = m_server.Data();
+    const std::int64_t version = store.Version();
+    BarServerKind kind{};
+    {
+        const std::lock_guard lock(m_mutex);
+        if (version <= m_savedVersion)
+            return;
+        kind = m_kind;
+    }
+    const long revision = ReadRevision(store, kind);
+    if (revision == m_ownRevision)
+        return;
+    BarSet set = ReadBarSet(store, kind);
     ControlBarChange change{};
     {
-        // Read under the lock that a save holds while it writes: the news of one of our saves, read before the
-        // next one committed, would otherwise meet a newer revision of ours and pass for someone else's.
         const std::lock_guard lock(m_mutex);
-        const std::int64_t version = m_server.Data().Version();
-        if (version == m_savedVersion)
+        if (version <= m_savedVersion || kind != m_kind || revision == m_ownRevision || revision == m_saved.revision)
             return;
-        const long revision = ReadRevision(m_server.Data(), m_kind);
-        if (revision == m_ownRevision || revision == m_saved.revision)
-            return;
-        m_saved = ReadBarSet(m_server.Data(), m_kind);
+        m_saved = std::move(set);
         m_savedVersion = version;
         m_pendingFollowsSaved = false;
         change.revision = m_saved.revision;
@@ -496,22 +506,27 @@ long SimulatedControlBars::GetControlBarDataFromFile(const wxString& path, wxStr
 
 long SimulatedControlBars::ImportControlBar_CBB(const wxString&, stCBInfo& info, bool overwrite)
 {
-    const std::lock_guard lock(m_mutex);
-    if (!MayChange() || m_kind != BarServerKind::Editor || info.m_name.empty() ||
-        (!overwrite && m_pending.Find(info.m_name)))
-        return Refused;
-
-    StoredBar bar = BarOf(info, m_pending.factory);
-    BarSet stored;
+    StoredBar bar;
+    BarServerKind kind{};
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!MayChange() || m_kind != BarServerKind::Editor || info.m_name.empty() ||
+            (!overwrite && m_pending.Find(info.m_name)))
+            return Refused;
+        bar = BarOf(info, m_pending.factory);
+        kind = m_kind;
+    }
+    // The change waits for another operator's hold on the server's file without the lock.
     const bool done = m_server.Change(ImportChange, [&](Store& store) {
-        stored = ReadBarSet(store, m_kind);
+        BarSet stored = ReadBarSet(store, kind);
         stored.Put(bar);
         ++stored.revision;
-        WriteBarSet(store, m_kind, stored);
+        WriteBarSet(store, kind, stored);
         return true;
     });
     if (!done)
         return Refused;
+    const std::lock_guard lock(m_mutex);
     // The change is the server's news for every page, this one's included: it comes back as an event.
     m_pending.Put(std::move(bar));
     m_pendingFollowsSaved = false;
@@ -530,27 +545,32 @@ bool SimulatedControlBars::MayChange() const
 
 long SimulatedControlBars::SaveSession()
 {
-    const std::lock_guard lock(m_mutex);
-    if (!m_isPending)
-        return 0;
-    if (!MayChange())
-        return Refused;
+    SaveOrder order;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_isPending)
+            return 0;
+        if (!MayChange())
+            return Refused;
+        order = TakeSaveOrder();
+    }
 
     // Another client may have saved bars since we read them: our changes are made to what the store holds,
     // and the revision follows the store's. Every save counts the revision up, so while it is still the one we
     // hold, what we hold is what the store holds and need not be read again bar by bar. While no one has
     // written to the store since we read or saved the bars, not even their revision needs to be read.
-    // What we hold then takes the changes itself, and gives back what they replaced if the save fails: a copy
-    // of the set would cost every save as much as the server holds bars.
-    const BarChanges changes{m_pending, m_saved, m_changedBars, m_removedBars};
+    // The change waits for another operator's hold on the server's file without the manager's lock, and works on
+    // what the order took; the outcome is made under the lock once the change has ended.
+    const BarChanges changes{order.pending, order.saved, order.changed, order.removed};
     BarSet fresh;
-    std::optional<ReplacedBars> replaced;
+    bool unchanged = false;
     // A save that the store does not keep is not ours: news of that revision from another client must be heard.
     const long ownRevision = m_ownRevision;
-    const auto takeBack = [&] {
+    const auto giveBack = [&] {
         m_ownRevision = ownRevision;
-        if (replaced)
-            TakeBack(m_saved, *std::exchange(replaced, std::nullopt));
+        const std::lock_guard lock(m_mutex);
+        if (m_session == order.session)
+            m_newEps.merge(order.newEps);
     };
     std::int64_t version = -1;
     bool done = false;
@@ -558,37 +578,34 @@ long SimulatedControlBars::SaveSession()
     try
     {
         done = m_server.Change(SaveChange, [&](Store& store) {
-            const bool unchanged =
-                store.Version() == m_savedVersion || ReadRevision(store, m_kind) == m_saved.revision;
+            unchanged =
+                store.Version() == order.savedVersion || ReadRevision(store, order.kind) == order.saved.revision;
             if (!unchanged)
-                fresh = ReadBarSet(store, m_kind);
-            BarSet& saved = unchanged ? m_saved : fresh;
+                fresh = ReadBarSet(store, order.kind);
+            BarSet& saved = unchanged ? order.saved : fresh;
             // An edited bar may have been changed by another operator since it was read, even while what we
             // hold is what the store holds: we may have heard of their change while the bar was being edited.
-            conflict = MergeEditedBars(saved, store);
+            conflict = MergeEditedBars(order, saved, store);
             if (conflict != 0)
                 return false;
-            if (unchanged)
-                MakeChanges(saved, changes, &replaced.emplace());
-            else
-                MakeChanges(saved, changes);
+            MakeChanges(saved, changes);
             version = store.VersionOfThisChange();
             ++saved.revision;
             m_ownRevision = saved.revision;
-            WriteBarChanges(store, m_kind, saved, m_changedBars, m_removedBars);
-            for (const wxString& name : m_droppedEps)
+            WriteBarChanges(store, order.kind, saved, order.changed, order.removed);
+            for (const wxString& name : order.droppedEps)
             {
                 // Most bars have no file of their own: a removal of what is not there would still be written
                 // down as a change, and cost the save its pages.
-                const std::string key = EpsKey(m_kind, name);
+                const std::string key = EpsKey(order.kind, name);
                 const std::vector<std::string> held = store.Keys(key);
                 if (std::ranges::find(held, key) != held.end())
                     store.Remove(key);
             }
-            for (const auto& [name, bytes] : m_newEps)
+            for (const auto& [name, bytes] : order.newEps)
             {
                 // A file that the server holds already, such as one exported and brought back, is not rewritten.
-                const std::string key = EpsKey(m_kind, name);
+                const std::string key = EpsKey(order.kind, name);
                 if (!store.HoldsBlob(key, bytes))
                     store.PutBlob(key, bytes);
             }
@@ -597,32 +614,90 @@ long SimulatedControlBars::SaveSession()
     }
     catch (...)
     {
-        takeBack();
+        giveBack();
         throw;
     }
     if (conflict != 0)
     {
         // Nothing was made of the changes; the operator is shown what the server holds.
-        m_saved = ReadBarSet(m_server.Data(), m_kind);
-        m_savedVersion = m_server.Data().Version();
+        const std::int64_t now = m_server.Data().Version();
+        BarSet held = ReadBarSet(m_server.Data(), order.kind);
+        giveBack();
+        const std::lock_guard lock(m_mutex);
+        if (now > m_savedVersion)
+        {
+            m_saved = std::move(held);
+            m_savedVersion = now;
+        }
         m_pendingFollowsSaved = false;
         return conflict;
     }
     if (!done)
     {
-        takeBack();
+        giveBack();
         return Refused;
     }
-    if (!replaced)
-        m_saved = std::move(fresh);
-    m_savedVersion = version;
-    if (replaced && PendingIsSaved())
+    TakeSaved(order, unchanged ? std::move(order.saved) : std::move(fresh), version, unchanged);
+    return 0;
+}
+
+SimulatedControlBars::SaveOrder SimulatedControlBars::TakeSaveOrder()
+{
+    SaveOrder order;
+    order.kind = m_kind;
+    order.saved = m_saved;
+    order.savedVersion = m_savedVersion;
+    order.pending.systemDefault = m_pending.systemDefault;
+    order.pending.defaultBar = m_pending.defaultBar;
+    order.pending.printByDefault = m_pending.printByDefault;
+    order.pending.printByDefaultBar = m_pending.printByDefaultBar;
+    order.pending.revision = m_pending.revision;
+    for (const auto& names : {m_changedBars, [&] {
+                                  std::set<wxString> read;
+                                  for (const auto& [name, details] : m_readBars)
+                                      read.insert(name);
+                                  return read;
+                              }()})
+    {
+        for (const wxString& name : names)
+        {
+            if (const StoredBar* bar = m_pending.Find(name); bar && !order.pending.Find(name))
+                order.pending.bars.push_back(*bar);
+        }
+    }
+    order.changed = m_changedBars;
+    order.removed = m_removedBars;
+    order.droppedEps = m_droppedEps;
+    // The files may be large: they are the order's until it has been saved, or given back.
+    order.newEps = std::exchange(m_newEps, {});
+    order.readBars = m_readBars;
+    order.session = m_session;
+    return order;
+}
+
+void SimulatedControlBars::TakeSaved(SaveOrder& order, BarSet saved, std::int64_t version, bool onWhatWasHeld)
+{
+    const std::lock_guard lock(m_mutex);
+    // News of a later change by another operator may have come while the save ended.
+    const bool newest = version > m_savedVersion;
+    if (newest)
+    {
+        m_saved = std::move(saved);
+        m_savedVersion = version;
+    }
+    // A session forgotten while the save waited, as by the page's filling anew, has nothing left to save.
+    if (m_session != order.session)
+        return;
+    for (StoredBar& bar : order.merged)
+        m_pending.Put(std::move(bar));
+    // The session's changes made to what it was made from give what the server now holds: it need not be
+    // copied again.
+    if (newest && onWhatWasHeld && PendingIsSaved())
         m_pending.revision = m_saved.revision;
     else
         m_pending = m_saved;
     m_pendingFollowsSaved = true;
     ForgetChanges();
-    return 0;
 }
 
 // The session's changes made to the set that it was made from give the set that it holds, but for the order:
@@ -643,6 +718,7 @@ void SimulatedControlBars::ResetSession()
 
 void SimulatedControlBars::ForgetChanges()
 {
+    ++m_session;
     m_newEps.clear();
     m_droppedEps.clear();
     m_changedBars.clear();
@@ -651,13 +727,13 @@ void SimulatedControlBars::ForgetChanges()
     m_isPending = false;
 }
 
-long SimulatedControlBars::MergeEditedBars(const BarSet& stored, const Store& store)
+long SimulatedControlBars::MergeEditedBars(SaveOrder& order, const BarSet& stored, const Store& store) const
 {
     std::vector<StoredBar> merged;
-    for (const auto& [name, read] : m_readBars)
+    for (const auto& [name, read] : order.readBars)
     {
         const StoredBar* current = stored.Find(name);
-        const StoredBar* edited = m_pending.Find(name);
+        StoredBar* edited = order.pending.Find(name);
         if (!edited)
             continue;
         if (!current)
@@ -669,13 +745,14 @@ long SimulatedControlBars::MergeEditedBars(const BarSet& stored, const Store& st
         // Its file is compared by what it holds, as the operator was given it.
         StoredBar now = *current;
         stEPSInfo& eps = now.details.m_epsInfo;
-        eps.m_managerText = eps.m_type == CustomEps ? EpsStamp(store.GetBlob(EpsKey(m_kind, name))) : wxString();
+        eps.m_managerText = eps.m_type == CustomEps ? EpsStamp(store.GetBlob(EpsKey(order.kind, name))) : wxString();
         Json::Value bar = JsonOfBar(now);
         if (!MergeChanges(json(read), json(edited->details), bar))
             return ChangedByAnotherOperator;
         merged.push_back(BarOfJson(bar));
     }
     for (StoredBar& bar : merged)
-        m_pending.Put(std::move(bar));
+        order.pending.Put(bar);
+    order.merged = std::move(merged);
     return 0;
 }

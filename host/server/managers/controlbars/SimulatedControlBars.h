@@ -64,8 +64,8 @@ private:
     long Stage(const BarDetails& details);
     void MarkChanged(const wxString& name);
     void ForgetChanges();
-    /// After a save that made the session's changes to m_saved itself: whether m_pending now holds the same
-    /// set, which then need not be copied again.
+    /// After a save that made the session's changes to the set that m_saved held: whether m_pending now holds
+    /// the same set, which then need not be copied again.
     bool PendingIsSaved() const;
     /// The custom EPS file of a bar as it now is; nothing when it has none.
     std::optional<std::string> EpsOf(const wxString& name) const;
@@ -75,14 +75,38 @@ private:
     /// `stored` holds it; 0 when it could. ChangedByAnotherOperator or DeletedByAnotherOperator, with the
     /// pending bars as they were, when another operator changed one of the same values since, or took the
     /// bar away.
-    long MergeEditedBars(const BarSet& stored, const Store& store);
+    struct SaveOrder;
+    long MergeEditedBars(SaveOrder& order, const BarSet& stored, const Store& store) const;
+    /// What a save writes, taken from the session under the lock.
+    SaveOrder TakeSaveOrder();
+    /// Makes the outcome of a save of `order` that wrote the set `saved` at `version`, under the lock;
+    /// `onWhatWasHeld` when it made the session's changes to the set that the manager held.
+    void TakeSaved(SaveOrder& order, BarSet saved, std::int64_t version, bool onWhatWasHeld);
     void OnStoreChanged();
     /// Reads a bar file, or takes the one that was read last if it has not changed since.
     BarFileRead LoadBarFile(const wxString& path) const;
     /// Whether a file brings a bar of our own dialogs that this server can keep.
     bool IsImportable(const BarFile& file) const;
 
+    /// What a save writes: taken from the session under the lock, so that the save waits for another
+    /// operator's hold on the server's file without it, and its page can read the bars meanwhile.
+    struct SaveOrder
+    {
+        BarServerKind kind = BarServerKind::Normal;
+        BarSet saved;                ///< m_saved as it was
+        std::int64_t savedVersion = -1;
+        BarSet pending;              ///< the session's own values, and of its bars those it changed or edited
+        std::set<wxString> changed;
+        std::set<wxString> removed;
+        std::set<wxString> droppedEps;
+        std::map<wxString, std::string> newEps; ///< taken from the session, and given back if the save fails
+        std::map<wxString, BarDetails> readBars;
+        int session = 0;             ///< m_session as the order was taken
+        std::vector<StoredBar> merged; ///< the edited bars as the save merged them, for the session
+    };
+
     mutable std::recursive_mutex m_mutex;
+    int m_session = 0; ///< counts the sessions: changes forgotten, saved or not
     BarServerKind m_kind = BarServerKind::Normal;
     BarSet m_saved;
     BarSet m_pending;

@@ -272,7 +272,8 @@ void SimulatedFonts::Add(enumFontFormatType format, const std::string& bytes, co
                                                 "cannot be replaced."),
                                     fileName, font.name)
                  : wxString::Format(EnglishText("The server did not store the font in \"%s\"."), fileName);
-    Finish(operation, stored, problem);
+    // The page tells the answer on another thread, so the answer says why the server refused the font.
+    Finish(operation, stored, WithLastChangeFailure(problem));
 }
 
 long SimulatedFonts::GetAddFontProgress(const AddFontHandle& handle, float& percent, int& done) const

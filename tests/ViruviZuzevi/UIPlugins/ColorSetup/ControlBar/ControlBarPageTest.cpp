@@ -180,6 +180,33 @@ TEST_F(ControlBarPage, ARefusedSaveIsToldAndTheListShowsTheServer)
     EXPECT_EQ(Rows(page)[3], "Plain");
 }
 
+TEST_F(ControlBarPage, ThePageReadsItsBarsAtOnceWhileASaveWaitsForAnotherOperator)
+{
+    ControlBarView& page = Open();
+    auto& manager = Server().Get<SimulatedControlBars>();
+    test::HeldStore held(Server().File());
+    // While the delete's save waits for the file, a timer of the window reads what the page fills and selects
+    // from, and then the other operator lets go: a read that waited for the save would see the save give up.
+    bool read = false;
+    wxTimer reading;
+    reading.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!held.IsHeld() || !std::ranges::count(Server().GetFaults().TakeChangeLog(), "SaveControlBars"))
+            return;
+        BarDetails details;
+        read = manager.GetBarNames().Index("Proof") != wxNOT_FOUND && manager.GetBarInfo("Proof", details) == 0;
+        held.LetGo();
+    });
+    reading.Start(20);
+    SelectRows(page, {3});
+    test::ExpectMessage(_("Do you want to delete the selected control bar?"), wxID_YES);
+    Command(page, ControlBarView::DeleteId);
+    reading.Stop();
+    EXPECT_TRUE(test::DialogsAreDone());
+    EXPECT_TRUE(read);
+    EXPECT_FALSE(Stored().Find("Plain"));
+    EXPECT_THAT(Rows(page), Not(Contains("Plain")));
+}
+
 TEST_F(ControlBarPage, ASaveWaitsForAnotherOperatorWithTheWindowAnsweringAndTellsWhenItGivesUp)
 {
     ControlBarView& page = Open();
