@@ -169,3 +169,26 @@ TEST_F(FontsOfTheOtherCopy, ADeleteWaitsForItsChangeWithTheWindowAnswering)
     EXPECT_THAT(Names(), Not(Contains(Added)));
     EXPECT_EQ(test::Messages().size(), 1U);
 }
+
+TEST_F(FontsOfTheOtherCopy, ADeleteWhileAnotherProcessHoldsTheWholeFileIsRefusedAsBusyAndThePageGoesOn)
+{
+    Open();
+    AddFont();
+    Select({Added});
+    test::HeldStore held(Server().File(), test::Hold::Whole);
+    Server().SetBusyWait(std::chrono::milliseconds(200));
+    const test::AnyNumberOfMessages busy("The server is busy with another operator.");
+    test::ExpectMessage("Do you want to delete the selected font(s)?", wxID_YES);
+    wxCommandEvent remove(wxEVT_MENU, FontsView::DeleteId);
+    m_view->ProcessWindowEvent(remove);
+    WaitForIdle();
+    EXPECT_TRUE(std::ranges::any_of(test::Messages(), [](const test::Message& message) {
+        return message.text.Contains("The server is busy with another operator.");
+    }));
+    EXPECT_TRUE(Server().IsConnected());
+    EXPECT_THAT(Names(), Contains(Added)) << "the page keeps what it showed";
+    held.LetGo();
+    EXPECT_TRUE(test::DialogsAreDone());
+    EXPECT_THAT(Server().Get<SimulatedFonts>().GetFonts(PS_FONT),
+                Contains(testing::Field(&stFontType::name, Added)));
+}

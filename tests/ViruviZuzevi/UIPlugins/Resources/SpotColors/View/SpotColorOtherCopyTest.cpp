@@ -90,6 +90,26 @@ TEST_F(SpotColorsPage, ARenameWaitsForAnotherOperatorWithTheWindowAnswering)
     EXPECT_EQ(Names()[1], "Signal Amber");
 }
 
+TEST_F(SpotColorsPage, ARenameWhileAnotherProcessHoldsTheWholeFileIsRefusedAsBusyAndThePageGoesOn)
+{
+    Open();
+    SelectGroup(SampleSpotGroup::House);
+    const wxString before = Names()[1];
+    test::HeldStore held(Server().File(), test::Hold::Whole);
+    Server().SetBusyWait(std::chrono::milliseconds(200));
+    const test::AnyNumberOfMessages busy("The server is busy with another operator.");
+    RenameInPlace(1, "Held Amber");
+    WaitForIdle();
+    EXPECT_TRUE(std::ranges::any_of(test::Messages(), [](const test::Message& message) {
+        return message.text.Contains("The server is busy with another operator.");
+    }));
+    EXPECT_TRUE(Server().IsConnected());
+    held.LetGo();
+    EXPECT_TRUE(test::DialogsAreDone());
+    EXPECT_TRUE(test::WaitUntil([&] { return Names().size() > 1 && Names()[1] == before; }))
+        << "the page shows the colour under the name that the server kept";
+}
+
 TEST_F(SpotColorsPage, ARefillForAnotherCopysChangeKeepsTheSelectedGroupAndColour)
 {
     Open();
