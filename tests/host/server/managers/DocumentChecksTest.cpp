@@ -58,6 +58,11 @@ const BadDocument BadDocuments[] = {
     {"users", R"({"Accounts": [{"Account": "ann"}, {"Account": "Ann"}]})", "The account \"Ann\" is there twice."},
     {"users", R"({"Groups": [{"Name": ["x"]}]})", "is not a text"},
     {"users", R"({"Accounts": [{"Account": "ann", "LastLogin": "today"}]})", "is not a whole number"},
+    {"users", R"({"PrintingGroups": [{"Name": " \t "}]})", "Entry 1 of the printing groups has no name."},
+    {"users", "{\"PrintingGroups\": [{\"Name\": \"Sa\xffles\"}]}",
+     "The printing group \"Sa\\xFFles\" has a Name that is no UTF-8 text."},
+    {"users", R"({"PrintingGroups": [{"Name": "Sales"}, {"Name": "Sales"}]})",
+     "The printing group \"Sales\" is there twice."},
     {"virtualPrinters", R"({"printers": [{"name": "Proof", "properties": {"copies": 2}}]})", "is not a list"},
     {"virtualPrinters", R"({"printers": [{"name": "../Proof"}]})", "the printer dialog does not take"},
     {"virtualPrinters", R"({"printers": [{"name": "Proof"}, {"name": "PROOF"}]})", "is there twice"},
@@ -274,6 +279,21 @@ TEST_F(DocumentChecks, HalftoneScreensAreJudgedByTheServersRanges)
         EXPECT_EQ(ProblemWithDocumentOn(store, "halftone", document).value_or("taken"), c.reason ? c.reason : "taken")
             << c.screens;
     }
+}
+
+/// The printing groups that the group dialog makes, the restore takes; those that it refuses, the server refuses.
+TEST_F(DocumentChecks, PrintingGroupsAreNamedAsTheGroupDialogNamesThem)
+{
+    HalvoServer& server = Connect();
+    auto& users = server.Get<UsersManager>();
+    users.Initialize(nullptr, nullptr);
+    ASSERT_EQ(users.AddPrintingGroup("design", "secret"), UsersManager::Added) << "told apart by case";
+    ASSERT_EQ(users.AddPrintingGroup(" Design", "secret"), UsersManager::Added) << "a leading blank is its own";
+    EXPECT_EQ(ProblemWithDocument("users", server.Data().Get("users")), std::nullopt);
+    const Json::Value before = server.Data().Get("users");
+    for (const char* blank : {"", "  ", " \t"})
+        EXPECT_EQ(users.AddPrintingGroup(blank, "secret"), UsersManager::Failed) << '"' << blank << '"';
+    EXPECT_EQ(server.Data().Get("users"), before);
 }
 
 TEST_F(DocumentChecks, VirtualPrintersAreCountedAgainstTheServersBound)
