@@ -100,6 +100,8 @@ const BadDocument BadDocuments[] = {
     {"spotColors/colours/g1", R"([{"name": "Red", "lab": [0, 0, 0], "factory": {"inks": {"P": [256]}}}])",
      "The colour \"Red\" has a colorant that is not from 0 to 255."},
     {"spotColors", R"({"groups": [{"id": "g1", "name": ""}]})", "Entry 1 of the colour groups has no name."},
+    {"specialityColors", R"({"groups": [{"id": "g1", "name": "0123456789012345678901234567890123456789012345678901234567890123"}]})",
+     "has a name of more than 63 characters"},
     {"specialityColors/colours/g1", R"([{"name": "A very long colour name of forty characters", "lab": [1, 2, 3]}])",
      "the colour dialog does not take"},
     {"controlBars.normal", R"({"bars": [{"name": "Strip", "jobItems": ["date"]}]})", "is not a record"},
