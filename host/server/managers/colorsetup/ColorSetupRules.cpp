@@ -174,6 +174,24 @@ std::optional<std::string> ProblemWithProgressives(const Json::Value& document)
     for (Json::ArrayIndex i = 0; i < sheets.size(); ++i)
         if (auto problem = TooLong(sheets[i], SheetFlags, EntryOf(i, where)))
             return problem;
+    return document.isMember("sheets") ? ProblemWithPrintedSheets(document) : std::nullopt;
+}
+
+std::optional<std::string> ProblemWithPrintedSheets(const Json::Value& document)
+{
+    bool printed = false;
+    const Json::Value& sheets = document["sheets"];
+    for (Json::ArrayIndex i = 0; i < sheets.size(); ++i)
+    {
+        const Json::Value& flags = sheets[i];
+        if (!flags[0].asBool())
+            continue;
+        printed = true;
+        if (!flags[1].asBool() && !flags[2].asBool() && !flags[3].asBool() && !flags[4].asBool())
+            return Sentence("Sheet " + std::to_string(i + 1) + " of the progressives is printed in no colour");
+    }
+    if (!printed)
+        return Sentence("The progressives print no sheet");
     return std::nullopt;
 }
 

@@ -19,8 +19,12 @@ std::optional<std::string> ProblemWithHalftoneOn(const Store& store, const Json:
 /// "trapping" and "trappingFactory": reductions of 0 to 100 per cent and widths of 0 to 10 pixels, as the
 /// page's lists offer them.
 std::optional<std::string> ProblemWithTrapping(const Json::Value& document);
-/// "progressives" and "progressivesFactory": the sheets, each a row of five flags.
+/// "progressives" and "progressivesFactory": the sheets, each a row of five flags, as ProblemWithPrintedSheets()
+/// takes them.
 std::optional<std::string> ProblemWithProgressives(const Json::Value& document);
+/// Why the sheets of `document` are not as the progressives page lets an operator leave them: a sheet at least
+/// is printed, and each printed sheet in a colour at least.
+std::optional<std::string> ProblemWithPrintedSheets(const Json::Value& document);
 /// "calibration": the methods, the preferences and the records by set.
 std::optional<std::string> ProblemWithCalibration(const Json::Value& document);
 /// "pigmo": its switches and its last launch.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/managers/colorsetup/ColorSetupRules.h"
 #include "server/managers/colorsetup/SimulatedSettings.h"
 
 #include <orvane/managers/ProgressivesManager.h>
@@ -47,19 +48,9 @@ public:
     void ResetSession() override { Load(); }
 
 private:
-    /// A sheet at least is printed, and each printed sheet has a colour.
     bool Goes(const Json::Value& document, const Json::Value&, const Json::Value&) const override
     {
-        bool printed = false;
-        for (const Json::Value& flags : document["sheets"])
-        {
-            if (!flags[0].asBool())
-                continue;
-            printed = true;
-            if (!flags[1].asBool() && !flags[2].asBool() && !flags[3].asBool() && !flags[4].asBool())
-                return false;
-        }
-        return printed;
+        return !ProblemWithPrintedSheets(document);
     }
 
     void Load() override

@@ -8,6 +8,9 @@
 namespace
 {
 
+/// As long as a group's name may be.
+constexpr size_t LongestGroupName = 63;
+
 /// As long as the swatch dialog lets a name be, in ASCII.
 constexpr size_t LongestColourName = 31;
 
@@ -72,6 +75,12 @@ std::optional<std::string> ProblemWithValues(const Json::Value& colour, const st
 
 } // namespace
 
+bool IsGroupName(const wxString& name)
+{
+    wxString trimmed = name;
+    return !trimmed.Trim().Trim(false).empty() && name.length() <= LongestGroupName;
+}
+
 std::optional<std::string> ProblemWithSpotGroups(const Json::Value& document)
 {
     static const Shape group = Shape::Record({Needed("id", Shape::Text()),
@@ -98,11 +107,13 @@ std::optional<std::string> ProblemWithSpotGroups(const Json::Value& document)
         const std::string which = NamedOr("the group", groups[i]["name"], EntryOf(i, where));
         if (!ids.insert(groups[i]["id"].asString()).second)
             return Sentence(which + " has the id of another group");
-        // As the group dialogs take a name: some text that is not all blanks.
         if (auto problem = IllFormedText(groups[i], "name", which))
             return problem;
-        if (wxString::FromUTF8(groups[i]["name"].asString()).Trim().Trim(false).empty())
+        const wxString name = wxString::FromUTF8(groups[i]["name"].asString());
+        if (wxString(name).Trim().Trim(false).empty())
             return Sentence(which + " has no name");
+        if (!IsGroupName(name))
+            return Sentence(which + " has a name of more than " + std::to_string(LongestGroupName) + " characters");
         if (groups[i]["name"].isString() && !names.insert(groups[i]["name"].asString()).second)
             return Sentence(which + " is there twice");
     }

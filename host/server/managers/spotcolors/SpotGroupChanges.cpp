@@ -1,4 +1,5 @@
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
+#include "server/managers/spotcolors/SpotColorRules.h"
 
 #include <orvane/framework/PlainTexts.h>
 
@@ -72,7 +73,7 @@ bool SimulatedSpotColors::AddGroup(const std::string& name, long row, Json::Valu
                                    const NewColours& newColours, wxString* newId)
 {
     const wxString groupName = TextOf(group["name"]);
-    if (groupName.empty() || groupName.length() > 63)
+    if (!IsGroupName(groupName))
         return false;
     // The row is one of the list as this manager last gave it; another client may have changed the order
     // since.
@@ -116,7 +117,7 @@ long SimulatedSpotColors::CreateSubstituteColorProfile(const wxString&, long row
 long SimulatedSpotColors::RenameProfile(long row, const wxString& name)
 {
     const stProfile* record = GroupAt(row);
-    if (!record || record->IsLocked() || name.empty() || name.length() > 63)
+    if (!record || record->IsLocked() || !IsGroupName(name))
         return Refused;
     if (record->description == name)
         return 0;

@@ -1,6 +1,7 @@
 #include "server/managers/users/SimulatedUsers.h"
 
 #include "server/managers/users/PasswordHash.h"
+#include "server/managers/users/UserRules.h"
 
 #include <algorithm>
 
@@ -243,6 +244,8 @@ bool SimulatedUsers::ChangePrintingGroups(const std::string& name, const std::fu
 
 long SimulatedUsers::AddPrintingGroup(const wxString& name, const wxString& password)
 {
+    if (!IsPrintingGroupName(name.utf8_string()))
+        return Failed;
     {
         const std::lock_guard lock(m_mutex);
         if (std::ranges::find(m_directory.printingGroups, name) != m_directory.printingGroups.end())

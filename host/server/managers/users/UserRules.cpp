@@ -2,6 +2,10 @@
 
 #include "server/managers/DocumentShape.h"
 
+#include <orvane/framework/Utf8.h>
+
+#include <wx/string.h>
+
 #include <climits>
 #include <set>
 
@@ -12,6 +16,25 @@ namespace
 bool IsLocal(const Json::Value& entry)
 {
     return !entry["LDAP"].asBool();
+}
+
+/// The printing groups' names, which the group dialog tells apart by case as well.
+std::optional<std::string> ProblemWithPrintingGroupNames(const Json::Value& groups)
+{
+    constexpr auto where = "the printing groups";
+    std::set<std::string> names;
+    for (Json::ArrayIndex i = 0; i < groups.size(); ++i)
+    {
+        const Json::Value& name = groups[i]["Name"];
+        const std::string which = NamedOr("the printing group", name, EntryOf(i, where));
+        if (auto problem = IllFormedText(groups[i], "Name", which))
+            return problem;
+        if (!IsPrintingGroupName(name.asString()))
+            return Sentence(EntryOf(i, where) + " has no name");
+        if (!names.insert(name.asString()).second)
+            return Sentence(which + " is there twice");
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -47,5 +70,10 @@ std::optional<std::string> ProblemWithUsers(const Json::Value& document)
         return problem;
     if (auto problem = UnnamedOrRepeated(document["Groups"], "Name", "the group", "the groups", IsLocal))
         return problem;
-    return UnnamedOrRepeated(document["PrintingGroups"], "Name", "the printing group", "the printing groups", IsLocal);
+    return ProblemWithPrintingGroupNames(document["PrintingGroups"]);
+}
+
+bool IsPrintingGroupName(const std::string& name)
+{
+    return IsWellFormedUtf8(name) && !wxString::FromUTF8(name).Trim(true).empty();
 }

@@ -707,6 +707,17 @@ TEST_F(BackupBundle_, ACategoryThatDoesNotHoldTogetherIsRefusedWholeAndTheOthers
          ColourSetup},
         {"a trap height that is no whole number", "trapping",
          documentWith("trapping", [](Json::Value& d) { d["height"] = 2.5; }), ColourSetup},
+        {"progressives that print no sheet", "progressives", documentWith("progressives", [](Json::Value& d) {
+             for (Json::Value& sheet : d["sheets"])
+                 sheet[0] = false;
+         }),
+         ColourSetup},
+        {"a printed progressive sheet of no colour", "progressives",
+         documentWith("progressives", [](Json::Value& d) {
+             for (Json::ArrayIndex colour = 1; colour < d["sheets"][0].size(); ++colour)
+                 d["sheets"][0][colour] = false;
+         }),
+         ColourSetup},
         {"a spot colour of a Lab value past 16 bits", spotColours,
          documentWith(spotColours, [](Json::Value& d) { d[0]["lab"][0] = 70000; }), Spot},
         {"a spot colour of two Lab values", spotColours,

@@ -58,6 +58,11 @@ const BadDocument BadDocuments[] = {
     {"users", R"({"Accounts": [{"Account": "ann"}, {"Account": "Ann"}]})", "The account \"Ann\" is there twice."},
     {"users", R"({"Groups": [{"Name": ["x"]}]})", "is not a text"},
     {"users", R"({"Accounts": [{"Account": "ann", "LastLogin": "today"}]})", "is not a whole number"},
+    {"users", R"({"PrintingGroups": [{"Name": " \t "}]})", "Entry 1 of the printing groups has no name."},
+    {"users", "{\"PrintingGroups\": [{\"Name\": \"Sa\xffles\"}]}",
+     "The printing group \"Sa\\xFFles\" has a Name that is no UTF-8 text."},
+    {"users", R"({"PrintingGroups": [{"Name": "Sales"}, {"Name": "Sales"}]})",
+     "The printing group \"Sales\" is there twice."},
     {"virtualPrinters", R"({"printers": [{"name": "Proof", "properties": {"copies": 2}}]})", "is not a list"},
     {"virtualPrinters", R"({"printers": [{"name": "../Proof"}]})", "the printer dialog does not take"},
     {"virtualPrinters", R"({"printers": [{"name": "Proof"}, {"name": "PROOF"}]})", "is there twice"},
@@ -81,6 +86,10 @@ const BadDocument BadDocuments[] = {
     {"trapping", R"({"autoTrap": "on"})", "is not yes or no"},
     {"trappingFactory", R"({"reduction": 101})", "\"reduction\" of the trapping settings is not from 0 to 100."},
     {"progressives", R"({"sheets": [true]})", "is not a list"},
+    {"progressives", R"({"sheets": [[false, true, true, true, true], [false, true, false, false, false]]})",
+     "The progressives print no sheet."},
+    {"progressivesFactory", R"({"sheets": [[true, true, false, false, false], [true, false, false, false, false]]})",
+     "Sheet 2 of the progressives is printed in no colour."},
     {"colorSetup", R"({"choices": {"RGBSource": "sRGB"}})", "is not a list"},
     {"calibration", R"({"Records": []})", "is not a record"},
     {"pigmo", R"({"Launches": "many"})", "is not a whole number"},
@@ -91,6 +100,8 @@ const BadDocument BadDocuments[] = {
     {"spotColors/colours/g1", R"([{"name": "Red", "lab": [0, 0, 0], "factory": {"inks": {"P": [256]}}}])",
      "The colour \"Red\" has a colorant that is not from 0 to 255."},
     {"spotColors", R"({"groups": [{"id": "g1", "name": ""}]})", "Entry 1 of the colour groups has no name."},
+    {"specialityColors", R"({"groups": [{"id": "g1", "name": "0123456789012345678901234567890123456789012345678901234567890123"}]})",
+     "has a name of more than 63 characters"},
     {"specialityColors/colours/g1", R"([{"name": "A very long colour name of forty characters", "lab": [1, 2, 3]}])",
      "the colour dialog does not take"},
     {"controlBars.normal", R"({"bars": [{"name": "Strip", "jobItems": ["date"]}]})", "is not a record"},
@@ -270,6 +281,21 @@ TEST_F(DocumentChecks, HalftoneScreensAreJudgedByTheServersRanges)
         EXPECT_EQ(ProblemWithDocumentOn(store, "halftone", document).value_or("taken"), c.reason ? c.reason : "taken")
             << c.screens;
     }
+}
+
+/// The printing groups that the group dialog makes, the restore takes; those that it refuses, the server refuses.
+TEST_F(DocumentChecks, PrintingGroupsAreNamedAsTheGroupDialogNamesThem)
+{
+    HalvoServer& server = Connect();
+    auto& users = server.Get<UsersManager>();
+    users.Initialize(nullptr, nullptr);
+    ASSERT_EQ(users.AddPrintingGroup("design", "secret"), UsersManager::Added) << "told apart by case";
+    ASSERT_EQ(users.AddPrintingGroup(" Design", "secret"), UsersManager::Added) << "a leading blank is its own";
+    EXPECT_EQ(ProblemWithDocument("users", server.Data().Get("users")), std::nullopt);
+    const Json::Value before = server.Data().Get("users");
+    for (const char* blank : {"", "  ", " \t"})
+        EXPECT_EQ(users.AddPrintingGroup(blank, "secret"), UsersManager::Failed) << '"' << blank << '"';
+    EXPECT_EQ(server.Data().Get("users"), before);
 }
 
 TEST_F(DocumentChecks, VirtualPrintersAreCountedAgainstTheServersBound)

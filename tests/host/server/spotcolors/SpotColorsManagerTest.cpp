@@ -1,3 +1,4 @@
+#include "server/managers/DocumentChecks.h"
 #include "server/managers/profiles/SimulatedProfilesManager.h"
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
@@ -293,6 +294,34 @@ TEST_F(SpotColorsManagerTest, ExportedGroupIsANamedColourProfileThatImportsBack)
         manager->ImportProfile(SpotColorGroup, "Plain", "plain.icc", (folder / "plain.icc").string(), -1, id),
         0);
     EXPECT_NE(manager->ImportProfile(SpotColorGroup, "Folder", "x", folder.string(), -1, id), 0);
+}
+
+/// A group is named alike whether it is made, renamed or imported, and as a restore takes it: a name that is all
+/// blanks, or longer than 63 characters, is refused and leaves the groups as they were.
+TEST_F(SpotColorsManagerTest, EveryDoorNamesAGroupByTheSameRule)
+{
+    const auto folder = test::Home();
+    ASSERT_EQ(
+        manager->ExportProfile(SpotColorGroup, GroupId(SampleSpotGroup::House), folder.string(), "house.icc"),
+        0);
+    const wxString out = OutputId("Halvo Plain");
+    const auto groups = [&] { return server->Data().Get("spotColors"); };
+    const Json::Value before = groups();
+    for (const wxString& name : {wxString(" \t "), wxString(64, 'G')})
+    {
+        wxString id;
+        EXPECT_NE(manager->ImportProfile(SpotColorGroup, name, "house.icc", (folder / "house.icc").string(), -1, id),
+                  0)
+            << name;
+        EXPECT_NE(manager->CreateColorProfile(out, 0, name), 0) << name;
+        EXPECT_NE(manager->RenameProfile(Row(SampleSpotGroup::House), name), 0) << name;
+        EXPECT_EQ(groups(), before) << name;
+    }
+    wxString id;
+    ASSERT_EQ(manager->ImportProfile(SpotColorGroup, wxString(63, 'G'), "house.icc", (folder / "house.icc").string(),
+                                     -1, id),
+              0);
+    EXPECT_EQ(ProblemWithDocument("spotColors", groups()), std::nullopt) << "what the import takes, a restore takes";
 }
 
 TEST_F(SpotColorsManagerTest, ADefaultChangedElsewhereIsReportedOnTheServersThread)

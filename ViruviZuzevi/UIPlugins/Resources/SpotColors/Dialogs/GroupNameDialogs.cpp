@@ -64,7 +64,8 @@ void GroupNameDialogBase::GetGroupName(wxString& name)
 void GroupNameDialogBase::OnGroupNameChanged(wxCommandEvent&)
 {
     TransferDataFromWindow();
-    const bool acceptable = !m_groupName.empty() && (!m_trims || !TrimmedGroupName(m_groupName).empty());
+    // A name that is all blanks names no group, whether or not the dialog trims what it takes.
+    const bool acceptable = !TrimmedGroupName(m_groupName).empty();
     m_ok->Enable(acceptable);
     if (m_trims)
         (acceptable ? m_ok : m_cancel)->SetDefault();

@@ -40,7 +40,7 @@ TEST_F(NameDialogs, TheGroupNameDialogsCheckTheNameTheirOwnWay)
     const Case cases[] = {{false, "  Brand  ", true, "Brand"},
                           {false, "   ", false, nullptr},
                           {false, "", false, nullptr},
-                          {true, "   ", true, "   "},
+                          {true, "   ", false, nullptr},
                           {true, " Brand ", true, " Brand "}};
     for (const Case& each : cases)
     {
