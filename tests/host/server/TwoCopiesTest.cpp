@@ -126,6 +126,77 @@ TEST_F(HeldServerFile, AReadThatWaitsForAnotherProcessLeavesTheStoreToThisProgra
     EXPECT_TRUE(read);
 }
 
+/// A name of a control bar with a file of its own.
+wxString BarWithEps(SimulatedControlBars& bars)
+{
+    for (const wxString& name : bars.GetBarNames())
+    {
+        BarDetails details;
+        if (bars.GetBarInfo(name, details) == 0 && details.m_epsInfo.m_type == "CUSTOM")
+            return name;
+    }
+    return {};
+}
+
+TEST_F(HeldServerFile, AManagersReadThatWaitsLeavesWhatItHoldsToThisProgramsOtherThreads)
+{
+    HalvoServer& server = Connect();
+    auto& bars = server.Get<SimulatedControlBars>();
+    bars.Initialize(nullptr, nullptr);
+    const wxString barName = BarWithEps(bars);
+    ASSERT_FALSE(barName.empty());
+    BarDetails edited;
+    ASSERT_EQ(bars.GetBarInfo(barName, edited), 0);
+    const struct
+    {
+        const char* manager;
+        std::function<bool()> waits;     ///< on a thread of its own: a read that goes to the server's file
+        std::function<bool()> meanwhile; ///< a read of what the manager holds
+    } cases[] = {
+        {"control bars, a bar", [&] { BarDetails details; return bars.GetBarInfo(barName, details) == 0; },
+         [&] { return bars.GetBarNames().Index(barName) != wxNOT_FOUND; }},
+        {"control bars, an edit", [&] { return bars.SetBarInfo(edited, edited) == 0; },
+         [&] { return bars.IsBarAlreadyExists(barName); }},
+        {"control bars, its file", [&] { wxString path; return bars.DownLoadEPSFile(barName, path) == 0; },
+         [&] { return bars.IsBarAlreadyExists(barName); }},
+        {"control bars, an export",
+         [&] {
+             const TemporaryFolder folder;
+             const wxString path = wxString::FromUTF8((folder.Path() / "bar.cbr").string());
+             return bars.ExportControlBar(wxArrayString(1, &barName), wxArrayString(1, &path)) == 0;
+         },
+         [&] { return bars.CanExportControlBar(barName); }},
+    };
+    // Long enough for the other thread's read to be done before the wait gives up, short for a read that waits
+    // behind the first one's lock and makes it give up.
+    server.SetBusyWait(std::chrono::seconds(5));
+    for (const auto& [manager, waits, meanwhile] : cases)
+    {
+        test::HeldStore held(server.File(), test::Hold::Whole);
+        std::atomic<bool> waiting = false;
+        std::atomic<bool> done = false;
+        std::thread reader([&] {
+            // The thread's own way of waiting tells that its read has met the hold.
+            ServerWait::SetWayOfThisThread([&](const std::function<bool()>& attempt, ServerWait::Clock::time_point until) {
+                waiting = true;
+                return ServerWait::WaitStill(attempt, until);
+            });
+            try
+            {
+                done = waits();
+            }
+            catch (const StoreError&)
+            {
+            }
+        });
+        ASSERT_TRUE(test::WaitUntil([&] { return waiting.load(); })) << manager;
+        EXPECT_TRUE(meanwhile()) << manager;
+        held.LetGo();
+        reader.join();
+        EXPECT_TRUE(done) << manager << ": the read gave up while the other waited for its lock";
+    }
+}
+
 TEST(ChangeMerge, OnlyWhatChangedReachesTheStoredObjectAndAValueBothChangedRefuses)
 {
     const auto json = [](const char* text) { return *ParseJson(text); };

@@ -193,16 +193,18 @@ long SimulatedControlBars::GetZqControlBarValue(wxString& value) const
 
 long SimulatedControlBars::GetBarInfo(const wxString& name, BarDetails& details) const
 {
-    const std::lock_guard lock(m_mutex);
-    const StoredBar* bar = m_pending.Find(name);
-    if (!bar)
-        return Refused;
-    details = bar->details;
+    {
+        const std::lock_guard lock(m_mutex);
+        const StoredBar* bar = m_pending.Find(name);
+        if (!bar)
+            return Refused;
+        details = bar->details;
+        if (m_kind == BarServerKind::Legacy)
+            ParsePageName(name, details.m_pageWidth, details.m_pageHeight);
+    }
     // The file as it is now: the record's stamp may be older than the file, or missing.
     if (details.m_epsInfo.m_type == CustomEps)
         details.m_epsInfo.m_managerText = EpsStamp(EpsOf(name));
-    if (m_kind == BarServerKind::Legacy)
-        ParsePageName(name, details.m_pageWidth, details.m_pageHeight);
     return 0;
 }
 
@@ -215,7 +217,7 @@ long SimulatedControlBars::GetFactoryBarInfo(BarDetails& details) const
     return 0;
 }
 
-long SimulatedControlBars::Stage(const BarDetails& details)
+long SimulatedControlBars::Stage(const BarDetails& details, bool serverHasEps)
 {
     if (details.m_name.empty() || m_kind == BarServerKind::Editor)
         return Refused;
@@ -239,7 +241,7 @@ long SimulatedControlBars::Stage(const BarDetails& details)
     }
     else if (eps.m_type == CustomEps)
     {
-        if (!EpsOf(details.m_name))
+        if (!HasEps(details.m_name, serverHasEps))
             return Refused;
     }
     else
@@ -271,32 +273,45 @@ void SimulatedControlBars::MarkChanged(const wxString& name)
 
 long SimulatedControlBars::SetBarInfo(const BarDetails& details, const BarDetails& read)
 {
-    const std::lock_guard lock(m_mutex);
     if (read.m_name != details.m_name)
         return Refused;
-    // The page may have heard that another operator deleted the bar while its operator edited it.
-    if (!m_pending.Find(details.m_name))
-        return DeletedByAnotherOperator;
-    // A bar edited twice before a save was read by the operator the first time.
-    const auto first = m_readBars.find(details.m_name);
-    BarDetails base = first == m_readBars.end() ? read : first->second;
-    const long status = Stage(details);
-    if (status == 0)
-        m_readBars[details.m_name] = std::move(base);
-    const stEPSInfo& eps = details.m_epsInfo;
-    if (status == Refused && eps.m_type == CustomEps && !eps.m_isNewFile && !EpsOf(details.m_name))
+    const bool serverHasEps = ServerHasEps(details);
+    BarServerKind kind{};
     {
-        // The bar's own file has gone from the server: another operator deleted the bar, or gave it another.
-        return ReadBarSet(m_server.Data(), m_kind).Find(details.m_name) ? ChangedByAnotherOperator
-                                                                        : DeletedByAnotherOperator;
+        const std::lock_guard lock(m_mutex);
+        // The page may have heard that another operator deleted the bar while its operator edited it.
+        if (!m_pending.Find(details.m_name))
+            return DeletedByAnotherOperator;
+        // A bar edited twice before a save was read by the operator the first time.
+        const auto first = m_readBars.find(details.m_name);
+        BarDetails base = first == m_readBars.end() ? read : first->second;
+        const long status = Stage(details, serverHasEps);
+        if (status == 0)
+            m_readBars[details.m_name] = std::move(base);
+        const stEPSInfo& eps = details.m_epsInfo;
+        if (status != Refused || eps.m_type != CustomEps || eps.m_isNewFile || HasEps(details.m_name, serverHasEps))
+            return status;
+        kind = m_kind;
     }
-    return status;
+    // The bar's own file has gone from the server: another operator deleted the bar, or gave it another.
+    return ReadBarSet(m_server.Data(), kind).Find(details.m_name) ? ChangedByAnotherOperator
+                                                                  : DeletedByAnotherOperator;
 }
 
 long SimulatedControlBars::CreateNewControlBar(const BarDetails& details)
 {
+    const bool serverHasEps = ServerHasEps(details);
     const std::lock_guard lock(m_mutex);
-    return Stage(details);
+    return Stage(details, serverHasEps);
+}
+
+bool SimulatedControlBars::ServerHasEps(const BarDetails& details) const
+{
+    const stEPSInfo& eps = details.m_epsInfo;
+    if (eps.m_type != CustomEps || eps.m_isNewFile)
+        return false;
+    const std::string key = EpsKey(Kind(), details.m_name);
+    return m_server.Data().GetBlob(key).has_value();
 }
 
 long SimulatedControlBars::DeleteControlBar(const wxString& name)
@@ -326,20 +341,44 @@ wxSize SimulatedControlBars::GetMaxPageSize() const
     return LargestPage;
 }
 
+BarServerKind SimulatedControlBars::Kind() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_kind;
+}
+
+bool SimulatedControlBars::HasEps(const wxString& name, bool serverHasEps) const
+{
+    if (m_newEps.contains(name))
+        return true;
+    return !m_droppedEps.contains(name) && serverHasEps;
+}
+
 std::optional<std::string> SimulatedControlBars::EpsOf(const wxString& name) const
 {
-    if (const auto found = m_newEps.find(name); found != m_newEps.end())
-        return found->second;
-    if (m_droppedEps.contains(name))
-        return std::nullopt;
-    return m_server.Data().GetBlob(EpsKey(m_kind, name));
+    std::string key;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (const auto found = m_newEps.find(name); found != m_newEps.end())
+            return found->second;
+        if (m_droppedEps.contains(name))
+            return std::nullopt;
+        key = EpsKey(m_kind, name);
+    }
+    return m_server.Data().GetBlob(key);
 }
 
 long SimulatedControlBars::DownLoadEPSFile(const wxString& name, wxString& path)
 {
-    const std::lock_guard lock(m_mutex);
-    const StoredBar* bar = m_pending.Find(name);
-    const auto bytes = bar ? EpsOf(name) : std::nullopt;
+    wxString fileName;
+    {
+        const std::lock_guard lock(m_mutex);
+        const StoredBar* bar = m_pending.Find(name);
+        if (!bar)
+            return Refused;
+        fileName = bar->details.m_epsInfo.m_fileName;
+    }
+    const auto bytes = EpsOf(name);
     if (!bytes)
         return Refused;
 
@@ -349,7 +388,7 @@ long SimulatedControlBars::DownLoadEPSFile(const wxString& name, wxString& path)
     const fs::path folder = DraftPathBeside(downloads / "eps");
     if (!fs::create_directory(folder, error))
         return Refused;
-    const fs::path file = folder / SafeFileName(bar->details.m_epsInfo.m_fileName).utf8_string();
+    const fs::path file = folder / SafeFileName(fileName).utf8_string();
     if (!WriteWholeFile(file, *bytes, 0600))
         return Refused;
     path = wxString::FromUTF8(file.string());
@@ -378,9 +417,20 @@ bool SimulatedControlBars::CanExportControlBar(const wxString& name) const
 
 long SimulatedControlBars::Export(BarKind kind, const wxArrayString& names, const wxArrayString& paths) const
 {
-    const std::lock_guard lock(m_mutex);
-    if (kind != BarKindOf(m_kind) || names.size() != paths.size())
+    if (names.size() != paths.size())
         return Refused;
+    // The bars are taken under the lock, and their files read from the server without it.
+    std::vector<std::optional<StoredBar>> bars;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (kind != BarKindOf(m_kind))
+            return Refused;
+        for (const wxString& name : names)
+        {
+            const StoredBar* bar = m_pending.Find(name);
+            bars.push_back(bar && bar->exportable ? std::optional(*bar) : std::nullopt);
+        }
+    }
     long status = 0;
     // What exports that were killed before the disk took their files left goes first, and nothing else in the
     // operator's folders: this export's drafts are recorded as its own for the one after it to find.
@@ -392,8 +442,8 @@ long SimulatedControlBars::Export(BarKind kind, const wxArrayString& names, cons
     for (size_t i = 0; i < names.size(); ++i)
     {
         const std::filesystem::path target = paths[i].utf8_string();
-        const StoredBar* bar = m_pending.Find(names[i]);
-        if (!bar || !bar->exportable)
+        const std::optional<StoredBar>& bar = bars[i];
+        if (!bar)
         {
             status = Refused;
             continue;

@@ -61,13 +61,21 @@ protected:
 
 private:
     /// Adds a bar to the pending set, with its EPS file: the new one, or the one it had.
-    long Stage(const BarDetails& details);
+    /// Under the lock; `serverHasEps` as ServerHasEps() found it before the lock was taken.
+    long Stage(const BarDetails& details, bool serverHasEps);
+    /// Whether the server holds a file of the bar's own, where the details keep the one that it has: read before
+    /// the lock is taken, since the read may wait for another operator's hold on the server's file.
+    bool ServerHasEps(const BarDetails& details) const;
+    /// Under the lock: whether the bar has a file of its own, the session's, or else the server's.
+    bool HasEps(const wxString& name, bool serverHasEps) const;
+    BarServerKind Kind() const;
     void MarkChanged(const wxString& name);
     void ForgetChanges();
     /// After a save that made the session's changes to the set that m_saved held: whether m_pending now holds
     /// the same set, which then need not be copied again.
     bool PendingIsSaved() const;
     /// The custom EPS file of a bar as it now is; nothing when it has none.
+    /// Called without the lock: the server's file is read without it.
     std::optional<std::string> EpsOf(const wxString& name) const;
     long Export(BarKind kind, const wxArrayString& names, const wxArrayString& paths) const;
     bool MayChange() const;
