@@ -56,8 +56,9 @@ std::set<HalvoServer*>& LiveServers()
 
 } // namespace
 
-HalvoServer::HalvoServer(const std::filesystem::path& file, ZAZE_Session& host)
-    : m_file(file), m_host(host), m_store(file), m_capabilities(m_store.Get(CapabilitiesKey)),
+HalvoServer::HalvoServer(const std::filesystem::path& file, ZAZE_Session& host,
+                         std::optional<std::chrono::milliseconds> openWait)
+    : m_file(file), m_host(host), m_store(file, Store::Mode::Open, openWait), m_capabilities(m_store.Get(CapabilitiesKey)),
       m_dataSource(std::make_unique<ServerDataSource>(*this)),
       m_features(std::make_unique<ServerFeatures>(*this))
 {

@@ -26,8 +26,9 @@ struct PrintJob
 class HalvoServer
 {
 public:
-    /// Throws StoreError.
-    HalvoServer(const std::filesystem::path& file, ZAZE_Session& host);
+    /// Throws StoreError. `openWait` is the store's, for a file that another connection holds (Store::Store()).
+    HalvoServer(const std::filesystem::path& file, ZAZE_Session& host,
+                std::optional<std::chrono::milliseconds> openWait = std::nullopt);
     ~HalvoServer();
 
     /// The server behind a data source; null for any other.

@@ -25,6 +25,15 @@ namespace fs = std::filesystem;
 namespace
 {
 
+std::atomic<std::chrono::milliseconds> g_startWait{std::chrono::milliseconds(20'000)};
+/// How often a held file is tried again. Each try opens a connection, which a still wait would keep busy.
+constexpr auto TryHeldEvery = std::chrono::milliseconds(100);
+
+bool IsBusy(const StoreError& error)
+{
+    return error.Failure() == ChangeFailure::Busy;
+}
+
 std::set<fs::path> ServerFilesIn(const fs::path& folder)
 {
     std::set<fs::path> files;
@@ -78,14 +87,23 @@ ServerPool::Opening ServerPool::StartOpening(const fs::path& stateDir, ZAZE_Sess
     // Each file is checked whole as it opens, so they are opened side by side; the start waits for the
     // slowest only.
     Opening opening;
+    // A file that another process holds for longer than the start's wait is held back, so that the window
+    // opens with the others.
+    const std::chrono::milliseconds wait = g_startWait.load();
     for (const fs::path& file : PrepareStateDir(stateDir))
-        opening.emplace_back(file, std::async(std::launch::async, [&host, file] {
-                                 return std::make_unique<HalvoServer>(file, host);
+        opening.emplace_back(file, std::async(std::launch::async, [&host, file, wait] {
+                                 return std::make_unique<HalvoServer>(file, host, wait);
                              }));
     return opening;
 }
 
-ServerPool::ServerPool(Opening opening, ZAZE_Session& host)
+void ServerPool::SetStartWait(std::chrono::milliseconds wait)
+{
+    g_startWait = wait;
+}
+
+ServerPool::ServerPool(Opening opening, ZAZE_Session& host, std::function<void()> heldOpened)
+    : m_heldOpened(std::move(heldOpened))
 {
     for (auto& [file, server] : opening)
     {
@@ -95,7 +113,10 @@ ServerPool::ServerPool(Opening opening, ZAZE_Session& host)
         }
         catch (const StoreError& error)
         {
-            m_refused.push_back({file, wxString::FromUTF8(error.what())});
+            if (IsBusy(error))
+                m_held.push_back({file, wxString::FromUTF8(file.stem().string())});
+            else
+                m_refused.push_back({file, wxString::FromUTF8(error.what())});
             continue;
         }
         StartMonitors(*m_servers.back());
@@ -104,7 +125,7 @@ ServerPool::ServerPool(Opening opening, ZAZE_Session& host)
     ServeWebPages(host, *this);
     Routa::SetWorkflowSource([this](const wxString& address) {
         std::vector<RoutaWorkflow> workflows;
-        for (const auto& server : m_servers)
+        for (HalvoServer* server : Snapshot())
         {
             if (server->DataSource().getIPstr() != address)
                 continue;
@@ -130,6 +151,74 @@ ServerPool::ServerPool(Opening opening, ZAZE_Session& host)
                 return AnswerCalibratorProgram(*this, request);
             return Json::Value(); // no program asks this
         });
+    for (const HeldServer& held : m_held)
+        m_retries.emplace_back([this, held, &host](const std::stop_token& stop) { TryAgain(held, host, stop); });
+}
+
+void ServerPool::TryAgain(const HeldServer& held, ZAZE_Session& host, const std::stop_token& stop)
+{
+    Opened opened{held.file, nullptr, {}};
+    std::unique_lock lock(m_openedMutex);
+    for (;;)
+    {
+        // A wait that the pool's end cuts short.
+        m_letGo.wait_for(lock, stop, TryHeldEvery, [] { return false; });
+        if (stop.stop_requested())
+            return;
+        lock.unlock();
+        try
+        {
+            opened.server = std::make_unique<HalvoServer>(held.file, host, std::chrono::milliseconds(0));
+        }
+        catch (const StoreError& error)
+        {
+            if (!IsBusy(error))
+                opened.reason = wxString::FromUTF8(error.what());
+        }
+        lock.lock();
+        if (opened.server || !opened.reason.empty())
+        {
+            m_opened.push_back(std::move(opened));
+            lock.unlock();
+            if (m_heldOpened)
+                m_heldOpened();
+            return;
+        }
+    }
+}
+
+std::vector<HalvoServer*> ServerPool::ServeOpened()
+{
+    std::vector<Opened> opened;
+    {
+        const std::lock_guard lock(m_openedMutex);
+        opened.swap(m_opened);
+    }
+    std::vector<HalvoServer*> served;
+    for (Opened& each : opened)
+    {
+        std::erase_if(m_held, [&](const HeldServer& held) { return held.file == each.file; });
+        if (!each.server)
+        {
+            m_refused.push_back({each.file, each.reason});
+            continue;
+        }
+        StartMonitors(*each.server);
+        served.push_back(each.server.get());
+        const std::unique_lock lock(m_serversMutex);
+        const auto place = std::ranges::upper_bound(m_servers, each.file, {}, &HalvoServer::File);
+        m_servers.insert(place, std::move(each.server));
+    }
+    return served;
+}
+
+std::vector<HalvoServer*> ServerPool::Snapshot() const
+{
+    const std::shared_lock lock(m_serversMutex);
+    std::vector<HalvoServer*> servers;
+    for (const auto& server : m_servers)
+        servers.push_back(server.get());
+    return servers;
 }
 
 ServerPool::~ServerPool()
@@ -141,12 +230,18 @@ ServerPool::~ServerPool()
 
 HalvoServer* ServerPool::Find(const wxString& name) const
 {
-    for (const auto& server : m_servers)
+    for (HalvoServer* server : Snapshot())
     {
         if (server->Name().IsSameAs(name, false))
-            return server.get();
+            return server;
     }
     return nullptr;
+}
+
+const HeldServer* ServerPool::FindHeld(const wxString& name) const
+{
+    const auto found = std::ranges::find_if(m_held, [&](const HeldServer& held) { return held.name.IsSameAs(name, false); });
+    return found == m_held.end() ? nullptr : &*found;
 }
 
 const RefusedServer* ServerPool::FindRefused(const wxString& name) const
@@ -163,13 +258,13 @@ HalvoServer* ServerPool::LoggedIn(const Json::Value& request) const
 {
     if (!request.isObject())
         return nullptr;
-    for (const auto& server : m_servers)
+    for (HalvoServer* server : Snapshot())
     {
         const ZAZE_DataSource& source = server->DataSource();
         if (server->IsConnected() && TextOf(request["Address"]) == source.getIPstr() &&
             TextOf(request["User"]) == source.getLoginUserName() &&
             Crypt::SameSecret(TextOf(request["Password"]), source.getLoginPassword()))
-            return server.get();
+            return server;
     }
     return nullptr;
 }

@@ -344,7 +344,8 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
-Store::Store(const std::filesystem::path& file, Mode mode) : m_file(file), m_database(nullptr, sqlite3_close)
+Store::Store(const std::filesystem::path& file, Mode mode, std::optional<std::chrono::milliseconds> openWait)
+    : m_file(file), m_database(nullptr, sqlite3_close)
 {
     sqlite3* database = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
@@ -361,10 +362,15 @@ Store::Store(const std::filesystem::path& file, Mode mode) : m_file(file), m_dat
         Execute(("PRAGMA application_id = " + std::to_string(ApplicationId)).c_str());
         Execute("CREATE TABLE entries (key TEXT PRIMARY KEY, value BLOB NOT NULL)");
     }
-    // A file that another copy holds as this one starts is opened once the other lets it go, however long
-    // that takes: it is in use, not damaged.
+    // A file that another copy holds as this one starts is in use, not damaged: it opens once the other lets
+    // it go, or, for a caller that has other work meanwhile, is refused as busy after its wait.
     std::unique_lock lock(m_mutex);
-    Attempt(lock, [this] { return UnlessBusy([this] { Open(); }); }, Patience::UntilLetGo);
+    const auto busyWait = m_busyWait.load();
+    if (openWait)
+        m_busyWait = *openWait;
+    Attempt(lock, [this] { return UnlessBusy([this] { Open(); }); },
+            openWait ? Patience::BusyWait : Patience::UntilLetGo);
+    m_busyWait = busyWait;
 }
 
 void Store::Open()

@@ -46,8 +46,11 @@ public:
         Create
     };
 
-    /// Throws StoreError. A damaged file is left untouched.
-    explicit Store(const std::filesystem::path& file, Mode mode = Mode::Open);
+    /// Throws StoreError. A damaged file is left untouched. While another connection holds the whole file, the
+    /// opening waits for `openWait`, and then throws StoreError as busy; without one it waits until the other
+    /// lets go.
+    explicit Store(const std::filesystem::path& file, Mode mode = Mode::Open,
+                   std::optional<std::chrono::milliseconds> openWait = std::nullopt);
     ~Store();
 
     /// Why a document may not be read as it stands, in a sentence; nothing when it may.

@@ -97,7 +97,7 @@ void ServeWebPages(ZAZE_Session& host, const ServerPool& servers)
 {
     host.Serve("WEB_GetPage", [&servers](ZAZE_ReqObj& request) {
         const wxURI url(request.Input<wxString>("URL"));
-        for (const auto& server : servers.Servers())
+        for (HalvoServer* server : servers.Snapshot())
         {
             if (!server->IsConnected() || server->DataSource().getIPstr() != url.GetServer())
                 continue;

@@ -38,7 +38,9 @@ DeviceCenter::DeviceCenter(const std::filesystem::path& stateDir, const std::fun
     if (whileServersOpen)
         whileServersOpen();
     m_plugins.Start();
-    m_servers = std::make_unique<ServerPool>(std::move(m_opening), m_host);
+    // The pool's threads hand a held server to this thread once its file opens.
+    m_servers = std::make_unique<ServerPool>(std::move(m_opening), m_host,
+                                             [this] { CallAfter([this] { ServeOpened(); }); });
     for (const auto& server : m_servers->Servers())
         server->connector = this;
     // The updater application, installed beside us, takes the Halvo API updates that it is handed there.
@@ -116,6 +118,16 @@ ZAZE_ReqObj DeviceCenter::NewRequest()
     auto request = ZAZE_ReqObj::ZAZE_ReqObj_CallerEx(m_host.getSessionID(), ZAZE_ReqObj::Request);
     request.SetInputParam("APFDataSource", m_server ? &m_server->DataSource() : nullptr);
     return request;
+}
+
+void DeviceCenter::ServeOpened()
+{
+    for (HalvoServer* server : m_servers->ServeOpened())
+    {
+        server->connector = this;
+        onServerOpened(*server);
+    }
+    onChanged();
 }
 
 void DeviceCenter::HandleHostEvents()

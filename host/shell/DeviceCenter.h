@@ -57,6 +57,8 @@ public:
 
     /// Called whenever the connection, the tabs or the current page may have changed.
     std::function<void()> onChanged = [] {};
+    /// Called as a server that another process held at the start is served, before onChanged.
+    std::function<void(HalvoServer&)> onServerOpened = [](HalvoServer&) {};
 
 private:
     long PrepareToConnect(ZAZE_DataSource* source) override;
@@ -65,6 +67,8 @@ private:
     void ListenToHost();
     void Listen(const wxString& event, std::function<void(ZAZE_ReqObj&)> listener);
     void HandleHostEvents();
+    /// Serves the held servers that have opened since.
+    void ServeOpened();
     void Select(HalvoServer& server);
     void FinishDisconnecting();
     void OnFeatureFlags(const ZAZE_DataSource* source, const std::set<wxString>& offered);

@@ -147,7 +147,8 @@ private:
         const ServerPool& pool = center->Servers();
         HalvoServer* server = pool.Find(m_options.server);
         const RefusedServer* refused = server ? nullptr : pool.FindRefused(m_options.server);
-        if (!server && !refused)
+        const HeldServer* held = server || refused ? nullptr : pool.FindHeld(m_options.server);
+        if (!server && !refused && !held)
             throw std::runtime_error("There is no server named \"" + m_options.server.utf8_string() + "\".");
         // Then there is no page to show.
         if (refused && m_options.exitWhenShown)
@@ -156,15 +157,18 @@ private:
             Complain(other.reason);
 
         m_frame = new MainFrame(std::move(center));
+        // Another operator holds its file: the window lists it, and connects once it is let go.
+        if (held)
+            m_frame->ConnectOnceServed(*held, [this](HalvoServer& opened) { ConnectTo(&opened); });
         m_frame->Show();
         // GTK never lays out what is added between the showing of a window and its first paint.
-        m_frame->ServerList().Bind(wxEVT_PAINT, [this, server, refused](wxPaintEvent& event) {
+        m_frame->ServerList().Bind(wxEVT_PAINT, [this, server, refused, held = held != nullptr](wxPaintEvent& event) {
             event.Skip();
             if (std::exchange(m_painted, true))
                 return;
             if (server)
                 CallAfter(&OrvaneApp::ConnectTo, server);
-            else
+            else if (!held)
                 CallAfter([this, refused] {
                     if (m_frame)
                         m_frame->TellRefused(*refused);

@@ -75,6 +75,13 @@ MainFrame::MainFrame(std::unique_ptr<DeviceCenter> center)
     SetMinSize(FittingSize({LeastWidth, LeastHeight}));
 
     m_center->onChanged = [this] { ShowState(); };
+    m_center->onServerOpened = [this](HalvoServer& server) {
+        if (!m_awaited || m_awaited->file != server.File())
+            return;
+        m_awaited.reset();
+        if (!m_center->IsConnected())
+            CallAfter([connect = std::move(m_connectAwaited), &server] { connect(server); });
+    };
     ShowState();
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     Layout();
@@ -168,14 +175,31 @@ void MainFrame::TellRefused(const RefusedServer& server)
     ShowShellError(this, server.reason);
 }
 
-// The refused servers follow the others, in the list and in its ids.
+void MainFrame::ConnectOnceServed(const HeldServer& server, std::function<void(HalvoServer&)> connect)
+{
+    m_awaited = server;
+    m_connectAwaited = std::move(connect);
+    ShowState();
+}
+
+// The held servers follow the served ones, and the refused servers follow those, in the list and in its ids.
 void MainFrame::PickServer(long id)
 {
     const ServerPool& pool = m_center->Servers();
     const size_t index = id - 1;
-    if (index >= pool.Servers().size())
-        return TellRefused(pool.Refused().at(index - pool.Servers().size()));
+    const size_t served = pool.Servers().size();
+    if (index >= served + pool.Held().size())
+        return TellRefused(pool.Refused().at(index - served - pool.Held().size()));
+    if (index >= served)
+    {
+        if (!m_center->Disconnect())
+            return;
+        return ConnectOnceServed(pool.Held()[index - served], [this](HalvoServer& server) {
+            Connect(server, m_level->GetSelection() + 1);
+        });
+    }
 
+    m_awaited.reset();
     HalvoServer& server = *pool.Servers()[index];
     if (!server.IsConnected())
         Connect(server, m_level->GetSelection() + 1);
@@ -199,6 +223,8 @@ void MainFrame::ShowState()
         offline = wxString::Format(_("The connection to %s was lost."), server->Name());
     else if (server)
         offline = wxString::Format(_("%s is not connected."), server->Name());
+    if (m_awaited && !m_center->IsConnected())
+        offline = wxString::Format(_("%s connects once another operator lets its file go."), m_awaited->name);
     if (m_offlineText->GetLabelText() != offline)
     {
         m_offlineText->SetLabelText(offline);
@@ -234,6 +260,8 @@ void MainFrame::ShowServers()
         if (server.get() == m_center->Server())
             current = id;
     }
+    for (const HeldServer& held : m_center->Servers().Held())
+        rows.push_back({std::ssize(rows) + 1, held.name, _("Its file is in use"), "server_24.png"});
     for (const RefusedServer& refused : m_center->Servers().Refused())
         rows.push_back({std::ssize(rows) + 1, wxString::FromUTF8(refused.file.stem().string()),
                         _("Its file cannot be used"), "server_damaged_24.png"});

@@ -3,6 +3,8 @@
 #include "shell/DeviceCenter.h"
 #include "shell/SideList.h"
 
+#include <optional>
+
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/simplebook.h>
@@ -22,6 +24,9 @@ public:
     bool Connect(HalvoServer& server, int userLevel);
     /// What picking a server whose file cannot be used does: it says why.
     void TellRefused(const RefusedServer& server);
+    /// Calls `connect` once the server that another process holds is served, unless another is connected by
+    /// then. What picking such a server does, with the user level that is chosen.
+    void ConnectOnceServed(const HeldServer& server, std::function<void(HalvoServer&)> connect);
 
 private:
     using Action = std::function<void()>;
@@ -60,4 +65,6 @@ private:
     wxSimplebook* m_book = nullptr;
     wxStaticText* m_offlineText = nullptr;
     bool m_treeFitted = false; ///< once the window has been shown
+    std::optional<HeldServer> m_awaited; ///< to be connected once it is served
+    std::function<void(HalvoServer&)> m_connectAwaited;
 };

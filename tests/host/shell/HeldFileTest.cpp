@@ -201,3 +201,51 @@ INSTANTIATE_TEST_SUITE_P(BothHolds, HeldFile, testing::Values(test::Hold::Writin
                          [](const auto& info) { return info.param == test::Hold::Whole ? "Whole" : "Writing"; });
 
 } // namespace
+
+namespace
+{
+
+/// A start while another process holds a server's file whole, with a short wait of the start for the test.
+class HeldAtStart : public test::AppTest
+{
+protected:
+    HeldAtStart() { ServerPool::SetStartWait(std::chrono::milliseconds(300)); }
+    ~HeldAtStart() override { ServerPool::SetStartWait(std::chrono::milliseconds(20'000)); }
+
+    const SideList::Row* Listed(const wxString& title)
+    {
+        const auto& rows = Shell().ServerList().Rows();
+        const auto found = std::ranges::find(rows, title, &SideList::Row::title);
+        return found == rows.end() ? nullptr : &*found;
+    }
+};
+
+TEST_F(HeldAtStart, TheWindowOpensWithTheOtherServersAndConnectsToTheHeldOneOnceItIsLetGo)
+{
+    test::HeldStore held(Server(SampleServer::Color).File(), test::Hold::Whole);
+    Restart();
+    // The start gave the held file up for now: it is listed, not served, and the others serve.
+    EXPECT_EQ(Shell().Center().Servers().Find(SampleServer::Color), nullptr);
+    const SideList::Row* aurora = Listed("aurora");
+    ASSERT_NE(aurora, nullptr);
+    EXPECT_EQ(aurora->detail, "Its file is in use");
+    test::Screenshot(&Window(), "servers-held");
+    Connect(SampleServer::Monochrome);
+    EXPECT_TRUE(Shell().Center().IsConnected());
+
+    // Picked, it waits for its file, and connects by itself once the other process lets it go.
+    ASSERT_NE(Listed("aurora"), nullptr);
+    Shell().ServerList().Pick(Listed("aurora")->id);
+    WaitForIdle();
+    EXPECT_FALSE(Shell().Center().IsConnected());
+    EXPECT_THAT(test::TextOf(&Window()), testing::HasSubstr("aurora connects once another operator lets its file go."));
+    held.LetGo();
+    ASSERT_TRUE(test::WaitUntil([&] { return Shell().Center().IsConnected(); }));
+    WaitForIdle();
+    EXPECT_EQ(Shell().Center().Server()->Name(), SampleServer::Color);
+    EXPECT_NE(Shell().Center().ShownPage(), nullptr);
+    EXPECT_EQ(Listed("aurora"), nullptr);
+    EXPECT_NE(Listed(SampleServer::Color), nullptr);
+}
+
+} // namespace
