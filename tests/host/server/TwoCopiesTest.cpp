@@ -4,6 +4,7 @@
 #include "server/managers/controlbars/SimulatedControlBars.h"
 #include "server/managers/sizes/SimulatedSizeCatalog.h"
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
+#include "server/managers/spotcolors/samples/SampleSpotColors.h"
 #include "server/managers/workflows/JobPropertiesOffer.h"
 #include "server/managers/workflows/SimulatedJobPresets.h"
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
@@ -147,6 +148,26 @@ TEST_F(HeldServerFile, AManagersReadThatWaitsLeavesWhatItHoldsToThisProgramsOthe
     ASSERT_FALSE(barName.empty());
     BarDetails edited;
     ASSERT_EQ(bars.GetBarInfo(barName, edited), 0);
+    auto& spot = server.Get<SimulatedSpotColors>();
+    spot.Initialize(nullptr, nullptr);
+    const wxString group = spot.GetProfileIdFromName(SampleSpotGroup::House);
+    wxArrayString outputNames, outputIds;
+    spot.GetProfiles(enumProfileType::Output, outputNames, outputIds);
+    ASSERT_NE(outputNames.Index("Halvo Plain"), wxNOT_FOUND);
+    const wxString output = outputIds[outputNames.Index("Halvo Plain")];
+    SpotColorsManager::SwatchList swatches;
+    ASSERT_EQ(spot.GetAllColorSwatches(output, group, swatches), 0);
+    ASSERT_FALSE(swatches.empty());
+    const stSwatch colour = *swatches.front();
+    spot.ReleaseAllColorSwatches(swatches);
+    // Each spot colour read starts from nothing kept, so that it reads the colours and the profiles again.
+    const auto spotRead = [&](const std::function<bool()>& read) {
+        return [&spot, read] {
+            spot.CloseSession();
+            return read();
+        };
+    };
+    const auto spotHolds = [&] { return spot.GetProfileIdFromName(SampleSpotGroup::House) == group; };
     const struct
     {
         const char* manager;
@@ -166,6 +187,37 @@ TEST_F(HeldServerFile, AManagersReadThatWaitsLeavesWhatItHoldsToThisProgramsOthe
              return bars.ExportControlBar(wxArrayString(1, &barName), wxArrayString(1, &path)) == 0;
          },
          [&] { return bars.CanExportControlBar(barName); }},
+        {"spot colours, a group's colours", spotRead([&] {
+             SpotColorsManager::SwatchList list;
+             const bool read = spot.GetAllColorSwatches(output, group, list) == 0 && !list.empty();
+             spot.ReleaseAllColorSwatches(list);
+             return read;
+         }),
+         spotHolds},
+        {"spot colours, a colour", spotRead([&] {
+             stSwatch swatch;
+             return spot.GetColorSwatch(output, group, colour.name, swatch) == 0;
+         }),
+         [&] { return spot.GetOutputProfileFromID(output) != nullptr; }},
+        {"spot colours, the output profiles",
+         [&] {
+             wxArrayString names, ids;
+             spot.GetProfiles(enumProfileType::Output, names, ids);
+             return ids.Index(output) != wxNOT_FOUND;
+         },
+         spotHolds},
+        {"spot colours, a conversion", spotRead([&] {
+             std::vector<int> patches, second;
+             return spot.GetSubsetPatchVariation(output, group, &colour, 1, 0, patches, second) == 0;
+         }),
+         spotHolds},
+        {"spot colours, a named-colour file", spotRead([&] {
+             const TemporaryFolder folder;
+             wxString path;
+             const wxString into = wxString::FromUTF8(folder.Path().string());
+             return spot.ExportNonUploadableProfile(output, group, 0, into, path) == 0;
+         }),
+         spotHolds},
     };
     // Long enough for the other thread's read to be done before the wait gives up, short for a read that waits
     // behind the first one's lock and makes it give up.
