@@ -249,6 +249,51 @@ TEST_F(HeldServerFile, AManagersReadThatWaitsLeavesWhatItHoldsToThisProgramsOthe
     }
 }
 
+TEST_F(HeldServerFile, APrintJobThatWaitsForTheFileLeavesThePrintQueueToThePage)
+{
+    HalvoServer& server = Connect();
+    server.SetCapability(SpotCapability::JobProperties, true);
+    server.SetCapability(SpotCapability::SystemVersion, 13);
+    server.SetCapability("PressQueue", false);
+    auto& spot = server.Get<SimulatedSpotColors>();
+    spot.Initialize(nullptr, nullptr);
+    wxString output;
+    ASSERT_TRUE(spot.GetDefaultProfile(enumProfileType::Output, output));
+    server.SetBusyWait(std::chrono::seconds(5));
+
+    // The server's thread tells when the job's step meets the hold; it stands still until the file is held.
+    const auto waiting = std::make_shared<std::atomic<bool>>(false);
+    std::promise<void> gate;
+    server.Post([waiting, opened = gate.get_future().share()] {
+        ServerWait::SetWayOfThisThread(
+            [waiting](const std::function<bool()>& attempt, ServerWait::Clock::time_point until) {
+                *waiting = true;
+                return ServerWait::WaitStill(attempt, until);
+            });
+        opened.wait();
+    });
+    std::atomic<bool> printed = false;
+    const MeasPagePrintCallback told = [](void* context, MeasPagePrintEvent event) {
+        if (event.status == MeasPagePrintEvent::Printed)
+            *static_cast<std::atomic<bool>*>(context) = true;
+    };
+    JobPropertyTable properties;
+    const wxString group = spot.GetProfileIdFromName(SampleSpotGroup::House);
+    ASSERT_EQ(spot.PrintSpotTableEx(output, group, 1, 0, {}, properties, "page", told, &printed), 0);
+    {
+        test::HeldStore held(server.File(), test::Hold::Whole);
+        gate.set_value();
+        ASSERT_TRUE(test::WaitUntil([&] { return waiting->load(); }));
+        // Another page's callbacks go while the job's step waits; a queue that kept its lock over the wait would
+        // hold this until the step gave up, and the job would go no further.
+        int other = 0;
+        spot.WithdrawCallBacks(&other);
+        held.LetGo();
+    }
+    EXPECT_TRUE(test::WaitUntil([&] { return printed.load(); })) << "the job went no further";
+    server.Post([] { ServerWait::SetWayOfThisThread({}); });
+}
+
 TEST(ChangeMerge, OnlyWhatChangedReachesTheStoredObjectAndAValueBothChangedRefuses)
 {
     const auto json = [](const char* text) { return *ParseJson(text); };
