@@ -4,6 +4,7 @@
 #include "server/managers/controlbars/SimulatedControlBars.h"
 #include "server/managers/sizes/SimulatedSizeCatalog.h"
 #include "server/managers/spotcolors/SimulatedSpotColors.h"
+#include "server/managers/spotcolors/samples/SampleSpotColors.h"
 #include "server/managers/workflows/JobPropertiesOffer.h"
 #include "server/managers/workflows/SimulatedJobPresets.h"
 #include "server/managers/workflows/SimulatedVirtualPrinters.h"
@@ -147,6 +148,26 @@ TEST_F(HeldServerFile, AManagersReadThatWaitsLeavesWhatItHoldsToThisProgramsOthe
     ASSERT_FALSE(barName.empty());
     BarDetails edited;
     ASSERT_EQ(bars.GetBarInfo(barName, edited), 0);
+    auto& spot = server.Get<SimulatedSpotColors>();
+    spot.Initialize(nullptr, nullptr);
+    const wxString group = spot.GetProfileIdFromName(SampleSpotGroup::House);
+    wxArrayString outputNames, outputIds;
+    spot.GetProfiles(enumProfileType::Output, outputNames, outputIds);
+    ASSERT_NE(outputNames.Index("Halvo Plain"), wxNOT_FOUND);
+    const wxString output = outputIds[outputNames.Index("Halvo Plain")];
+    SpotColorsManager::SwatchList swatches;
+    ASSERT_EQ(spot.GetAllColorSwatches(output, group, swatches), 0);
+    ASSERT_FALSE(swatches.empty());
+    const stSwatch colour = *swatches.front();
+    spot.ReleaseAllColorSwatches(swatches);
+    // Each spot colour read starts from nothing kept, so that it reads the colours and the profiles again.
+    const auto spotRead = [&](const std::function<bool()>& read) {
+        return [&spot, read] {
+            spot.CloseSession();
+            return read();
+        };
+    };
+    const auto spotHolds = [&] { return spot.GetProfileIdFromName(SampleSpotGroup::House) == group; };
     const struct
     {
         const char* manager;
@@ -166,6 +187,37 @@ TEST_F(HeldServerFile, AManagersReadThatWaitsLeavesWhatItHoldsToThisProgramsOthe
              return bars.ExportControlBar(wxArrayString(1, &barName), wxArrayString(1, &path)) == 0;
          },
          [&] { return bars.CanExportControlBar(barName); }},
+        {"spot colours, a group's colours", spotRead([&] {
+             SpotColorsManager::SwatchList list;
+             const bool read = spot.GetAllColorSwatches(output, group, list) == 0 && !list.empty();
+             spot.ReleaseAllColorSwatches(list);
+             return read;
+         }),
+         spotHolds},
+        {"spot colours, a colour", spotRead([&] {
+             stSwatch swatch;
+             return spot.GetColorSwatch(output, group, colour.name, swatch) == 0;
+         }),
+         [&] { return spot.GetOutputProfileFromID(output) != nullptr; }},
+        {"spot colours, the output profiles",
+         [&] {
+             wxArrayString names, ids;
+             spot.GetProfiles(enumProfileType::Output, names, ids);
+             return ids.Index(output) != wxNOT_FOUND;
+         },
+         spotHolds},
+        {"spot colours, a conversion", spotRead([&] {
+             std::vector<int> patches, second;
+             return spot.GetSubsetPatchVariation(output, group, &colour, 1, 0, patches, second) == 0;
+         }),
+         spotHolds},
+        {"spot colours, a named-colour file", spotRead([&] {
+             const TemporaryFolder folder;
+             wxString path;
+             const wxString into = wxString::FromUTF8(folder.Path().string());
+             return spot.ExportNonUploadableProfile(output, group, 0, into, path) == 0;
+         }),
+         spotHolds},
     };
     // Long enough for the other thread's read to be done before the wait gives up, short for a read that waits
     // behind the first one's lock and makes it give up.
@@ -195,6 +247,51 @@ TEST_F(HeldServerFile, AManagersReadThatWaitsLeavesWhatItHoldsToThisProgramsOthe
         reader.join();
         EXPECT_TRUE(done) << manager << ": the read gave up while the other waited for its lock";
     }
+}
+
+TEST_F(HeldServerFile, APrintJobThatWaitsForTheFileLeavesThePrintQueueToThePage)
+{
+    HalvoServer& server = Connect();
+    server.SetCapability(SpotCapability::JobProperties, true);
+    server.SetCapability(SpotCapability::SystemVersion, 13);
+    server.SetCapability("PressQueue", false);
+    auto& spot = server.Get<SimulatedSpotColors>();
+    spot.Initialize(nullptr, nullptr);
+    wxString output;
+    ASSERT_TRUE(spot.GetDefaultProfile(enumProfileType::Output, output));
+    server.SetBusyWait(std::chrono::seconds(5));
+
+    // The server's thread tells when the job's step meets the hold; it stands still until the file is held.
+    const auto waiting = std::make_shared<std::atomic<bool>>(false);
+    std::promise<void> gate;
+    server.Post([waiting, opened = gate.get_future().share()] {
+        ServerWait::SetWayOfThisThread(
+            [waiting](const std::function<bool()>& attempt, ServerWait::Clock::time_point until) {
+                *waiting = true;
+                return ServerWait::WaitStill(attempt, until);
+            });
+        opened.wait();
+    });
+    std::atomic<bool> printed = false;
+    const MeasPagePrintCallback told = [](void* context, MeasPagePrintEvent event) {
+        if (event.status == MeasPagePrintEvent::Printed)
+            *static_cast<std::atomic<bool>*>(context) = true;
+    };
+    JobPropertyTable properties;
+    const wxString group = spot.GetProfileIdFromName(SampleSpotGroup::House);
+    ASSERT_EQ(spot.PrintSpotTableEx(output, group, 1, 0, {}, properties, "page", told, &printed), 0);
+    {
+        test::HeldStore held(server.File(), test::Hold::Whole);
+        gate.set_value();
+        ASSERT_TRUE(test::WaitUntil([&] { return waiting->load(); }));
+        // Another page's callbacks go while the job's step waits; a queue that kept its lock over the wait would
+        // hold this until the step gave up, and the job would go no further.
+        int other = 0;
+        spot.WithdrawCallBacks(&other);
+        held.LetGo();
+    }
+    EXPECT_TRUE(test::WaitUntil([&] { return printed.load(); })) << "the job went no further";
+    server.Post([] { ServerWait::SetWayOfThisThread({}); });
 }
 
 TEST(ChangeMerge, OnlyWhatChangedReachesTheStoredObjectAndAValueBothChangedRefuses)

@@ -97,10 +97,14 @@ FeatureManagerAbstract::State SimulatedSpotColors::GetState() const
 
 void SimulatedSpotColors::Load()
 {
-    const std::lock_guard lock(m_mutex);
-    m_colours.clear();
-    m_conversions.clear();
-    m_outputsText.reset();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_colours.clear();
+        m_conversions.clear();
+        ++m_conversionsForgotten;
+        m_outputsText.reset();
+        m_outputsVersion = -1;
+    }
     ReadGroups();
     ReadOutputs();
     // The print dialog and the job properties read the papers as they ask, but the page says at each filling
@@ -117,12 +121,17 @@ Paper SimulatedSpotColors::PaperList() const
 
 void SimulatedSpotColors::ReadGroups() const
 {
-    ReadGroupsOf(m_server.Data().Get(m_groupsKey)["groups"]);
+    // The version first: the groups read after it are at least as new as it says.
+    const std::int64_t version = m_server.Data().Version();
+    ReadGroupsOf(m_server.Data().Get(m_groupsKey)["groups"], version);
 }
 
-void SimulatedSpotColors::ReadGroupsOf(const Json::Value& groups) const
+void SimulatedSpotColors::ReadGroupsOf(const Json::Value& groups, std::int64_t version) const
 {
     const std::lock_guard lock(m_mutex);
+    if (version < m_groupsVersion)
+        return;
+    m_groupsVersion = version;
     m_groups.clear();
     m_groupDocs.clear();
     for (const Json::Value& group : groups)
@@ -139,13 +148,21 @@ void SimulatedSpotColors::ReadGroupsOf(const Json::Value& groups) const
 
 void SimulatedSpotColors::ReadOutputs() const
 {
-    const std::lock_guard lock(m_mutex);
+    const Store& store = m_server.Data();
+    const std::int64_t version = store.Version();
     // The catalog is read again only when its text has changed.
-    std::optional<std::string> text = m_server.Data().GetBlob(ProfileCatalog::DocumentKey());
-    if (m_outputsText && *m_outputsText == text)
+    std::optional<std::string> text = store.GetBlob(ProfileCatalog::DocumentKey());
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_outputsText && *m_outputsText == text)
+            return;
+    }
+    const ProfileCatalog catalog(store);
+    const std::lock_guard lock(m_mutex);
+    if (version < m_outputsVersion)
         return;
+    m_outputsVersion = version;
     m_outputsText = std::move(text);
-    const ProfileCatalog catalog(m_server.Data());
     std::map<wxString, stProfile*> known;
     for (stProfile& record : m_outputRecords)
         known[record.id] = &record;
@@ -267,11 +284,11 @@ long SimulatedSpotColors::GetString(const wxString& key, wxString& text) const
 
 void SimulatedSpotColors::GetProfiles(enumProfileType type, wxArrayString& names, wxArrayString& ids) const
 {
+    if (type == enumProfileType::Output)
+        ReadOutputs();
     const std::lock_guard lock(m_mutex);
     names.clear();
     ids.clear();
-    if (type == enumProfileType::Output)
-        ReadOutputs();
     const ProfileList& list = type == enumProfileType::Output ? m_outputs : m_groups;
     if (type != enumProfileType::Output &&
         type != (m_speciality ? enumProfileType::SpecialityGroup : enumProfileType::SpotColorGroup))
@@ -285,11 +302,12 @@ void SimulatedSpotColors::GetProfiles(enumProfileType type, wxArrayString& names
 
 void SimulatedSpotColors::GetProfiles(enumProfileType type, ProfileList*& list)
 {
+    if (type == enumProfileType::Output)
+        ReadOutputs();
     const std::lock_guard lock(m_mutex);
     list = nullptr;
     if (type == enumProfileType::Output)
     {
-        ReadOutputs();
         list = &m_outputs;
     }
     else if (type == (m_speciality ? enumProfileType::SpecialityGroup : enumProfileType::SpotColorGroup))
@@ -300,11 +318,11 @@ void SimulatedSpotColors::GetProfiles(enumProfileType type, ProfileList*& list)
 
 bool SimulatedSpotColors::GetDefaultProfile(enumProfileType type, wxString& id) const
 {
-    const std::lock_guard lock(m_mutex);
     id.clear();
     if (type != enumProfileType::Output)
         return false;
     ReadOutputs();
+    const std::lock_guard lock(m_mutex);
     id = m_defaultOutput;
     return !id.empty();
 }
@@ -470,8 +488,8 @@ wxString SimulatedSpotColors::GetSelectedOutputProfile(const wxArrayString& keys
 
 wxString SimulatedSpotColors::GetProfileNameFromOutput(const wxString& idOrName) const
 {
-    const std::lock_guard lock(m_mutex);
     ReadOutputs();
+    const std::lock_guard lock(m_mutex);
     // Job properties name a profile as an address, and the default one by a word of its own.
     wxString wanted = idOrName;
     wanted.StartsWith(ProfileAddress, &wanted);
@@ -537,12 +555,14 @@ void SimulatedSpotColors::CloseSession()
     const std::lock_guard lock(m_mutex);
     m_colours.clear();
     m_conversions.clear();
+    ++m_conversionsForgotten;
 }
 
 void SimulatedSpotColors::ForgetConversions()
 {
     const std::lock_guard lock(m_mutex);
     m_conversions.clear();
+    ++m_conversionsForgotten;
     for (auto& [group, cached] : m_colours)
         cached.converted.clear();
 }
@@ -564,49 +584,71 @@ stProfile* SimulatedSpotColors::GroupAt(long row) const
     return row >= 0 && row < static_cast<long>(m_groups.size()) ? m_groups[row] : nullptr;
 }
 
-const SpotDocuments::Colours& SimulatedSpotColors::ColoursOf(const wxString& groupId) const
+std::shared_ptr<const SpotDocuments::Colours> SimulatedSpotColors::ColoursOf(const wxString& groupId) const
 {
-    const std::lock_guard lock(m_mutex);
     // Another client may have written the colours since: a cache is good only for the store's version it saw.
-    const std::int64_t version = m_server.Data().Version();
-    const auto cached = m_colours.find(groupId);
-    // The colours are read as the operator picks their group: what was found damaged in them, the page says
-    // again at each use.
-    if (cached != m_colours.end() && !cached->second.verify && cached->second.version == version)
+    // The store is read without the lock, since the read may wait for another operator's hold on the file.
+    const Store& store = m_server.Data();
+    const std::int64_t version = store.Version();
     {
-        AddDamage(cached->second.damage);
-        return cached->second.colours;
+        const std::lock_guard lock(m_mutex);
+        const auto cached = m_colours.find(groupId);
+        // The colours are read as the operator picks their group: what was found damaged in them, the page says
+        // again at each use.
+        if (cached != m_colours.end() && !cached->second.verify && cached->second.version == version)
+        {
+            AddDamage(cached->second.damage);
+            return cached->second.colours;
+        }
     }
     const std::string key = ColoursKey(m_speciality, groupId);
-    std::optional<std::string> text = m_server.Data().GetBlob(key);
-    if (cached != m_colours.end() && cached->second.text && cached->second.text == text)
+    std::optional<std::string> text = store.GetBlob(key);
     {
-        cached->second.verify = false;
-        cached->second.version = version;
-        AddDamage(cached->second.damage);
-        return cached->second.colours;
+        const std::lock_guard lock(m_mutex);
+        const auto cached = m_colours.find(groupId);
+        if (cached != m_colours.end() && cached->second.text && cached->second.text == text)
+        {
+            if (cached->second.version <= version)
+            {
+                cached->second.verify = false;
+                cached->second.version = version;
+            }
+            AddDamage(cached->second.damage);
+            return cached->second.colours;
+        }
     }
-    CachedColours& entry = m_colours[groupId];
-    const PageReads reads(*this);
-    entry = {ReadColours(m_server.Data().Get(key)), std::move(text), false, {}, version, {}};
-    entry.damage = reads.Found();
-    return entry.colours;
-}
-
-const InkConversion* SimulatedSpotColors::Conversion(const wxString& outputProfileId) const
-{
-    const std::lock_guard lock(m_mutex);
-    return HeldConversion(outputProfileId).get();
-}
-
-std::shared_ptr<const InkConversion> SimulatedSpotColors::HeldConversion(const wxString& outputProfileId) const
-{
-    const std::lock_guard lock(m_mutex);
-    auto& conversion = m_conversions[outputProfileId];
-    if (!conversion)
+    std::shared_ptr<const Colours> colours;
+    std::vector<DamagedReads::Found> damage;
     {
-        const std::optional<std::string> bytes = m_server.Data().GetBlob(ProfileFileKey(outputProfileId));
-        conversion = std::make_shared<const InkConversion>(bytes ? *bytes : std::string());
+        const PageReads reads(*this);
+        colours = std::make_shared<const Colours>(ReadColours(store.Get(key)));
+        damage = reads.Found();
+    }
+    const std::lock_guard lock(m_mutex);
+    // Only what nothing newer replaced meanwhile is kept.
+    CachedColours& entry = m_colours[groupId];
+    if (!entry.colours || entry.version <= version)
+        entry = {colours, std::move(text), false, {}, version, std::move(damage)};
+    return colours;
+}
+
+std::shared_ptr<const InkConversion> SimulatedSpotColors::Conversion(const wxString& outputProfileId) const
+{
+    std::uint64_t forgotten = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_conversions.find(outputProfileId);
+        if (found != m_conversions.end() && found->second)
+            return found->second->IsValid() ? found->second : nullptr;
+        forgotten = m_conversionsForgotten;
+    }
+    const std::optional<std::string> bytes = m_server.Data().GetBlob(ProfileFileKey(outputProfileId));
+    auto conversion = std::make_shared<const InkConversion>(bytes ? *bytes : std::string());
+    {
+        const std::lock_guard lock(m_mutex);
+        // Profiles that changed while the file was read have forgotten their conversions: this one goes too.
+        if (forgotten == m_conversionsForgotten)
+            m_conversions.try_emplace(outputProfileId, conversion);
     }
     return conversion->IsValid() ? conversion : nullptr;
 }
@@ -619,7 +661,8 @@ SpotDocuments::Inks SimulatedSpotColors::InksFor(const Colour& colour, const wxS
     return InksThrough(Conversion(outputProfileId), colour);
 }
 
-SpotDocuments::Inks SimulatedSpotColors::InksThrough(const InkConversion* conversion, const Colour& colour)
+SpotDocuments::Inks SimulatedSpotColors::InksThrough(const std::shared_ptr<const InkConversion>& conversion,
+                                                     const Colour& colour)
 {
     return conversion ? conversion->FromLab(DecodeLab(colour.lab)) : Inks{};
 }
@@ -642,7 +685,8 @@ std::vector<SpotDocuments::Inks> SimulatedSpotColors::InksForAll(const Colours& 
             labs.push_back(DecodeLab(colours[i].lab));
         }
     }
-    const InkConversion* conversion = labs.empty() ? nullptr : Conversion(outputProfileId);
+    const std::shared_ptr<const InkConversion> conversion =
+        labs.empty() ? nullptr : Conversion(outputProfileId);
     if (!conversion)
         return inks;
     const std::vector<Inks> converted = conversion->FromLab(labs);
@@ -651,16 +695,29 @@ std::vector<SpotDocuments::Inks> SimulatedSpotColors::InksForAll(const Colours& 
     return inks;
 }
 
-const std::vector<SpotDocuments::Inks>& SimulatedSpotColors::InksOfGroup(const wxString& groupId,
-                                                                         const wxString& outputProfileId) const
+SimulatedSpotColors::GroupInks SimulatedSpotColors::InksOfGroup(const wxString& groupId,
+                                                                 const std::shared_ptr<const Colours>& colours,
+                                                                 const wxString& outputProfileId) const
 {
+    std::uint64_t forgotten = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto cached = m_colours.find(groupId);
+        if (cached != m_colours.end() && cached->second.colours == colours)
+        {
+            const auto known = cached->second.converted.find(outputProfileId);
+            if (known != cached->second.converted.end() && known->second)
+                return known->second;
+        }
+        forgotten = m_conversionsForgotten;
+    }
+    auto inks = std::make_shared<const std::vector<Inks>>(InksForAll(*colours, outputProfileId));
     const std::lock_guard lock(m_mutex);
-    const Colours& colours = ColoursOf(groupId);
-    CachedColours& cached = m_colours[groupId];
-    const auto known = cached.converted.find(outputProfileId);
-    if (known != cached.converted.end())
-        return known->second;
-    return cached.converted[outputProfileId] = InksForAll(colours, outputProfileId);
+    // Kept with the colours they came from, while the cache still holds those and the profiles stayed.
+    const auto cached = m_colours.find(groupId);
+    if (forgotten == m_conversionsForgotten && cached != m_colours.end() && cached->second.colours == colours)
+        cached->second.converted[outputProfileId] = inks;
+    return inks;
 }
 
 bool SimulatedSpotColors::ChangeGroups(const std::string& name,
@@ -669,6 +726,7 @@ bool SimulatedSpotColors::ChangeGroups(const std::string& name,
     if (IsReadOnlyUser())
         return false;
     Json::Value written;
+    std::int64_t writtenVersion = 0;
     const bool changed = m_server.Change(name, [&](Store& store) {
         Json::Value document = store.Get(m_groupsKey);
         if (!document.isObject())
@@ -679,12 +737,12 @@ bool SimulatedSpotColors::ChangeGroups(const std::string& name,
             return false;
         store.Put(m_groupsKey, document);
         written = std::move(document);
+        writtenVersion = store.VersionOfThisChange();
         return true;
     });
     // What was kept is what was written; after a refusal the store says what holds.
-    const std::lock_guard lock(m_mutex);
     if (changed)
-        ReadGroupsOf(written["groups"]);
+        ReadGroupsOf(written["groups"], writtenVersion);
     else
         ReadGroups();
     return changed;
@@ -707,8 +765,9 @@ bool SimulatedSpotColors::ChangeGroup(const std::string& name, const wxString& g
                             (*group)["count"] = Json::Int64(colours.size());
                             (*group)["modified"] = JsonOf(Now());
                             store.Put(key, WriteColours(colours));
-                            changed = CachedColours{std::move(colours), store.GetBlob(key), false, {},
-                                                    store.VersionOfThisChange(), {}};
+                            changed = CachedColours{std::make_shared<const Colours>(std::move(colours)),
+                                                    store.GetBlob(key), false, {}, store.VersionOfThisChange(),
+                                                    {}};
                             return true;
                         }) &&
            Keep(groupId, std::move(*changed));
@@ -717,6 +776,8 @@ bool SimulatedSpotColors::ChangeGroup(const std::string& name, const wxString& g
 bool SimulatedSpotColors::Keep(const wxString& groupId, CachedColours colours)
 {
     const std::lock_guard lock(m_mutex);
-    m_colours[groupId] = std::move(colours);
+    CachedColours& entry = m_colours[groupId];
+    if (!entry.colours || entry.version <= colours.version)
+        entry = std::move(colours);
     return true;
 }

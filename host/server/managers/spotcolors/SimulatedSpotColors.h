@@ -8,6 +8,7 @@
 #include <orvane/managers/SpotColorsManager.h>
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -174,10 +175,9 @@ public:
                                  const stSwatch* swatch, long gradation, long printStyle,
                                  std::vector<int>& patches, std::vector<int>& second) override;
 
-    /// The conversion through an output profile; null when there is no usable one of that id.
-    const InkConversion* Conversion(const wxString& outputProfileId) const;
-    /// Conversion(), for use without the manager's lock: it stays valid while it is held.
-    std::shared_ptr<const InkConversion> HeldConversion(const wxString& outputProfileId) const;
+    /// The conversion through an output profile; null when there is no usable one of that id. It stays valid
+    /// while it is held. Called without the lock: the profile is read from the store without it.
+    std::shared_ptr<const InkConversion> Conversion(const wxString& outputProfileId) const;
 
 private:
     using Colours = SpotDocuments::Colours;
@@ -186,27 +186,35 @@ private:
     void Load() override;
     /// Records an accepted job by job properties and sends it through the print queue.
     long Queue(const std::string& page, Json::Value& details, MeasPagePrintCallback callback, void* context);
+    /// Reads the groups from the store, without the lock: the read may wait for another operator's hold on the
+    /// server's file, and no thread that needs the manager meanwhile waits behind it.
     void ReadGroups() const;
     /// The papers that swatch pages print on, read as the page and its dialogs ask.
     Paper PaperList() const;
-    void ReadGroupsOf(const Json::Value& groups) const;
+    /// Takes the groups as the store held them at `version`, unless newer ones were taken meanwhile.
+    void ReadGroupsOf(const Json::Value& groups, std::int64_t version) const;
+    /// Reads the output profiles from the store, without the lock, as ReadGroups() does.
     void ReadOutputs() const;
     void WatchOutputs();
 
     /// Null when there is no group of that id or at that row.
     stProfile* Group(const wxString& id) const;
     stProfile* GroupAt(long row) const;
-    /// The colours as stored; empty for an unknown group.
-    const Colours& ColoursOf(const wxString& groupId) const;
+    /// The colours as stored; empty for an unknown group. Called without the lock: the store is read without it,
+    /// and what is handed back stays as it is while it is held, whatever the cache takes meanwhile.
+    std::shared_ptr<const Colours> ColoursOf(const wxString& groupId) const;
     SpotDocuments::Inks InksFor(const SpotDocuments::Colour& colour, const wxString& outputProfileId) const;
     /// The colour's inks through that conversion, converted anew; none without one.
-    static SpotDocuments::Inks InksThrough(const InkConversion* conversion, const SpotDocuments::Colour& colour);
+    static SpotDocuments::Inks InksThrough(const std::shared_ptr<const InkConversion>& conversion,
+                                           const SpotDocuments::Colour& colour);
     /// InksFor() of each colour, with those that are not stored converted in one pass.
     std::vector<SpotDocuments::Inks> InksForAll(const SpotDocuments::Colours& colours,
                                                 const wxString& outputProfileId) const;
-    /// InksForAll() of a group's colours, kept until the colours or the output profiles change.
-    const std::vector<SpotDocuments::Inks>& InksOfGroup(const wxString& groupId,
-                                                        const wxString& outputProfileId) const;
+    using GroupInks = std::shared_ptr<const std::vector<SpotDocuments::Inks>>;
+    /// InksForAll() of a group's colours as ColoursOf() gave them, kept with them until the colours or the
+    /// output profiles change. Called without the lock.
+    GroupInks InksOfGroup(const wxString& groupId, const std::shared_ptr<const Colours>& colours,
+                          const wxString& outputProfileId) const;
     /// The output profiles may have changed: what was converted through them goes.
     void ForgetConversions();
     stSwatch* SwatchOf(const SpotDocuments::Colour& colour, const wxString& outputProfileId,
@@ -247,18 +255,22 @@ private:
     mutable ProfileList m_outputs;
     mutable wxString m_defaultOutput;
     mutable std::optional<std::string> m_outputsText; ///< the catalog as last read
+    mutable std::int64_t m_outputsVersion = -1;      ///< the store's version when it was read
+    mutable std::int64_t m_groupsVersion = -1;       ///< the store's version when the groups were read
     /// A group's colours as last read or written, with the stored text they were read from.
     struct CachedColours
     {
-        Colours colours;
+        std::shared_ptr<const Colours> colours;
         std::optional<std::string> text;
-        bool verify = false; ///< to be compared with the store before the next use
-        std::map<wxString, std::vector<SpotDocuments::Inks>> converted; ///< by output profile
+        bool verify = false;                      ///< to be compared with the store before the next use
+        std::map<wxString, GroupInks> converted; ///< by output profile
         std::int64_t version = 0; ///< the store's version when `text` was known to be what it holds
         std::vector<DamagedReads::Found> damage; ///< what reading them found damaged
     };
     mutable std::map<wxString, CachedColours> m_colours;
     mutable std::map<wxString, std::shared_ptr<const InkConversion>> m_conversions;
+    /// Counts the times that the conversions were forgotten: what was read or converted before is not kept.
+    mutable std::uint64_t m_conversionsForgotten = 0;
 
     std::vector<ColorMapData> m_pendingMapping;
     bool m_hasPendingMapping = false;

@@ -150,6 +150,7 @@ long SimulatedSpotColors::DeleteProfile(long row)
             return false;
         groups = kept;
         store.Remove(ColoursKey(m_speciality, id));
+        const std::lock_guard lock(m_mutex);
         m_colours.erase(id);
         return true;
     }));

@@ -61,13 +61,12 @@ std::optional<std::string> SimulatedSpotColors::NamedColorBytes(const wxString& 
     const stProfile* group = Group(groupId);
     if (!group)
         return std::nullopt;
-    const InkConversion* conversion = Conversion(outputProfileId);
+    const std::shared_ptr<const InkConversion> conversion = Conversion(outputProfileId);
     const int channels = conversion ? conversion->Channels() : ProcessChannels;
 
-    const std::lock_guard lock(m_mutex);
-    const Colours& colours = ColoursOf(groupId);
-    const std::vector<Inks>& inks = InksOfGroup(groupId, outputProfileId);
-    return NamedColorFile::Write(group->description, colours, inks, channels);
+    const std::shared_ptr<const Colours> colours = ColoursOf(groupId);
+    const GroupInks inks = InksOfGroup(groupId, colours, outputProfileId);
+    return NamedColorFile::Write(group->description, *colours, *inks, channels);
 }
 
 long SimulatedSpotColors::ExportNonUploadableProfile(const wxString& outputProfileId, const wxString& groupId,

@@ -50,6 +50,10 @@ void SpotPrintQueue::Start(MeasPagePrintCallback callback, void* context)
 
 void SpotPrintQueue::Advance(long number)
 {
+    // The printer is read and the job's state written without the lock, since either may wait for another
+    // operator's hold on the server's file; the page starts, cancels and withdraws meanwhile. Each job goes on
+    // only on the server's thread, one task after the other.
+    const Json::Value printer = m_server.Data().Get(SpotPrinter::Key);
     std::unique_lock lock(m_mutex);
     const auto found = m_jobs.find(number);
     if (found == m_jobs.end())
@@ -61,11 +65,9 @@ void SpotPrintQueue::Advance(long number)
         return;
     }
     const std::shared_ptr<Listeners> listeners = job.listeners;
-    const Json::Value printer = m_server.Data().Get(SpotPrinter::Key);
-    // The state is written under the lock, so that a cancel in between is never overwritten.
     const auto report = [&](const char* state, MeasPagePrintEvent event, bool next) {
-        SetState(number, state);
         lock.unlock();
+        SetState(number, state);
         listeners->Call(std::move(event));
         if (next)
             m_server.Post([this, number] { Advance(number); });
@@ -136,9 +138,12 @@ bool SpotPrintQueue::SetState(long number, const char* state)
         Json::Value jobs = store.Get(SpotPrinter::JobsKey);
         if (jobs.isNull())
             jobs = Json::Value(Json::arrayValue);
-        Json::Value entry(Json::objectValue);
+        Json::Value& entry = jobs[static_cast<Json::ArrayIndex>(number)];
+        // A cancel that came between the job's step and this is never overwritten.
+        if (entry["state"].asString() == SpotPrinter::Canceled)
+            return false;
+        entry = Json::Value(Json::objectValue);
         entry["state"] = state;
-        jobs[static_cast<Json::ArrayIndex>(number)] = entry;
         store.Put(SpotPrinter::JobsKey, jobs);
         return true;
     });

@@ -104,8 +104,7 @@ long SimulatedSpotColors::PrintSpotTable(const wxString& outputProfileId, const 
     if (wholeGroup)
     {
         names.clear();
-        const std::lock_guard lock(m_mutex);
-        for (const Colour& colour : ColoursOf(groupId))
+        for (const Colour& colour : *ColoursOf(groupId))
             names.push_back(colour.name);
     }
     if (names.empty())
@@ -130,8 +129,7 @@ long SimulatedSpotColors::PrintSpotTableEx(const wxString& outputProfileId, cons
     if (wholeGroup)
     {
         names.clear();
-        const std::lock_guard lock(m_mutex);
-        for (const Colour& colour : ColoursOf(groupId))
+        for (const Colour& colour : *ColoursOf(groupId))
             names.push_back(colour.name);
     }
     if (names.empty())
@@ -201,7 +199,7 @@ long SimulatedSpotColors::GetSubsetPatchVariation(const wxString& outputProfileI
                                                   const stSwatch* swatch, long gradation, long printStyle,
                                                   std::vector<int>& patches, std::vector<int>& second)
 {
-    const InkConversion* conversion = Conversion(outputProfileId);
+    const std::shared_ptr<const InkConversion> conversion = Conversion(outputProfileId);
     if (!swatch || !conversion)
         return Refused;
     const double step = DeltaPerStep * std::clamp(gradation, FinestGradation, CoarsestGradation);

@@ -89,12 +89,11 @@ long SimulatedSpotColors::GetAllColorSwatches(const wxString& outputProfileId, c
 {
     if (!Group(groupId))
         return Refused;
-    const std::lock_guard lock(m_mutex);
-    const Colours& colours = ColoursOf(groupId);
-    const std::vector<Inks>& inks = InksOfGroup(groupId, outputProfileId);
-    swatches.reserve(swatches.size() + colours.size());
-    for (size_t i = 0; i < colours.size(); ++i)
-        swatches.push_back(SwatchOf(colours[i], inks[i], static_cast<long>(i)));
+    const std::shared_ptr<const Colours> colours = ColoursOf(groupId);
+    const GroupInks inks = InksOfGroup(groupId, colours, outputProfileId);
+    swatches.reserve(swatches.size() + colours->size());
+    for (size_t i = 0; i < colours->size(); ++i)
+        swatches.push_back(SwatchOf((*colours)[i], (*inks)[i], static_cast<long>(i)));
     return 0;
 }
 
@@ -103,12 +102,11 @@ long SimulatedSpotColors::GetColorSwatch(const wxString& outputProfileId, const 
 {
     if (!Group(groupId))
         return Refused;
-    const std::lock_guard lock(m_mutex);
-    const Colours& colours = ColoursOf(groupId);
-    const long index = FindColour(colours, name);
+    const std::shared_ptr<const Colours> colours = ColoursOf(groupId);
+    const long index = FindColour(*colours, name);
     if (index < 0)
         return Refused;
-    const std::unique_ptr<stSwatch> found(SwatchOf(colours[index], outputProfileId, swatch.serverIndex));
+    const std::unique_ptr<stSwatch> found(SwatchOf((*colours)[index], outputProfileId, swatch.serverIndex));
     swatch = *found;
     return 0;
 }
@@ -211,7 +209,7 @@ long SimulatedSpotColors::EditSwatch(const wxString& outputProfileId, const wxSt
     // The colours are converted through the output profile inside the change. It is found first, so that no
     // lock of the manager's is held while the change waits for another operator's hold on the file.
     const std::shared_ptr<const InkConversion> conversion =
-        outputProfileId.empty() ? nullptr : HeldConversion(outputProfileId);
+        outputProfileId.empty() ? nullptr : Conversion(outputProfileId);
     const std::string outputKey = outputProfileId.utf8_string();
     bool conflict = false;
     bool gone = false;
@@ -227,7 +225,7 @@ long SimulatedSpotColors::EditSwatch(const wxString& outputProfileId, const wxSt
             // Only what the operator changed, over what the colour now is: another operator may have changed
             // its other values since it was read.
             Json::Value values = ValuesOf(
-                colour.lab, stored != colour.inks.end() ? stored->second : InksThrough(conversion.get(), colour));
+                colour.lab, stored != colour.inks.end() ? stored->second : InksThrough(conversion, colour));
             if (!MergeChanges(ValuesOf(*read), ValuesOf(*swatch), values))
             {
                 conflict = true;
@@ -253,11 +251,11 @@ bool SimulatedSpotColors::CanDeleteColorSwatch(const stProfile* group, const stS
 {
     if (!group || !swatch || IsReadOnlyUser())
         return false;
-    const std::lock_guard lock(m_mutex);
-    const Colours& colours = ColoursOf(group->id);
-    const long index = FindColour(colours, swatch->name);
+    const std::shared_ptr<const Colours> colours = ColoursOf(group->id);
+    const long index = FindColour(*colours, swatch->name);
     // A colour that the group does not hold is the server's to refuse when it is asked to delete it.
-    return index < 0 ? MayDelete(*group, swatch->name, nullptr) : MayDelete(*group, swatch->name, &colours[index]);
+    return index < 0 ? MayDelete(*group, swatch->name, nullptr)
+                     : MayDelete(*group, swatch->name, &(*colours)[index]);
 }
 
 bool SimulatedSpotColors::MayDelete(const stProfile& group, const wxString& name, const Colour* stored) const
