@@ -7,6 +7,8 @@
 #include "server/managers/backup/RestoreJournal.h"
 #include "server/managers/workflows/WorkflowDocuments.h"
 
+#include <orvane/framework/ServerWait.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <iostream>
@@ -121,11 +123,46 @@ FeatureManagerAbstract* HalvoServer::GetManager(long id)
 {
     if (const long serving = ServingManagerId(id); serving != id)
         return GetManager(serving);
-    const std::lock_guard lock(m_managersMutex);
-    auto& manager = m_managers[id];
-    if (!manager)
-        manager = MakeManager(id, *this);
-    return manager.get();
+    const auto me = std::this_thread::get_id();
+    for (;;)
+    {
+        std::unique_lock lock(m_managersMutex);
+        ManagerSlot& slot = m_managers[id];
+        if (slot.manager)
+            return slot.manager.get();
+        if (slot.maker == std::thread::id() || slot.maker == me)
+        {
+            // A manager reads the server's file as it is made, which may wait for another process's hold: the
+            // managers asked for meanwhile, on any thread, are not held up by it.
+            slot.maker = me;
+            lock.unlock();
+            std::unique_ptr<FeatureManagerAbstract> made;
+            try
+            {
+                made = MakeManager(id, *this);
+            }
+            catch (...)
+            {
+                lock.lock();
+                slot.maker = {};
+                throw;
+            }
+            lock.lock();
+            slot.maker = {};
+            slot.manager = std::move(made);
+            return slot.manager.get();
+        }
+        lock.unlock();
+        // Another thread is making it: that is waited for as the file is, in this thread's way.
+        const bool ended = ServerWait::Wait(
+            [&] {
+                const std::lock_guard again(m_managersMutex);
+                return m_managers[id].manager || m_managers[id].maker == std::thread::id();
+            },
+            m_store.BusyWait());
+        if (!ended)
+            throw StoreError(ChangeFailureSentence(ChangeFailure::Busy).utf8_string(), ChangeFailure::Busy);
+    }
 }
 
 Json::Value HalvoServer::Capability(const std::string& name) const

@@ -147,7 +147,12 @@ private:
     Watchers m_watchers;
     Watchers m_elsewhereWatchers;
     std::recursive_mutex m_managersMutex;
-    std::map<long, std::unique_ptr<FeatureManagerAbstract>> m_managers;
+    struct ManagerSlot
+    {
+        std::unique_ptr<FeatureManagerAbstract> manager;
+        std::thread::id maker; ///< of the thread that is making it, if one is
+    };
+    std::map<long, ManagerSlot> m_managers;
     SerialQueue m_thread;
     std::jthread m_listener; ///< last, so that it ends first
 };

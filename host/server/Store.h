@@ -84,6 +84,7 @@ public:
     /// How long a read or a change waits for another connection that holds the file before it is refused as
     /// busy; the waits of one errand share it (ServerWait::SharedBudget).
     void SetBusyWait(std::chrono::milliseconds wait);
+    std::chrono::milliseconds BusyWait() const { return m_busyWait; }
     /// Writes the file anew without its free pages, so that nothing that was replaced or removed can still be
     /// read from it. Outside a transaction only.
     void Compact();

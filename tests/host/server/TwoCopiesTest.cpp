@@ -211,6 +211,9 @@ TEST_F(HeldServerFile, AManagersReadThatWaitsLeavesWhatItHoldsToThisProgramsOthe
              return spot.GetSubsetPatchVariation(output, group, &colour, 1, 0, patches, second) == 0;
          }),
          spotHolds},
+        {"the server, a manager that reads its file as it is made",
+         [&] { return server.GetManager(SubstrateSizeManager::Id) != nullptr; },
+         [&] { return server.GetManager(ControlBarManager::Id) == &bars; }},
         {"spot colours, a named-colour file", spotRead([&] {
              const TemporaryFolder folder;
              wxString path;
