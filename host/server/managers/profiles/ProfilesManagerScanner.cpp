@@ -19,16 +19,28 @@ long SimulatedProfilesManager::CheckScanStatus()
 {
     // The points go in when the client learns of them, so a scan that it has given up on leaves nothing
     // behind.
-    const std::lock_guard lock(m_scanMutex);
-    if (!m_scan || Clock::now() < m_scan->end || !m_server.IsConnected())
-        return Failed;
-    if (m_scan->finished)
-        return 0;
+    std::optional<Scan> scan;
+    {
+        const std::lock_guard lock(m_scanMutex);
+        if (!m_scan || Clock::now() < m_scan->end || !m_server.IsConnected())
+            return Failed;
+        if (m_scan->finished)
+            return 0;
+        scan = m_scan;
+    }
 
-    const DataSet set = ReadDataSet(m_scan->profileId);
+    // The data set is read without the scan's lock, since the read may wait for another process's hold on the
+    // server's file while the page starts another scan.
+    const DataSet set = ReadDataSet(scan->profileId);
     if (set)
         AddGreyBalance(*set.Get());
     auto blob = BlobOf(set.Get());
+    const std::lock_guard lock(m_scanMutex);
+    // A scan started meanwhile is another one, which this reading does not finish.
+    if (!m_scan || m_scan->profileId != scan->profileId || m_scan->end != scan->end)
+        return Failed;
+    if (m_scan->finished)
+        return 0;
     if (blob)
         m_pending.Put(ProfileDataSetKey(m_scan->profileId), std::move(*blob));
     m_scan->finished = blob.has_value();
