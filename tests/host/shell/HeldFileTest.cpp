@@ -1,11 +1,21 @@
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "UIPlugins/Resources/Fonts/FontsView.h"
+#include "UIPlugins/Resources/SizeCatalog/SubstrateSizeDataTable.h"
+#include "UIPlugins/Resources/SizeCatalog/SubstrateSizeView.h"
+#include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
+#include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
+#include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
+#include "controls/DCToolButton.h"
 #include "controls/ReportToolBar/ReportToolBar.h"
+#include "server/managers/spotcolors/samples/SampleSpotColors.h"
 #include "support/Fixtures.h"
 #include "support/FontSamples.h"
 #include "support/HeldStore.h"
+#include "support/ProfilesPage.h"
 
 #include <orvane/managers/SubstrateSizeManager.h>
+#include <orvane/ui/CZqListCtrl.h>
+#include <orvane/ui/wxVListBoxExtended.h>
 
 #include <wx/evtloop.h>
 #include <wx/stattext.h>
@@ -17,15 +27,20 @@ namespace
 
 constexpr auto Busy = "The server is busy with another operator.";
 
-/// The application while another process holds its server's file, with a short wait for the test.
-class HeldFile : public test::AppTest, public testing::WithParamInterface<test::Hold>
+/// The application while another process holds a server's file, with a short wait for the test.
+template <class Application>
+class WhileHeld : public Application
 {
 protected:
-    HeldFile()
+    WhileHeld()
     {
         m_ticker.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ++m_ticks; });
         m_ticker.Start(TickMs);
     }
+
+    using Application::Shell;
+    using Application::Window;
+    using Application::WaitForIdle;
 
     std::vector<wxString> PageNames()
     {
@@ -72,6 +87,10 @@ protected:
     static constexpr std::chrono::milliseconds ShortWait{300};
     wxTimer m_ticker;
     int m_ticks = 0;
+};
+
+class HeldFile : public WhileHeld<test::AppTest>, public testing::WithParamInterface<test::Hold>
+{
 };
 
 TEST_P(HeldFile, EveryPageIsFilledAndTheProgramGoesOnWithItsConnection)
@@ -199,6 +218,178 @@ TEST_P(HeldFile, APageThatATimerFillsAgainWhileTheFileIsHeldIsToldAndTheProgramG
 
 INSTANTIATE_TEST_SUITE_P(BothHolds, HeldFile, testing::Values(test::Hold::Writing, test::Hold::Whole),
                          [](const auto& info) { return info.param == test::Hold::Whole ? "Whole" : "Writing"; });
+
+class HeldChange;
+
+/// One change on a page, made as the operator makes it.
+struct PageChange
+{
+    const char* name;
+    const char* server;
+    const char* page;
+    /// What the operator picks before the change; nothing is changed yet.
+    std::function<void(HeldChange&, wxWindow&)> pick;
+    /// The change, with the page's own questions answered.
+    std::function<void(HeldChange&, wxWindow&)> change;
+};
+
+/// What a server's file holds, key by key.
+std::map<std::string, std::string> Contents(const Store& store)
+{
+    std::map<std::string, std::string> contents;
+    for (const std::string& key : store.Keys(""))
+        contents[key] = store.IsDocument(key) ? store.Get(key).toStyledString() : store.GetBlob(key).value_or("");
+    return contents;
+}
+
+void Send(wxWindow& target, wxEventType type, int id)
+{
+    wxCommandEvent event(type, id);
+    event.SetEventObject(&target);
+    target.GetEventHandler()->ProcessEvent(event);
+}
+
+void SelectInList(wxVListBoxExtended& list, std::initializer_list<int> rows)
+{
+    if (list.HasMultipleSelection())
+    {
+        list.DeselectAll();
+        for (const int row : rows)
+            list.Select(row);
+    }
+    else
+    {
+        list.SetSelection(*rows.begin());
+    }
+    wxCommandEvent event(wxEVT_LISTBOX, list.GetId());
+    event.SetEventObject(&list);
+    event.SetInt(*rows.begin());
+    list.ProcessWindowEvent(event);
+}
+
+class HeldChange : public WhileHeld<test::ProfilesPageTest>,
+                   public testing::WithParamInterface<std::tuple<test::Hold, std::size_t>>
+{
+public:
+    static const std::vector<PageChange>& Changes()
+    {
+        static const std::vector<PageChange> changes{
+            {"SizeCatalogUnpublish", SampleServer::Color, "Size Catalog",
+             [](HeldChange&, wxWindow& page) {
+                 auto& view = dynamic_cast<SubstrateSizeView&>(page);
+                 const auto& sizes = view.Table()->GetSubstrateSizeList();
+                 const auto legal = std::ranges::find(sizes, wxString("Legal"), &SubstrateSizeData::name);
+                 ASSERT_NE(legal, sizes.end());
+                 ASSERT_TRUE(legal->published);
+                 view.List()->SetSelection(CZqListSelection::Only(legal - sizes.begin()));
+                 view.OnUIEvent(ZqListEvent_SelectionChanged, -1);
+             },
+             [](HeldChange&, wxWindow& page) { Send(page, wxEVT_MENU, SubstrateSizeView::UnpublishId); }},
+            {"HalftoneApply", SampleServer::Color, "Halftone Simulation", [](HeldChange&, wxWindow&) {},
+             [](HeldChange&, wxWindow& page) {
+                 test::Click(*wxWindow::FindWindowByName("Lock 2", &page));
+                 test::Click(&page, "Apply");
+             }},
+            {"VirtualPrinterDelete", SampleServer::Monochrome, "Virtual Printers",
+             [](HeldChange&, wxWindow& page) {
+                 auto& view = dynamic_cast<VirtualPrintersView&>(page);
+                 SelectInList(*view.List(), {2});
+                 ASSERT_EQ(view.SelectedName(), "Office-A3");
+             },
+             [](HeldChange&, wxWindow& page) {
+                 test::ExpectMessage("Do you want to delete the Virtual Printer Office-A3 ?", wxID_YES);
+                 test::Click(*dynamic_cast<VirtualPrintersView&>(page).ToolButton(vpDelete));
+             }},
+            {"ProfileDelete", SampleServer::Color, "Profiles",
+             [](HeldChange& test, wxWindow&) { test.Select({SampleProfile::Newsprint}); },
+             [](HeldChange&, wxWindow& page) {
+                 test::ExpectMessage("delete the selected profile?", wxID_YES);
+                 Send(page, wxEVT_MENU, ProfilesView::DeleteId);
+             }},
+            {"SpotColorGroupDelete", SampleServer::Color, "Spot Colors",
+             [](HeldChange&, wxWindow& page) {
+                 auto& view = dynamic_cast<SpotColorsView&>(page);
+                 const ProfilesListCtrl& groups = view.GetGroupList();
+                 long brand = 0;
+                 while (brand < groups.GetItemCount() && groups.GetItemText(brand, 0) != SampleSpotGroup::Brand)
+                     ++brand;
+                 ASSERT_LT(brand, groups.GetItemCount());
+                 view.SelectIndexInList(brand);
+             },
+             [](HeldChange&, wxWindow& page) {
+                 test::ExpectMessage(wxString::Format("delete the Color Group \"%s\"", SampleSpotGroup::Brand),
+                                     wxID_YES);
+                 Send(page, wxEVT_MENU, wxID_DELETE);
+             }},
+            {"ControlBarDelete", SampleServer::Color, "Control Bar",
+             [](HeldChange&, wxWindow& page) {
+                 SelectInList(test::Find<wxVListBoxExtended>(&page), {3});
+                 ASSERT_THAT(dynamic_cast<ControlBarView&>(page).GetSelectedControlBars(),
+                             testing::ElementsAre("Plain"));
+             },
+             [](HeldChange&, wxWindow& page) {
+                 test::ExpectMessage("Do you want to delete the selected control bar?", wxID_YES);
+                 Send(page, wxEVT_MENU, ControlBarView::DeleteId);
+             }},
+        };
+        return changes;
+    }
+
+protected:
+    const PageChange& Row() const { return Changes().at(std::get<std::size_t>(GetParam())); }
+};
+
+TEST_P(HeldChange, IsToldAsBusyWhileTheWindowGoesOnAndLeavesTheServerAsItWas)
+{
+    const PageChange& row = Row();
+    HalvoServer& server = Connect(row.server);
+    wxWindow* page = OpenPage(row.page);
+    ASSERT_NE(page, nullptr);
+    row.pick(*this, *page);
+    WaitForIdle();
+    const auto before = Contents(server.Data());
+
+    const test::AnyNumberOfMessages busy(Busy);
+    test::HeldStore held(server.File(), std::get<test::Hold>(GetParam()));
+    server.SetBusyWait(ShortWait);
+    const auto toldBefore = TimesSaidBusy();
+    // The change may wait inside the command or once it has been asked; either way the window's timer ticks
+    // until the operator is told.
+    bool started = false;
+    int ticksUntilTold = 0;
+    const auto told = [&] { return TimesSaidBusy() > toldBefore || SaidBusy(); };
+    wxTimer ticker;
+    ticker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { ticksUntilTold += started && !told() ? 1 : 0; });
+    ticker.Start(TickMs);
+    page->CallAfter([&] {
+        started = true;
+        row.change(*this, *page);
+    });
+    ASSERT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return told();
+    })) << "the operator is told why";
+    WaitForIdle();
+    EXPECT_TRUE(test::DialogsAreDone());
+    EXPECT_GT(ticksUntilTold, 0) << "the window's timer stood still while the change waited";
+    EXPECT_TRUE(server.IsConnected());
+    EXPECT_EQ(Shell().Center().ShownPage(), page);
+
+    held.LetGo();
+    WaitForIdle();
+    EXPECT_EQ(Contents(server.Data()), before) << "the server holds what it held before";
+}
+
+std::string NameOf(const testing::TestParamInfo<HeldChange::ParamType>& info)
+{
+    const auto& [hold, row] = info.param;
+    return std::string(HeldChange::Changes().at(row).name) + (hold == test::Hold::Whole ? "Whole" : "Writing");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHolds, HeldChange,
+                         testing::Combine(testing::Values(test::Hold::Writing, test::Hold::Whole),
+                                          testing::Range(std::size_t{0}, HeldChange::Changes().size())),
+                         NameOf);
 
 } // namespace
 
