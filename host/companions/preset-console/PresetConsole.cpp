@@ -2,6 +2,7 @@
 // deleted. It reads the user's rights from the server when it loads, and hears of later ones.
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/framework/ChangeFailure.h>
 #include <orvane/framework/Plugin.h>
 #include <orvane/framework/Request.h>
 #include <orvane/framework/Session.h>
@@ -139,8 +140,8 @@ private:
             return;
         const wxString name = ask.GetValue().Strip(wxString::both);
         if (m_presets->CreatePreset({name, {}, {}}) != 0)
-            wxMessageBox(wxString::Format(_("The preset %s could not be made."), name), _("Job Presets"),
-                         wxOK | wxICON_ERROR, this);
+            wxMessageBox(WithLastChangeFailure(wxString::Format(_("The preset %s could not be made."), name)),
+                         _("Job Presets"), wxOK | wxICON_ERROR, this);
         Fill();
     }
 
@@ -148,8 +149,8 @@ private:
     {
         const wxString name = m_list->GetStringSelection();
         if (m_presets->DeletePreset(name) != 0)
-            wxMessageBox(wxString::Format(_("The preset %s could not be deleted."), name), _("Job Presets"),
-                         wxOK | wxICON_ERROR, this);
+            wxMessageBox(WithLastChangeFailure(wxString::Format(_("The preset %s could not be deleted."), name)),
+                         _("Job Presets"), wxOK | wxICON_ERROR, this);
         Fill();
     }
 
