@@ -1,6 +1,7 @@
 #include "server/managers/sizes/SizeCatalogFile.h"
 #include "server/managers/sizes/SizeCatalogRules.h"
 #include "support/Fixtures.h"
+#include "support/HostileFiles.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/managers/PaperCatalogManager.h>
@@ -13,6 +14,7 @@
 #include <set>
 
 using testing::ElementsAre;
+namespace fs = std::filesystem;
 namespace R = SizeCatalogResult;
 
 namespace
@@ -176,10 +178,30 @@ TEST_F(SizeCatalogStore, DamagedOrHostileFilesChangeNothing)
         ASSERT_TRUE(WriteWholeFile(file.utf8_string(), bytes));
         EXPECT_NE(manager.ImportSizeCatalog(file), R::Done) << bytes.substr(0, 80);
     }
-    EXPECT_EQ(manager.ImportSizeCatalog(PathOf("missing.json")), R::Unreadable);
-    const wxString pipe = PathOf("pipe.json");
-    ASSERT_EQ(mkfifo(pipe.utf8_string().c_str(), 0600), 0);
-    EXPECT_EQ(manager.ImportSizeCatalog(pipe), R::Unreadable) << "a pipe is refused without waiting";
+    EXPECT_EQ(Sizes(manager), before);
+}
+
+/// A file that cannot be read is refused at once, and the refusal names it and says why, as the other imports do.
+TEST_F(SizeCatalogStore, AFileThatCannotBeReadIsRefusedAtOnceWithItsNameAndWhy)
+{
+    SubstrateSizeManager& manager = Manager();
+    const std::vector<SubstrateSizeData> before = Sizes(manager);
+    const fs::path folder = PrivateTemporaryDir() / "unreadable";
+    const std::string start = R"({"sizeCatalog": 1, "sizes": [{"name": "Fine", "size": "612 792", "custom": true}]})";
+    const std::vector<fs::path> noFiles = test::FilesThatAreNoSmallFile(folder, start, SizeCatalogFile::LargestFile + 1);
+    const std::pair<fs::path, std::string> cases[] = {
+        {folder / "missing.json", "\"missing.json\" cannot be found."},
+        {noFiles[0], "\"folder.json\" is not a file, so it cannot be read."},
+        {noFiles[1], "\"pipe.json\" is not a file, so it cannot be read."},
+        {noFiles[2], "\"zero.json\" is not a file, so it cannot be read."},
+        {noFiles[3], "\"sparse.json\" is larger than 16 MB, more than such a file can be."},
+    };
+    for (const auto& [file, reason] : cases)
+    {
+        SizeImportReport report;
+        EXPECT_EQ(manager.ImportSizeCatalog(wxString::FromUTF8(file.string()), report), R::Unreadable) << file;
+        EXPECT_EQ(report.refusal.utf8_string(), reason);
+    }
     EXPECT_EQ(Sizes(manager), before);
 }
 
