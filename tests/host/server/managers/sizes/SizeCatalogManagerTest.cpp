@@ -1,3 +1,4 @@
+#include "server/managers/DocumentChecks.h"
 #include "server/managers/sizes/SizeCatalogFile.h"
 #include "server/managers/sizes/SizeCatalogRules.h"
 #include "support/Fixtures.h"
@@ -368,3 +369,42 @@ TEST_F(SizeCatalogStore, HideChoiceAndPageRangeAreTheServers)
 }
 
 } // namespace
+
+/// A size's dimensions are read in one form whichever door they came through: the size dialog's, a file's or a
+/// restore's, which writes them as the backup holds them. No height of minus zero, no hexadecimal digits and no
+/// more than two decimals reach the page, so that an edit that changes nothing stores what the page showed.
+TEST_F(SizeCatalogStore, DimensionsAreReadInOneFormWhicheverDoorTheyCameThrough)
+{
+    HalvoServer& server = Connect(SampleServer::Older); // a roll-fed printer, whose sizes may have no height
+    SubstrateSizeManager& manager = Manager(SampleServer::Older);
+    const std::pair<const char*, const char*> cases[] = {
+        {"612 -0", "612 0"},
+        {"0x264 792", "612 792"},
+        {"612.004 792.006", "612 792.01"},
+    };
+    const wxString file = PathOf("forms.json");
+    for (const auto& [given, read] : cases)
+    {
+        const std::string created = std::string("Made ") + given;
+        const std::string imported = std::string("Imported ") + given;
+        const std::string restored = std::string("Restored ") + given;
+        EXPECT_EQ(manager.CreateSubstrateSize(wxString::FromUTF8(created), given, 1), R::Done) << given;
+        ASSERT_TRUE(WriteWholeFile(file.utf8_string(), "{\"sizeCatalog\": 1, \"sizes\": [{\"name\": \"" + imported +
+                                                           "\", \"size\": \"" + given + "\", \"custom\": true}]}"));
+        EXPECT_EQ(manager.ImportSizeCatalog(file), R::Done) << given;
+        Json::Value catalogue = server.Data().Get("sizeCatalog");
+        Json::Value& size = catalogue["sizes"].append(Json::objectValue);
+        size["name"] = restored;
+        size["size"] = given;
+        size["custom"] = true;
+        ASSERT_EQ(ProblemWithDocumentOn(server.Data(), "sizeCatalog", catalogue), std::nullopt) << given;
+        ASSERT_TRUE(server.Edit("sizeCatalog", [&](Json::Value& document) { document = catalogue; }));
+        manager.Initialize(nullptr, nullptr);
+        for (const std::string& name : {created, imported, restored})
+        {
+            const auto found = Find(manager, wxString::FromUTF8(name));
+            ASSERT_TRUE(found) << name;
+            EXPECT_EQ(found->dimensions, wxString(read)) << name;
+        }
+    }
+}
