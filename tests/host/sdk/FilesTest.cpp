@@ -208,6 +208,8 @@ TEST(Files, OnlyARegularFileWithinItsLimitIsReadAndTheReasonIsGivenAtOnce)
         {folder.Path() / "folder.icc", ReadFailure::NotRegular, "\"folder.icc\" is not a file"},
         {folder.Path() / "missing.icc", ReadFailure::Missing, "\"missing.icc\" cannot be found"},
         {folder.Path() / "over.icc", ReadFailure::TooLarge, "\"over.icc\" is larger than 1 MB"},
+        // A name that is no UTF-8 is still shown, its bad bytes escaped.
+        {folder.Path() / "caf\xE9.icc", ReadFailure::Missing, "\"caf\\xE9.icc\" cannot be found"},
     };
     for (const Case& each : cases)
     {

@@ -1,6 +1,7 @@
 #include <orvane/framework/Files.h>
 
 #include <orvane/framework/PlainTexts.h>
+#include <orvane/framework/Utf8.h>
 
 #include <algorithm>
 #include <atomic>
@@ -231,7 +232,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::uintmax_t li
 
 wxString DescribeReadFailure(const FileRead& read, const fs::path& path, std::uintmax_t limit)
 {
-    const wxString name = wxString::FromUTF8(path.filename().string());
+    // A name that is no UTF-8 is shown with its bad bytes escaped, never as nothing.
+    const wxString name = TextOfUtf8(ShownUtf8(path.filename().string()));
     switch (read.failure)
     {
     case ReadFailure::None:

@@ -263,9 +263,14 @@ long SimulatedSizeCatalog::PublishUnPublishSubstrateSize(const SubstrateSizeData
 long SimulatedSizeCatalog::ImportSizeCatalog(const wxString& path, SizeImportReport& report)
 {
     report = {};
-    const FileRead file = ReadRegularFile(path.utf8_string(), SizeCatalogFile::LargestFile);
+    const std::filesystem::path name = path.utf8_string();
+    const FileRead file = ReadRegularFile(name, SizeCatalogFile::LargestFile);
     if (!file.bytes)
+    {
+        // The operator is told which file and why, as every import tells it.
+        report.refusal = DescribeReadFailure(file, name, SizeCatalogFile::LargestFile);
         return R::Unreadable;
+    }
     std::string problem;
     const auto imported = SizeCatalogFile::Read(*file.bytes, problem);
     if (!imported)

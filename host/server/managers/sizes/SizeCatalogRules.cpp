@@ -54,7 +54,8 @@ std::optional<std::string> ProblemWithSize(const Json::Value& entry, Json::Array
     const SubstrateSizeData size = SizeOf(entry);
     if (!IsAcceptableSizeName(size.name))
         return Sentence(which + " has a name that the size dialog does not take");
-    const auto points = ParseSizeText(size.dimensions);
+    // The text as it stands: a width too small to be written is none the less a width.
+    const auto points = ParseSizeText(TextOf(entry["size"]));
     if (!points || points->width <= 0 || points->height < 0)
         return Sentence(which + " has no width and height in points");
     if (size.feedEdge != "LongEdge" && size.feedEdge != "ShortEdge")

@@ -17,7 +17,8 @@ std::optional<double> NumberOf(const wxString& text)
     double number = 0;
     if (text.empty() || !text.ToCDouble(&number) || !std::isfinite(number))
         return std::nullopt;
-    return number;
+    // Minus zero is zero, and is written so.
+    return number + 0.0;
 }
 
 wxString PointsTextOf(double points)
@@ -131,11 +132,24 @@ bool GiveEachCustomSizeAnId(Json::Value& document)
     return given;
 }
 
+namespace
+{
+
+/// The dimensions in the one form that the size dialog and a file's import store, whatever form a restore brought.
+wxString DimensionsOf(const Json::Value& size)
+{
+    const wxString text = TextOf(size);
+    const auto points = ParseSizeText(text);
+    return points ? SizeTextOf(*points) : text;
+}
+
+} // namespace
+
 SubstrateSizeData SizeOf(const Json::Value& entry)
 {
     return {TextOf(entry["name"]),
             TextOf(entry["key"]),
-            TextOf(entry["size"]),
+            DimensionsOf(entry["size"]),
             TextOf(entry.get("feedEdge", "LongEdge")),
             entry.get("published", true).asBool(),
             entry["custom"].asBool(),

@@ -1,6 +1,8 @@
+#include "server/managers/DocumentChecks.h"
 #include "server/managers/sizes/SizeCatalogFile.h"
 #include "server/managers/sizes/SizeCatalogRules.h"
 #include "support/Fixtures.h"
+#include "support/HostileFiles.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/managers/PaperCatalogManager.h>
@@ -13,6 +15,7 @@
 #include <set>
 
 using testing::ElementsAre;
+namespace fs = std::filesystem;
 namespace R = SizeCatalogResult;
 
 namespace
@@ -176,10 +179,30 @@ TEST_F(SizeCatalogStore, DamagedOrHostileFilesChangeNothing)
         ASSERT_TRUE(WriteWholeFile(file.utf8_string(), bytes));
         EXPECT_NE(manager.ImportSizeCatalog(file), R::Done) << bytes.substr(0, 80);
     }
-    EXPECT_EQ(manager.ImportSizeCatalog(PathOf("missing.json")), R::Unreadable);
-    const wxString pipe = PathOf("pipe.json");
-    ASSERT_EQ(mkfifo(pipe.utf8_string().c_str(), 0600), 0);
-    EXPECT_EQ(manager.ImportSizeCatalog(pipe), R::Unreadable) << "a pipe is refused without waiting";
+    EXPECT_EQ(Sizes(manager), before);
+}
+
+/// A file that cannot be read is refused at once, and the refusal names it and says why, as the other imports do.
+TEST_F(SizeCatalogStore, AFileThatCannotBeReadIsRefusedAtOnceWithItsNameAndWhy)
+{
+    SubstrateSizeManager& manager = Manager();
+    const std::vector<SubstrateSizeData> before = Sizes(manager);
+    const fs::path folder = PrivateTemporaryDir() / "unreadable";
+    const std::string start = R"({"sizeCatalog": 1, "sizes": [{"name": "Fine", "size": "612 792", "custom": true}]})";
+    const std::vector<fs::path> noFiles = test::FilesThatAreNoSmallFile(folder, start, SizeCatalogFile::LargestFile + 1);
+    const std::pair<fs::path, std::string> cases[] = {
+        {folder / "missing.json", "\"missing.json\" cannot be found."},
+        {noFiles[0], "\"folder.json\" is not a file, so it cannot be read."},
+        {noFiles[1], "\"pipe.json\" is not a file, so it cannot be read."},
+        {noFiles[2], "\"zero.json\" is not a file, so it cannot be read."},
+        {noFiles[3], "\"sparse.json\" is larger than 16 MB, more than such a file can be."},
+    };
+    for (const auto& [file, reason] : cases)
+    {
+        SizeImportReport report;
+        EXPECT_EQ(manager.ImportSizeCatalog(wxString::FromUTF8(file.string()), report), R::Unreadable) << file;
+        EXPECT_EQ(report.refusal.utf8_string(), reason);
+    }
     EXPECT_EQ(Sizes(manager), before);
 }
 
@@ -346,3 +369,42 @@ TEST_F(SizeCatalogStore, HideChoiceAndPageRangeAreTheServers)
 }
 
 } // namespace
+
+/// A size's dimensions are read in one form whichever door they came through: the size dialog's, a file's or a
+/// restore's, which writes them as the backup holds them. No height of minus zero, no hexadecimal digits and no
+/// more than two decimals reach the page, so that an edit that changes nothing stores what the page showed.
+TEST_F(SizeCatalogStore, DimensionsAreReadInOneFormWhicheverDoorTheyCameThrough)
+{
+    HalvoServer& server = Connect(SampleServer::Older); // a roll-fed printer, whose sizes may have no height
+    SubstrateSizeManager& manager = Manager(SampleServer::Older);
+    const std::pair<const char*, const char*> cases[] = {
+        {"612 -0", "612 0"},
+        {"0x264 792", "612 792"},
+        {"612.004 792.006", "612 792.01"},
+    };
+    const wxString file = PathOf("forms.json");
+    for (const auto& [given, read] : cases)
+    {
+        const std::string created = std::string("Made ") + given;
+        const std::string imported = std::string("Imported ") + given;
+        const std::string restored = std::string("Restored ") + given;
+        EXPECT_EQ(manager.CreateSubstrateSize(wxString::FromUTF8(created), given, 1), R::Done) << given;
+        ASSERT_TRUE(WriteWholeFile(file.utf8_string(), "{\"sizeCatalog\": 1, \"sizes\": [{\"name\": \"" + imported +
+                                                           "\", \"size\": \"" + given + "\", \"custom\": true}]}"));
+        EXPECT_EQ(manager.ImportSizeCatalog(file), R::Done) << given;
+        Json::Value catalogue = server.Data().Get("sizeCatalog");
+        Json::Value& size = catalogue["sizes"].append(Json::objectValue);
+        size["name"] = restored;
+        size["size"] = given;
+        size["custom"] = true;
+        ASSERT_EQ(ProblemWithDocumentOn(server.Data(), "sizeCatalog", catalogue), std::nullopt) << given;
+        ASSERT_TRUE(server.Edit("sizeCatalog", [&](Json::Value& document) { document = catalogue; }));
+        manager.Initialize(nullptr, nullptr);
+        for (const std::string& name : {created, imported, restored})
+        {
+            const auto found = Find(manager, wxString::FromUTF8(name));
+            ASSERT_TRUE(found) << name;
+            EXPECT_EQ(found->dimensions, wxString(read)) << name;
+        }
+    }
+}
