@@ -2,6 +2,7 @@
 
 #include "server/Store.h"
 #include "server/managers/DocumentShape.h"
+#include "server/managers/controlbars/BarRules.h"
 
 #include <orvane/framework/Files.h>
 
@@ -76,9 +77,10 @@ BarFileRead ReadBarFile(const std::filesystem::path& path)
     if (end == std::string::npos || end - Magic.size() > LongestHeader)
         return {};
     const auto header = ParseJson(std::string_view(bytes).substr(Magic.size(), end - Magic.size()));
-    // A name of bytes that are no UTF-8 would be stored changed; the store and a restore refuse it.
+    // The bar is judged as a restore judges a stored bar: a part of the wrong shape, or a name of bytes that are
+    // no UTF-8, which would be stored changed, makes the file one that is not taken.
     if (!header || !header->isObject() || !(*header)["bar"].isObject() || !(*header)["epsSize"].isUInt64() ||
-        IllFormedText((*header)["bar"], "name", "the bar"))
+        ProblemWithBar((*header)["bar"]))
         return {};
     const auto kind = KindOf((*header)["kind"]);
     const size_t epsSize = (*header)["epsSize"].asUInt64();

@@ -402,7 +402,7 @@ TEST_F(ControlBars, ImportTellsABadFileFromBadEpsData)
     EXPECT_EQ(Read("Bad EPS").m_epsInfo.m_type, "STANDARD");
 }
 
-TEST_F(ControlBars, AHeaderOfTheWrongShapeAtAnyLevelIsRefusedOrReadWithoutWhatDoesNotFit)
+TEST_F(ControlBars, AHeaderOfTheWrongShapeAtAnyLevelIsRefusedAsARestoreRefusesIt)
 {
     const auto file = [&](const std::string& bar, const std::string& eps = "") {
         static int count = 0;
@@ -424,11 +424,11 @@ TEST_F(ControlBars, AHeaderOfTheWrongShapeAtAnyLevelIsRefusedOrReadWithoutWhatDo
         {R"({"name": null})", ::ControlBarManager::InvalidFile},
         {R"({"name": ["Hostile"]})", ::ControlBarManager::InvalidFile},
         {R"({"name": "Hostile", "eps": 5, "text": ["a"], "jobItems": [5, "a", [1], null]})",
-         ::ControlBarManager::Imported},
+         ::ControlBarManager::InvalidFile},
         {R"({"name": "Hostile", "jobItems": {"key": 1}, "rawData": [5, "a", {"name": 1, "values": [1]}]})",
-         ::ControlBarManager::Imported},
+         ::ControlBarManager::InvalidFile},
         {R"({"name": "Hostile", "rawData": [{"values": {"a": 1, "b": [2]}, "extras": "x"}]})",
-         ::ControlBarManager::Imported},
+         ::ControlBarManager::InvalidFile},
         {R"({"name": "Hostile", "showJobInfo": "yes", "exportable": 0, "jobItems": )" + deep + "}",
          ::ControlBarManager::InvalidFile},
         {R"({"name": "Hostile", "eps": {"type": "CUSTOM", "fileName": "../../etc/passwd"}})",
