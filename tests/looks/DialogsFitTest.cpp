@@ -79,6 +79,7 @@ public:
             }
         }
         EXPECT_THAT(look::CutCells(&dialog), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::CutChoices(&dialog), testing::IsEmpty()) << name;
         for (wxButton* button : test::FindAll<wxButton>(&dialog))
         {
             const int id = button->GetId();
