@@ -1,5 +1,7 @@
 #include "util/MessageDialog.h"
 
+#include "util/VyrHelper.h"
+
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
 
@@ -15,6 +17,30 @@ constexpr int Margin = 16;
 constexpr int Gap = 8;
 constexpr int LeastTextWidth = 260;
 constexpr int GreatestTextWidth = 460;
+
+/// The text with each word that is wider than `width` broken between its letters, so that wrapping it at
+/// its spaces keeps every line within `width`: a file's path has no space to break at.
+wxString BreakLongWords(const wxString& text, const wxWindow& window, int width)
+{
+    wxString broken;
+    wxString word;
+    const auto endWord = [&] {
+        broken += window.GetTextExtent(word).x > width ? VyrHelper::WrapLongName(word, &window, width) : word;
+        word.clear();
+    };
+    for (const wxUniChar character : text)
+    {
+        if (character == ' ' || character == '\n')
+        {
+            endWord();
+            broken += character;
+        }
+        else
+            word += character;
+    }
+    endWord();
+    return broken;
+}
 
 } // namespace
 
@@ -50,7 +76,8 @@ void MessageDialog::CreateControls()
         content->Add(new wxStaticBitmap(this, wxID_ANY, MessagePicture(icon)),
                      wxSizerFlags().Border(wxRIGHT, FromDIP(Margin)));
     }
-    auto* text = new wxStaticText(this, wxID_ANY, wxControl::EscapeMnemonics(GetFullMessage()));
+    auto* text = new wxStaticText(this, wxID_ANY, {});
+    text->SetLabel(wxControl::EscapeMnemonics(BreakLongWords(GetFullMessage(), *text, FromDIP(GreatestTextWidth))));
     text->Wrap(FromDIP(GreatestTextWidth));
     text->SetMinSize({std::max(text->GetBestSize().x, FromDIP(LeastTextWidth)), wxDefaultCoord});
     content->Add(text, wxSizerFlags(1).CenterVertical());

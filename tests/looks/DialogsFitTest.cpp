@@ -23,6 +23,7 @@
 #include "support/FontSamples.h"
 #include "support/OtherProgram.h"
 #include "support/ProfilesPage.h"
+#include "util/MessageDialog.h"
 
 #include <orvane/framework/DataSource.h>
 #include <orvane/ui/CZqListCtrl.h>
@@ -78,6 +79,7 @@ public:
             }
         }
         EXPECT_THAT(look::CutCells(&dialog), testing::IsEmpty()) << name;
+        EXPECT_THAT(look::CutChoices(&dialog), testing::IsEmpty()) << name;
         for (wxButton* button : test::FindAll<wxButton>(&dialog))
         {
             const int id = button->GetId();
@@ -400,6 +402,26 @@ protected:
         return ::Describe(wxRect(rect.x, rect.y, rect.width, rect.height));
     }
 };
+
+class MessageBox : public test::GuiTest
+{
+};
+
+// A file's name has no space to break at: the box breaks it between letters rather than grow past the screen
+// and cut it.
+TEST_F(MessageBox, BreaksANameWithoutSpacesToItsWidth)
+{
+    const wxString name = "/home/operator/Jobs/" + wxString('x', 240) + ".txt";
+    test::ExpectDialog<MessageDialog>([](MessageDialog& box) {
+        DialogsFit::Check(box, "message-long-name");
+        EXPECT_LT(box.GetSize().x, box.FromDIP(600));
+        box.EndModal(wxID_OK);
+    });
+    MessageDialog box(&Frame(), name + "\nThe above file name is invalid.", "Server Configuration",
+                      wxOK | wxICON_ERROR);
+    EXPECT_EQ(box.ShowModal(), wxID_OK);
+    EXPECT_TRUE(test::DialogsAreDone());
+}
 
 class OnePage : public wxPrintout
 {

@@ -11,6 +11,8 @@
 
 #include <orvane/ui/CZqListCtrl.h>
 
+#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dataview.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
@@ -436,6 +438,28 @@ std::vector<std::string> BlankStrips(wxWindow* page)
         const int strip = list->GetSize().x - list->GetClientSize().x;
         if (strip > 0)
             found.push_back(Describe(list) + " leaves " + std::to_string(strip) + " px beside its rows blank");
+    }
+    return found;
+}
+
+std::vector<std::string> CutChoices(wxWindow* page)
+{
+    std::vector<std::string> found;
+    for (wxControl* control : test::FindAll<wxControl>(page))
+    {
+        // A list to choose from shows its chosen item in the room beside its arrow.
+        const auto* combo = dynamic_cast<const wxComboBox*>(control);
+        const auto* choice = dynamic_cast<const wxChoice*>(control);
+        // The filter fields under a virtual list's titles are as wide as their columns.
+        if (!control->IsShownOnScreen() || !((combo && combo->HasFlag(wxCB_READONLY)) || choice) ||
+            IsInsideVirtualList(control))
+            continue;
+        // The toolkit asks for the room of its longest item.
+        const wxString shown = combo ? combo->GetValue() : choice->GetStringSelection();
+        if (control->GetBestSize().x > control->GetSize().x)
+            found.push_back(Describe(control) + " showing \"" + shown.utf8_string() + "\" has " +
+                            std::to_string(control->GetSize().x) + " of the " +
+                            std::to_string(control->GetBestSize().x) + " px of its longest item");
     }
     return found;
 }

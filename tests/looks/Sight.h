@@ -41,6 +41,9 @@ std::vector<std::string> BlankStrips(wxWindow* page);
 /// Texts that their control cuts short, and controls that reach past the edge of the window.
 std::vector<std::string> CutOff(wxWindow* page);
 
+/// Lists to choose from that are narrower than their longest item and the arrow beside it.
+std::vector<std::string> CutChoices(wxWindow* page);
+
 /// Texts shown shortened to their head and "...", with the whole text in their tool tip.
 std::vector<std::string> ShortenedTexts(wxWindow* page);
 

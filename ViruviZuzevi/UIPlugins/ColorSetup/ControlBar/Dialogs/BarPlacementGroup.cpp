@@ -159,6 +159,8 @@ void BarPlacementGroup::CreateDistances(wxWindow* panel, wxSizer* row, const wxC
     const wxString units[] = {_("Inch"), _("Millimeter"), _("Point")};
     m_unitChoice = new wxComboBox(frame, m_ids.unit, {}, wxDefaultPosition, frame->FromDIP(wxSize(UnitWidth, -1)),
                                   3, units, wxCB_READONLY | wxCB_DROPDOWN);
+    // At least as wide as its longest unit in the operator's language.
+    m_unitChoice->SetMinSize({std::max(frame->FromDIP(UnitWidth), m_unitChoice->GetBestSize().x), -1});
 
     auto* grid = new wxFlexGridSizer(2, frame->FromDIP(5), frame->FromDIP(2));
     for (auto [label, spin] : {std::pair{"X:", m_x}, std::pair{"Y:", m_y}})

@@ -71,6 +71,8 @@ void LegacyDistanceGroup::Create(wxWindow* panel, wxBoxSizer* sizer, wxSize page
     const wxString units[] = {_("Inches"), _("Millimeters"), _("Points")};
     m_unitList = new wxComboBox(frame, UnitId, {}, wxDefaultPosition, frame->FromDIP(wxSize(UnitWidth, -1)), 3,
                                 units, wxCB_READONLY | wxCB_DROPDOWN);
+    // At least as wide as its longest unit in the operator's language.
+    m_unitList->SetMinSize({std::max(frame->FromDIP(UnitWidth), m_unitList->GetBestSize().x), -1});
     row->Add(m_unitList, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, frame->FromDIP(5));
     const auto addField = [&](const wxString& label, int id) {
         row->Add(new wxStaticText(frame, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, frame->FromDIP(5));
