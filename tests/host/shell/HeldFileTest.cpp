@@ -3,6 +3,7 @@
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeDataTable.h"
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeView.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
+#include "UIPlugins/Workflows/JobPresets/JobPresetsView.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "controls/DCToolButton.h"
@@ -18,6 +19,7 @@
 #include <orvane/ui/wxVListBoxExtended.h>
 
 #include <wx/evtloop.h>
+#include <wx/listbox.h>
 #include <wx/stattext.h>
 
 #include <fstream>
@@ -330,6 +332,16 @@ public:
              [](HeldChange&, wxWindow& page) {
                  test::ExpectMessage("Do you want to delete the selected control bar?", wxID_YES);
                  Send(page, wxEVT_MENU, ControlBarView::DeleteId);
+             }},
+            {"JobPresetDelete", SampleServer::Monochrome, "Job Presets",
+             [](HeldChange&, wxWindow& page) {
+                 auto& presets = test::Find<wxListBox>(dynamic_cast<JobPresetsView&>(page).Console());
+                 ASSERT_TRUE(presets.SetStringSelection("Office"));
+                 Send(presets, wxEVT_LISTBOX, presets.GetId());
+             },
+             [](HeldChange&, wxWindow& page) {
+                 test::ExpectMessage("The preset Office could not be deleted. The server is busy with another operator.");
+                 test::Click(dynamic_cast<JobPresetsView&>(page).Console(), "Delete Preset");
              }},
         };
         return changes;
