@@ -16,6 +16,7 @@
 
 #include <orvane/managers/SubstrateSizeManager.h>
 #include <orvane/ui/CZqListCtrl.h>
+#include <orvane/ui/VyrPlainButton.h>
 #include <orvane/ui/wxVListBoxExtended.h>
 
 #include <wx/evtloop.h>
@@ -216,6 +217,46 @@ TEST_P(HeldFile, APageThatATimerFillsAgainWhileTheFileIsHeldIsToldAndTheProgramG
         EXPECT_TRUE(SaidBusy());
     }
     held.LetGo();
+}
+
+TEST_P(HeldFile, TheJobDefaultsAreToldAsBusyAndOpenOnceTheFileIsLetGo)
+{
+    Connect();
+    const test::AnyNumberOfMessages told(Busy);
+    const struct
+    {
+        const char* page;
+        std::function<wxWindow&(wxWindow&)> button;
+    } rows[] = {
+        // First, while nothing has read the virtual printers yet.
+        {"Color Management", [](wxWindow& page) -> wxWindow& { return test::Find<VyrPlainButton>(&page); }},
+        {"Virtual Printers",
+         [](wxWindow& page) -> wxWindow& { return test::Find<wxButton>(&page, "Set Defaults..."); }},
+    };
+    const auto cancelTheEditor = [] { test::ExpectDialog([](wxDialog& editor) { test::Click(&editor, "Cancel"); }); };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.page);
+        wxWindow& button = row.button(*OpenPage(row.page));
+        WaitForIdle();
+        test::HeldStore held(Server().File(), GetParam());
+        Server().SetBusyWait(ShortWait);
+        const auto toldBefore = TimesSaidBusy();
+        if (GetParam() == test::Hold::Writing)
+            cancelTheEditor(); // reading needs no wait
+        test::Click(button);
+        WaitForIdle();
+        EXPECT_TRUE(test::DialogsAreDone());
+        EXPECT_EQ(TimesSaidBusy() > toldBefore, GetParam() == test::Hold::Whole);
+        EXPECT_TRUE(button.IsEnabled()) << "the button is not left off";
+        EXPECT_TRUE(Server().IsConnected());
+
+        held.LetGo();
+        cancelTheEditor();
+        test::Click(button);
+        WaitForIdle();
+        EXPECT_TRUE(test::DialogsAreDone()) << "the editor opens once the file is let go";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHolds, HeldFile, testing::Values(test::Hold::Writing, test::Hold::Whole),
