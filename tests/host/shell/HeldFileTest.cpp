@@ -3,6 +3,7 @@
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeDataTable.h"
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeView.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
+#include "UIPlugins/Workflows/JobPresets/JobPresetsView.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "controls/DCToolButton.h"
@@ -15,9 +16,11 @@
 
 #include <orvane/managers/SubstrateSizeManager.h>
 #include <orvane/ui/CZqListCtrl.h>
+#include <orvane/ui/VyrPlainButton.h>
 #include <orvane/ui/wxVListBoxExtended.h>
 
 #include <wx/evtloop.h>
+#include <wx/listbox.h>
 #include <wx/stattext.h>
 
 #include <fstream>
@@ -216,6 +219,46 @@ TEST_P(HeldFile, APageThatATimerFillsAgainWhileTheFileIsHeldIsToldAndTheProgramG
     held.LetGo();
 }
 
+TEST_P(HeldFile, TheJobDefaultsAreToldAsBusyAndOpenOnceTheFileIsLetGo)
+{
+    Connect();
+    const test::AnyNumberOfMessages told(Busy);
+    const struct
+    {
+        const char* page;
+        std::function<wxWindow&(wxWindow&)> button;
+    } rows[] = {
+        // First, while nothing has read the virtual printers yet.
+        {"Color Management", [](wxWindow& page) -> wxWindow& { return test::Find<VyrPlainButton>(&page); }},
+        {"Virtual Printers",
+         [](wxWindow& page) -> wxWindow& { return test::Find<wxButton>(&page, "Set Defaults..."); }},
+    };
+    const auto cancelTheEditor = [] { test::ExpectDialog([](wxDialog& editor) { test::Click(&editor, "Cancel"); }); };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.page);
+        wxWindow& button = row.button(*OpenPage(row.page));
+        WaitForIdle();
+        test::HeldStore held(Server().File(), GetParam());
+        Server().SetBusyWait(ShortWait);
+        const auto toldBefore = TimesSaidBusy();
+        if (GetParam() == test::Hold::Writing)
+            cancelTheEditor(); // reading needs no wait
+        test::Click(button);
+        WaitForIdle();
+        EXPECT_TRUE(test::DialogsAreDone());
+        EXPECT_EQ(TimesSaidBusy() > toldBefore, GetParam() == test::Hold::Whole);
+        EXPECT_TRUE(button.IsEnabled()) << "the button is not left off";
+        EXPECT_TRUE(Server().IsConnected());
+
+        held.LetGo();
+        cancelTheEditor();
+        test::Click(button);
+        WaitForIdle();
+        EXPECT_TRUE(test::DialogsAreDone()) << "the editor opens once the file is let go";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothHolds, HeldFile, testing::Values(test::Hold::Writing, test::Hold::Whole),
                          [](const auto& info) { return info.param == test::Hold::Whole ? "Whole" : "Writing"; });
 
@@ -330,6 +373,16 @@ public:
              [](HeldChange&, wxWindow& page) {
                  test::ExpectMessage("Do you want to delete the selected control bar?", wxID_YES);
                  Send(page, wxEVT_MENU, ControlBarView::DeleteId);
+             }},
+            {"JobPresetDelete", SampleServer::Monochrome, "Job Presets",
+             [](HeldChange&, wxWindow& page) {
+                 auto& presets = test::Find<wxListBox>(dynamic_cast<JobPresetsView&>(page).Console());
+                 ASSERT_TRUE(presets.SetStringSelection("Office"));
+                 Send(presets, wxEVT_LISTBOX, presets.GetId());
+             },
+             [](HeldChange&, wxWindow& page) {
+                 test::ExpectMessage("The preset Office could not be deleted. The server is busy with another operator.");
+                 test::Click(dynamic_cast<JobPresetsView&>(page).Console(), "Delete Preset");
              }},
         };
         return changes;

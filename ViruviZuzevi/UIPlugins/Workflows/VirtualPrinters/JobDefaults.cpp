@@ -1,6 +1,7 @@
 #include "UIPlugins/Workflows/VirtualPrinters/JobDefaults.h"
 
 #include "UIPlugins/Workflows/VirtualPrinters/ServerDefaults.h"
+#include "util/Modal.h"
 
 #include <orvane/framework/Session.h>
 #include <orvane/managers/JobPresetsManager.h>
@@ -33,8 +34,15 @@ void JobDefaults::WaitForRefresh()
 VirtualPrinterManager* JobDefaults::InitializedPrinterManager() const
 {
     auto* printers = m_session.Get<VirtualPrinterManager>();
-    if (printers && printers->GetState() == FeatureManagerAbstract::NotInitialized)
+    if (!printers)
+        return nullptr;
+    // A manager that holds no defaults may have had its reading refused, as while another operator held the
+    // server's file: it reads again, rather than leave the defaults out of reach once the server answers.
+    if (printers->GetState() == FeatureManagerAbstract::NotInitialized || !printers->GetDefaultSettingsCopy())
+    {
+        printers->PrepareInitialize();
         printers->Initialize(nullptr, nullptr);
+    }
     return printers;
 }
 
@@ -56,6 +64,12 @@ bool JobDefaults::Define(wxWindow* parent, long selectColorTab, bool refresh)
     VirtualPrinterManager* printers = InitializedPrinterManager();
     if (!printers)
         return true;
+    if (const wxString damage = printers->GetDamage(); !printers->GetDefaultSettingsCopy() && !damage.empty())
+    {
+        ShowError(parent, _("The server's default job settings could not be read.") + ' ' + damage,
+                  _("Default settings"));
+        return true; // the operator has been told
+    }
 
     const std::optional<bool> changed = EditJobDefaults(parent, *printers, m_session, selectColorTab);
     if (changed == true && refresh)

@@ -20,6 +20,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/weakref.h>
 
 namespace
 {
@@ -37,6 +38,27 @@ struct DialogEnd
     void operator()(wxDialog* dialog) const { dialog->Destroy(); }
 };
 using CommandDialog = std::unique_ptr<VirtualPrinterDialog, DialogEnd>;
+
+/// Keeps a button disabled for its scope, and enables it again as the scope ends, however it ends.
+class DisabledWhileRunning
+{
+public:
+    explicit DisabledWhileRunning(wxWindow* button) : m_button(button)
+    {
+        if (button)
+            button->Disable();
+    }
+    ~DisabledWhileRunning()
+    {
+        if (m_button)
+            m_button->Enable();
+    }
+    DisabledWhileRunning(const DisabledWhileRunning&) = delete;
+    DisabledWhileRunning& operator=(const DisabledWhileRunning&) = delete;
+
+private:
+    wxWeakRef<wxWindow> m_button;
+};
 
 } // namespace
 
@@ -317,12 +339,10 @@ void VirtualPrinterCommands::OnDefineJobDefaults(wxCommandEvent&)
     if (button)
         Analytics::ButtonAction(button->GetName(), button->GetParent()->GetName(), {});
     const std::lock_guard lock(m_rows.CommandMutex());
-    if (button)
-        button->Disable();
+    // Enabled again however the editor ends, also when the server refuses what it reads.
+    const DisabledWhileRunning disabled(button);
     if (FeatureHost* host = FeatureHost::Of(&m_rows.Window()))
         (void)host->DefineJobDefaults(nullptr, 0, false);
-    if (button)
-        button->Enable();
 }
 
 void VirtualPrinterCommands::OnIpdsVpSetAsDefault(wxCommandEvent&)
