@@ -261,7 +261,12 @@ void MainFrame::ShowServers()
             current = id;
     }
     for (const HeldServer& held : m_center->Servers().Held())
+    {
         rows.push_back({std::ssize(rows) + 1, held.name, _("Its file is in use"), "server_24.png"});
+        // The server that the operator picked is the one marked while it waits for its file.
+        if (m_awaited && m_awaited->file == held.file && !m_center->IsConnected())
+            current = rows.back().id;
+    }
     for (const RefusedServer& refused : m_center->Servers().Refused())
         rows.push_back({std::ssize(rows) + 1, wxString::FromUTF8(refused.file.stem().string()),
                         _("Its file cannot be used"), "server_damaged_24.png"});

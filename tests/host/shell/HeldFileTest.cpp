@@ -483,13 +483,16 @@ TEST_F(HeldAtStart, TheWindowOpensWithTheOtherServersAndConnectsToTheHeldOneOnce
     WaitForIdle();
     EXPECT_FALSE(Shell().Center().IsConnected());
     EXPECT_THAT(test::TextOf(&Window()), testing::HasSubstr("aurora connects once another operator lets its file go."));
+    // The list marks the server that waits, not the one that it left.
+    EXPECT_EQ(Shell().ServerList().Current(), Listed("aurora")->id);
     held.LetGo();
     ASSERT_TRUE(test::WaitUntil([&] { return Shell().Center().IsConnected(); }));
     WaitForIdle();
     EXPECT_EQ(Shell().Center().Server()->Name(), SampleServer::Color);
     EXPECT_NE(Shell().Center().ShownPage(), nullptr);
     EXPECT_EQ(Listed("aurora"), nullptr);
-    EXPECT_NE(Listed(SampleServer::Color), nullptr);
+    ASSERT_NE(Listed(SampleServer::Color), nullptr);
+    EXPECT_EQ(Shell().ServerList().Current(), Listed(SampleServer::Color)->id);
 }
 
 } // namespace
