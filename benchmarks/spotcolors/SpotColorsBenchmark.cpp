@@ -16,6 +16,11 @@ constexpr double LinearLimit = 12;
 constexpr int FindField = 217;
 constexpr int NextButton = 215;
 constexpr int FindGroupSize = 2500;
+// A switch of the output profile takes some 25 ms, its repaint some 20 and one transform of its colours about one:
+// each sample of them times enough runs to last this long, so that one pause of the machine weighs on a sample of
+// one side as little as on one of the other's, and the samples are taken in turn.
+constexpr double SampleMs = 120;
+constexpr int SamplesInTurn = 7;
 
 class SpotColors : public SpotColorsPage
 {
@@ -97,7 +102,7 @@ protected:
         for (int i = 0; i < count; ++i)
             lab[i] = {30.0 + i % 60, 40 * std::cos(i * 0.7), 40 * std::sin(i * 0.7)};
         std::vector<unsigned char> inks(count * 8);
-        return bench::BestOf(Runs, [&] {
+        const auto work = [&] {
             cmsHPROFILE profile =
                 cmsOpenProfileFromMem(bytes->data(), static_cast<cmsUInt32Number>(bytes->size()));
             cmsHPROFILE labProfile = cmsCreateLab4Profile(nullptr);
@@ -107,7 +112,8 @@ protected:
             cmsDeleteTransform(transform);
             cmsCloseProfile(labProfile);
             cmsCloseProfile(profile);
-        });
+        };
+        return bench::BestOfRepeated(SamplesInTurn, bench::RepeatsFor(SampleMs, work), work);
     }
 
     double TimeToRebuild()
@@ -154,11 +160,10 @@ TEST_F(SpotColors, ShowingAndConvertingColours)
     SelectGroup(SampleSpotGroup::Library);
     const wxString firstColorants = SwatchRows().GetItemText(0, 2);
     // The page's own share: what the switch costs beyond drawing the same page once more and converting its
-    // colours once. The switches and the repaints take their samples in turn, each of some 40 ms of them, so
-    // that the machine's load weighs on both alike.
-    constexpr double SampleMs = 40;
+    // colours once. The switches and the repaints take their samples in turn, so that the machine's load weighs
+    // on both alike.
     const auto [switches, repainted] = bench::BestOfRepeatedInTurn(
-        Runs, SampleMs,
+        SamplesInTurn, SampleMs,
         [&] {
             SwitchOutput("Halvo Coated");
             SwitchOutput("Halvo Plain{default}");
