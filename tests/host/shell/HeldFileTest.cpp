@@ -1,4 +1,6 @@
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "UIPlugins/Logs/JobLog/Dialog/JobLogDialog.h"
+#include "UIPlugins/Logs/JobLog/View/JobLogView.h"
 #include "UIPlugins/Resources/Fonts/FontsView.h"
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeDataTable.h"
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeView.h"
@@ -257,6 +259,33 @@ TEST_P(HeldFile, TheJobDefaultsAreToldAsBusyAndOpenOnceTheFileIsLetGo)
         WaitForIdle();
         EXPECT_TRUE(test::DialogsAreDone()) << "the editor opens once the file is let go";
     }
+}
+
+class HeldWhole : public WhileHeld<test::AppTest>
+{
+};
+
+TEST_F(HeldWhole, ACommandsDialogThatTheHoldKeptShutOpensOnceTheFileIsLetGo)
+{
+    Connect();
+    const test::AnyNumberOfMessages told(Busy);
+    {
+        test::HeldStore held(Server().File(), test::Hold::Whole);
+        Server().SetBusyWait(ShortWait);
+        const auto toldBefore = TimesSaidBusy();
+        Window().CallAfter([this] { RunCommand("JobLog"); });
+        ASSERT_TRUE(test::WaitUntil([&] {
+            WaitForIdle();
+            return TimesSaidBusy() > toldBefore;
+        }));
+        EXPECT_TRUE(Server().IsConnected());
+    }
+    test::ExpectDialog<JobLogDialog>([](JobLogDialog& dialog) {
+        EXPECT_TRUE(test::WaitUntil([&] { return dialog.View().Table() && dialog.View().List()->GetItemCount() > 0; }));
+        dialog.Close(wxID_CANCEL);
+    });
+    EXPECT_EQ(RunCommand("JobLog"), 0);
+    EXPECT_TRUE(test::DialogsAreDone());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHolds, HeldFile, testing::Values(test::Hold::Writing, test::Hold::Whole),
