@@ -4,10 +4,12 @@
 #include "UIPlugins/Resources/Fonts/FontsView.h"
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeDataTable.h"
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeView.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Workflows/JobPresets/JobPresetsView.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
+#include "controls/CustomChoiceBox.h"
 #include "controls/DCToolButton.h"
 #include "controls/ReportToolBar/ReportToolBar.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
@@ -287,6 +289,82 @@ TEST_F(HeldWhole, ACommandsDialogThatTheHoldKeptShutOpensOnceTheFileIsLetGo)
     EXPECT_EQ(RunCommand("JobLog"), 0);
     EXPECT_TRUE(test::DialogsAreDone());
 }
+
+/// A pick of the operator's on a page of colour groups, which the page reads from the server.
+struct GroupsPagePick
+{
+    const char* name;
+    const char* page;
+    std::function<void(SwatchGroupsPage&)> pick;
+};
+
+void PickGroup(SwatchGroupsPage& page, const wxString& name)
+{
+    ProfilesListCtrl& groups = page.GetGroupList();
+    for (long row = 0; row < groups.GetItemCount(); ++row)
+        groups.SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    for (long row = 0; row < groups.GetItemCount(); ++row)
+    {
+        if (groups.GetItemText(row, 0) == name)
+            groups.SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+}
+
+/// The selected groups, the output profile and the colours that the page shows.
+std::string Shown(SwatchGroupsPage& page)
+{
+    std::string shown;
+    const ProfilesListCtrl& groups = page.GetGroupList();
+    for (long row = -1; (row = groups.GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) >= 0;)
+        shown += groups.GetItemText(row, 0).utf8_string() + "; ";
+    if (const auto* spot = dynamic_cast<const SpotColorsView*>(&page))
+        shown += spot->GetOutputProfile().utf8_string() + "; ";
+    const auto& swatches = page.GetSwatchList().Swatches();
+    shown += std::to_string(swatches.size()) + " colours";
+    if (!swatches.empty())
+        shown += ", " + swatches.front()->name.utf8_string() + " C " + std::to_string(swatches.front()->cmyk[0]);
+    return shown;
+}
+
+class HeldRead : public WhileHeld<test::AppTest>, public testing::WithParamInterface<GroupsPagePick>
+{
+};
+
+TEST_P(HeldRead, APickThatTheServerRefusesLeavesThePageAsItWasAndIsAskedForAgainOnceTheFileIsLetGo)
+{
+    Connect();
+    auto& page = dynamic_cast<SwatchGroupsPage&>(*OpenPage(GetParam().page));
+    const std::string before = Shown(page);
+    const test::AnyNumberOfMessages told(Busy);
+    {
+        test::HeldStore held(Server().File(), test::Hold::Whole);
+        Server().SetBusyWait(ShortWait);
+        const auto toldBefore = TimesSaidBusy();
+        page.CallAfter([&] { GetParam().pick(page); });
+        ASSERT_TRUE(test::WaitUntil([&] {
+            WaitForIdle();
+            return TimesSaidBusy() > toldBefore;
+        }));
+        EXPECT_EQ(Shown(page), before) << "the page says what it shows";
+        EXPECT_TRUE(Server().IsConnected());
+    }
+    page.CallAfter([&] { GetParam().pick(page); });
+    WaitForIdle();
+    EXPECT_NE(Shown(page), before) << "the same pick asks the server again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeHold, HeldRead,
+    testing::Values(
+        GroupsPagePick{"SpotColorGroup", "Spot Colors",
+                       [](SwatchGroupsPage& page) { PickGroup(page, SampleSpotGroup::House); }},
+        GroupsPagePick{"SpotColorOutputProfile", "Spot Colors",
+                       [](SwatchGroupsPage& page) {
+                           test::Choose(dynamic_cast<SpotColorsView&>(page).GetOutputProfileChoice(), "Halvo Coated");
+                       }},
+        GroupsPagePick{"SpecialtyColorGroup", "Specialty Colors",
+                       [](SwatchGroupsPage& page) { PickGroup(page, SampleSpotGroup::Silver); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(BothHolds, HeldFile, testing::Values(test::Hold::Writing, test::Hold::Whole),
                          [](const auto& info) { return info.param == test::Hold::Whole ? "Whole" : "Writing"; });
