@@ -540,6 +540,43 @@ TEST_P(HeldChange, IsToldAsBusyWhileTheWindowGoesOnAndLeavesTheServerAsItWas)
     EXPECT_EQ(Contents(server.Data()), before) << "the server holds what it held before";
 }
 
+class HeldProfiles : public WhileHeld<test::ProfilesPageTest>
+{
+protected:
+    /// Whether the page's side says this, as it says the shown profile's description.
+    bool SideSays(const wxString& text)
+    {
+        return std::ranges::any_of(test::FindAll<wxStaticText>(&View()), [&](const wxStaticText* label) {
+            return label->IsShownOnScreen() && label->GetLabelText() == text;
+        });
+    }
+};
+
+TEST_F(HeldProfiles, AProfileWhoseDetailsTheServerRefusesShowsNoOtherProfileAndIsAskedForAgainOnceLetGo)
+{
+    Open();
+    Select({SampleProfile::StandardRGB});
+    WaitForIdle();
+    ASSERT_TRUE(SideSays(SampleProfile::StandardRGB));
+    const test::AnyNumberOfMessages told(Busy);
+    {
+        test::HeldStore held(Server().File(), test::Hold::Whole);
+        Server().SetBusyWait(ShortWait);
+        const auto toldBefore = TimesSaidBusy();
+        View().CallAfter([this] { Select({SampleProfile::StudioRGB}); });
+        ASSERT_TRUE(test::WaitUntil([&] {
+            WaitForIdle();
+            return TimesSaidBusy() > toldBefore;
+        }));
+        WaitForIdle();
+        EXPECT_FALSE(SideSays(SampleProfile::StandardRGB)) << "Selected: " << testing::PrintToString(Selected());
+        EXPECT_TRUE(Selected().empty() || SideSays(SampleProfile::StudioRGB));
+    }
+    Select({SampleProfile::StudioRGB});
+    WaitForIdle();
+    EXPECT_TRUE(SideSays(SampleProfile::StudioRGB));
+}
+
 std::string NameOf(const testing::TestParamInfo<HeldChange::ParamType>& info)
 {
     const auto& [hold, row] = info.param;
