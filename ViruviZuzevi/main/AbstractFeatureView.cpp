@@ -56,7 +56,22 @@ void AbstractFeatureView::Initialize()
         const bool shown = IsShown();
         if (shown)
             Hide();
-        CreateDefaultView();
+        try
+        {
+            CreateDefaultView();
+        }
+        catch (...)
+        {
+            // The store refused what the page reads as it is built, as while another operator holds the server's
+            // file: the half that was made goes, and the page is built again when it is next filled, rather than
+            // filled half built.
+            SetSizer(nullptr);
+            DestroyChildren();
+            m_bInitialized = false;
+            if (shown)
+                Show();
+            throw;
+        }
         if (shown)
             Show();
     }
@@ -171,6 +186,19 @@ void AbstractFeatureView::StartAsking(FeatureManagerAbstract& manager, bool prep
 
 void AbstractFeatureView::OnFillData(wxCommandEvent& event)
 {
+    if (!m_bInitialized)
+    {
+        try
+        {
+            Initialize();
+        }
+        catch (...)
+        {
+            SetCursor(wxNullCursor);
+            m_filled = true;
+            throw;
+        }
+    }
     Enable();
     if (Populate() != Filled)
         Disable();

@@ -1,11 +1,15 @@
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
+#include "UIPlugins/Logs/JobLog/Dialog/JobLogDialog.h"
+#include "UIPlugins/Logs/JobLog/View/JobLogView.h"
 #include "UIPlugins/Resources/Fonts/FontsView.h"
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeDataTable.h"
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeView.h"
+#include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Workflows/JobPresets/JobPresetsView.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
+#include "controls/CustomChoiceBox.h"
 #include "controls/DCToolButton.h"
 #include "controls/ReportToolBar/ReportToolBar.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
@@ -259,6 +263,109 @@ TEST_P(HeldFile, TheJobDefaultsAreToldAsBusyAndOpenOnceTheFileIsLetGo)
     }
 }
 
+class HeldWhole : public WhileHeld<test::AppTest>
+{
+};
+
+TEST_F(HeldWhole, ACommandsDialogThatTheHoldKeptShutOpensOnceTheFileIsLetGo)
+{
+    Connect();
+    const test::AnyNumberOfMessages told(Busy);
+    {
+        test::HeldStore held(Server().File(), test::Hold::Whole);
+        Server().SetBusyWait(ShortWait);
+        const auto toldBefore = TimesSaidBusy();
+        Window().CallAfter([this] { RunCommand("JobLog"); });
+        ASSERT_TRUE(test::WaitUntil([&] {
+            WaitForIdle();
+            return TimesSaidBusy() > toldBefore;
+        }));
+        EXPECT_TRUE(Server().IsConnected());
+    }
+    test::ExpectDialog<JobLogDialog>([](JobLogDialog& dialog) {
+        EXPECT_TRUE(test::WaitUntil([&] { return dialog.View().Table() && dialog.View().List()->GetItemCount() > 0; }));
+        dialog.Close(wxID_CANCEL);
+    });
+    EXPECT_EQ(RunCommand("JobLog"), 0);
+    EXPECT_TRUE(test::DialogsAreDone());
+}
+
+/// A pick of the operator's on a page of colour groups, which the page reads from the server.
+struct GroupsPagePick
+{
+    const char* name;
+    const char* page;
+    std::function<void(SwatchGroupsPage&)> pick;
+};
+
+void PickGroup(SwatchGroupsPage& page, const wxString& name)
+{
+    ProfilesListCtrl& groups = page.GetGroupList();
+    for (long row = 0; row < groups.GetItemCount(); ++row)
+        groups.SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    for (long row = 0; row < groups.GetItemCount(); ++row)
+    {
+        if (groups.GetItemText(row, 0) == name)
+            groups.SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+}
+
+/// The selected groups, the output profile and the colours that the page shows.
+std::string Shown(SwatchGroupsPage& page)
+{
+    std::string shown;
+    const ProfilesListCtrl& groups = page.GetGroupList();
+    for (long row = -1; (row = groups.GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) >= 0;)
+        shown += groups.GetItemText(row, 0).utf8_string() + "; ";
+    if (const auto* spot = dynamic_cast<const SpotColorsView*>(&page))
+        shown += spot->GetOutputProfile().utf8_string() + "; ";
+    const auto& swatches = page.GetSwatchList().Swatches();
+    shown += std::to_string(swatches.size()) + " colours";
+    if (!swatches.empty())
+        shown += ", " + swatches.front()->name.utf8_string() + " C " + std::to_string(swatches.front()->cmyk[0]);
+    return shown;
+}
+
+class HeldRead : public WhileHeld<test::AppTest>, public testing::WithParamInterface<GroupsPagePick>
+{
+};
+
+TEST_P(HeldRead, APickThatTheServerRefusesLeavesThePageAsItWasAndIsAskedForAgainOnceTheFileIsLetGo)
+{
+    Connect();
+    auto& page = dynamic_cast<SwatchGroupsPage&>(*OpenPage(GetParam().page));
+    const std::string before = Shown(page);
+    const test::AnyNumberOfMessages told(Busy);
+    {
+        test::HeldStore held(Server().File(), test::Hold::Whole);
+        Server().SetBusyWait(ShortWait);
+        const auto toldBefore = TimesSaidBusy();
+        page.CallAfter([&] { GetParam().pick(page); });
+        ASSERT_TRUE(test::WaitUntil([&] {
+            WaitForIdle();
+            return TimesSaidBusy() > toldBefore;
+        }));
+        EXPECT_EQ(Shown(page), before) << "the page says what it shows";
+        EXPECT_TRUE(Server().IsConnected());
+    }
+    page.CallAfter([&] { GetParam().pick(page); });
+    WaitForIdle();
+    EXPECT_NE(Shown(page), before) << "the same pick asks the server again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeHold, HeldRead,
+    testing::Values(
+        GroupsPagePick{"SpotColorGroup", "Spot Colors",
+                       [](SwatchGroupsPage& page) { PickGroup(page, SampleSpotGroup::House); }},
+        GroupsPagePick{"SpotColorOutputProfile", "Spot Colors",
+                       [](SwatchGroupsPage& page) {
+                           test::Choose(dynamic_cast<SpotColorsView&>(page).GetOutputProfileChoice(), "Halvo Coated");
+                       }},
+        GroupsPagePick{"SpecialtyColorGroup", "Specialty Colors",
+                       [](SwatchGroupsPage& page) { PickGroup(page, SampleSpotGroup::Silver); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(BothHolds, HeldFile, testing::Values(test::Hold::Writing, test::Hold::Whole),
                          [](const auto& info) { return info.param == test::Hold::Whole ? "Whole" : "Writing"; });
 
@@ -431,6 +538,43 @@ TEST_P(HeldChange, IsToldAsBusyWhileTheWindowGoesOnAndLeavesTheServerAsItWas)
     held.LetGo();
     WaitForIdle();
     EXPECT_EQ(Contents(server.Data()), before) << "the server holds what it held before";
+}
+
+class HeldProfiles : public WhileHeld<test::ProfilesPageTest>
+{
+protected:
+    /// Whether the page's side says this, as it says the shown profile's description.
+    bool SideSays(const wxString& text)
+    {
+        return std::ranges::any_of(test::FindAll<wxStaticText>(&View()), [&](const wxStaticText* label) {
+            return label->IsShownOnScreen() && label->GetLabelText() == text;
+        });
+    }
+};
+
+TEST_F(HeldProfiles, AProfileWhoseDetailsTheServerRefusesShowsNoOtherProfileAndIsAskedForAgainOnceLetGo)
+{
+    Open();
+    Select({SampleProfile::StandardRGB});
+    WaitForIdle();
+    ASSERT_TRUE(SideSays(SampleProfile::StandardRGB));
+    const test::AnyNumberOfMessages told(Busy);
+    {
+        test::HeldStore held(Server().File(), test::Hold::Whole);
+        Server().SetBusyWait(ShortWait);
+        const auto toldBefore = TimesSaidBusy();
+        View().CallAfter([this] { Select({SampleProfile::StudioRGB}); });
+        ASSERT_TRUE(test::WaitUntil([&] {
+            WaitForIdle();
+            return TimesSaidBusy() > toldBefore;
+        }));
+        WaitForIdle();
+        EXPECT_FALSE(SideSays(SampleProfile::StandardRGB)) << "Selected: " << testing::PrintToString(Selected());
+        EXPECT_TRUE(Selected().empty() || SideSays(SampleProfile::StudioRGB));
+    }
+    Select({SampleProfile::StudioRGB});
+    WaitForIdle();
+    EXPECT_TRUE(SideSays(SampleProfile::StudioRGB));
 }
 
 std::string NameOf(const testing::TestParamInfo<HeldChange::ParamType>& info)

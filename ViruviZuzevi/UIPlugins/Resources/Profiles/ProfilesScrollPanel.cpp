@@ -648,7 +648,19 @@ void ProfilesScrollPanel::UpdateActions()
     const std::vector<ListedProfile> selection = GetSelectedProfiles();
     if (selection.size() <= 1)
     {
-        UpdateDetailsPanel(selection.empty() ? nullptr : selection.front().record);
+        try
+        {
+            UpdateDetailsPanel(selection.empty() ? nullptr : selection.front().record);
+        }
+        catch (...)
+        {
+            // The server refused what the details read, as while another operator holds its file: the page
+            // shows no profile rather than the one before under this one's row, and a click asks again.
+            for (const stProfileScrollItem& group : m_groups)
+                DeselectAll(*group.list);
+            m_view.ClearAllFields();
+            throw;
+        }
         SetSpecialSelection(false);
         return;
     }

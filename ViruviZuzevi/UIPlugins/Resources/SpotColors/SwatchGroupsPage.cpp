@@ -250,6 +250,19 @@ stProfile* SwatchGroupsPage::GetCurrentSelectedColorProfile()
     return reinterpret_cast<stProfile*>(m_groupList->GetItemData(row));
 }
 
+void SwatchGroupsPage::SelectShownGroup(const wxString& groupId)
+{
+    m_selectingShownGroup = true;
+    for (long row = 0; row < m_groupList->GetItemCount(); ++row)
+    {
+        const auto* group = reinterpret_cast<const stProfile*>(m_groupList->GetItemData(row));
+        const bool shown = group && !groupId.empty() && group->id == groupId;
+        m_groupList->SetItemState(row, shown ? wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED : 0,
+                                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    }
+    m_selectingShownGroup = false;
+}
+
 void SwatchGroupsPage::ClearGroup()
 {
     m_swatchList->ClearData();

@@ -73,6 +73,12 @@ protected:
     void SelectKeptChoice(const KeptChoice& kept);
     /// Selects the colours of these names, while the group of that row is still the one selected.
     void SelectKeptColours(long group, const std::vector<wxString>& names);
+    /// Selects again the group of that id, whose colours the page shows, or none: after the server refused to
+    /// give the group that the operator picked, as while another operator holds its file, the list says what
+    /// the page shows, and a second click on the picked group asks for it again.
+    void SelectShownGroup(const wxString& groupId);
+    /// Whether the selection is being put back: the list's events of it are no pick of the operator's.
+    bool IsSelectingShownGroup() const { return m_selectingShownGroup; }
     /// No group is selected: no colours, and no Delete.
     virtual void ClearGroup();
     /// Keeps the normal column layout for the next visit.
@@ -101,4 +107,5 @@ private:
     int m_widthBeside = 0; ///< what stands beside the colours needs that much there
     int m_groupsWidth = 0; ///< what the groups take where the page is wide enough
     bool m_groupColumnNarrowed = false;
+    bool m_selectingShownGroup = false;
 };

@@ -137,6 +137,8 @@ void SpecialityTonersView::RecreateList()
 
 void SpecialityTonersView::OnColorProfileChanged(wxListEvent&)
 {
+    if (IsSelectingShownGroup())
+        return;
     OnProfileChanged();
     m_selectionOwner = SelectionOwner::GroupList;
 }
@@ -145,16 +147,29 @@ void SpecialityTonersView::OnProfileChanged()
 {
     const wxBusyCursor busy;
     stProfile* group = m_manager ? GetCurrentSelectedColorProfile() : nullptr;
-    m_shownGroupId = group ? group->id : wxString();
+    if (!group)
+        m_shownGroupId.clear();
     if (group)
     {
-        m_swatchList->ClearData();
-        m_info->ClearAllValues();
+        // The colours are read before anything on the page changes. Where the server refuses them, as while
+        // another operator holds its file, the page goes on showing the group that it showed, selected again.
         const stProfile* output = m_manager->GetOutputProfileFromID(m_outputProfileId);
         SpotColorsManager::SwatchList swatches;
-        if (m_manager->GetSpecialColorSwatches(output ? output->GetDisplayName() : wxString(), group->id,
-                                               swatches) != 0)
+        try
+        {
+            if (m_manager->GetSpecialColorSwatches(output ? output->GetDisplayName() : wxString(), group->id,
+                                                   swatches) != 0)
+                m_manager->ReleaseAllColorSwatches(swatches);
+        }
+        catch (...)
+        {
             m_manager->ReleaseAllColorSwatches(swatches);
+            SelectShownGroup(m_shownGroupId);
+            throw;
+        }
+        m_shownGroupId = group->id;
+        m_swatchList->ClearData();
+        m_info->ClearAllValues();
         ShowManagersDamage();
         m_manager->ReArrangeSepcialTonerSwatches(group->id, swatches);
         m_info->SetAllValues(group);

@@ -454,6 +454,8 @@ wxString SpotColorsView::GetCurrentSelectedOutputProfileColorants()
 
 void SpotColorsView::OnColorProfileChanged(wxListEvent&)
 {
+    if (IsSelectingShownGroup())
+        return;
     m_groupSelected = true;
     m_activeList = ActiveList::Groups;
     OnProfileChanged();
@@ -481,10 +483,8 @@ void SpotColorsView::OnProfileChanged()
     // A group is known by its id: two groups may differ only in the case of their names.
     const wxString groupId = group ? group->id : wxString();
     const bool groupChanged = groupId != m_lastGroupId;
-    m_lastGroupId = groupId;
     const wxString outputName = GetOutputProfile();
     const bool outputChanged = !outputName.IsSameAs(m_lastOutputProfile, false);
-    m_lastOutputProfile = outputName;
     if (!groupChanged && !outputChanged)
     {
         if (group && m_manager->IsSuperImposeColorGroup(group))
@@ -493,18 +493,38 @@ void SpotColorsView::OnProfileChanged()
     }
     if (row < 0 || output < 0 || !group)
     {
+        m_lastGroupId = groupId;
+        m_lastOutputProfile = outputName;
         ClearGroup();
         m_lastGroupRow = -1;
         if (m_clearTonerMode)
             UpdateClearTonerTools();
         return;
     }
-    LoadGroup(row, *group, groupChanged);
+    // The colours are read before anything on the page changes. Where the server refuses them, as while another
+    // operator holds its file, the page goes on showing the group under the output profile that it showed, and
+    // its group list and its choice say so again.
+    std::vector<stSwatch*> swatches;
+    try
+    {
+        m_manager->GetAllColorSwatches(GetCurrentSelectedOutputProfileID(), group->id, swatches);
+    }
+    catch (...)
+    {
+        m_manager->ReleaseAllColorSwatches(swatches);
+        if (!IsJobPropertiesMode() && !m_lastOutputProfile.empty())
+            m_outputChoice->SetStringSelection(m_lastOutputProfile);
+        SelectShownGroup(m_lastGroupId);
+        throw;
+    }
+    m_lastGroupId = groupId;
+    m_lastOutputProfile = outputName;
+    LoadGroup(row, *group, groupChanged, std::move(swatches));
     if (m_clearTonerMode)
         UpdateClearTonerTools();
 }
 
-void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
+void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged, std::vector<stSwatch*> swatches)
 {
     // Under another output profile the same colours keep their rows and take the new values, and the
     // group's information stays as it is.
@@ -513,9 +533,7 @@ void SpotColorsView::LoadGroup(long row, stProfile& group, bool groupChanged)
         m_swatchList->ClearData();
         m_info->ClearAllValues();
     }
-    std::vector<stSwatch*> swatches;
     const wxString outputId = GetCurrentSelectedOutputProfileID();
-    m_manager->GetAllColorSwatches(outputId, group.id, swatches);
     ShowManagersDamage();
     const bool clearToner = m_manager->IsClearTonerGroup(&group);
     if (m_clearTonerMode && clearToner)

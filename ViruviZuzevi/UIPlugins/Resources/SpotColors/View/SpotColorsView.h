@@ -251,7 +251,8 @@ private:
     void UpdateOutProfilePaperSource();
     void RecreateList();
     void OnProfileChanged();
-    void LoadGroup(long row, stProfile& group, bool groupChanged);
+    /// Shows the group's colours, as read for the selected output profile.
+    void LoadGroup(long row, stProfile& group, bool groupChanged, std::vector<stSwatch*> swatches);
     void UpdateClearTonerTools();
     void ResetControls();
     void StopListening();
