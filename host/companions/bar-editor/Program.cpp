@@ -10,6 +10,7 @@
 #include <orvane/ui/Desktop.h>
 
 #include <wx/app.h>
+#include <wx/msgdlg.h>
 
 #include <iostream>
 #include <map>
@@ -48,7 +49,15 @@ public:
                             });
         if (!dialog.IsReady())
         {
-            std::cerr << "bar-editor: the server did not let us in.\n";
+            if (dialog.WhyNotReady().empty())
+            {
+                std::cerr << "bar-editor: the server did not let us in.\n";
+                return EXIT_FAILURE;
+            }
+            // The server took us in but could not read its bars, as while another operator holds its file: the
+            // operator, who asked for the editor, is told why it does not open.
+            wxMessageBox(_("The control bar could not be opened.") + ' ' + dialog.WhyNotReady(),
+                         _("Control Bar Editor"), wxOK | wxICON_ERROR);
             return EXIT_FAILURE;
         }
         return dialog.ShowModal() == wxID_OK ? EXIT_SUCCESS : EXIT_FAILURE;
