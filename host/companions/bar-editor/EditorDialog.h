@@ -22,7 +22,7 @@ public:
 
     /// False when the server refused to show the bar.
     bool IsReady() const { return m_ready; }
-    /// Why the server, which took the login, did not show the bar; empty when it did, or did not say.
+    /// Why the server, which took the login, did not show the bar; empty when it showed it, or refused the login.
     const wxString& WhyNotReady() const { return m_whyNotReady; }
 
 private:
