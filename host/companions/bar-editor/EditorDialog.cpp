@@ -32,6 +32,13 @@ wxString FreeName(const wxString& name, const Json::Value& names)
     return candidate;
 }
 
+/// What the operator is told of a refusal: the reason that the server gave, or that it gave none.
+wxString ReadRefusal(const Json::Value& answer)
+{
+    const wxString reason = TextOf(answer[BarEditorRequest::Refused]);
+    return reason.empty() ? _("The server did not say why.") : reason;
+}
+
 } // namespace
 
 EditorDialog::EditorDialog(wxSize size, const wxString& state, const wxString& bar, const wxString& copyName,
@@ -44,7 +51,10 @@ EditorDialog::EditorDialog(wxSize size, const wxString& state, const wxString& b
     read["Action"] = BarEditorRequest::Read;
     read["Bar"] = JsonOf(bar);
     const Json::Value answer = m_link(read);
-    m_ready = answer.isObject() && (bar.empty() || answer["Bar"].isObject());
+    const bool refused = answer.isObject() && answer.isMember(BarEditorRequest::Refused);
+    m_ready = answer.isObject() && !refused && (bar.empty() || answer["Bar"].isObject());
+    if (refused)
+        m_whyNotReady = ReadRefusal(answer);
     m_items = answer["JobItems"];
     const Json::Value& loaded = answer["Bar"];
 
@@ -101,9 +111,14 @@ void EditorDialog::OnOK(wxCommandEvent&)
     save["Bar"] = bar;
     if (!m_original.empty())
         save["Original"] = JsonOf(m_original);
-    if (m_name->GetValue().Strip(wxString::both).empty() || !m_link(save))
+    const Json::Value answer = m_name->GetValue().Strip(wxString::both).empty() ? Json::Value() : m_link(save);
+    if (!answer.isObject() || answer.isMember(BarEditorRequest::Refused))
     {
-        wxMessageBox(_("The control bar could not be saved."), GetTitle(), wxOK | wxICON_ERROR, this);
+        // The edits stay, so that the operator can try again once the server lets the change through.
+        wxString text = _("The control bar could not be saved.");
+        if (answer.isObject())
+            text << ' ' << ReadRefusal(answer);
+        wxMessageBox(text, GetTitle(), wxOK | wxICON_ERROR, this);
         return;
     }
     EndModal(wxID_OK);

@@ -13,7 +13,8 @@ class wxTextCtrl;
 class EditorDialog : public wxDialog
 {
 public:
-    /// Sends a request with the login added, and gives the answer; null for a refusal.
+    /// Sends a request with the login added, and gives the answer; null for a refusal of the login, and one with
+    /// BarEditorRequest::Refused for a refusal of the server's file.
     using Link = std::function<Json::Value(Json::Value request)>;
 
     /// `state` is "Edit", "Duplicate" or empty for a new bar; `bar` the bar to load, `copyName` a duplicate's.
@@ -21,6 +22,8 @@ public:
 
     /// False when the server refused to show the bar.
     bool IsReady() const { return m_ready; }
+    /// Why the server, which took the login, did not show the bar; empty when it showed it, or refused the login.
+    const wxString& WhyNotReady() const { return m_whyNotReady; }
 
 private:
     void OnOK(wxCommandEvent&);
@@ -28,6 +31,7 @@ private:
     Link m_link;
     wxString m_original;
     bool m_ready = false;
+    wxString m_whyNotReady;
     Json::Value m_items;
     wxTextCtrl* m_name = nullptr;
     wxTextCtrl* m_file = nullptr;

@@ -7,12 +7,16 @@
 #include <orvane/appdata/JsonUtil.h>
 #include <orvane/appdata/Settings.h>
 #include <orvane/framework/ServerPort.h>
+#include <orvane/framework/ServerWait.h>
 #include <orvane/ui/Desktop.h>
 
 #include <wx/app.h>
+#include <wx/msgdlg.h>
 
+#include <atomic>
 #include <iostream>
 #include <map>
+#include <thread>
 
 namespace
 {
@@ -23,6 +27,21 @@ constexpr int UsageError = 2;
 wxString Setting(const Json::Value& settings, const char* key)
 {
     return wxString::FromUTF8(settings[key].asString());
+}
+
+/// Asks the server from a thread of its own: while the server waits for another operator's hold on its file, the
+/// editor's window goes on drawing under a busy cursor, and what the operator does meanwhile is dropped.
+Json::Value CallWithWindowsAnswering(const Json::Value& request)
+{
+    std::atomic<bool> answered = false;
+    Json::Value answer;
+    std::thread call([&] {
+        answer = ServerPort::Call(request);
+        answered = true;
+    });
+    ServerWait::WaitWithWindowsAnswering([&] { return answered.load(); }, ServerWait::Clock::time_point::max());
+    call.join();
+    return answer;
 }
 
 class EditorApp : public wxApp
@@ -44,11 +63,19 @@ public:
                                 request["Address"] = m_settings["URL"];
                                 request["User"] = m_settings["User"];
                                 request["Password"] = m_settings["Password"];
-                                return ServerPort::Call(request);
+                                return CallWithWindowsAnswering(request);
                             });
         if (!dialog.IsReady())
         {
-            std::cerr << "bar-editor: the server did not let us in.\n";
+            if (dialog.WhyNotReady().empty())
+            {
+                std::cerr << "bar-editor: the server did not let us in.\n";
+                return EXIT_FAILURE;
+            }
+            // The server took us in but could not read its bars, as while another operator holds its file: the
+            // operator, who asked for the editor, is told why it does not open.
+            wxMessageBox(_("The control bar could not be opened.") + ' ' + dialog.WhyNotReady(),
+                         _("Control Bar Editor"), wxOK | wxICON_ERROR);
             return EXIT_FAILURE;
         }
         return dialog.ShowModal() == wxID_OK ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -16,6 +16,8 @@ namespace BarEditorRequest
 {
 constexpr auto Read = "ReadControlBars"; ///< with "Bar": the names, that bar, the server's job items
 constexpr auto Save = "SaveControlBar";  ///< with "Bar" (a bar) and perhaps "Original", the bar it copies
+/// In an answer: the server took the login but could not do what was asked; the text says why, and may be empty.
+constexpr auto Refused = "Refused";
 } // namespace BarEditorRequest
 
 /// The colour bar of a control bar: which EPS file, in which corner, how far from the edges.

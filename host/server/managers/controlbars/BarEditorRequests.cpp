@@ -1,7 +1,10 @@
 #include "server/managers/controlbars/BarEditorRequests.h"
 
 #include "server/ServerPool.h"
+#include "server/Store.h"
 #include "server/managers/controlbars/BarSet.h"
+
+#include <orvane/framework/ChangeFailure.h>
 
 #include <algorithm>
 
@@ -25,6 +28,13 @@ Json::Value Describe(const BarSet& set, const wxString& barName)
     }
     if (const StoredBar* bar = set.Find(barName))
         answer["Bar"] = JsonOfBar(*bar);
+    return answer;
+}
+
+Json::Value Refusal(const wxString& reason)
+{
+    Json::Value answer;
+    answer[BarEditorRequest::Refused] = JsonOf(reason);
     return answer;
 }
 
@@ -64,22 +74,31 @@ Json::Value AnswerBarEditorProgram(const ServerPool& servers, const Json::Value&
     HalvoServer& server = *found;
     const BarServerKind kind = BarServerKind::Editor;
 
-    if (request["Action"] == BarEditorRequest::Read)
-        return Describe(ReadBarSet(server.Data(), kind), TextOf(request["Bar"]));
+    try
+    {
+        if (request["Action"] == BarEditorRequest::Read)
+            return Describe(ReadBarSet(server.Data(), kind), TextOf(request["Bar"]));
 
-    const Json::Value& bar = request["Bar"];
-    if (request["Action"] != BarEditorRequest::Save || !bar.isObject() || TextOf(bar["name"]).empty() ||
-        server.UserLevel() != UserLevel::Administrator)
-        return {};
-    BarSet saved;
-    const bool done = server.Change(SaveChange, [&](Store& store) {
-        saved = ReadBarSet(store, kind);
-        const wxString original = TextOf(request["Original"]);
-        const StoredBar* copied = saved.Find(original.empty() ? TextOf(bar["name"]) : original);
-        saved.Put(BarOf(bar, saved, copied));
-        ++saved.revision;
-        WriteBarSet(store, kind, saved);
-        return true;
-    });
-    return done ? Describe(saved, TextOf(bar["name"])) : Json::Value();
+        const Json::Value& bar = request["Bar"];
+        if (request["Action"] != BarEditorRequest::Save || !bar.isObject() || TextOf(bar["name"]).empty() ||
+            server.UserLevel() != UserLevel::Administrator)
+            return {};
+        BarSet saved;
+        const bool done = server.Change(SaveChange, [&](Store& store) {
+            saved = ReadBarSet(store, kind);
+            const wxString original = TextOf(request["Original"]);
+            const StoredBar* copied = saved.Find(original.empty() ? TextOf(bar["name"]) : original);
+            saved.Put(BarOf(bar, saved, copied));
+            ++saved.revision;
+            WriteBarSet(store, kind, saved);
+            return true;
+        });
+        return done ? Describe(saved, TextOf(bar["name"])) : Refusal(ChangeFailureSentence(TakeLastChangeFailure()));
+    }
+    catch (const StoreError& error)
+    {
+        // The editor is a program of its own: it tells its operator why, as a page would.
+        return Refusal(error.Failure() == ChangeFailure::None ? wxString::FromUTF8(error.what())
+                                                              : ChangeFailureSentence(error.Failure()));
+    }
 }

@@ -5,6 +5,7 @@
 #include "server/managers/controlbars/SampleControlBars.h"
 #include "server/managers/controlbars/SimulatedControlBars.h"
 #include "support/Fixtures.h"
+#include "support/HeldStore.h"
 
 #include <orvane/framework/Files.h>
 
@@ -579,6 +580,45 @@ TEST_F(ControlBars, TheEditorMustLogInToAServerOfItsKind)
     const StoredBar* copy = bars.Find("Coated copy");
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->rawData.size(), 2u);
+}
+
+TEST_F(ControlBars, TheEditorIsToldWhyItCannotReadOrSaveWhileAnotherProcessHoldsTheServersFile)
+{
+    server->SetCapability("ControlBars", "Editor");
+    Use(SampleServer::Color);
+    const ZAZE_DataSource& source = server->DataSource();
+    Json::Value request;
+    request["Address"] = JsonOf(source.getIPstr());
+    request["User"] = JsonOf(source.getLoginUserName());
+    request["Password"] = JsonOf(source.getLoginPassword());
+    request["Bar"] = "Coated";
+    Json::Value save = request;
+    save["Action"] = BarEditorRequest::Save;
+    save["Original"] = "Coated";
+    save["Bar"] = Json::objectValue;
+    save["Bar"]["name"] = "Coated copy";
+    Json::Value read = request;
+    read["Action"] = BarEditorRequest::Read;
+
+    const struct
+    {
+        test::Hold hold;
+        const Json::Value& request;
+    } rows[] = {{test::Hold::Whole, read}, {test::Hold::Writing, save}, {test::Hold::Whole, save}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.request["Action"].asString() + (row.hold == test::Hold::Whole ? " whole" : " writing"));
+        test::HeldStore held(server->File(), row.hold);
+        server->SetBusyWait(std::chrono::milliseconds(300));
+        const Json::Value answer = AnswerBarEditorProgram(Servers(), row.request);
+        EXPECT_EQ(answer[BarEditorRequest::Refused], "The server is busy with another operator.");
+        EXPECT_FALSE(answer.isMember("Bar"));
+        held.LetGo();
+        EXPECT_FALSE(ReadBarSet(server->Data(), BarServerKind::Editor).Find("Coated copy"));
+    }
+    // Once the file is let go, the same requests are answered.
+    EXPECT_TRUE(AnswerBarEditorProgram(Servers(), read)["Bar"].isObject());
+    EXPECT_TRUE(AnswerBarEditorProgram(Servers(), save)["Bar"].isObject());
 }
 
 } // namespace
