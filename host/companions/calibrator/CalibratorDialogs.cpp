@@ -35,7 +35,8 @@ wxStaticText* NewValue(wxWindow* dialog, const wxString& text)
 
 CalibratorDialog::CalibratorDialog(wxWindow* parent, const wxString& title, CalibratorLink link)
     : wxDialog(parent, DialogId, title), m_link(std::move(link)),
-      m_form(new wxFlexGridSizer(2, FromDIP(wxSize(Margin, Gap)))), m_failure(NewValue(this, {}))
+      m_unplacedForm(std::make_unique<wxFlexGridSizer>(2, FromDIP(wxSize(Margin, Gap)))), m_form(m_unplacedForm.get()),
+      m_failure(NewValue(this, {}))
 {
     SetBackgroundColour(GetTheme("Dialog").background);
     m_failure->SetForegroundColour(GetTheme("Dialog").alertText);
@@ -104,7 +105,7 @@ void CalibratorDialog::Finish(std::initializer_list<wxWindow*> buttons, wxWindow
         row->Add(button, wxSizerFlags().Border(wxLEFT, FromDIP(Gap)));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(m_form, wxSizerFlags().Expand());
+    column->Add(m_unplacedForm.release(), wxSizerFlags().Expand());
     if (list)
         column->Add(list, wxSizerFlags(1).Expand().Border(wxTOP, FromDIP(Gap)));
     column->Add(m_failure, wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, FromDIP(Gap / 2)));

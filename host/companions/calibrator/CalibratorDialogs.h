@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 
 #include <functional>
+#include <memory>
 
 /// The way to one server: the program's through the server port, the bundle's through its manager. It answers
 /// as CalibratorManager::AnswerCalibrator() does.
@@ -40,6 +41,8 @@ protected:
 private:
     const CalibratorLink m_link;
     Json::Value m_state;
+    /// The dialog's until Finish() lays it out: a dialog whose making the server cut off takes it along.
+    std::unique_ptr<wxFlexGridSizer> m_unplacedForm;
     wxFlexGridSizer* m_form;
     wxStaticText* m_failure;
 };

@@ -88,12 +88,19 @@ void CalibratorView::RunInBundle(const std::function<void(ICalibrator&)>& operat
     ICalibrator* calibrator = GetICalibrator(library);
     if (!calibrator)
         return;
+    // The bundle's calibrator goes back to it before the bundle is unloaded, however the operation ends: the
+    // server may refuse what it reads, as while another operator holds its file.
+    struct Release
+    {
+        const wxDynamicLibrary& library;
+        ICalibrator*& calibrator;
+        ~Release() { ReleaseICalibrator(library, &calibrator); }
+    } const release{library, calibrator};
 
     if (!ServerHasGone())
         operation(*calibrator);
     if (DCData::Instance().IsValidDataSource())
         UpdateJobSummaryInfo(*DCData::Instance().GetDataSource());
-    ReleaseICalibrator(library, &calibrator);
 }
 
 ICalibrator* CalibratorView::GetICalibrator(wxDynamicLibrary& library)

@@ -2,6 +2,7 @@
 #include "UIPlugins/General/ToolsAndUtilities/ToolsButtonPanel.h"
 #include "server/Calibration.h"
 #include "support/Fixtures.h"
+#include "support/HeldStore.h"
 #include "support/OtherProgram.h"
 
 #include <orvane/framework/Files.h>
@@ -194,6 +195,26 @@ TEST_F(ToolsPage, TheBundleCalibratesManagesAndKeepsPreferences)
     EXPECT_TRUE(Calibration()["Records"].empty());
     EXPECT_EQ(Updates(), 3);
     EXPECT_THAT(test::TextOf(&Window()), Not(HasSubstr("Calibrated ")));
+}
+
+// The calibrator and its dialog go also when the server refuses what they read; under the leak checker what is
+// left behind fails the program.
+TEST_F(ToolsPage, ACalibrationThatTheServersFileRefusesIsToldAndLeavesNothingBehind)
+{
+    wxWindow* page = Open(SampleServer::Monochrome);
+    const Json::Value before = Calibration();
+    {
+        test::HeldStore held(Server().File(), test::Hold::Whole);
+        Server().SetBusyWait(std::chrono::milliseconds(300));
+        const test::AnyNumberOfMessages told("The server is busy with another operator.");
+        test::Click(page, "Calibrate");
+        WaitForIdle();
+        EXPECT_TRUE(std::ranges::any_of(test::Messages(), [](const test::Message& message) {
+            return message.text.Contains("The server is busy with another operator.");
+        }));
+    }
+    EXPECT_EQ(Calibration(), before);
+    EXPECT_TRUE(Server().IsConnected());
 }
 
 TEST_F(ToolsPage, AJobIsCalibratedAfterTheBundlesWarning)
