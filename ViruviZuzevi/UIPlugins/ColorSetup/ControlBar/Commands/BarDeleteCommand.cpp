@@ -59,7 +59,6 @@ void DeleteSelectedBars(BarRows& rows)
         const wxString& name = names[index];
         if (name == manager.m_systemDefaultBarName || manager.DeleteControlBar(name) != 0)
             continue;
-        rows.FillList(0);
         const auto refusal = [&] {
             return RefusalOf(name, deleted, LeftAfter(names, index, manager.m_systemDefaultBarName));
         };
@@ -71,4 +70,6 @@ void DeleteSelectedBars(BarRows& rows)
         }
         deleted.push_back(name);
     }
+    // Once, for all the bars deleted: a refill for each would make a delete of many bars grow with their square.
+    rows.FillList(0);
 }
