@@ -622,6 +622,12 @@ void BackupRun::Run(HalvoServer& server, const BackupOrder& order, const BackupC
         else
             Restore(server, order, callbacks, go);
     }
+    catch (const StoreError& error)
+    {
+        std::cerr << "The backup of " << server.Name() << " failed: " << error.what() << '\n';
+        Reporter(callbacks, 0).End(error.Failure() == ChangeFailure::Busy ? BR_STATUS_BUSY : BR_STATUS_FAILED,
+                                   order.mask);
+    }
     catch (const std::exception& error)
     {
         std::cerr << "The backup of " << server.Name() << " failed: " << error.what() << '\n';

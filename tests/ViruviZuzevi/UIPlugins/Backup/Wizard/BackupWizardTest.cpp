@@ -20,6 +20,7 @@
 #include "support/Environment.h"
 #include "support/FaultTable.h"
 #include "support/Fixtures.h"
+#include "support/HeldStore.h"
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/framework/Files.h>
@@ -759,6 +760,22 @@ TEST_F(BackupWizard, FailuresAreToldAndOneFailingCategoryIsAWarning)
         Finish(wizard);
     });
     EXPECT_FALSE(fs::exists(Folder() / "full.hvb"));
+}
+
+TEST_F(BackupWizard, ABackupWhileAnotherProcessHoldsTheWholeFileEndsSayingThatTheServerIsBusy)
+{
+    HalvoServer& server = Open();
+    test::HeldStore held(server.File(), test::Hold::Whole);
+    server.SetBusyWait(std::chrono::milliseconds(300));
+    FromTools([&](BackupRestoreWizard& wizard) {
+        Next(wizard);
+        Tick(wizard, "Select All");
+        ToBackupSummary(wizard, "held.hvb");
+        EXPECT_THAT(SummaryOf(wizard), ElementsAre("Backup failed", "The server is busy with another operator."));
+        Finish(wizard);
+    });
+    EXPECT_FALSE(fs::exists(Folder() / "held.hvb"));
+    EXPECT_TRUE(server.IsConnected());
 }
 
 TEST_F(BackupWizard, AnInvalidNameIsRefusedAndReset)
