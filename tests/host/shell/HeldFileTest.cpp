@@ -7,6 +7,7 @@
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Workflows/JobPresets/JobPresetsView.h"
+#include "UIPlugins/Workflows/VirtualPrinters/Dialog/VirtualPrinterDialog.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "controls/CustomChoiceBox.h"
@@ -23,6 +24,7 @@
 #include <orvane/ui/VyrPlainButton.h>
 #include <orvane/ui/wxVListBoxExtended.h>
 
+#include <wx/choice.h>
 #include <wx/evtloop.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
@@ -365,6 +367,35 @@ INSTANTIATE_TEST_SUITE_P(
         GroupsPagePick{"SpecialtyColorGroup", "Specialty Colors",
                        [](SwatchGroupsPage& page) { PickGroup(page, SampleSpotGroup::Silver); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(HeldFile, APrintersJobPropertiesThatCannotBeReadLeaveTheChoiceAsItWas)
+{
+    HalvoServer& server = Connect(SampleServer::Monochrome);
+    auto& page = dynamic_cast<VirtualPrintersView&>(*OpenPage("Virtual Printers"));
+    WaitForIdle();
+    const test::AnyNumberOfMessages told(Busy);
+    test::ExpectDialog<VirtualPrinterDialog>([&](VirtualPrinterDialog& dialog) {
+        auto& choice = dynamic_cast<wxChoice&>(*wxWindow::FindWindowByName("Job properties", &dialog));
+        ASSERT_EQ(choice.GetStringSelection(), "Custom");
+        // The other process takes the file once the printer's dialog has been filled.
+        test::HeldStore held(server.File(), GetParam());
+        server.SetBusyWait(ShortWait);
+        if (GetParam() == test::Hold::Writing) // reading needs no wait
+            test::ExpectDialog([](wxDialog& properties) { test::Click(&properties, "Cancel"); });
+        test::Choose(choice, "Define...");
+        EXPECT_TRUE(test::WaitUntil([&] {
+            WaitForIdle();
+            return choice.IsEnabled();
+        })) << "the choice is not left off";
+        EXPECT_EQ(choice.GetStringSelection(), "Custom");
+        test::Click(&dialog, "Cancel");
+    });
+    test::Click(*page.ToolButton(vpEdit));
+    WaitForIdle();
+    EXPECT_TRUE(test::DialogsAreDone());
+    EXPECT_EQ(TimesSaidBusy() > 0, GetParam() == test::Hold::Whole);
+    EXPECT_TRUE(server.IsConnected());
+}
 
 INSTANTIATE_TEST_SUITE_P(BothHolds, HeldFile, testing::Values(test::Hold::Writing, test::Hold::Whole),
                          [](const auto& info) { return info.param == test::Hold::Whole ? "Whole" : "Writing"; });

@@ -29,7 +29,8 @@ enum _BR_STATUS : int
     BR_STATUS_DISK_FULL = -7,
     /// A progress report that says nothing of the outcome either: the restore waits for another restore of
     /// the server to end, until a report of BR_STATUS_NONE says that it runs.
-    BR_STATUS_WAITING = -8
+    BR_STATUS_WAITING = -8,
+    BR_STATUS_BUSY = -9 ///< another operator held the server's file for longer than the run waits
 };
 
 /// What the preferences callback is asked for.

@@ -10,6 +10,7 @@
 #include "server/managers/backup/RestoreJournal.h"
 #include "server/managers/RunDrafts.h"
 
+#include <orvane/framework/ChangeFailure.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Utf8.h>
 
@@ -526,6 +527,9 @@ void Restore(HalvoServer& server, const BackupOrder& order, const BackupCallback
     {
         // Nothing of the restore was kept, and the client's files stay as they were with it.
         failed |= wanted;
+        // Why, where the operator can do something about it, as when another operator held the file.
+        if (const wxString why = ChangeFailureSentence(TakeLastChangeFailure()); !aborted && !why.empty())
+            problems.push_back(why.utf8_string());
     }
     else
     {
@@ -621,6 +625,12 @@ void BackupRun::Run(HalvoServer& server, const BackupOrder& order, const BackupC
             Backup(server, order, callbacks, go);
         else
             Restore(server, order, callbacks, go);
+    }
+    catch (const StoreError& error)
+    {
+        std::cerr << "The backup of " << server.Name() << " failed: " << error.what() << '\n';
+        Reporter(callbacks, 0).End(error.Failure() == ChangeFailure::Busy ? BR_STATUS_BUSY : BR_STATUS_FAILED,
+                                   order.mask);
     }
     catch (const std::exception& error)
     {

@@ -36,7 +36,18 @@ public:
         const BackupReader reader(file);
         if (reader.Problem() != BackupProblem::None)
             return {};
-        return BundleFit(ModelOf(m_server), reader).LeftOut(mask, m_server.Data());
+        try
+        {
+            return BundleFit(ModelOf(m_server), reader).LeftOut(mask, m_server.Data());
+        }
+        catch (const StoreError& error)
+        {
+            // While another operator holds the server's file the notes are left out: the restore's own summary
+            // tells why it was not made, and the wizard goes on to it all the same.
+            if (error.Failure() != ChangeFailure::Busy)
+                throw;
+            return {};
+        }
     }
 
     std::unique_ptr<BackupTask> Start(BackupOrder order, BackupCallbacks callbacks) override

@@ -5,6 +5,7 @@
 #include "util/VyrHelper.h"
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/framework/ChangeFailure.h>
 #include <orvane/ui/QelLinkText.h>
 
 #include <wx/sizer.h>
@@ -43,6 +44,8 @@ void BackupCompletePage::Populate()
     if (status != BR_STATUS_DONE)
     {
         AddHeadline(_("Backup failed"));
+        if (status == BR_STATUS_BUSY)
+            AddText(ChangeFailureSentence(ChangeFailure::Busy));
         UpdateChildren();
         return;
     }

@@ -5,6 +5,7 @@
 #include "util/Modal.h"
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/framework/ChangeFailure.h>
 #include <orvane/ui/CNCustomPanel.h>
 
 #include <wx/sizer.h>
@@ -47,6 +48,8 @@ void RestoreCompletePage::Populate()
     if (status != BR_STATUS_DONE && status != BR_STATUS_ENDED)
     {
         AddHeadline(_("Restore failed"));
+        if (status == BR_STATUS_BUSY)
+            AddText(ChangeFailureSentence(ChangeFailure::Busy));
         UpdateChildren();
         return;
     }

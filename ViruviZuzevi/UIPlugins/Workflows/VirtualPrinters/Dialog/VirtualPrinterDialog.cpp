@@ -531,23 +531,40 @@ int VirtualPrinterDialog::LaunchJPHelper(long defaultTab)
 {
     m_settings.printerName = m_printerNameCtrl->GetValue();
     m_settings.printerName.Trim(true);
-    const int result = m_settings.Launch(defaultTab, IsModal() ? this : nullptr);
+    int result = wxID_CANCEL;
+    try
+    {
+        result = m_settings.Launch(defaultTab, IsModal() ? this : nullptr);
+    }
+    catch (...)
+    {
+        // The window did not open, as when the server refused what it reads while another operator held its
+        // file: the choice is given back as after a cancel, and the refusal goes on to be told.
+        ChooseLastJobPresetAgain();
+        throw;
+    }
     if (result == wxID_ABORT)
         return result;
     if (result == wxID_OK)
     {
         EnableOkButton();
         UpdatePresetLabel();
+        m_jobPresetChoice->Enable();
     }
     else
     {
-        if (m_lastJobPresetName.empty() || m_lastJobPresetName.IsSameAs(_("Define..."), false))
-            m_lastJobPresetName = _("Factory Default");
-        m_jobPresetChoice->SetStringSelection(m_lastJobPresetName);
-        m_jobPresetName = m_lastJobPresetName;
+        ChooseLastJobPresetAgain();
     }
-    m_jobPresetChoice->Enable();
     return result;
+}
+
+void VirtualPrinterDialog::ChooseLastJobPresetAgain()
+{
+    if (m_lastJobPresetName.empty() || m_lastJobPresetName.IsSameAs(_("Define..."), false))
+        m_lastJobPresetName = _("Factory Default");
+    m_jobPresetChoice->SetStringSelection(m_lastJobPresetName);
+    m_jobPresetName = m_lastJobPresetName;
+    m_jobPresetChoice->Enable();
 }
 
 void VirtualPrinterDialog::UpdateJobPresetData()

@@ -85,6 +85,8 @@ public:
     void UpdatePresetLabel();
     /// Has the job-properties window edit the settings; gives wxID_OK, wxID_CANCEL or wxID_ABORT.
     int LaunchJPHelper(long defaultTab);
+    /// Shows the job preset chosen before "Define...", and lets the operator choose again.
+    void ChooseLastJobPresetAgain();
     /// Builds the job-preset row on its own, into `sizer`: `label` at `labelWidth`, then the preset choice,
     /// whose events the dialog's handlers serve when `parent` is the dialog or a window in it. The dialog's
     /// own layout builds that row itself; a dialog that has the choice already gets no second one.

@@ -20,6 +20,7 @@
 #include "support/Environment.h"
 #include "support/FaultTable.h"
 #include "support/Fixtures.h"
+#include "support/HeldStore.h"
 
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/framework/Files.h>
@@ -759,6 +760,56 @@ TEST_F(BackupWizard, FailuresAreToldAndOneFailingCategoryIsAWarning)
         Finish(wizard);
     });
     EXPECT_FALSE(fs::exists(Folder() / "full.hvb"));
+}
+
+TEST_F(BackupWizard, ARestoreOrABackupWhileAnotherProcessHoldsTheWholeFileEndsSayingThatTheServerIsBusy)
+{
+    HalvoServer& server = Open();
+    Backup("before.hvb");
+    RemoveFromList("fonts", "PostScript", "Name", "Quill Mono");
+    const Json::Value fonts = server.Data().Get("fonts");
+    FontsView& page = OpenPage<FontsView>("Fonts");
+    constexpr auto busy = "The server is busy with another operator.";
+    // The pages' own readings meanwhile may be told too.
+    const test::AnyNumberOfMessages told(busy);
+
+    // The other process takes the file once the restore's categories have been read, as the run starts.
+    std::optional<test::HeldStore> held;
+    test::ExpectDialog<BackupRestoreWizard>([&](BackupRestoreWizard& wizard) {
+        RestoreFile(wizard, Folder() / "before.hvb", [&](BackupRestoreWizard&) {
+            held.emplace(server.File(), test::Hold::Whole);
+            server.SetBusyWait(std::chrono::milliseconds(300));
+        });
+        EXPECT_THAT(SummaryOf(wizard), Contains(busy));
+        Finish(wizard);
+    });
+    wxCommandEvent restore(wxEVT_MENU, FontsView::RestoreId);
+    page.ProcessWindowEvent(restore);
+    WaitForIdle();
+
+    FromTools([&](BackupRestoreWizard& wizard) {
+        Next(wizard);
+        Tick(wizard, "Select All");
+        ToBackupSummary(wizard, "held.hvb");
+        EXPECT_THAT(SummaryOf(wizard), ElementsAre("Backup failed", busy));
+        Finish(wizard);
+    });
+    EXPECT_FALSE(fs::exists(Folder() / "held.hvb"));
+    EXPECT_TRUE(test::DialogsAreDone());
+    held.reset();
+
+    // The same where the file is taken only as the restore commits.
+    server.GetFaults().FailAtCommit(0, ChangeFailure::Busy);
+    test::ExpectDialog<BackupRestoreWizard>([&](BackupRestoreWizard& wizard) {
+        RestoreFile(wizard, Folder() / "before.hvb");
+        EXPECT_THAT(SummaryOf(wizard), Contains(busy));
+        Finish(wizard);
+    });
+    page.ProcessWindowEvent(restore);
+    WaitForIdle();
+    EXPECT_TRUE(test::DialogsAreDone());
+    EXPECT_EQ(server.Data().Get("fonts"), fonts) << "nothing of the restores was kept";
+    EXPECT_TRUE(server.IsConnected());
 }
 
 TEST_F(BackupWizard, AnInvalidNameIsRefusedAndReset)
