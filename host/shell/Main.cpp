@@ -77,13 +77,20 @@ Options ParseOptions(std::span<char*> arguments)
     return options;
 }
 
-/// The fonts of the main window's texts and of the first page's, in the order in which they are first shown.
-std::vector<wxFont> FontsOfTheFirstWindow()
+/// The fonts of the main window's texts and of the first page's, the ways in which they are shown.
+struct FirstWindowFonts
+{
+    std::vector<wxFont> labels;
+    std::vector<wxFont> drawn; ///< by our own drawing: the side lists, a page's bars
+};
+
+FirstWindowFonts FontsOfTheFirstWindow()
 {
     const Theme& theme = GetTheme("Default");
     // The side lists are in the toolkit's font, which is the theme's too.
     const SideList::LineFonts lines = SideList::FontsFor(theme.textFont);
-    return {theme.textFont, lines.title, lines.detail, theme.headingFont, theme.titleFont, theme.smallFont};
+    return {.labels = {theme.textFont, theme.headingFont, theme.titleFont, theme.smallFont},
+            .drawn = {lines.title, lines.group, lines.detail, theme.barFont}};
 }
 
 void Complain(const wxString& text)
@@ -141,7 +148,8 @@ private:
         // The theme is chosen while the servers open, and before the first window.
         auto center = std::make_unique<DeviceCenter>(m_options.stateDir, [this] {
             UseLightTheme();
-            m_glyphs = StartPreparingGlyphs(FontsOfTheFirstWindow());
+            const FirstWindowFonts fonts = FontsOfTheFirstWindow();
+            m_glyphs = StartPreparingGlyphs(fonts.labels, fonts.drawn);
             ReadIconTheme();
         });
         const ServerPool& pool = center->Servers();

@@ -35,8 +35,14 @@ FontOptions DrawingOptions()
     return options;
 }
 
-void PrepareGlyphs(const std::vector<FontOptions>& optionsOfEach, double resolution,
-                   const std::vector<FontDescription>& fonts)
+/// Fonts to be prepared with the same options.
+struct GlyphWork
+{
+    FontOptions options;
+    std::vector<FontDescription> fonts;
+};
+
+void PrepareGlyphs(const std::vector<GlyphWork>& work, double resolution)
 {
     constexpr int Width = 1200; // room for the characters in the largest of the theme's fonts
     constexpr int Height = 40;
@@ -48,12 +54,12 @@ void PrepareGlyphs(const std::vector<FontOptions>& optionsOfEach, double resolut
     PangoFontMap* map = pango_cairo_font_map_new();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, Width, Height);
     cairo_t* cairo = cairo_create(surface);
-    for (const FontDescription& font : fonts)
+    for (const GlyphWork& each : work)
     {
-        for (const FontOptions& options : optionsOfEach)
+        for (const FontDescription& font : each.fonts)
         {
             PangoContext* context = pango_font_map_create_context(map);
-            pango_cairo_context_set_font_options(context, options.get());
+            pango_cairo_context_set_font_options(context, each.options.get());
             pango_cairo_context_set_resolution(context, resolution);
             PangoLayout* layout = pango_layout_new(context);
             pango_layout_set_font_description(layout, font.get());
@@ -66,6 +72,20 @@ void PrepareGlyphs(const std::vector<FontOptions>& optionsOfEach, double resolut
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
     g_object_unref(map);
+}
+
+/// Adds copies of the descriptions of `fonts` that `descriptions` does not hold yet.
+void AddDescriptions(const std::vector<wxFont>& fonts, std::vector<FontDescription>& descriptions)
+{
+    for (const wxFont& font : fonts)
+    {
+        const PangoFontDescription* description =
+            font.IsOk() ? font.GetNativeFontInfo()->description : nullptr;
+        if (description && std::ranges::none_of(descriptions, [&](const FontDescription& other) {
+                return pango_font_description_equal(other.get(), description);
+            }))
+            descriptions.emplace_back(pango_font_description_copy(description), pango_font_description_free);
+    }
 }
 
 } // namespace
@@ -158,33 +178,19 @@ void ReadIconTheme()
         std::ignore = gtk_icon_theme_has_icon(theme, "pan-down-symbolic");
 }
 
-std::jthread StartPreparingGlyphs(const std::vector<wxFont>& fonts)
+std::jthread StartPreparingGlyphs(const std::vector<wxFont>& labelFonts, const std::vector<wxFont>& drawnFonts)
 {
     // What the thread needs of the toolkit is read here, on the interface thread.
     GdkScreen* screen = gdk_screen_get_default();
     // The toolkit's labels take the screen's options; our own drawing takes those of the window's surface.
-    std::vector<FontOptions> optionsOfEach;
-    if (const cairo_font_options_t* labels = screen ? gdk_screen_get_font_options(screen) : nullptr)
-        optionsOfEach.emplace_back(cairo_font_options_copy(labels), cairo_font_options_destroy);
-    if (FontOptions drawing = DrawingOptions();
-        std::ranges::none_of(optionsOfEach, [&](const FontOptions& other) {
-            return cairo_font_options_equal(other.get(), drawing.get());
-        }))
-        optionsOfEach.push_back(std::move(drawing));
-
-    std::vector<FontDescription> descriptions;
-    for (const wxFont& font : fonts)
-    {
-        const PangoFontDescription* description =
-            font.IsOk() ? font.GetNativeFontInfo()->description : nullptr;
-        if (description && std::ranges::none_of(descriptions, [&](const FontDescription& other) {
-                return pango_font_description_equal(other.get(), description);
-            }))
-            descriptions.emplace_back(pango_font_description_copy(description), pango_font_description_free);
-    }
+    // Where the two are the same, a font that is both drawn and a label is prepared once.
+    std::vector<GlyphWork> work;
+    work.push_back({DrawingOptions(), {}});
+    AddDescriptions(drawnFonts, work.back().fonts);
+    if (const cairo_font_options_t* labels = screen ? gdk_screen_get_font_options(screen) : nullptr;
+        labels && !cairo_font_options_equal(labels, work.back().options.get()))
+        work.push_back({FontOptions(cairo_font_options_copy(labels), cairo_font_options_destroy), {}});
+    AddDescriptions(labelFonts, work.back().fonts);
     const double resolution = screen ? gdk_screen_get_resolution(screen) : -1;
-    return std::jthread(
-        [optionsOfEach = std::move(optionsOfEach), resolution, descriptions = std::move(descriptions)] {
-            PrepareGlyphs(optionsOfEach, resolution, descriptions);
-        });
+    return std::jthread([work = std::move(work), resolution] { PrepareGlyphs(work, resolution); });
 }

@@ -17,12 +17,14 @@ std::unique_ptr<wxLocale> MakeLocale(int language = wxLANGUAGE_DEFAULT);
 /// font is needed, and then everything waits for it; begun early, it is done while the window is being built.
 void StartReadingFonts();
 
-/// Has the glyphs of the printable ASCII characters laid out and drawn in each of `fonts` on a thread of its
-/// own, as the toolkit's labels show them and as our own drawing on a window does. The toolkit keeps what
-/// that costs (hinting each glyph is most of it) for every text that needs the same glyphs later, so the
-/// first window's texts find them ready. Call it once the theme is chosen; the thread must be joined before
-/// exit.
-[[nodiscard]] std::jthread StartPreparingGlyphs(const std::vector<wxFont>& fonts);
+/// Has the glyphs of the printable ASCII characters laid out and drawn on a thread of its own: in each of
+/// `labelFonts` as the toolkit's labels show them, and in each of `drawnFonts` as our own drawing on a window
+/// does. The two are hinted apart, so a font is only prepared the ways in which the first window shows it. The
+/// toolkit keeps what that costs (hinting each glyph is most of it) for every text that needs the same glyphs
+/// later, so the first window's texts find them ready. Call it once the theme is chosen; the thread must be
+/// joined before exit.
+[[nodiscard]] std::jthread StartPreparingGlyphs(const std::vector<wxFont>& labelFonts,
+                                                const std::vector<wxFont>& drawnFonts);
 
 /// Has the screen's icon theme read now. The first control whose look takes an icon of the theme, such as the
 /// arrow of a choice, would otherwise read the theme's index files as it is first drawn. GTK is not to be
