@@ -43,13 +43,18 @@ public:
         request["Address"] = m_options["-ip"];
         request["User"] = m_options["-username"];
         request["Password"] = m_password;
-        const bool loggedIn = !ServerPort::Call(request).isNull();
+        const Json::Value answer = ServerPort::Call(request);
+        const bool refused = answer.isObject() && answer.isMember(PigmoAction::Refused);
+        const bool loggedIn = !answer.isNull() && !refused;
 
         const wxString server = wxString::FromUTF8(m_options["-name"]);
-        const wxString text =
-            loggedIn ? wxString::Format(_("Pigmo works with the spot colours of %s (%s)."), server,
-                                        wxString::FromUTF8(m_options["-ip"]))
-                     : wxString::Format(_("Pigmo cannot log in to %s."), server);
+        wxString text = wxString::Format(_("Pigmo cannot log in to %s."), server);
+        if (loggedIn)
+            text = wxString::Format(_("Pigmo works with the spot colours of %s (%s)."), server,
+                                    wxString::FromUTF8(m_options["-ip"]));
+        else if (refused)
+            text = wxString::Format(_("Pigmo cannot start its work with %s."), server) + ' ' +
+                   wxString::FromUTF8(answer[PigmoAction::Refused].asString());
 
         wxDialog dialog(nullptr, wxID_ANY, _("Pigmo"));
         dialog.SetBackgroundColour(GetTheme("Dialog").background);

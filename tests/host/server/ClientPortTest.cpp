@@ -1,7 +1,9 @@
 #include "server/ClientPort.h"
 #include "server/GeneralState.h"
 #include "server/ServerPool.h"
+#include "server/managers/pigmo/SimulatedPigmo.h"
 #include "support/Fixtures.h"
+#include "support/HeldStore.h"
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/ServerPort.h>
@@ -58,6 +60,29 @@ TEST_F(ClientPortTest, EveryProgramIsAnsweredOnlyWithTheLoginOfAConnectedServer)
     server.DropConnection();
     for (const char* action : ProgramActions)
         EXPECT_TRUE(ServerPort::Call(LoginTo(server, action)).isNull()) << action << " after the connection dropped";
+}
+
+// A start that the server cannot record is answered with why, which the tool tells its operator, and never as a
+// refused login.
+TEST_F(ClientPortTest, APigmoStartThatTheServerCannotRecordIsAnsweredWithWhy)
+{
+    HalvoServer& server = Connect();
+    const Json::Value request = LoginTo(server, PigmoAction::Launched);
+    const Json::Value before = server.Data().Get(PigmoDocument);
+    server.GetFaults().RefuseNextChange();
+    const Json::Value refused = ServerPort::Call(request);
+    ASSERT_TRUE(refused.isObject());
+    EXPECT_TRUE(refused[PigmoAction::Refused].isString());
+    for (const test::Hold hold : {test::Hold::Writing, test::Hold::Whole})
+    {
+        test::HeldStore held(server.File(), hold);
+        server.SetBusyWait(std::chrono::milliseconds(300));
+        EXPECT_EQ(ServerPort::Call(request)[PigmoAction::Refused], "The server is busy with another operator.");
+    }
+    EXPECT_EQ(server.Data().Get(PigmoDocument), before);
+    const Json::Value recorded = ServerPort::Call(request);
+    EXPECT_FALSE(recorded.isMember(PigmoAction::Refused));
+    EXPECT_EQ(recorded["Launches"].asInt(), before["Launches"].asInt() + 1);
 }
 
 TEST_F(ClientPortTest, AMalformedRequestIsRefusedAndThePortGoesOn)

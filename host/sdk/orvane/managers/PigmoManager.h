@@ -7,6 +7,8 @@
 namespace PigmoAction
 {
 constexpr auto Launched = "PigmoLaunched";
+/// In an answer: the server took the login but could not record the start; the text says why, and may be empty.
+constexpr auto Refused = "Refused";
 } // namespace PigmoAction
 
 /// The Halvo Updater's request through the server port: installs the Halvo API, which the tool needs, on the

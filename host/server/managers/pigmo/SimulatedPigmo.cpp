@@ -1,8 +1,10 @@
 #include "server/managers/pigmo/SimulatedPigmo.h"
 
 #include "server/ServerPool.h"
+#include "server/Store.h"
 
 #include <orvane/appdata/Crypt.h>
+#include <orvane/framework/ChangeFailure.h>
 #include <orvane/framework/Files.h>
 #include <orvane/framework/Installation.h>
 #include <orvane/framework/Programs.h>
@@ -67,18 +69,32 @@ Json::Value AnswerPigmoProgram(const ServerPool& servers, const Json::Value& req
     if (!server)
         return {};
 
+    const auto refusal = [](const wxString& reason) {
+        Json::Value answer;
+        answer[PigmoAction::Refused] = JsonOf(reason);
+        return answer;
+    };
     const wxString user = server->DataSource().getLoginUserName();
-    const bool recorded = server->Change(PigmoAction::Launched, [&](Store& store) {
-        Json::Value document = store.Get(PigmoDocument);
-        if (document.isNull())
-            document = Json::objectValue;
-        document["Launches"] = document["Launches"].asInt() + 1;
-        document["LastLaunch"]["Time"] = Json::Int64{std::time(nullptr)};
-        document["LastLaunch"]["User"] = JsonOf(user);
-        store.Put(PigmoDocument, document);
-        return true;
-    });
-    return recorded ? server->Data().Get(PigmoDocument) : Json::Value();
+    try
+    {
+        const bool recorded = server->Change(PigmoAction::Launched, [&](Store& store) {
+            Json::Value document = store.Get(PigmoDocument);
+            if (document.isNull())
+                document = Json::objectValue;
+            document["Launches"] = document["Launches"].asInt() + 1;
+            document["LastLaunch"]["Time"] = Json::Int64{std::time(nullptr)};
+            document["LastLaunch"]["User"] = JsonOf(user);
+            store.Put(PigmoDocument, document);
+            return true;
+        });
+        // The tool tells its operator why, rather than taking a refused change for a refused login.
+        return recorded ? server->Data().Get(PigmoDocument) : refusal(ChangeFailureSentence(TakeLastChangeFailure()));
+    }
+    catch (const StoreError& error)
+    {
+        return refusal(error.Failure() == ChangeFailure::None ? wxString::FromUTF8(error.what())
+                                                              : ChangeFailureSentence(error.Failure()));
+    }
 }
 
 bool MarkHalvoAPIUpdated(Store& store)
