@@ -95,8 +95,11 @@ void PackageListBody::RefreshView()
     const std::vector<SoftwarePackage> packages = Packages();
     for (const SoftwarePackage& package : packages)
         AddRow(package, &package == &packages.front());
+    // A list that the server could not give, as while another operator holds its file, says so: it is no sign
+    // that there is nothing to install.
     if (packages.empty())
-        AddEntry(EmptyText(), _("Refresh asks the server again."));
+        AddEntry(m_manager->GetDamage().empty() ? EmptyText() : _("The list could not be read from the server."),
+                 _("Refresh asks the server again."));
     if (m_page == Page::Patches && m_manager->GetAvailableNextAPICount() > 0)
         AddInterfaceUpdateRow();
     m_list->FitInside();

@@ -328,6 +328,25 @@ std::string Shown(SwatchGroupsPage& page)
     return shown;
 }
 
+// A list of software that could not be read says so, and never that there is nothing to install.
+TEST_F(HeldWhole, AnUpdatesListThatCouldNotBeReadSaysSoAndNotThatTheServerIsUpToDate)
+{
+    Connect();
+    const test::AnyNumberOfMessages told(Busy);
+    {
+        test::HeldStore held(Server().File(), test::Hold::Whole);
+        Server().SetBusyWait(ShortWait);
+        for (const wxString name : {"Updates", "Patches"})
+        {
+            Pick(name);
+            const wxString shown = test::TextOf(Shell().Center().ShownPage());
+            EXPECT_THAT(shown, testing::HasSubstr("The list could not be read from the server.")) << name;
+            EXPECT_THAT(shown, testing::Not(testing::HasSubstr("The server is up to date."))) << name;
+            EXPECT_THAT(shown, testing::Not(testing::HasSubstr("The server has all its patches."))) << name;
+        }
+    }
+}
+
 class HeldRead : public WhileHeld<test::AppTest>, public testing::WithParamInterface<GroupsPagePick>
 {
 };
