@@ -84,6 +84,13 @@ void SaveSummary(wxWindow* parent, const SetupSummaryManager& manager, const Sum
                         wxString::Format(_("%s\nThe above file name is invalid."), name.GetFullName()));
     if (!VyrHelper::VyrIsDirWritable(name.GetPath(wxPATH_GET_VOLUME)))
         return Complain(parent, _("Access is denied."));
+    // A summary that the server could not give, as while another operator holds its file, is not saved as one
+    // that holds nothing.
+    stNodeInfo all;
+    manager.GetNodeInfo(SetupSummaryManager::CompleteSummaryKey(), all);
+    if (const wxString damage = manager.GetDamage(); all.children.empty() && !damage.empty())
+        return Complain(parent,
+                        wxString::Format(_("%s\nThe file could not be saved."), name.GetFullName()) + "\n\n" + damage);
 
     const bool saved = file.format == SetupSummaryManager::Text
                            ? ExportSummaryAsText(manager, file.path)

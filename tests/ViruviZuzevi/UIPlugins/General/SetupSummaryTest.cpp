@@ -5,6 +5,7 @@
 #include "controls/TimerMessageBox.h"
 #include "server/GeneralState.h"
 #include "support/Fixtures.h"
+#include "support/HeldStore.h"
 #include "support/Process.h"
 
 #include <orvane/appdata/Themer.h>
@@ -185,6 +186,20 @@ TEST_F(ServerConfiguration, SaveThatCannotBeDoneSaysWhyAndHarmsNoFile)
     ASSERT_TRUE(WriteWholeFile(folder / "mine.txt", "mine"));
     SaveAs(folder / "mine", SetupSummaryManager::Text, "mine.txt already exists", wxID_NO);
     EXPECT_EQ(ReadWholeFile(folder / "mine.txt"), "mine");
+}
+
+TEST_F(ServerConfiguration, ASummaryThatTheServerCouldNotGiveIsNotSavedAsAnEmptyOne)
+{
+    Connect();
+    const fs::path file = test::Home() / "summary.pdf";
+    {
+        test::HeldStore held(Server().File(), test::Hold::Whole);
+        Server().SetBusyWait(std::chrono::milliseconds(300));
+        const test::AnyNumberOfMessages told("The server is busy with another operator.");
+        OpenPage("Server Configuration");
+        SaveAs(file, SetupSummaryManager::Pdf, "The server is busy with another operator.");
+    }
+    EXPECT_FALSE(fs::exists(file));
 }
 
 TEST_F(ServerConfiguration, PrintsWithTheDefinedPropertiesAndWithoutThePassword)
