@@ -130,6 +130,15 @@ TEST_P(HeldFile, EveryPageIsFilledAndTheProgramGoesOnWithItsConnection)
         }
         held.LetGo();
     }
+    // Once the file is let go, a page that was built while it was held is shown whole when it is picked again.
+    for (const wxString& name : PageNames())
+    {
+        Pick(name);
+        const wxWindow* page = Shell().Center().ShownPage();
+        ASSERT_NE(page, nullptr) << name;
+        EXPECT_TRUE(page->IsEnabled()) << name;
+        EXPECT_FALSE(page->GetChildren().empty()) << name;
+    }
 }
 
 TEST_P(HeldFile, AChangeIsRefusedWithItsReasonWithinOneWaitAndTheProgramGoesOn)

@@ -78,7 +78,7 @@ GeneralInfoView::GeneralInfoView(enumViewState state, Session* session, wxWindow
 
 void GeneralInfoView::Initialize()
 {
-    if (m_bInitialized)
+    if (IsInitialized())
         return;
 
     const wxBusyCursor busy;
