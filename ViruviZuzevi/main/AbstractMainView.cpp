@@ -87,6 +87,13 @@ void AbstractMainView::Initialize(const InitializeData& navigation)
         ReInitializeFeature(*page);
         page->TakeFocus();
     }
+    else if (page && !navigation.hostSelection)
+    {
+        // A page whose build the store refused is built again as it is shown; where the host is on its way to
+        // a page, the page is built once it is there.
+        ShowFirstTime(*page);
+        page->TakeFocus();
+    }
     Layout();
 }
 
@@ -233,10 +240,14 @@ void AbstractMainView::OnDCSwitchToChild(wxCommandEvent& event)
         return;
 
     Analytics::SelectViewAction(m_book->GetPage(index)->GetName());
+    const bool wasCurrent = m_book->GetSelection() == index;
     m_book->SetSelection(index);
-    // The first page is current from the start, so the book never announces it.
-    if (!std::exchange(m_firstSwitchHandled, true) && index == 0)
-        SendNoteBookSelectionChangedEvent(0, 0);
+    // The book announces no page that is current already: the first one, current from the start, and one that
+    // stayed current while its build was refused, as while another process held the server's file.
+    const auto* page = PageAt<AbstractFeatureView>(*m_book, index);
+    const bool unbuilt = wasCurrent && page && !page->IsInitialized() && !IsSiblingPage(page->GetId());
+    if ((!std::exchange(m_firstSwitchHandled, true) && index == 0) || unbuilt)
+        SendNoteBookSelectionChangedEvent(index, index);
 }
 
 void AbstractMainView::SendNoteBookSelectionChangedEvent(int selection, int oldSelection)

@@ -301,6 +301,31 @@ TEST_F(HeldWhole, ACommandsDialogThatTheHoldKeptShutOpensOnceTheFileIsLetGo)
     EXPECT_TRUE(test::DialogsAreDone());
 }
 
+TEST_F(HeldWhole, APageWhoseBuildWasRefusedIsBuiltWhenItsSectionIsShownAgain)
+{
+    Connect();
+    const test::AnyNumberOfMessages told(Busy);
+    // The page stays its section's current one while the operator is elsewhere, so that going back to the
+    // section changes no page in it.
+    for (const char* name : {"Job Presets", "Virtual Printers"})
+    {
+        SCOPED_TRACE(name);
+        Pick("Fonts");
+        {
+            test::HeldStore held(Server().File(), test::Hold::Whole);
+            Server().SetBusyWait(ShortWait);
+            Pick(name);
+        }
+        Pick("Fonts");
+        Pick(name);
+        const wxWindow* page = Shell().Center().ShownPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetName(), name);
+        EXPECT_TRUE(page->IsEnabled());
+        EXPECT_FALSE(page->GetChildren().empty());
+    }
+}
+
 /// A pick of the operator's on a page of colour groups, which the page reads from the server.
 struct GroupsPagePick
 {
