@@ -193,6 +193,8 @@ bool AbstractMainView::PopulateFeatureView(int subTabId, long initManager)
         QueueInitializeManager(*page);
     else if (page->IsInitialized())
         page->Populate();
+    else
+        ShowFirstTime(*page); // its build was refused, as while another process held the server's file
     return true;
 }
 

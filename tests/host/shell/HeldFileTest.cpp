@@ -301,29 +301,82 @@ TEST_F(HeldWhole, ACommandsDialogThatTheHoldKeptShutOpensOnceTheFileIsLetGo)
     EXPECT_TRUE(test::DialogsAreDone());
 }
 
-TEST_F(HeldWhole, APageWhoseBuildWasRefusedIsBuiltWhenItsSectionIsShownAgain)
+TEST_F(HeldWhole, APageWhoseBuildWasRefusedIsBuiltWhenItIsShownOrRefreshedAgain)
 {
     Connect();
     const test::AnyNumberOfMessages told(Busy);
-    // The page stays its section's current one while the operator is elsewhere, so that going back to the
-    // section changes no page in it.
-    for (const char* name : {"Job Presets", "Virtual Printers"})
+    const struct
     {
-        SCOPED_TRACE(name);
+        const char* page;
+        std::function<void()> comeBack;
+    } rows[] = {
+        // The page stays its section's current one while the operator is elsewhere, so that going back to
+        // the section changes no page in it.
+        {"Job Presets",
+         [this] {
+             Pick("Fonts");
+             Pick("Job Presets");
+         }},
+        {"Virtual Printers",
+         [this] {
+             test::real::Focus(Shell().Tree());
+             test::real::PressKey(WXK_F5); // Refresh Page
+             WaitForIdle();
+         }},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.page);
         Pick("Fonts");
         {
             test::HeldStore held(Server().File(), test::Hold::Whole);
             Server().SetBusyWait(ShortWait);
-            Pick(name);
+            Pick(row.page);
         }
-        Pick("Fonts");
-        Pick(name);
-        const wxWindow* page = Shell().Center().ShownPage();
+        row.comeBack();
+        const auto* page = dynamic_cast<const AbstractFeatureView*>(Shell().Center().ShownPage());
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->GetName(), name);
+        EXPECT_EQ(page->GetName(), row.page);
+        EXPECT_TRUE(test::WaitUntil([&] { return page->IsInitialized() && page->IsFilled(); }));
         EXPECT_TRUE(page->IsEnabled());
         EXPECT_FALSE(page->GetChildren().empty());
     }
+}
+
+// Off for now: General Info, built again after the hold cut its build off, ends the program in the toolkit's
+// layout (a size allocation that reaches a window already gone), with the cleanup of the refused build as it
+// is here and as it was. Turn it on with the mend of that.
+TEST_F(HeldWhole, DISABLED_AServerPickedWhileItsFileIsHeldShowsItsFirstPageWholeOnceTheFileIsLetGo)
+{
+    // The operator has been on Aurora before, so that its tabs are known and its first page is built as it
+    // connects.
+    HalvoServer& aurora = Connect(SampleServer::Color);
+    Connect(SampleServer::Monochrome);
+    const test::AnyNumberOfMessages told(Busy);
+    test::HeldStore held(aurora.File(), test::Hold::Whole);
+    aurora.SetBusyWait(ShortWait);
+    const auto& servers = Shell().ServerList().Rows();
+    const auto listed = std::ranges::find(servers, wxString(SampleServer::Color), &SideList::Row::title);
+    ASSERT_NE(listed, servers.end());
+    const auto toldBefore = TimesSaidBusy();
+    Shell().ServerList().Pick(listed->id);
+    // Both the page's build and its manager's reading are refused.
+    ASSERT_TRUE(test::WaitUntil([&] { return TimesSaidBusy() > toldBefore; }));
+    WaitForIdle();
+    EXPECT_TRUE(aurora.IsConnected());
+
+    held.LetGo();
+    const auto page = [&] { return dynamic_cast<const AbstractFeatureView*>(Shell().Center().ShownPage()); };
+    test::real::Focus(Shell().Tree());
+    test::real::PressKey(WXK_F5); // Refresh Page
+    ASSERT_TRUE(test::WaitUntil([&] { return page() && page()->IsInitialized() && page()->IsFilled(); }));
+    WaitForIdle();
+    EXPECT_EQ(Shell().Center().Server(), &aurora);
+    EXPECT_EQ(page()->GetName(), "General Info");
+    EXPECT_TRUE(page()->IsEnabled());
+    EXPECT_FALSE(page()->GetChildren().empty());
+    EXPECT_TRUE(aurora.IsConnected());
+    EXPECT_TRUE(test::DialogsAreDone());
 }
 
 /// A pick of the operator's on a page of colour groups, which the page reads from the server.
@@ -705,3 +758,4 @@ TEST_F(HeldAtStart, TheWindowOpensWithTheOtherServersAndConnectsToTheHeldOneOnce
 }
 
 } // namespace
+
