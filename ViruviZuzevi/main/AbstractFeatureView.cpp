@@ -81,7 +81,8 @@ AbstractFeatureView::Building::Building(AbstractFeatureView& page)
 
 AbstractFeatureView::Building::~Building()
 {
-    if (std::uncaught_exceptions() <= m_exceptions)
+    m_page.m_buildRefused = std::uncaught_exceptions() > m_exceptions;
+    if (!m_page.m_buildRefused)
         return;
     // The build was cut off: what it made goes, and what the page had before, as controls that its
     // constructor made, stays.

@@ -41,6 +41,8 @@ public:
     virtual void CreateDefaultView() = 0;
 
     bool IsInitialized() const { return m_bInitialized; }
+    /// Whether the page's last build was refused by the store, so that it is to be built as it is next shown.
+    bool WasBuildRefused() const { return m_buildRefused; }
     /// False while the page waits for its manager.
     bool IsFilled() const { return m_filled; }
     bool IsReadOnly() const { return m_viewState == ViewState::ReadOnly; }
@@ -108,6 +110,7 @@ private:
     void ShowDamage(const wxString& damage);
 
     bool m_bInitialized = false;                 ///< set by Building alone
+    bool m_buildRefused = false;                 ///< set by Building alone
     FeatureManagerAbstract* m_manager = nullptr; ///< the one last asked
     wxWindow* m_damageNotice = nullptr;
     bool m_filled = true;

@@ -87,12 +87,10 @@ void AbstractMainView::Initialize(const InitializeData& navigation)
         ReInitializeFeature(*page);
         page->TakeFocus();
     }
-    else if (page && !navigation.hostSelection)
+    else if (page && page->WasBuildRefused() && !navigation.hostSelection)
     {
-        // A page whose build the store refused is built again as it is shown; where the host is on its way to
-        // a page, the page is built once it is there.
-        ShowFirstTime(*page);
-        page->TakeFocus();
+        // Where the host is on its way to a page, the page is built once it is there.
+        BuildAgain(*page);
     }
     Layout();
 }
@@ -148,6 +146,16 @@ void AbstractMainView::ShowFirstTime(AbstractFeatureView& page)
         QueueInitializeManager(page);
 }
 
+void AbstractMainView::BuildAgain(AbstractFeatureView& page)
+{
+    // As at its first showing, laid out as the book lays out a page that it shows.
+    ShowFirstTime(page);
+    Layout();
+    page.Layout();
+    Refresh();
+    page.TakeFocus();
+}
+
 void AbstractMainView::QueueInitializeManager(AbstractFeatureView& page) const
 {
     if (const stDCFeatureViewInfo* row = RowOf(page))
@@ -193,8 +201,8 @@ bool AbstractMainView::PopulateFeatureView(int subTabId, long initManager)
         QueueInitializeManager(*page);
     else if (page->IsInitialized())
         page->Populate();
-    else
-        ShowFirstTime(*page); // its build was refused, as while another process held the server's file
+    else if (page->WasBuildRefused())
+        BuildAgain(*page);
     return true;
 }
 
@@ -247,7 +255,7 @@ void AbstractMainView::OnDCSwitchToChild(wxCommandEvent& event)
     // The book announces no page that is current already: the first one, current from the start, and one that
     // stayed current while its build was refused, as while another process held the server's file.
     const auto* page = PageAt<AbstractFeatureView>(*m_book, index);
-    const bool unbuilt = wasCurrent && page && !page->IsInitialized() && !IsSiblingPage(page->GetId());
+    const bool unbuilt = wasCurrent && page && page->WasBuildRefused();
     if ((!std::exchange(m_firstSwitchHandled, true) && index == 0) || unbuilt)
         SendNoteBookSelectionChangedEvent(index, index);
 }

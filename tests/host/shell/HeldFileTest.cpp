@@ -343,10 +343,7 @@ TEST_F(HeldWhole, APageWhoseBuildWasRefusedIsBuiltWhenItIsShownOrRefreshedAgain)
     }
 }
 
-// Off for now: General Info, built again after the hold cut its build off, ends the program in the toolkit's
-// layout (a size allocation that reaches a window already gone), with the cleanup of the refused build as it
-// is here and as it was. Turn it on with the mend of that.
-TEST_F(HeldWhole, DISABLED_AServerPickedWhileItsFileIsHeldShowsItsFirstPageWholeOnceTheFileIsLetGo)
+TEST_F(HeldWhole, AServerPickedWhileItsFileIsHeldShowsItsFirstPageWholeOnceTheFileIsLetGo)
 {
     // The operator has been on Aurora before, so that its tabs are known and its first page is built as it
     // connects.
@@ -360,7 +357,7 @@ TEST_F(HeldWhole, DISABLED_AServerPickedWhileItsFileIsHeldShowsItsFirstPageWhole
     ASSERT_NE(listed, servers.end());
     const auto toldBefore = TimesSaidBusy();
     Shell().ServerList().Pick(listed->id);
-    // Both the page's build and its manager's reading are refused.
+    // The first page's build is refused, and the operator told that the server is busy.
     ASSERT_TRUE(test::WaitUntil([&] { return TimesSaidBusy() > toldBefore; }));
     WaitForIdle();
     EXPECT_TRUE(aurora.IsConnected());
