@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace
@@ -49,31 +50,56 @@ AbstractFeatureView::~AbstractFeatureView()
 
 void AbstractFeatureView::Initialize()
 {
-    if (!std::exchange(m_bInitialized, true))
+    if (m_bInitialized)
+        return;
+    // A page on the screen would have the toolkit map each new widget and fit it in at once; hidden, the page
+    // takes them all in one pass when it is shown again, before anything is drawn.
+    const bool shown = IsShown();
+    if (shown)
+        Hide();
+    try
     {
-        // A page on the screen would have the toolkit map each new widget and fit it in at once; hidden, the
-        // page takes them all in one pass when it is shown again, before anything is drawn.
-        const bool shown = IsShown();
-        if (shown)
-            Hide();
-        try
-        {
-            CreateDefaultView();
-        }
-        catch (...)
-        {
-            // The store refused what the page reads as it is built, as while another operator holds the server's
-            // file: the half that was made goes, and the page is built again when it is next filled, rather than
-            // filled half built.
-            SetSizer(nullptr);
-            DestroyChildren();
-            m_bInitialized = false;
-            if (shown)
-                Show();
-            throw;
-        }
+        const Building building(*this);
+        CreateDefaultView();
+    }
+    catch (...)
+    {
         if (shown)
             Show();
+        throw;
+    }
+    if (shown)
+        Show();
+}
+
+AbstractFeatureView::Building::Building(AbstractFeatureView& page)
+    : m_page(page), m_exceptions(std::uncaught_exceptions()), m_sizer(page.GetSizer()),
+      m_before(page.GetChildren().begin(), page.GetChildren().end())
+{
+    m_page.m_bInitialized = true;
+}
+
+AbstractFeatureView::Building::~Building()
+{
+    m_page.m_buildRefused = std::uncaught_exceptions() > m_exceptions;
+    if (!m_page.m_buildRefused)
+        return;
+    // The build was cut off: what it made goes, and what the page had before, as controls that its
+    // constructor made, stays.
+    m_page.m_bInitialized = false;
+    if (m_page.GetSizer() != m_sizer)
+        m_page.SetSizer(nullptr);
+    std::vector<wxWindow*> made;
+    for (wxWindow* child : m_page.GetChildren())
+    {
+        if (std::ranges::find(m_before, child) == m_before.end())
+            made.push_back(child);
+    }
+    for (wxWindow* child : made)
+    {
+        if (child == m_page.m_damageNotice)
+            m_page.m_damageNotice = nullptr;
+        child->Destroy();
     }
 }
 

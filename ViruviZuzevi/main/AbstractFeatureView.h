@@ -10,6 +10,7 @@
 
 #include <mutex>
 #include <set>
+#include <vector>
 
 /// The base of every sub-tab's page. A page builds its widgets at its first showing, waits disabled under
 /// the busy cursor while its manager reads from the server, and is then filled.
@@ -24,7 +25,7 @@ public:
     AbstractFeatureView(enumViewState state, Session* session, wxWindow* parent, int id);
     ~AbstractFeatureView() override;
 
-    /// Runs CreateDefaultView(), the first time only.
+    /// Runs CreateDefaultView() in a Building scope: once, or again after a build that the store refused.
     virtual void Initialize();
     /// The first showing: Initialize(), and the wait for that manager. A page whose manager may read while
     /// the widgets are made has it start first, and is disabled once they exist; an answer that is in by then
@@ -40,6 +41,8 @@ public:
     virtual void CreateDefaultView() = 0;
 
     bool IsInitialized() const { return m_bInitialized; }
+    /// Whether the page's last build was refused by the store, so that it is to be built as it is next shown.
+    bool WasBuildRefused() const { return m_buildRefused; }
     /// False while the page waits for its manager.
     bool IsFilled() const { return m_filled; }
     bool IsReadOnly() const { return m_viewState == ViewState::ReadOnly; }
@@ -63,6 +66,25 @@ public:
     static bool isJobCenterShown(FeatureManagerAbstract*) { return false; }
 
 protected:
+    /// Marks the page built from here to the end of the scope, for a page's own Initialize(). A build that
+    /// the store refuses, as while another process holds the whole of the server's file, leaves the page
+    /// unbuilt and without what the build had made, so that it is built again when it is next shown or filled
+    /// rather than shown half built for the rest of the session.
+    class Building
+    {
+    public:
+        explicit Building(AbstractFeatureView& page);
+        ~Building();
+        Building(const Building&) = delete;
+        Building& operator=(const Building&) = delete;
+
+    private:
+        AbstractFeatureView& m_page;
+        const int m_exceptions;
+        const wxSizer* const m_sizer;          ///< the page's before the build
+        const std::vector<wxWindow*> m_before; ///< the page's children before the build
+    };
+
     /// Whether the manager may read from the server while CreateDefaultView() asks it what it already knows.
     virtual bool ManagerMayReadWhileBuilt() const { return false; }
     /// Says what the manager has found damaged by now: for what the page reads of it after it was filled, as
@@ -71,7 +93,6 @@ protected:
 
     Session* const m_session;
     const enumViewState m_viewState;
-    bool m_bInitialized = false;
 
 private:
     void OnInitializeManager(wxCommandEvent& event);
@@ -88,6 +109,8 @@ private:
     /// nothing when it found nothing.
     void ShowDamage(const wxString& damage);
 
+    bool m_bInitialized = false;                 ///< set by Building alone
+    bool m_buildRefused = false;                 ///< set by Building alone
     FeatureManagerAbstract* m_manager = nullptr; ///< the one last asked
     wxWindow* m_damageNotice = nullptr;
     bool m_filled = true;

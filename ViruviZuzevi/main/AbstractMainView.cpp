@@ -87,6 +87,11 @@ void AbstractMainView::Initialize(const InitializeData& navigation)
         ReInitializeFeature(*page);
         page->TakeFocus();
     }
+    else if (page && page->WasBuildRefused() && !navigation.hostSelection)
+    {
+        // Where the host is on its way to a page, the page is built once it is there.
+        BuildAgain(*page);
+    }
     Layout();
 }
 
@@ -141,6 +146,16 @@ void AbstractMainView::ShowFirstTime(AbstractFeatureView& page)
         QueueInitializeManager(page);
 }
 
+void AbstractMainView::BuildAgain(AbstractFeatureView& page)
+{
+    // As at its first showing, laid out as the book lays out a page that it shows.
+    ShowFirstTime(page);
+    Layout();
+    page.Layout();
+    Refresh();
+    page.TakeFocus();
+}
+
 void AbstractMainView::QueueInitializeManager(AbstractFeatureView& page) const
 {
     if (const stDCFeatureViewInfo* row = RowOf(page))
@@ -186,6 +201,8 @@ bool AbstractMainView::PopulateFeatureView(int subTabId, long initManager)
         QueueInitializeManager(*page);
     else if (page->IsInitialized())
         page->Populate();
+    else if (page->WasBuildRefused())
+        BuildAgain(*page);
     return true;
 }
 
@@ -233,10 +250,14 @@ void AbstractMainView::OnDCSwitchToChild(wxCommandEvent& event)
         return;
 
     Analytics::SelectViewAction(m_book->GetPage(index)->GetName());
+    const bool wasCurrent = m_book->GetSelection() == index;
     m_book->SetSelection(index);
-    // The first page is current from the start, so the book never announces it.
-    if (!std::exchange(m_firstSwitchHandled, true) && index == 0)
-        SendNoteBookSelectionChangedEvent(0, 0);
+    // The book announces no page that is current already: the first one, current from the start, and one that
+    // stayed current while its build was refused, as while another process held the server's file.
+    const auto* page = PageAt<AbstractFeatureView>(*m_book, index);
+    const bool unbuilt = wasCurrent && page && page->WasBuildRefused();
+    if ((!std::exchange(m_firstSwitchHandled, true) && index == 0) || unbuilt)
+        SendNoteBookSelectionChangedEvent(index, index);
 }
 
 void AbstractMainView::SendNoteBookSelectionChangedEvent(int selection, int oldSelection)

@@ -51,6 +51,8 @@ private:
     AbstractFeatureView* CreateSiblingPage(const stDCFeatureViewInfo& row);
     void AskSibling(AbstractFeatureView& page, const wxString& verb, std::optional<long> initManager = {});
     void ShowFirstTime(AbstractFeatureView& page);
+    /// For a page whose build the store refused, as while another process held the server's file.
+    void BuildAgain(AbstractFeatureView& page);
     void ReInitializeFeature(AbstractFeatureView& page);
     /// Through the page's own row, which the window's tab table may not hold (the Users tab's do not).
     void QueueInitializeManager(AbstractFeatureView& page) const;

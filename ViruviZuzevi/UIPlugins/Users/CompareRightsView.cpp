@@ -30,7 +30,7 @@ CompareRightsView::CompareRightsView(enumViewState state, Session* session, wxWi
 
 void CompareRightsView::Initialize()
 {
-    if (m_bInitialized)
+    if (IsInitialized())
         return;
     SetBackgroundColour(GetTheme().disabledBackground);
     AbstractFeatureView::Initialize();

@@ -47,7 +47,7 @@ PrintingGroupsView::PrintingGroupsView(enumViewState state, Session* session, wx
 
 void PrintingGroupsView::Initialize()
 {
-    if (m_bInitialized)
+    if (IsInitialized())
         return;
     const wxBusyCursor busy;
     const LockDraw frozen(this);

@@ -85,7 +85,7 @@ UsersGroupsView::UsersGroupsView(enumViewState state, Session* session, wxWindow
 
 void UsersGroupsView::Initialize()
 {
-    if (m_bInitialized)
+    if (IsInitialized())
         return;
     const wxBusyCursor busy;
     const LockDraw frozen(this);

@@ -68,10 +68,12 @@ public:
         m_new->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNew(); });
         m_delete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
         m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateButtons(); });
+        // First, since the store may refuse the reading: a console that was not made is not listed, nor told
+        // of the presets' changes, and its destructor, which would withdraw it, does not run.
+        Fill();
         if (m_presets)
             m_presets->SetEventsCallBack(&PresetConsole::Heard, this, false);
         Consoles().insert(this);
-        Fill();
     }
 
     ~PresetConsole() override

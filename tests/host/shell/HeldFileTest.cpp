@@ -130,6 +130,15 @@ TEST_P(HeldFile, EveryPageIsFilledAndTheProgramGoesOnWithItsConnection)
         }
         held.LetGo();
     }
+    // Once the file is let go, a page that was built while it was held is shown whole when it is picked again.
+    for (const wxString& name : PageNames())
+    {
+        Pick(name);
+        const wxWindow* page = Shell().Center().ShownPage();
+        ASSERT_NE(page, nullptr) << name;
+        EXPECT_TRUE(page->IsEnabled()) << name;
+        EXPECT_FALSE(page->GetChildren().empty()) << name;
+    }
 }
 
 TEST_P(HeldFile, AChangeIsRefusedWithItsReasonWithinOneWaitAndTheProgramGoesOn)
@@ -289,6 +298,81 @@ TEST_F(HeldWhole, ACommandsDialogThatTheHoldKeptShutOpensOnceTheFileIsLetGo)
         dialog.Close(wxID_CANCEL);
     });
     EXPECT_EQ(RunCommand("JobLog"), 0);
+    EXPECT_TRUE(test::DialogsAreDone());
+}
+
+TEST_F(HeldWhole, APageWhoseBuildWasRefusedIsBuiltWhenItIsShownOrRefreshedAgain)
+{
+    Connect();
+    const test::AnyNumberOfMessages told(Busy);
+    const struct
+    {
+        const char* page;
+        std::function<void()> comeBack;
+    } rows[] = {
+        // The page stays its section's current one while the operator is elsewhere, so that going back to
+        // the section changes no page in it.
+        {"Job Presets",
+         [this] {
+             Pick("Fonts");
+             Pick("Job Presets");
+         }},
+        {"Virtual Printers",
+         [this] {
+             test::real::Focus(Shell().Tree());
+             test::real::PressKey(WXK_F5); // Refresh Page
+             WaitForIdle();
+         }},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.page);
+        Pick("Fonts");
+        {
+            test::HeldStore held(Server().File(), test::Hold::Whole);
+            Server().SetBusyWait(ShortWait);
+            Pick(row.page);
+        }
+        row.comeBack();
+        const auto* page = dynamic_cast<const AbstractFeatureView*>(Shell().Center().ShownPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetName(), row.page);
+        EXPECT_TRUE(test::WaitUntil([&] { return page->IsInitialized() && page->IsFilled(); }));
+        EXPECT_TRUE(page->IsEnabled());
+        EXPECT_FALSE(page->GetChildren().empty());
+    }
+}
+
+TEST_F(HeldWhole, AServerPickedWhileItsFileIsHeldShowsItsFirstPageWholeOnceTheFileIsLetGo)
+{
+    // The operator has been on Aurora before, so that its tabs are known and its first page is built as it
+    // connects.
+    HalvoServer& aurora = Connect(SampleServer::Color);
+    Connect(SampleServer::Monochrome);
+    const test::AnyNumberOfMessages told(Busy);
+    test::HeldStore held(aurora.File(), test::Hold::Whole);
+    aurora.SetBusyWait(ShortWait);
+    const auto& servers = Shell().ServerList().Rows();
+    const auto listed = std::ranges::find(servers, wxString(SampleServer::Color), &SideList::Row::title);
+    ASSERT_NE(listed, servers.end());
+    const auto toldBefore = TimesSaidBusy();
+    Shell().ServerList().Pick(listed->id);
+    // The first page's build is refused, and the operator told that the server is busy.
+    ASSERT_TRUE(test::WaitUntil([&] { return TimesSaidBusy() > toldBefore; }));
+    WaitForIdle();
+    EXPECT_TRUE(aurora.IsConnected());
+
+    held.LetGo();
+    const auto page = [&] { return dynamic_cast<const AbstractFeatureView*>(Shell().Center().ShownPage()); };
+    test::real::Focus(Shell().Tree());
+    test::real::PressKey(WXK_F5); // Refresh Page
+    ASSERT_TRUE(test::WaitUntil([&] { return page() && page()->IsInitialized() && page()->IsFilled(); }));
+    WaitForIdle();
+    EXPECT_EQ(Shell().Center().Server(), &aurora);
+    EXPECT_EQ(page()->GetName(), "General Info");
+    EXPECT_TRUE(page()->IsEnabled());
+    EXPECT_FALSE(page()->GetChildren().empty());
+    EXPECT_TRUE(aurora.IsConnected());
     EXPECT_TRUE(test::DialogsAreDone());
 }
 
@@ -690,3 +774,4 @@ TEST_F(HeldAtStart, TheWindowOpensWithTheOtherServersAndConnectsToTheHeldOneOnce
 }
 
 } // namespace
+

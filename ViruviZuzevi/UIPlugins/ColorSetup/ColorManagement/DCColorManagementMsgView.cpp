@@ -43,8 +43,9 @@ DCColorManagementMsgView::DCColorManagementMsgView(enumViewState state, Session*
 
 void DCColorManagementMsgView::Initialize()
 {
-    if (std::exchange(m_bInitialized, true))
+    if (IsInitialized())
         return;
+    const Building building(*this);
     Layout();
     Refresh(true);
 }

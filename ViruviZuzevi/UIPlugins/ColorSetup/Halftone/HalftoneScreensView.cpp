@@ -102,9 +102,10 @@ HalftoneScreensView::HalftoneScreensView(enumViewState state, Session* session, 
 
 void HalftoneScreensView::Initialize()
 {
-    if (std::exchange(m_bInitialized, true))
+    if (IsInitialized())
         return;
     const wxBusyCursor busy;
+    const Building building(*this);
     LayoutGUIControls();
 }
 

@@ -44,8 +44,10 @@ ProgressivesView::ProgressivesView(enumViewState state, Session* session, wxWind
 
 void ProgressivesView::Initialize()
 {
-    if (!std::exchange(m_bInitialized, true))
-        CreateDefaultView();
+    if (IsInitialized())
+        return;
+    const Building building(*this);
+    CreateDefaultView();
 }
 
 void ProgressivesView::CreateDefaultView()

@@ -98,8 +98,10 @@ TrappingOverprintView::TrappingOverprintView(enumViewState state, Session* sessi
 
 void TrappingOverprintView::Initialize()
 {
-    if (!std::exchange(m_bInitialized, true))
-        CreateDefaultView();
+    if (IsInitialized())
+        return;
+    const Building building(*this);
+    CreateDefaultView();
 }
 
 QelStaticBitmap* TrappingOverprintView::MakeLock(wxWindow* parent, int id, const wxString& name)

@@ -13,6 +13,8 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include <memory>
+
 wxDEFINE_EVENT(wxEVT_SERVERINFOUPDATE, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_DC_SERVERINFO_GENERAL_EVENT, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_DC_SERVERINFO_CONSUMABLE_EVENT, wxCommandEvent);
@@ -78,7 +80,7 @@ GeneralInfoView::GeneralInfoView(enumViewState state, Session* session, wxWindow
 
 void GeneralInfoView::Initialize()
 {
-    if (m_bInitialized)
+    if (IsInitialized())
         return;
 
     const wxBusyCursor busy;
@@ -121,7 +123,8 @@ void GeneralInfoView::CreateDefaultView()
 {
     const LockDraw frozen(this);
     m_page = new ScrolledArea(this);
-    wxSizer* header = CreateHeader();
+    // Owned here until the column takes it: the panels below read the store, which may refuse them.
+    std::unique_ptr<wxSizer> header(CreateHeader());
     m_pServerDescriptionPanel = new ServerDescriptionPanel(m_page, m_session);
     m_pConsumablesTitle = NewPlainText(m_page, _("Consumables"), GetTheme().titleFont, GetTheme().titleText);
     m_pConsumablesPanel = new ConsumablesPanel(m_page, *m_session);
@@ -130,7 +133,7 @@ void GeneralInfoView::CreateDefaultView()
     const auto card = wxSizerFlags(1).Expand().Border(wxTOP, FromDIP(Gap));
     m_left = new wxBoxSizer(wxVERTICAL);
     m_left->SetMinSize(FromDIP(SmallestLeftColumn));
-    m_left->Add(header);
+    m_left->Add(header.release());
     m_left->Add(m_pServerDescriptionPanel, card);
     m_left->Add(m_pConsumablesTitle, wxSizerFlags().Border(wxTOP, FromDIP(Margin)));
     m_left->Add(m_pConsumablesPanel, card);

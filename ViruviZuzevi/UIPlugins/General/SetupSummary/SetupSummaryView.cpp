@@ -170,7 +170,7 @@ long SetupSummaryView::Populate()
 {
     if (!m_pSetupSummaryManager)
         m_pSetupSummaryManager = m_session->Get<SetupSummaryManager>();
-    if (!m_bInitialized || !IsInView())
+    if (!IsInitialized() || !IsInView())
         return Filled;
     if (!m_pSetupSummaryManager || m_pSetupSummaryManager->GetState() != FeatureManagerAbstract::Ready)
         return NotFilled;

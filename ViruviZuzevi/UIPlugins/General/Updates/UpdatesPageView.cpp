@@ -43,7 +43,7 @@ UpdatesPageView::~UpdatesPageView()
 
 void UpdatesPageView::Initialize()
 {
-    if (m_bInitialized)
+    if (IsInitialized())
         return;
 
     m_pUpdatesManager = m_session->Get<HalvoUpdatesManager>();

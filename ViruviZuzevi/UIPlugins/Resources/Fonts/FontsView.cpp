@@ -88,7 +88,7 @@ FontsView::~FontsView() = default;
 
 void FontsView::Initialize()
 {
-    if (m_bInitialized)
+    if (IsInitialized())
         return;
     m_manager = m_session->Get<FontsManager>();
     const wxBusyCursor busy;

@@ -80,7 +80,7 @@ SubstrateSizeView::~SubstrateSizeView()
 
 void SubstrateSizeView::Initialize()
 {
-    if (!m_bInitialized)
+    if (!IsInitialized())
     {
         m_paperCatalog = m_session->Get<PaperCatalogManager>();
         m_sizeManager = m_session->Get<SubstrateSizeManager>();

@@ -58,7 +58,7 @@ PigmoView::PigmoView(enumViewState state, Session* session, wxWindow* parent, in
 
 void PigmoView::Initialize()
 {
-    if (m_bInitialized)
+    if (IsInitialized())
         return;
     AbstractFeatureView::Initialize();
     Layout();

@@ -24,10 +24,10 @@ ZAZE_ReqObj JobPresetsView::ConsoleRequest() const
 
 void JobPresetsView::Initialize()
 {
-    if (m_bInitialized)
+    if (IsInitialized())
         return;
     const wxBusyCursor busy;
-    m_bInitialized = true;
+    const Building building(*this);
     CreateDefaultView();
     Layout();
     Update();
@@ -36,13 +36,14 @@ void JobPresetsView::Initialize()
 void JobPresetsView::CreateDefaultView()
 {
     const LockDraw frozen(this);
-    Bind(wxEVT_PAINT, &JobPresetsView::OnPaint, this);
-    Bind(wxEVT_SIZE, &JobPresetsView::OnSize, this);
     ZAZE_ReqObj create = ConsoleRequest();
     create.SetInputParam("Parent", static_cast<wxWindow*>(this));
     create.SetInputParam("Session", m_session);
     if (create.SendRequest("PRESETMANAGEMENTCONSOLE_Create", Version) == 0)
         m_console = create.Output<wxWindow*>("View");
+    // Once the console is made, which the store may refuse: a build that is tried again binds them once.
+    Bind(wxEVT_PAINT, &JobPresetsView::OnPaint, this);
+    Bind(wxEVT_SIZE, &JobPresetsView::OnSize, this);
     if (m_console)
     {
         auto* sizer = new wxBoxSizer(wxVERTICAL);

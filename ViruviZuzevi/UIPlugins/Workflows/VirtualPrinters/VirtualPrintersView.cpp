@@ -113,11 +113,11 @@ VirtualPrintersView::~VirtualPrintersView()
 
 void VirtualPrintersView::Initialize()
 {
-    if (m_bInitialized)
+    if (IsInitialized())
         return;
     const wxBusyCursor busy;
     const LockDraw frozen(this);
-    m_bInitialized = true;
+    const Building building(*this);
     ZAZE_DataSource* source = m_session->GetApfDataSource();
     m_bIPDSServer = source && source->HasCapability(Capability::Ipds);
     m_pJobPresetsManager = m_session->Get<JobPresetsManager>();

@@ -70,7 +70,7 @@ ControlBarView::~ControlBarView()
 
 void ControlBarView::Initialize()
 {
-    if (m_bInitialized)
+    if (IsInitialized())
         return;
     AbstractFeatureView::Initialize();
     wxAcceleratorEntry deleteKey(wxACCEL_NORMAL, WXK_DELETE, wxID_DELETE);

@@ -86,8 +86,9 @@ AccountDataManager* JobLogView::Manager()
 
 void JobLogView::Initialize()
 {
-    if (std::exchange(m_bInitialized, true))
+    if (IsInitialized())
         return;
+    const Building building(*this);
     const ServerFeatureList* features = m_session ? m_session->GetServerFeatureList() : nullptr;
     m_userLevel = features ? features->GetUserLevel() : UserLevel::Administrator;
     CreateDefaultView();
