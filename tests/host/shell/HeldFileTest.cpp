@@ -376,6 +376,42 @@ TEST_F(HeldWhole, AServerPickedWhileItsFileIsHeldShowsItsFirstPageWholeOnceTheFi
     EXPECT_TRUE(test::DialogsAreDone());
 }
 
+TEST_F(HeldWhole, AServerNeverConnectedBeforeThatIsPickedWhileItsFileIsHeldConnectsOnceTheFileIsLetGo)
+{
+    // Nothing of Aurora has been read in this session, so that its start reads the held file.
+    Connect(SampleServer::Monochrome);
+    HalvoServer& aurora = Server(SampleServer::Color);
+    const test::AnyNumberOfMessages told(Busy);
+    test::HeldStore held(aurora.File(), test::Hold::Whole);
+    aurora.SetBusyWait(ShortWait);
+    const auto& servers = Shell().ServerList().Rows();
+    const auto listed = std::ranges::find(servers, wxString(SampleServer::Color), &SideList::Row::title);
+    ASSERT_NE(listed, servers.end());
+    const long id = listed->id;
+    const auto toldBefore = TimesSaidBusy();
+    m_ticks = 0;
+    Window().CallAfter([this, id] { Shell().ServerList().Pick(id); });
+    ASSERT_TRUE(test::WaitUntil([&] { return TimesSaidBusy() > toldBefore; })) << "the operator is told why";
+    WaitForIdle();
+    EXPECT_GT(m_ticks, 0) << "the window's timer stood still while the start waited";
+    EXPECT_TRUE(test::DialogsAreDone());
+    EXPECT_FALSE(aurora.IsConnected()) << "nothing is marked connected that did not start";
+    EXPECT_FALSE(Shell().Center().IsConnected());
+
+    held.LetGo();
+    Window().CallAfter([this, id] { Shell().ServerList().Pick(id); });
+    const auto page = [&] { return dynamic_cast<const AbstractFeatureView*>(Shell().Center().ShownPage()); };
+    ASSERT_TRUE(test::WaitUntil([&] { return page() && page()->IsInitialized() && page()->IsFilled(); }));
+    WaitForIdle();
+    EXPECT_TRUE(aurora.IsConnected());
+    EXPECT_EQ(Shell().Center().Server(), &aurora);
+    EXPECT_NE(Shell().Center().FindPage("Profiles"), 0) << "the tree lists the server's pages";
+    EXPECT_EQ(page()->GetName(), "General Info");
+    EXPECT_TRUE(page()->IsEnabled());
+    EXPECT_FALSE(page()->GetChildren().empty());
+    EXPECT_TRUE(test::DialogsAreDone());
+}
+
 /// A pick of the operator's on a page of colour groups, which the page reads from the server.
 struct GroupsPagePick
 {
