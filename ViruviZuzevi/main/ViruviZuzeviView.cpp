@@ -173,15 +173,13 @@ void ViruviZuzeviView::AbandonStart()
 {
     m_connected = false;
     m_stopped = true;
+    Uninitialize();
+    DeletePages(); // the start made them, so nothing busy stands on them
     m_featureList = nullptr;
     ZAZE_DataSource& source = *GetDataSource();
     source.serverFeatureMask = source.userFeatureMask = 0;
     m_mainTabs.clear();
     m_mapTabId2SubTabs.clear();
-    m_launchers.EndDialogs();
-    m_serverTools.EndDialogs();
-    m_session->Uninitialize();
-    DeletePages();
     m_book->Hide();
     NotifyFeatureFlagsToMainFrame();
 
