@@ -118,22 +118,33 @@ void ViruviZuzeviView::ProcessDataSourceEvent(unsigned char state)
     if (m_disconnectView)
         m_disconnectView->ProcessDataSourceEvent(state);
 
-    if (state & DataSourceState::Connected)
-        Connect();
-    else if (state & DataSourceState::Disconnecting)
-        BeginDisconnecting(state);
-    else if (state & DataSourceState::Disconnected)
+    // A start that the server refuses leaves by an exception, and the disconnected page stands in for the book.
+    const auto showBookOrStandIn = [this] {
+        if (m_disconnectView)
+            m_disconnectView->Show(!m_book->IsShown());
+        Layout();
+        Refresh();
+    };
+    try
     {
-        ORVANE_LOG(Info) << "Disconnected server " << GetDataSource()->getIPstr();
-        StopDataCollection();
-        m_mayClearPages = true;
-        m_connected = false;
+        if (state & DataSourceState::Connected)
+            Connect();
+        else if (state & DataSourceState::Disconnecting)
+            BeginDisconnecting(state);
+        else if (state & DataSourceState::Disconnected)
+        {
+            ORVANE_LOG(Info) << "Disconnected server " << GetDataSource()->getIPstr();
+            StopDataCollection();
+            m_mayClearPages = true;
+            m_connected = false;
+        }
     }
-
-    if (m_disconnectView)
-        m_disconnectView->Show(!m_book->IsShown());
-    Layout();
-    Refresh();
+    catch (...)
+    {
+        showBookOrStandIn();
+        throw;
+    }
+    showBookOrStandIn();
 }
 
 void ViruviZuzeviView::Connect()
@@ -143,8 +154,38 @@ void ViruviZuzeviView::Connect()
     ORVANE_LOG(Info) << "Connected server " << GetDataSource()->getIPstr();
     ORVANE_LOG(Info) << "Server time Adjustment " << GetDataSource()->getTimeAdjustment();
     m_connected = true;
-    StartDataCollection();
+    try
+    {
+        StartDataCollection();
+    }
+    catch (...)
+    {
+        // As while another process holds the server's file: what the start read is let go, and the host is told,
+        // so that the next connection starts afresh.
+        ORVANE_LOG(Info) << "Session start refused by server " << GetDataSource()->getIPstr();
+        AbandonStart();
+        throw;
+    }
     m_book->Show();
+}
+
+void ViruviZuzeviView::AbandonStart()
+{
+    m_connected = false;
+    m_stopped = true;
+    Uninitialize();
+    DeletePages(); // the start made them, so nothing busy stands on them
+    m_featureList = nullptr;
+    ZAZE_DataSource& source = *GetDataSource();
+    source.serverFeatureMask = source.userFeatureMask = 0;
+    m_mainTabs.clear();
+    m_mapTabId2SubTabs.clear();
+    m_book->Hide();
+    NotifyFeatureFlagsToMainFrame();
+
+    ZAZE_ReqObj event = NewHostEvent(source);
+    event.SetInputParam("DataSource", &source);
+    event.QueueEvent("DC_SessionRefused");
 }
 
 void ViruviZuzeviView::StartDataCollection()
@@ -163,9 +204,14 @@ void ViruviZuzeviView::InitializeSession()
     if (!flagsAreKnown)
         m_session->Initialize();
     m_featureList = m_session->GetServerFeatureList();
-    if (!flagsAreKnown)
-        TabPolicy(*m_session, m_featureList)
-            .GetFeatureFlags(source.serverFeatureMask, source.userFeatureMask);
+    if (flagsAreKnown)
+        return;
+    // Set only once both are whole: half of them would pass for known at the next start.
+    long long serverMask = 0;
+    long long userMask = 0;
+    TabPolicy(*m_session, m_featureList).GetFeatureFlags(serverMask, userMask);
+    source.serverFeatureMask = serverMask;
+    source.userFeatureMask = userMask;
 }
 
 void ViruviZuzeviView::NotifyFeatureFlagsToMainFrame()
@@ -179,7 +225,7 @@ void ViruviZuzeviView::NotifyFeatureFlagsToMainFrame()
     event.SetInputParam("Configure", available & MaskOf(FeatureBit::Configure));
     event.SetInputParam("ColorManagement", available & MaskOfSubTab(SubTab::ColorManagement));
     event.SetInputParam("BackupRestore", available & MaskOf(FeatureBit::BackupRestore));
-    event.SetInputParam("HowTo", source->getState() & DataSourceState::Connected ? 1LL : 0LL);
+    event.SetInputParam("HowTo", m_connected && (source->getState() & DataSourceState::Connected) ? 1LL : 0LL);
     event.SetInputParam("DataSource", source);
     event.QueueEvent("DC_FeatureFlags");
 }

@@ -111,6 +111,8 @@ public:
 
 private:
     void Connect();
+    /// Undoes a start that the server refused, and tells the host by "DC_SessionRefused".
+    void AbandonStart();
     void BeginDisconnecting(unsigned char state);
     bool InterruptCalibration(unsigned char state);
     bool InterruptModalWork();

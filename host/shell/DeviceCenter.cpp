@@ -85,6 +85,14 @@ void DeviceCenter::ListenToHost()
             Abandon();
         });
     });
+    // The plug-in could not start its session on the server, as while another process holds the server's file
+    // whole, and the operator has been told why: the server is left, so that picking it again connects it afresh.
+    Listen("DC_SessionRefused", [this](ZAZE_ReqObj& event) {
+        CallAfter([this, server = HalvoServer::Of(event.Input<ZAZE_DataSource*>("DataSource"))] {
+            if (server == m_server && server->State() == DataSourceState::Connected)
+                Abandon();
+        });
+    });
     Listen("FeatureChangedElsewhere", [this](ZAZE_ReqObj& event) {
         CallAfter([this, server = HalvoServer::Of(event.Input<ZAZE_DataSource*>("DataSource")),
                    manager = event.Input<long>("ManagerId")] {

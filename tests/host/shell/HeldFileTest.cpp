@@ -376,6 +376,71 @@ TEST_F(HeldWhole, AServerPickedWhileItsFileIsHeldShowsItsFirstPageWholeOnceTheFi
     EXPECT_TRUE(test::DialogsAreDone());
 }
 
+TEST_F(HeldWhole, AServerWhoseStartIsRefusedIsLeftAndConnectsWhenAskedAgainOnceTheFileIsLetGo)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(long serverRow)> connectAgain;
+    } rows[] = {
+        {"picked again", [this](long serverRow) { Window().CallAfter([=, this] { Shell().ServerList().Pick(serverRow); }); }},
+        {"Connect on the page that says it is not connected",
+         [this](long) {
+             // A person's click, with the button held down for a while.
+             auto& button = test::Find<wxButton>(&Window(), "Connect");
+             ASSERT_TRUE(button.IsShownOnScreen());
+             test::real::MoveTo(button, wxPoint(button.GetSize().x / 2, button.GetSize().y / 2));
+             test::real::Press();
+             const auto pressed = std::chrono::steady_clock::now();
+             EXPECT_TRUE(test::WaitUntil(
+                 [&] { return std::chrono::steady_clock::now() - pressed >= std::chrono::milliseconds(100); }));
+             test::real::Release();
+         }},
+    };
+    const test::AnyNumberOfMessages told(Busy);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        // Nothing of Aurora has been read in this run, so that its session start reads the held file.
+        Restart();
+        Connect(SampleServer::Monochrome);
+        HalvoServer& aurora = Server(SampleServer::Color);
+        const auto& servers = Shell().ServerList().Rows();
+        const auto listed = std::ranges::find(servers, wxString(SampleServer::Color), &SideList::Row::title);
+        ASSERT_NE(listed, servers.end());
+        const long serverRow = listed->id;
+        {
+            test::HeldStore held(aurora.File(), test::Hold::Whole);
+            aurora.SetBusyWait(ShortWait);
+            const auto toldBefore = TimesSaidBusy();
+            m_ticks = 0;
+            Window().CallAfter([=, this] { Shell().ServerList().Pick(serverRow); });
+            ASSERT_TRUE(test::WaitUntil([&] {
+                WaitForIdle();
+                return TimesSaidBusy() > toldBefore;
+            })) << "the operator is told why";
+            WaitForIdle();
+            EXPECT_GT(m_ticks, 0) << "the window's timer stood still while the start waited";
+            EXPECT_FALSE(aurora.IsConnected()) << "nothing is marked connected that did not start";
+            EXPECT_FALSE(Shell().Center().IsConnected());
+            EXPECT_EQ(Shell().Center().Server(), &aurora);
+            EXPECT_THAT(test::TextOf(&Window()), testing::HasSubstr("Aurora is not connected."));
+        }
+
+        row.connectAgain(serverRow);
+        const auto page = [&] { return dynamic_cast<const AbstractFeatureView*>(Shell().Center().ShownPage()); };
+        ASSERT_TRUE(test::WaitUntil([&] { return page() && page()->IsInitialized() && page()->IsFilled(); }));
+        WaitForIdle();
+        EXPECT_TRUE(aurora.IsConnected());
+        EXPECT_EQ(Shell().Center().Server(), &aurora);
+        EXPECT_NE(Shell().Center().FindPage("Profiles"), 0) << "the tree lists the server's pages";
+        EXPECT_EQ(page()->GetName(), "General Info");
+        EXPECT_TRUE(page()->IsEnabled());
+        EXPECT_FALSE(page()->GetChildren().empty());
+        EXPECT_TRUE(test::DialogsAreDone());
+    }
+}
+
 /// A pick of the operator's on a page of colour groups, which the page reads from the server.
 struct GroupsPagePick
 {
