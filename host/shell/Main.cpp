@@ -195,8 +195,13 @@ private:
     void ShowPage()
     {
         DeviceCenter& center = m_frame->Center();
+        // The window says why and offers to connect again; only a run that was to show a page ends on it.
         if (!center.IsConnected())
-            return Fail(wxString::Format("The connection to %s was lost.", center.Server()->Name()));
+        {
+            if (m_options.exitWhenShown)
+                Fail(wxString::Format("The connection to %s was lost.", center.Server()->Name()));
+            return;
+        }
 
         const long page = m_options.page.empty() ? center.CurrentPage() : center.FindPage(m_options.page);
         if (!page)
