@@ -535,6 +535,29 @@ TEST_F(HeldWhole, AnUpdatesListThatCouldNotBeReadSaysSoAndNotThatTheServerIsUpTo
     }
 }
 
+// The line that says so goes once the server has been read again, however the page is filled.
+TEST_F(HeldWhole, AnUpdatesListReadAgainOnceTheFileIsLetGoNoLongerSaysThatTheServerIsBusy)
+{
+    Connect();
+    const test::AnyNumberOfMessages told(Busy);
+    for (const wxString name : {"Updates", "Patches"})
+    {
+        SCOPED_TRACE(name.utf8_string());
+        {
+            test::HeldStore held(Server().File(), test::Hold::Whole);
+            Server().SetBusyWait(ShortWait);
+            Pick(name);
+            ASSERT_TRUE(PageSaysBusy());
+        }
+        wxWindow* page = Shell().Center().ShownPage();
+        test::Click(page, "Refresh");
+        WaitForIdle();
+        EXPECT_TRUE(page->IsEnabled());
+        EXPECT_THAT(test::TextOf(page), testing::Not(testing::HasSubstr("could not be read")));
+        EXPECT_FALSE(PageSaysBusy());
+    }
+}
+
 class HeldRead : public WhileHeld<test::AppTest>, public testing::WithParamInterface<GroupsPagePick>
 {
 };
