@@ -317,6 +317,31 @@ TEST_F(HeldWhole, APageFilledAgainWhileTheFileIsHeldAnswersAgainAndIsFilledByThe
     }
 }
 
+TEST_F(HeldWhole, ASizeCatalogWhoseFillIsRefusedGoesOnShowingTheSizesItShowed)
+{
+    Connect();
+    auto& page = dynamic_cast<SubstrateSizeView&>(*OpenPage("Size Catalog"));
+    const auto names = [&] {
+        std::vector<wxString> shown;
+        for (const SubstrateSizeData& size : page.Table()->GetSubstrateSizeList())
+            shown.push_back(size.name);
+        return shown;
+    };
+    const std::vector<wxString> before = names();
+    ASSERT_FALSE(before.empty());
+    const test::AnyNumberOfMessages told(Busy);
+    test::HeldStore held(Server().File(), test::Hold::Whole);
+    Server().SetBusyWait(ShortWait);
+    const auto toldBefore = TimesSaidBusy();
+    Server().AskToRefresh(SubstrateSizeManager::Id);
+    ASSERT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return page.IsFilled() && TimesSaidBusy() > toldBefore;
+    }));
+    // The list draws each row from the table: rows that it did not hear of would be drawn from texts of none.
+    EXPECT_EQ(names(), before);
+}
+
 TEST_F(HeldWhole, ACommandsDialogThatTheHoldKeptShutOpensOnceTheFileIsLetGo)
 {
     Connect();
