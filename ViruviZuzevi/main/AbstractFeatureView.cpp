@@ -212,22 +212,26 @@ void AbstractFeatureView::StartAsking(FeatureManagerAbstract& manager, bool prep
 
 void AbstractFeatureView::OnFillData(wxCommandEvent& event)
 {
-    if (!m_bInitialized)
+    try
     {
-        try
-        {
+        if (!m_bInitialized)
             Initialize();
-        }
-        catch (...)
-        {
-            SetCursor(wxNullCursor);
-            m_filled = true;
-            throw;
-        }
+        Enable();
+        if (Populate() != Filled)
+            Disable();
     }
-    Enable();
-    if (Populate() != Filled)
-        Disable();
+    catch (...)
+    {
+        // The store refused what the page reads as it is built or filled, as while another process holds the
+        // whole of the server's file: the page answers again with what it showed, the refusal goes on to be
+        // told, and the next fill reads anew. A page whose build was refused is built again as it is next
+        // shown.
+        if (m_bInitialized)
+            Enable();
+        SetCursor(wxNullCursor);
+        m_filled = true;
+        throw;
+    }
     ShowManagersDamage();
     SetCursor(wxNullCursor);
     m_filled = true;

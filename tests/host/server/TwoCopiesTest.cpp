@@ -252,14 +252,21 @@ TEST_F(HeldServerFile, AManagersReadThatWaitsLeavesWhatItHoldsToThisProgramsOthe
     }
 }
 
-TEST_F(HeldServerFile, APrintJobThatWaitsForTheFileLeavesThePrintQueueToThePage)
+/// The spot colours of a server that prints their tables by job properties, read.
+SimulatedSpotColors& SpotPrinting(HalvoServer& server)
 {
-    HalvoServer& server = Connect();
     server.SetCapability(SpotCapability::JobProperties, true);
     server.SetCapability(SpotCapability::SystemVersion, 13);
     server.SetCapability("PressQueue", false);
     auto& spot = server.Get<SimulatedSpotColors>();
     spot.Initialize(nullptr, nullptr);
+    return spot;
+}
+
+TEST_F(HeldServerFile, APrintJobThatWaitsForTheFileLeavesThePrintQueueToThePage)
+{
+    HalvoServer& server = Connect();
+    auto& spot = SpotPrinting(server);
     wxString output;
     ASSERT_TRUE(spot.GetDefaultProfile(enumProfileType::Output, output));
     server.SetBusyWait(std::chrono::seconds(5));
@@ -295,6 +302,49 @@ TEST_F(HeldServerFile, APrintJobThatWaitsForTheFileLeavesThePrintQueueToThePage)
     }
     EXPECT_TRUE(test::WaitUntil([&] { return printed.load(); })) << "the job went no further";
     server.Post([] { ServerWait::SetWayOfThisThread({}); });
+}
+
+TEST_F(HeldServerFile, APrintJobWhosePrinterCannotBeReadIsHeldUpWithTheReasonAndPrintsOnceTheFileIsLetGo)
+{
+    HalvoServer& server = Connect();
+    auto& spot = SpotPrinting(server);
+    wxString output;
+    ASSERT_TRUE(spot.GetDefaultProfile(enumProfileType::Output, output));
+    server.SetBusyWait(std::chrono::milliseconds(300));
+
+    struct Heard
+    {
+        std::mutex mutex;
+        std::vector<MeasPagePrintEvent> events;
+        bool Has(MeasPagePrintEvent::Status status, const wxString& text = {})
+        {
+            const std::lock_guard lock(mutex);
+            return std::ranges::any_of(events, [&](const MeasPagePrintEvent& event) {
+                return event.status == status && (status != MeasPagePrintEvent::Problem || event.text == text);
+            });
+        }
+    } heard;
+    const MeasPagePrintCallback told = [](void* context, MeasPagePrintEvent event) {
+        auto& into = *static_cast<Heard*>(context);
+        const std::lock_guard lock(into.mutex);
+        into.events.push_back(std::move(event));
+    };
+    // The job's first step comes once the file is held.
+    std::promise<void> gate;
+    server.Post([opened = gate.get_future().share()] { opened.wait(); });
+    JobPropertyTable properties;
+    const wxString group = spot.GetProfileIdFromName(SampleSpotGroup::House);
+    ASSERT_EQ(spot.PrintSpotTableEx(output, group, 1, 0, {}, properties, "page", told, &heard), 0);
+    {
+        test::HeldStore held(server.File(), test::Hold::Whole);
+        gate.set_value();
+        ASSERT_TRUE(test::WaitUntil(
+            [&] { return heard.Has(MeasPagePrintEvent::Problem, "The server is busy with another operator."); }));
+        EXPECT_TRUE(server.IsConnected());
+    }
+    EXPECT_TRUE(test::WaitUntil([&] { return heard.Has(MeasPagePrintEvent::Printed); })) << "the job went no further";
+    EXPECT_TRUE(heard.Has(MeasPagePrintEvent::Problem, {})) << "the hold-up is told as over";
+    spot.WithdrawCallBacks(&heard);
 }
 
 TEST(ChangeMerge, OnlyWhatChangedReachesTheStoredObjectAndAValueBothChangedRefuses)

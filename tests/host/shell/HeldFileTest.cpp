@@ -13,6 +13,7 @@
 #include "controls/CustomChoiceBox.h"
 #include "controls/DCToolButton.h"
 #include "controls/ReportToolBar/ReportToolBar.h"
+#include "main/DCUIFeatureInfo.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
 #include "support/Fixtures.h"
 #include "support/FontSamples.h"
@@ -80,16 +81,14 @@ protected:
     }
 
     /// Whether the page or a box has said that the server is busy.
-    bool SaidBusy()
+    bool SaidBusy() { return TimesSaidBusy() > 0 || PageSaysBusy(); }
+
+    /// Whether a line on the page says that the server is busy.
+    bool PageSaysBusy()
     {
-        if (TimesSaidBusy() > 0)
-            return true;
-        for (const wxStaticText* text : test::FindAll<wxStaticText>(Shell().Center().ShownPage()))
-        {
-            if (text->IsShown() && text->GetLabelText().Contains(Busy))
-                return true;
-        }
-        return false;
+        return std::ranges::any_of(
+            test::FindAll<wxStaticText>(Shell().Center().ShownPage()),
+            [](const wxStaticText* text) { return text->IsShown() && text->GetLabelText().Contains(Busy); });
     }
 
     static constexpr int TickMs = 20;
@@ -277,6 +276,71 @@ TEST_P(HeldFile, TheJobDefaultsAreToldAsBusyAndOpenOnceTheFileIsLetGo)
 class HeldWhole : public WhileHeld<test::AppTest>
 {
 };
+
+TEST_F(HeldWhole, APageFilledAgainWhileTheFileIsHeldAnswersAgainAndIsFilledByTheNextNewsOnceLetGo)
+{
+    Connect();
+    const test::AnyNumberOfMessages told(Busy);
+    for (const wxString& name : PageNames())
+    {
+        SCOPED_TRACE(name.utf8_string());
+        Pick(name);
+        auto* page = dynamic_cast<AbstractFeatureView*>(Shell().Center().ShownPage());
+        ASSERT_NE(page, nullptr);
+        const long manager = DCUIFeatureInfo::Instance().GetManagerIdForSubTab(page->GetId());
+        const std::string shown = test::TextOf(page);
+        {
+            test::HeldStore held(Server().File(), test::Hold::Whole);
+            Server().SetBusyWait(ShortWait);
+            const auto toldBefore = TimesSaidBusy();
+            // Another operator's change, of which the host has the page filled again.
+            Server().AskToRefresh(manager);
+            ASSERT_TRUE(test::WaitUntil([&] {
+                WaitForIdle();
+                return page->IsFilled() && (TimesSaidBusy() > toldBefore || PageSaysBusy());
+            })) << "the page is answered, and the operator told";
+            EXPECT_TRUE(page->IsEnabled());
+            EXPECT_EQ(page->GetCursor().IsOk(), false) << "no busy cursor is left on the page";
+            EXPECT_TRUE(Server().IsConnected());
+        }
+        // The next news once the file is let go reads the server again, with no Refresh Page.
+        const auto toldBefore = TimesSaidBusy();
+        Server().AskToRefresh(manager);
+        ASSERT_TRUE(test::WaitUntil([&] {
+            WaitForIdle();
+            return page->IsFilled();
+        }));
+        EXPECT_TRUE(page->IsEnabled());
+        EXPECT_EQ(TimesSaidBusy(), toldBefore);
+        EXPECT_FALSE(PageSaysBusy()) << "no busy line outlives the reading";
+        EXPECT_EQ(test::TextOf(page), shown);
+    }
+}
+
+TEST_F(HeldWhole, ASizeCatalogWhoseFillIsRefusedGoesOnShowingTheSizesItShowed)
+{
+    Connect();
+    auto& page = dynamic_cast<SubstrateSizeView&>(*OpenPage("Size Catalog"));
+    const auto names = [&] {
+        std::vector<wxString> shown;
+        for (const SubstrateSizeData& size : page.Table()->GetSubstrateSizeList())
+            shown.push_back(size.name);
+        return shown;
+    };
+    const std::vector<wxString> before = names();
+    ASSERT_FALSE(before.empty());
+    const test::AnyNumberOfMessages told(Busy);
+    test::HeldStore held(Server().File(), test::Hold::Whole);
+    Server().SetBusyWait(ShortWait);
+    const auto toldBefore = TimesSaidBusy();
+    Server().AskToRefresh(SubstrateSizeManager::Id);
+    ASSERT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return page.IsFilled() && TimesSaidBusy() > toldBefore;
+    }));
+    // The list draws each row from the table: rows that it did not hear of would be drawn from texts of none.
+    EXPECT_EQ(names(), before);
+}
 
 TEST_F(HeldWhole, ACommandsDialogThatTheHoldKeptShutOpensOnceTheFileIsLetGo)
 {
@@ -493,6 +557,29 @@ TEST_F(HeldWhole, AnUpdatesListThatCouldNotBeReadSaysSoAndNotThatTheServerIsUpTo
             EXPECT_THAT(shown, testing::Not(testing::HasSubstr("The server is up to date."))) << name;
             EXPECT_THAT(shown, testing::Not(testing::HasSubstr("The server has all its patches."))) << name;
         }
+    }
+}
+
+// The line that says so goes once the server has been read again, however the page is filled.
+TEST_F(HeldWhole, AnUpdatesListReadAgainOnceTheFileIsLetGoNoLongerSaysThatTheServerIsBusy)
+{
+    Connect();
+    const test::AnyNumberOfMessages told(Busy);
+    for (const wxString name : {"Updates", "Patches"})
+    {
+        SCOPED_TRACE(name.utf8_string());
+        {
+            test::HeldStore held(Server().File(), test::Hold::Whole);
+            Server().SetBusyWait(ShortWait);
+            Pick(name);
+            ASSERT_TRUE(PageSaysBusy());
+        }
+        wxWindow* page = Shell().Center().ShownPage();
+        test::Click(page, "Refresh");
+        WaitForIdle();
+        EXPECT_TRUE(page->IsEnabled());
+        EXPECT_THAT(test::TextOf(page), testing::Not(testing::HasSubstr("could not be read")));
+        EXPECT_FALSE(PageSaysBusy());
     }
 }
 

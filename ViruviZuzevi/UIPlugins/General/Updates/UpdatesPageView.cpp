@@ -119,6 +119,8 @@ void UpdatesPageView::RePopulate()
 {
     Enable();
     Populate();
+    // The manager has read the server again, so what it said it could not read before may no longer hold.
+    ShowManagersDamage();
 }
 
 void UpdatesPageView::RefreshUI(wxCommandEvent&)

@@ -37,18 +37,25 @@ bool SubstrateSizeDataTable::IsUsable() const
 
 void SubstrateSizeDataTable::Refresh()
 {
-    m_rows.clear();
-    m_dimensionTexts.clear();
     if (!m_manager)
+    {
+        m_rows.clear();
+        m_dimensionTexts.clear();
         return;
-    m_manager->GetSubstrateSizes(m_rows);
+    }
+    // All is read before the table changes: a read may wait for another operator with the list drawing itself
+    // meanwhile, and one that the server refuses leaves the table as the list shows it.
+    std::vector<SubstrateSizeData> rows;
+    m_manager->GetSubstrateSizes(rows);
+    const bool widthBased = m_manager->IsWidthBased();
     if (!m_showUnpublished)
-        std::erase_if(m_rows, [](const SubstrateSizeData& size) { return !size.published; });
+        std::erase_if(rows, [](const SubstrateSizeData& size) { return !size.published; });
 
     // The list asks for a row's text each time it draws it: the unit and the catalogue's kind are read once,
     // and a row's text is made when it is first drawn.
+    m_rows = std::move(rows);
     m_unit = CurrentPreferences().measurementUnit;
-    m_widthBased = m_manager->IsWidthBased();
+    m_widthBased = widthBased;
     m_dimensionTexts.assign(m_rows.size(), wxString());
 }
 

@@ -53,7 +53,17 @@ void SpotPrintQueue::Advance(long number)
     // The printer is read and the job's state written without the lock, since either may wait for another
     // operator's hold on the server's file; the page starts, cancels and withdraws meanwhile. Each job goes on
     // only on the server's thread, one task after the other.
-    const Json::Value printer = m_server.Data().Get(SpotPrinter::Key);
+    Json::Value printer;
+    wxString refusal;
+    try
+    {
+        printer = m_server.Data().Get(SpotPrinter::Key);
+    }
+    catch (const StoreError& error)
+    {
+        refusal = error.Failure() == ChangeFailure::Busy ? ChangeFailureSentence(ChangeFailure::Busy)
+                                                         : wxString::FromUTF8(error.what());
+    }
     std::unique_lock lock(m_mutex);
     const auto found = m_jobs.find(number);
     if (found == m_jobs.end())
@@ -72,6 +82,21 @@ void SpotPrintQueue::Advance(long number)
         if (next)
             m_server.Post([this, number] { Advance(number); });
     };
+
+    // The printer could not be read, as while another process holds the whole of the server's file: the job
+    // is held up for that reason, as by a problem of the printer, and its step is tried again, so that it
+    // goes on by itself once the file is let go. Nothing of its state can be written meanwhile.
+    if (!refusal.empty() || job.refused)
+    {
+        const bool tell = refusal != job.problem;
+        job.refused = !refusal.empty();
+        job.problem = refusal;
+        lock.unlock();
+        if (tell)
+            listeners->Call({MeasPagePrintEvent::Problem, refusal});
+        m_server.Post([this, number] { Advance(number); });
+        return;
+    }
 
     // A held printer keeps the job waiting to be printed.
     if (job.step == StepCount - 1 && printer["hold"].asBool())

@@ -57,6 +57,7 @@ private:
         bool canceling = false; ///< while its cancel is being written, the job stands still
         bool stalled = false;   ///< it came to a step meanwhile, which is taken once the cancel was refused
         wxString problem;      ///< as last reported
+        bool refused = false;   ///< the problem is that the printer could not be read
         std::shared_ptr<Listeners> listeners;
     };
 
