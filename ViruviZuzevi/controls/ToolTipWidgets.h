@@ -17,8 +17,10 @@ class WithToolTipString : public Control
 public:
     template <class... Arguments>
     explicit WithToolTipString(wxWindow* parent, const Arguments&... arguments)
-        : Control(parent, arguments...)
     {
+        // Made here rather than by the base's constructor, so that the control's making already finds the
+        // defaults below, where the toolkit would look them up for each of its measurings.
+        this->Create(parent, arguments...);
         this->Bind(wxEVT_MOTION, [this](wxMouseEvent&) { OfferToolTip(*this, m_toolTipString); });
     }
 

@@ -326,8 +326,20 @@ void MainFrame::MakeRoomForTree()
 void MainFrame::OnClose(wxCloseEvent& event)
 {
     if (!event.CanVeto())
+    {
+        // The window goes whatever the pages say, and with it all that the disconnection would change in it.
+        m_center->onChanged = [] {};
         m_center->Abandon();
+    }
     else if (!m_center->Disconnect())
+    {
         return event.Veto();
+    }
     Destroy();
+}
+
+wxVisualAttributes MainFrame::GetDefaultAttributes() const
+{
+    static const wxVisualAttributes defaults = wxFrame::GetDefaultAttributes();
+    return defaults;
 }

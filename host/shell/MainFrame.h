@@ -28,6 +28,9 @@ public:
     /// then. What picking such a server does, with the user level that is chosen.
     void ConnectOnceServed(const HeldServer& server, std::function<void(HalvoServer&)> connect);
 
+    /// The same for the whole run; the toolkit would look them up anew for each paint.
+    wxVisualAttributes GetDefaultAttributes() const override;
+
 private:
     using Action = std::function<void()>;
     using Condition = std::function<bool()>;

@@ -24,9 +24,11 @@ const Theme& Look()
 } // namespace
 
 SideList::SideList(wxWindow* parent, const wxString& name, std::function<void(long)> onPick)
-    : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, name),
-      m_onPick(std::move(onPick))
+    : m_onPick(std::move(onPick))
 {
+    // Made here rather than by the base's constructor, so that its making asks our defaults: the base's own would
+    // have the toolkit build a tree view to read a list's colours, only for them to be replaced below.
+    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, name);
     SetBackgroundColour(Look().background);
     // Without a font of its own, the list has the toolkit build a tree view whenever it measures a row.
     SetFont(Look().textFont);

@@ -25,6 +25,14 @@ public:
         gtk_label_set_line_wrap(GTK_LABEL(GetHandle()), false);
     }
 
+    /// Takes both at once: each change of either would build the label's attributes anew.
+    void SetLook(const wxFont& font, const wxColour& colour)
+    {
+        wxWindowBase::SetFont(font);
+        wxWindowBase::SetForegroundColour(colour);
+        ShowLook();
+    }
+
     void Finish()
     {
         SetWindowStyleFlag(GetWindowStyleFlag() & ~wxST_NO_AUTORESIZE);
@@ -95,8 +103,7 @@ private:
 wxStaticText* NewPlainText(wxWindow* parent, const wxString& text, const wxFont& font, const wxColour& colour)
 {
     auto* label = new PlainText(parent);
-    label->SetFont(font);
-    label->SetForegroundColour(colour);
+    label->SetLook(font, colour);
     label->SetLabelText(text);
     label->Finish();
     return label;
