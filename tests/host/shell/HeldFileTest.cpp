@@ -721,6 +721,19 @@ public:
                  view.OnUIEvent(ZqListEvent_SelectionChanged, -1);
              },
              [](HeldChange&, wxWindow& page) { Send(page, wxEVT_MENU, SubstrateSizeView::UnpublishId); }},
+            {"ConfigureSave", SampleServer::Color, "General Info", [](HeldChange&, wxWindow&) {},
+             [](HeldChange& test, wxWindow& page) {
+                 // Under a hold of the whole file the site's values cannot be read, and the dialog does not open.
+                 if (std::get<test::Hold>(test.GetParam()) == test::Hold::Writing)
+                 {
+                     test::ExpectDialog([](wxDialog& dialog) {
+                         test::Click(&dialog, "The initial setup is complete");
+                         test::Click(&dialog, "OK");
+                         test::Click(&dialog, "Cancel");
+                     });
+                 }
+                 test::Click(test::Find<wxButton>(wxGetTopLevelParent(&page), "Configure"));
+             }},
             {"HalftoneApply", SampleServer::Color, "Halftone Simulation", [](HeldChange&, wxWindow&) {},
              [](HeldChange&, wxWindow& page) {
                  test::Click(*wxWindow::FindWindowByName("Lock 2", &page));
