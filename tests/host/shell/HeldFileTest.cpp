@@ -365,6 +365,19 @@ TEST_F(HeldWhole, ACommandsDialogThatTheHoldKeptShutOpensOnceTheFileIsLetGo)
     EXPECT_TRUE(test::DialogsAreDone());
 }
 
+TEST_F(HeldWhole, TheWindowShowsItsStateWithoutWaitingForTheFile)
+{
+    Connect();
+    test::HeldStore held(Server().File(), test::Hold::Whole);
+    // The window's state is shown at every step of every errand, so that a wait there would add to the errand's.
+    constexpr auto wait = std::chrono::seconds(5);
+    Server().SetBusyWait(wait);
+    const auto start = std::chrono::steady_clock::now();
+    Shell().Center().onChanged();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, wait / 2);
+    EXPECT_TRUE(Server().IsConnected());
+}
+
 TEST_F(HeldWhole, APageWhoseBuildWasRefusedIsBuiltWhenItIsShownOrRefreshedAgain)
 {
     Connect();
@@ -939,4 +952,5 @@ TEST_F(HeldAtStart, TheWindowOpensWithTheOtherServersAndConnectsToTheHeldOneOnce
 }
 
 } // namespace
+
 
