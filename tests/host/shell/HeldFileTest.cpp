@@ -11,6 +11,7 @@
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "controls/CustomChoiceBox.h"
+#include "main/HalvoInitialSetupDlg.h"
 #include "controls/DCToolButton.h"
 #include "controls/ReportToolBar/ReportToolBar.h"
 #include "main/DCUIFeatureInfo.h"
@@ -746,6 +747,20 @@ public:
                      });
                  }
                  test::Click(test::Find<wxButton>(wxGetTopLevelParent(&page), "Configure"));
+             }},
+            {"SetupWarningOff", SampleServer::Older, "General Info", [](HeldChange&, wxWindow&) {},
+             [](HeldChange& test, wxWindow& page) {
+                 // Under a hold of the whole file the server cannot say whether to offer the setup.
+                 if (std::get<test::Hold>(test.GetParam()) == test::Hold::Writing)
+                 {
+                     test::ExpectDialog<HalvoInitialSetupDlg>([](HalvoInitialSetupDlg& dialog) {
+                         test::Click(&dialog, "Do not show again");
+                         test::Click(&dialog, "Close");
+                     });
+                 }
+                 test::Click(test::Find<wxButton>(wxGetTopLevelParent(&page), "Configure"));
+                 EXPECT_THAT(test::TextOf(wxGetTopLevelParent(&page)), testing::HasSubstr("Setup is not complete"))
+                     << "the note stays while the server has not kept the choice";
              }},
             {"HalftoneApply", SampleServer::Color, "Halftone Simulation", [](HeldChange&, wxWindow&) {},
              [](HeldChange&, wxWindow& page) {
