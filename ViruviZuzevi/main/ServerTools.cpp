@@ -78,10 +78,16 @@ void ServerTools::SaveShowHideInitialSetupDlg(bool doNotShowAgain, SetupNoteHold
     if (!general)
         return;
 
+    // The note goes only once the server has kept the operator's choice, which is otherwise told as not kept.
+    if (general->SetShowHalvoInitialSetupWarningFlag(!doNotShowAgain) != 0)
+    {
+        ORVANE_LOG(Error) << "The server did not store whether to warn of its incomplete setup";
+        ShowError(&m_host.DialogParent(), _("The server did not keep whether to warn of its incomplete setup."),
+                  _("Halvo Setup"));
+        return;
+    }
     if (doNotShowAgain && note)
         note->SetHalvoIntialSetupNotificationOFF();
-    if (general->SetShowHalvoInitialSetupWarningFlag(!doNotShowAgain) != 0)
-        ORVANE_LOG(Error) << "The server did not store whether to warn of its incomplete setup";
 }
 
 void ServerTools::LaunchHalvoInitialSetup() const

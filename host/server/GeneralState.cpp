@@ -1,7 +1,9 @@
 #include "server/GeneralState.h"
 
 #include "server/ServerPool.h"
+#include "server/Store.h"
 
+#include <orvane/framework/ChangeFailure.h>
 #include <orvane/framework/Installation.h>
 #include <orvane/framework/SiteSetup.h>
 
@@ -115,22 +117,36 @@ Json::Value AnswerSiteSetupProgram(const ServerPool& servers, const Json::Value&
         values["Complete"] = setup["Complete"].isBool() && setup["Complete"].asBool();
         return values;
     };
-    if (request["Action"] == SiteSetupAction::Read)
-        return answer(server.Data().Get(GeneralDocument::Setup));
+    // The program tells its operator why the server could not read or keep the values, rather than nothing.
+    const auto refusal = [](const wxString& reason) {
+        Json::Value refused;
+        refused[SiteSetupAction::Refused] = JsonOf(reason);
+        return refused;
+    };
+    try
+    {
+        if (request["Action"] == SiteSetupAction::Read)
+            return answer(server.Data().Get(GeneralDocument::Setup));
 
-    Json::Value saved;
-    const bool done = server.Change(SiteSetupAction::Save, [&](Store& store) {
-        Json::Value setup = store.Get(GeneralDocument::Setup);
-        if (!setup.isObject())
-            setup = Json::objectValue;
-        for (const char* field : Fields)
-            setup[field] = JsonOf(TextOf(request[field]));
-        setup["Complete"] = request["Complete"].isBool() && request["Complete"].asBool();
-        store.Put(GeneralDocument::Setup, setup);
-        saved = answer(setup);
-        return true;
-    });
-    return done ? saved : Json::Value();
+        Json::Value saved;
+        const bool done = server.Change(SiteSetupAction::Save, [&](Store& store) {
+            Json::Value setup = store.Get(GeneralDocument::Setup);
+            if (!setup.isObject())
+                setup = Json::objectValue;
+            for (const char* field : Fields)
+                setup[field] = JsonOf(TextOf(request[field]));
+            setup["Complete"] = request["Complete"].isBool() && request["Complete"].asBool();
+            store.Put(GeneralDocument::Setup, setup);
+            saved = answer(setup);
+            return true;
+        });
+        return done ? saved : refusal(ChangeFailureSentence(TakeLastChangeFailure()));
+    }
+    catch (const StoreError& error)
+    {
+        return refusal(error.Failure() == ChangeFailure::None ? wxString::FromUTF8(error.what())
+                                                              : ChangeFailureSentence(error.Failure()));
+    }
 }
 
 void SetSetupComplete(HalvoServer& server, bool complete)

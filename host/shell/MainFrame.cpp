@@ -7,6 +7,7 @@
 #include <orvane/appdata/AppsUtils.h>
 #include <orvane/appdata/ResourceService.h>
 #include <orvane/appdata/Themer.h>
+#include <orvane/framework/ServerWait.h>
 #include <orvane/ui/Desktop.h>
 
 #include <wx/button.h>
@@ -290,12 +291,14 @@ void MainFrame::ShowCalibration()
     wxDateTime time;
     try
     {
+        // The line is shown again at each step of every errand: while another operator holds the server's file,
+        // it says what it said rather than make the operator wait, and leaves the errand's budget to the page.
+        const ServerWait::NoWait byTheWay;
         if (m_center->IsConnected())
             time = LastCalibration(*m_center->Server());
     }
     catch (const StoreError&)
     {
-        // While another operator holds the server's file, the line says what it said.
         return;
     }
     if (time.IsValid())

@@ -7,16 +7,13 @@
 #include <orvane/appdata/JsonUtil.h>
 #include <orvane/appdata/Settings.h>
 #include <orvane/framework/ServerPort.h>
-#include <orvane/framework/ServerWait.h>
 #include <orvane/ui/Desktop.h>
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
-#include <atomic>
 #include <iostream>
 #include <map>
-#include <thread>
 
 namespace
 {
@@ -27,21 +24,6 @@ constexpr int UsageError = 2;
 wxString Setting(const Json::Value& settings, const char* key)
 {
     return wxString::FromUTF8(settings[key].asString());
-}
-
-/// Asks the server from a thread of its own: while the server waits for another operator's hold on its file, the
-/// editor's window goes on drawing under a busy cursor, and what the operator does meanwhile is dropped.
-Json::Value CallWithWindowsAnswering(const Json::Value& request)
-{
-    std::atomic<bool> answered = false;
-    Json::Value answer;
-    std::thread call([&] {
-        answer = ServerPort::Call(request);
-        answered = true;
-    });
-    ServerWait::WaitWithWindowsAnswering([&] { return answered.load(); }, ServerWait::Clock::time_point::max());
-    call.join();
-    return answer;
 }
 
 class EditorApp : public wxApp
@@ -63,7 +45,7 @@ public:
                                 request["Address"] = m_settings["URL"];
                                 request["User"] = m_settings["User"];
                                 request["Password"] = m_settings["Password"];
-                                return CallWithWindowsAnswering(request);
+                                return ServerPort::CallWithWindowsAnswering(request);
                             });
         if (!dialog.IsReady())
         {

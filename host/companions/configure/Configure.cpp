@@ -36,6 +36,13 @@ Json::Value LoginRequest(const ZAZE_DataSource& source, const char* action)
     return request;
 }
 
+/// `text`, followed by why the server refused, where it said.
+wxString WithReason(const wxString& text, const Json::Value& answer)
+{
+    const wxString reason = TextIn(answer[SiteSetupAction::Refused]);
+    return reason.empty() ? text : text + ' ' + reason;
+}
+
 class ConfigureDialog : public wxDialog
 {
 public:
@@ -68,9 +75,11 @@ public:
         request["Location"] = m_location->GetValue().utf8_string();
         request["Contact"] = m_contact->GetValue().utf8_string();
         request["Complete"] = m_complete->GetValue();
-        const bool saved = !ServerPort::Call(request).isNull();
+        const Json::Value answer = ServerPort::CallWithWindowsAnswering(request);
+        const bool saved = answer.isObject() && !answer.isMember(SiteSetupAction::Refused);
         if (!saved)
-            wxMessageBox(_("The settings could not be saved."), GetTitle(), wxOK | wxICON_ERROR, this);
+            wxMessageBox(WithReason(_("The settings could not be saved."), answer), GetTitle(), wxOK | wxICON_ERROR,
+                         this);
         return saved;
     }
 
@@ -94,9 +103,17 @@ long OpenUI(ZAZE_PluginInfo* info, PLUGINMEMBLOCK*, VERSIONEX*, void* data)
 {
     const auto request = ZAZE_ReqObj::ZAZE_ReqObj_CalleeEx(info->getSessionID(), data);
     const ZAZE_DataSource* source = request.Input<ZAZE_DataSource*>("APFDataSource");
-    const Json::Value setup = source ? ServerPort::Call(LoginRequest(*source, SiteSetupAction::Read)) : Json::Value();
+    const Json::Value setup =
+        source ? ServerPort::CallWithWindowsAnswering(LoginRequest(*source, SiteSetupAction::Read)) : Json::Value();
     if (setup.isNull())
         return ZAZE_ReqObj::Failed;
+    // The operator is told here why, so that the caller, which knows no reason, does not tell again.
+    if (setup.isMember(SiteSetupAction::Refused))
+    {
+        wxMessageBox(WithReason(_("Configure could not be started."), setup), wxTheApp->GetAppDisplayName(),
+                     wxOK | wxICON_ERROR, wxTheApp->GetTopWindow());
+        return 0;
+    }
 
     ConfigureDialog(*source, setup).ShowModal();
     return 0;

@@ -11,6 +11,7 @@
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "controls/CustomChoiceBox.h"
+#include "main/HalvoInitialSetupDlg.h"
 #include "controls/DCToolButton.h"
 #include "controls/ReportToolBar/ReportToolBar.h"
 #include "main/DCUIFeatureInfo.h"
@@ -363,6 +364,19 @@ TEST_F(HeldWhole, ACommandsDialogThatTheHoldKeptShutOpensOnceTheFileIsLetGo)
     });
     EXPECT_EQ(RunCommand("JobLog"), 0);
     EXPECT_TRUE(test::DialogsAreDone());
+}
+
+TEST_F(HeldWhole, TheWindowShowsItsStateWithoutWaitingForTheFile)
+{
+    Connect();
+    test::HeldStore held(Server().File(), test::Hold::Whole);
+    // The window's state is shown at every step of every errand, so that a wait there would add to the errand's.
+    constexpr auto wait = std::chrono::seconds(5);
+    Server().SetBusyWait(wait);
+    const auto start = std::chrono::steady_clock::now();
+    Shell().Center().onChanged();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, wait / 2);
+    EXPECT_TRUE(Server().IsConnected());
 }
 
 TEST_F(HeldWhole, APageWhoseBuildWasRefusedIsBuiltWhenItIsShownOrRefreshedAgain)
@@ -721,6 +735,33 @@ public:
                  view.OnUIEvent(ZqListEvent_SelectionChanged, -1);
              },
              [](HeldChange&, wxWindow& page) { Send(page, wxEVT_MENU, SubstrateSizeView::UnpublishId); }},
+            {"ConfigureSave", SampleServer::Color, "General Info", [](HeldChange&, wxWindow&) {},
+             [](HeldChange& test, wxWindow& page) {
+                 // Under a hold of the whole file the site's values cannot be read, and the dialog does not open.
+                 if (std::get<test::Hold>(test.GetParam()) == test::Hold::Writing)
+                 {
+                     test::ExpectDialog([](wxDialog& dialog) {
+                         test::Click(&dialog, "The initial setup is complete");
+                         test::Click(&dialog, "OK");
+                         test::Click(&dialog, "Cancel");
+                     });
+                 }
+                 test::Click(test::Find<wxButton>(wxGetTopLevelParent(&page), "Configure"));
+             }},
+            {"SetupWarningOff", SampleServer::Older, "General Info", [](HeldChange&, wxWindow&) {},
+             [](HeldChange& test, wxWindow& page) {
+                 // Under a hold of the whole file the server cannot say whether to offer the setup.
+                 if (std::get<test::Hold>(test.GetParam()) == test::Hold::Writing)
+                 {
+                     test::ExpectDialog<HalvoInitialSetupDlg>([](HalvoInitialSetupDlg& dialog) {
+                         test::Click(&dialog, "Do not show again");
+                         test::Click(&dialog, "Close");
+                     });
+                 }
+                 test::Click(test::Find<wxButton>(wxGetTopLevelParent(&page), "Configure"));
+                 EXPECT_THAT(test::TextOf(wxGetTopLevelParent(&page)), testing::HasSubstr("Setup is not complete"))
+                     << "the note stays while the server has not kept the choice";
+             }},
             {"HalftoneApply", SampleServer::Color, "Halftone Simulation", [](HeldChange&, wxWindow&) {},
              [](HeldChange&, wxWindow& page) {
                  test::Click(*wxWindow::FindWindowByName("Lock 2", &page));
@@ -926,4 +967,5 @@ TEST_F(HeldAtStart, TheWindowOpensWithTheOtherServersAndConnectsToTheHeldOneOnce
 }
 
 } // namespace
+
 

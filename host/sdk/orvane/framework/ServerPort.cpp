@@ -1,10 +1,13 @@
 #include <orvane/framework/ServerPort.h>
 
 #include <orvane/appdata/JsonUtil.h>
+#include <orvane/framework/ServerWait.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <thread>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -42,6 +45,19 @@ Json::Value Call(const Json::Value& request)
 {
     const char* path = std::getenv(Variable);
     return path ? CallAt(path, request) : Json::Value();
+}
+
+Json::Value CallWithWindowsAnswering(const Json::Value& request)
+{
+    std::atomic<bool> answered = false;
+    Json::Value answer;
+    std::thread call([&] {
+        answer = Call(request);
+        answered = true;
+    });
+    ServerWait::WaitWithWindowsAnswering([&] { return answered.load(); }, ServerWait::Clock::time_point::max());
+    call.join();
+    return answer;
 }
 
 Json::Value CallAt(const std::string& path, const Json::Value& request)

@@ -22,6 +22,9 @@ constexpr size_t LongestDocument = 1 << 16;
 
 /// Sends the request and waits for the answer. Null when the servers cannot be reached or refuse.
 Json::Value Call(const Json::Value& request);
+/// Call() from a thread of its own, for the interface thread: while the server waits for another operator's hold
+/// on its file, the windows go on drawing under a busy cursor, and what the operator does meanwhile is dropped.
+Json::Value CallWithWindowsAnswering(const Json::Value& request);
 /// Call() to the servers at another socket than the environment's.
 Json::Value CallAt(const std::string& socket, const Json::Value& request);
 

@@ -16,6 +16,7 @@ thread_local ServerWait::Clock::duration t_spent{};    ///< of their budget
 thread_local const void* t_loop = nullptr;               ///< the event loop of their errand, if any
 thread_local ServerWait::Clock::time_point t_waitEnds; ///< of the wait that goes on, if any
 thread_local bool t_waiting = false;
+thread_local int t_noWaits = 0; ///< the NoWait scopes that live on the thread
 
 /// How often the file is tried again: another operator's usual change lasts a few milliseconds.
 constexpr auto TryEvery = std::chrono::milliseconds(10);
@@ -72,6 +73,8 @@ const ServerWait::Way& ServerWait::WayOfThisThread()
 
 bool ServerWait::Wait(const std::function<bool()>& attempt, Clock::duration budget)
 {
+    if (t_noWaits > 0)
+        return false;
     const Way& way = t_way ? t_way : Way(WaitStill);
     if (t_waiting)
         return way(attempt, t_waitEnds);
@@ -121,6 +124,16 @@ ServerWait::SharedBudget::~SharedBudget()
         t_spent = m_outer->spent;
         t_loop = m_outer->loop;
     }
+}
+
+ServerWait::NoWait::NoWait()
+{
+    ++t_noWaits;
+}
+
+ServerWait::NoWait::~NoWait()
+{
+    --t_noWaits;
 }
 
 bool ServerWait::WaitStill(const std::function<bool()>& attempt, Clock::time_point until)

@@ -48,6 +48,18 @@ private:
     std::optional<Outer> m_outer; ///< set while this one has a budget of its own within another's
 };
 
+/// For as long as one lives on a thread, a read or change that meets another operator's hold on the file is
+/// refused at once, and takes nothing of the errand's budget: for what the window shows by the way, which may
+/// keep what it showed, but must not keep the operator waiting.
+class NoWait
+{
+public:
+    NoWait();
+    ~NoWait();
+    NoWait(const NoWait&) = delete;
+    NoWait& operator=(const NoWait&) = delete;
+};
+
 /// The way of a thread that has none: it sleeps between the attempts.
 bool WaitStill(const std::function<bool()>& attempt, Clock::time_point until);
 

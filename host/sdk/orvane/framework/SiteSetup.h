@@ -8,6 +8,9 @@ namespace SiteSetupAction
 {
 /// Answers the three values.
 constexpr auto Read = "ReadSiteSetup";
-/// Takes the three values; the answer is null when the server refuses. It is also the name of the change.
+/// Takes the three values. It is also the name of the change.
 constexpr auto Save = "Configure";
+/// In an answer: the server took the login but could not read or keep the values; the text says why, and may be
+/// empty. An answer that is null is a refused login.
+constexpr auto Refused = "Refused";
 } // namespace SiteSetupAction
