@@ -61,7 +61,9 @@ TEST_F(ServerCore, TheSiteSetupIsReadAndSavedOnlyByALoginToAConnectedServer)
 
     request["Password"] = JsonOf(source.getLoginPassword());
     server.GetFaults().RefuseNextChange();
-    EXPECT_TRUE(AnswerSiteSetupProgram(Servers(), request).isNull());
+    const Json::Value refused = AnswerSiteSetupProgram(Servers(), request);
+    EXPECT_FALSE(refused.isMember("Location"));
+    EXPECT_TRUE(refused.isMember(SiteSetupAction::Refused));
     EXPECT_EQ(AnswerSiteSetupProgram(Servers(), request)["Location"], "Hall 2");
 
     request["Action"] = SiteSetupAction::Read;
