@@ -12,8 +12,10 @@
 #include <orvane/ui/Desktop.h>
 
 #include <wx/app.h>
+#include <wx/html/htmlwin.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/richtext/richtextctrl.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -21,6 +23,13 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+
+/// The toolkit starts the modules of the libraries that the program is linked with as it starts itself, and
+/// never those of a library mapped later. Its HTML part (the tag handlers of every server page that is shown)
+/// and its rich-text part (the text handlers of the job log's details) are used only by the plug-in, which is
+/// mapped later; naming a class of each here keeps the linker from leaving them out of the program's own links.
+extern const wxClassInfo* const StartedWithTheToolkit[];
+const wxClassInfo* const StartedWithTheToolkit[] = {wxCLASSINFO(wxHtmlWindow), wxCLASSINFO(wxRichTextCtrl)};
 
 namespace
 {

@@ -170,14 +170,15 @@ TEST_F(Program, TheNextStartRemovesTheTemporaryFolderOfAKilledProgram)
     EXPECT_THAT(folders(), testing::IsEmpty());
 }
 
-TEST_F(Program, ItsStartMapsNeitherOpenSslNorTheToolkitsHtmlPart)
+TEST_F(Program, ItsStartMapsNoOpenSslAndTheToolkitStartsThePartsThatThePluginUses)
 {
-    // What the program itself links, before it runs: the plug-in's library, mapped beside the window, may take
-    // the HTML part for its page controls.
+    // What the program itself links, before it runs. The toolkit starts the modules (HTML tag handlers, rich
+    // text handlers) only of the libraries mapped before it starts; the plug-in is mapped later.
     const auto linked = test::RunProcess({"env", "LD_TRACE_LOADED_OBJECTS=1", m_program});
     EXPECT_THAT(linked.output, HasSubstr("liborvane-sdk.so"));
     EXPECT_THAT(linked.output, Not(HasSubstr("libcrypto")));
-    EXPECT_THAT(linked.output, Not(HasSubstr("libwx_gtk3u_html")));
+    EXPECT_THAT(linked.output, HasSubstr("libwx_gtk3u_html"));
+    EXPECT_THAT(linked.output, HasSubstr("libwx_gtk3u_richtext"));
 
     // What the whole start maps, to its filled first page and its end.
     const fs::path trace = test::Home() / "libraries";
