@@ -32,6 +32,7 @@
 #include <wx/evtloop.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <fstream>
 
@@ -909,6 +910,9 @@ const SavingDialog SavingDialogs[] = {
      [](wxWindow& page) { Send(page, wxEVT_MENU, ControlBarView::NewId); },
      [](wxDialog& dialog) -> wxTextEntry& { return TextField(dialog, NormalControlBarDefinitionDialog::NameId); },
      "Held bar"},
+    {"SpotColorGroupNew", SampleServer::Color, "Spot Colors",
+     [](wxWindow& page) { Send(page, wxEVT_MENU, SpotColorsView::NewGroupId); },
+     [](wxDialog& dialog) -> wxTextEntry& { return test::Find<wxTextCtrl>(&dialog); }, "Held group"},
 };
 
 /// Whether the server holds the text anywhere.
