@@ -19,6 +19,8 @@ struct ModalRun
 {
     wxWeakRef<wxDialog> dialog;
     bool aborted = false;
+    std::function<Saved()> save; ///< of the dialog's OK, if it saves
+    bool saved = false;          ///< by AcceptModal()
 };
 
 /// From the outermost to the innermost.
@@ -44,7 +46,10 @@ void AbortRunsFrom(std::vector<ModalRun>::iterator first)
 class RunScope
 {
 public:
-    explicit RunScope(wxDialog& dialog) { g_runs.push_back({&dialog}); }
+    explicit RunScope(wxDialog& dialog, std::function<Saved()> save = {})
+    {
+        g_runs.push_back({&dialog, false, std::move(save)});
+    }
 
     ~RunScope()
     {
@@ -78,12 +83,70 @@ bool ServerHasGone()
 
 int RunModal(wxDialog& dialog)
 {
+    return RunModalSaving(dialog, {});
+}
+
+int RunModalSaving(wxDialog& dialog, std::function<Saved()> save)
+{
     // A dialog starts or goes on with a work flow: the reason of a refusal before it, which no error box told,
     // belongs to no error that follows.
     TakeLastChangeFailure();
-    const RunScope scope(dialog);
-    const int result = dialog.ShowModal();
-    return g_runs.back().aborted || ServerHasGone() ? wxID_ABORT : result;
+    const bool saves = static_cast<bool>(save);
+    const RunScope scope(dialog, std::move(save));
+    for (;;)
+    {
+        g_runs.back().saved = false;
+        const int result = dialog.ShowModal();
+        if (g_runs.back().aborted || ServerHasGone())
+            return wxID_ABORT;
+        if (result != wxID_OK || !saves || g_runs.back().saved)
+            return result;
+        // Ended with OK by another way than its own, as a modal hook answers: saved now, and shown again while
+        // the save is refused.
+        switch (std::function<Saved()>(g_runs.back().save)())
+        {
+        case Saved::Yes:
+            return wxID_OK;
+        case Saved::Never:
+            return wxID_CANCEL;
+        case Saved::Refused:
+            break;
+        }
+        if (g_runs.back().aborted || ServerHasGone())
+            return wxID_ABORT;
+    }
+}
+
+void AcceptModal(wxDialog& dialog)
+{
+    const auto run =
+        std::ranges::find(g_runs, &dialog, [](const ModalRun& each) { return each.dialog.get(); });
+    if (run != g_runs.end() && run->save)
+    {
+        // The dialog stays open while its values are saved, so that a refusal leaves the operator's entries.
+        const wxWeakRef<wxDialog> alive(&dialog);
+        const auto index = run - g_runs.begin(); // the save's own dialogs may move the runs
+        const Saved saved = std::function<Saved()>(run->save)();
+        if (!alive || !dialog.IsModal())
+            return; // ended meanwhile, as when the server went
+        if (saved == Saved::Refused)
+            return;
+        if (saved == Saved::Never)
+        {
+            dialog.EndModal(wxID_CANCEL);
+            return;
+        }
+        g_runs[static_cast<size_t>(index)].saved = true;
+    }
+    if (dialog.IsModal())
+    {
+        dialog.EndModal(wxID_OK);
+    }
+    else
+    {
+        dialog.SetReturnCode(wxID_OK);
+        dialog.Hide();
+    }
 }
 
 void RunPopupMenu(wxWindow& window, wxMenu& menu, const wxPoint& position)

@@ -8,6 +8,7 @@
 #include <wx/dialog.h>
 
 #include <chrono>
+#include <functional>
 
 /// The window ids of the modal dialogs: a dialog opened from another has a higher one.
 namespace DialogId
@@ -44,6 +45,24 @@ bool ServerHasGone();
 
 /// Runs the dialog and gives its result, or wxID_ABORT when the server has gone meanwhile.
 int RunModal(wxDialog& dialog);
+
+/// How the save of a dialog's OK went.
+enum class Saved
+{
+    Yes,
+    Refused, ///< for now, as while another operator holds the server's file: the operator may press OK again
+    Never    ///< the dialog's values cannot be saved any more, as when what it edits has gone
+};
+
+/// RunModal() of a dialog whose OK saves to the server: `save` runs at each OK that the dialog accepts
+/// (AcceptModal()), while the dialog stays open, and tells the operator of a refusal. A refused save keeps the
+/// dialog open as the operator left it; a save that can never be made ends it. Gives wxID_OK only once saved.
+int RunModalSaving(wxDialog& dialog, std::function<Saved()> save);
+
+/// For a dialog's OK, once it has checked and taken in what the operator entered: ends it with wxID_OK, after
+/// the save that RunModalSaving() gave it, unless that save is refused. A dialog shown without a modal loop is
+/// hidden with its result.
+void AcceptModal(wxDialog& dialog);
 
 /// Pops a menu up, at the pointer by default. The page stays alive for as long as the menu is open.
 void RunPopupMenu(wxWindow& window, wxMenu& menu, const wxPoint& position = wxDefaultPosition);

@@ -4,6 +4,7 @@
 #include "server/managers/profiles/ProfileCatalog.h"
 
 #include <orvane/appdata/JsonTexts.h>
+#include <orvane/framework/ChangeFailure.h>
 
 #include <algorithm>
 #include <ctime>
@@ -85,8 +86,26 @@ Json::Value AnswerCalibratorProgram(const ServerPool& servers, const Json::Value
         return {};
 
     HalvoServer& server = *found;
-    Json::Value state = AnswerCalibrator(server, request);
-    if (state && request["Action"] != CalibrationAction::Read)
+    // A program has no other way to learn why the server refused: it is told the reason, where the operator can
+    // do something about it (another operator holds the file), rather than a refusal that reads as a bad login.
+    const auto refusal = [](ChangeFailure failure) {
+        Json::Value answer;
+        if (failure != ChangeFailure::None)
+            answer[CalibrationAction::Refused] = JsonOf(ChangeFailureSentence(failure));
+        return answer;
+    };
+    Json::Value state;
+    try
+    {
+        state = AnswerCalibrator(server, request);
+    }
+    catch (const StoreError& error)
+    {
+        return refusal(error.Failure());
+    }
+    if (!state)
+        return refusal(request["Action"] == CalibrationAction::Read ? ChangeFailure::None : TakeLastChangeFailure());
+    if (request["Action"] != CalibrationAction::Read)
     {
         // A program has no way of its own to tell the host.
         auto event = ZAZE_ReqObj::ZAZE_ReqObj_CallerEx(server.Host().getSessionID(), ZAZE_ReqObj::Event);

@@ -18,7 +18,8 @@ constexpr auto CalibrationDocument = "calibration";
 bool IsCalibratorRequest(const Json::Value& request);
 /// The document as it is after the request, with the names of the "Sets" added. Null for a refusal.
 Json::Value AnswerCalibrator(HalvoServer& server, const Json::Value& request);
-/// The same for a program, whose requests also carry the server's "Address", a "User" and a "Password".
+/// The same for a program, whose requests also carry the server's "Address", a "User" and a "Password". A refusal
+/// whose reason the operator can act on is answered with that reason alone, as "Refused".
 Json::Value AnswerCalibratorProgram(const ServerPool& servers, const Json::Value& request);
 
 /// Invalid when no set has been calibrated.

@@ -2,6 +2,7 @@
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/ServerPort.h>
+#include <orvane/framework/ServerWait.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -113,7 +114,31 @@ void ClientPort::Answer(int caller)
         Json::Value answer;
         if (request.isObject())
         {
-            const std::lock_guard handling(m_handling);
+            std::unique_lock handling(m_handling);
+            // While the handler waits for another process's hold on a server's file, the other programs'
+            // requests are answered meanwhile: the handler has the port again only for each try.
+            ServerWait::SetWayOfThisThread(
+                [&handling](const std::function<bool()>& attempt, ServerWait::Clock::time_point until) {
+                    if (!handling.owns_lock())
+                        return ServerWait::WaitStill(attempt, until);
+                    handling.unlock();
+                    const bool done = ServerWait::WaitStill(
+                        [&] {
+                            handling.lock();
+                            if (attempt())
+                                return true;
+                            handling.unlock();
+                            return false;
+                        },
+                        until);
+                    if (!handling.owns_lock())
+                        handling.lock();
+                    return done;
+                });
+            const struct WayEnds
+            {
+                ~WayEnds() { ServerWait::SetWayOfThisThread({}); }
+            } wayEnds;
             answer = m_handler(request);
         }
         Send(caller, answer);

@@ -20,8 +20,8 @@ public:
 
     /// The port of this process's servers, for the programs that it starts: a socket in the host's private
     /// temporary folder, which the environment names to them (NameInTheEnvironment()). `handler` runs on the
-    /// port's own threads, one call at a time, and gets only objects. When no socket can be made, calls
-    /// simply fail.
+    /// port's own threads, one call at a time but for its waits for a server's file (ServerWait), and gets only
+    /// objects. When no socket can be made, calls simply fail.
     explicit ClientPort(Handler handler);
     /// A port at `socket` that answers the process `caller` alone, and refuses every other. A socket that an
     /// earlier port left there is replaced; anything else at that path is left, and the port stays shut.
@@ -50,7 +50,7 @@ private:
     const pid_t m_caller = 0; ///< 0 for any process of ours
     std::thread m_thread;
 
-    std::mutex m_handling; ///< the handler answers one request at a time
+    std::mutex m_handling; ///< the handler answers one request at a time, and lets it go while it waits for a file
     std::mutex m_mutex;
     std::condition_variable m_ended;
     std::set<int> m_callers; ///< those being answered

@@ -53,11 +53,19 @@ bool CalibratorDialog::Ask(const char* action, Json::Value request, const wxStri
 {
     request["Action"] = action;
     const Json::Value answer = m_link.ask(std::move(request));
-    if (answer)
+    // A server that says why it refused is reachable: the operator reads the reason, not a failed login.
+    const wxString reason = answer.isObject() ? TextOf(answer[CalibrationAction::Refused]) : wxString();
+    const bool taken = answer && reason.empty();
+    wxString told;
+    if (taken)
         m_state = answer;
-    m_failure->SetLabelText(answer ? wxString() : failure);
+    else if (reason.empty())
+        told = failure;
+    else
+        told = action == std::string_view(CalibrationAction::Read) ? reason : failure + ' ' + reason;
+    m_failure->SetLabelText(told);
     Layout();
-    return !answer.isNull();
+    return taken;
 }
 
 wxString CalibratorDialog::StatusOf(const wxString& set) const

@@ -7,13 +7,16 @@
 
 #include <orvane/framework/Files.h>
 #include <orvane/framework/ServerPort.h>
+#include <orvane/framework/ServerWait.h>
 #include <orvane/framework/SiteSetup.h>
 #include <orvane/managers/CalibratorManager.h>
 #include <orvane/managers/ControlBarManager.h>
 #include <orvane/managers/PigmoManager.h>
 #include <orvane/managers/PreflightRuleFile.h>
 
+#include <atomic>
 #include <fstream>
+#include <future>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -83,6 +86,45 @@ TEST_F(ClientPortTest, APigmoStartThatTheServerCannotRecordIsAnsweredWithWhy)
     const Json::Value recorded = ServerPort::Call(request);
     EXPECT_FALSE(recorded.isMember(PigmoAction::Refused));
     EXPECT_EQ(recorded["Launches"].asInt(), before["Launches"].asInt() + 1);
+}
+
+// The calibrator tells its operator that the server is busy, where a bare refusal reads as a refused login.
+TEST_F(ClientPortTest, ACalibratorIsToldThatTheServerIsBusyWhileAnotherProcessHoldsTheFile)
+{
+    HalvoServer& server = Connect();
+    const Json::Value state = ServerPort::Call(LoginTo(server, CalibrationAction::Read));
+    ASSERT_FALSE(state["Sets"].empty());
+    ASSERT_FALSE(state["Methods"].empty());
+    Json::Value record = LoginTo(server, CalibrationAction::Record);
+    record["Set"] = state["Sets"][0];
+    record["Method"] = state["Methods"][0];
+    const struct
+    {
+        test::Hold hold;
+        Json::Value request;
+        bool busy;
+    } rows[] = {
+        {test::Hold::Whole, LoginTo(server, CalibrationAction::Read), true},
+        {test::Hold::Whole, record, true},
+        {test::Hold::Writing, record, true},
+        {test::Hold::Writing, LoginTo(server, CalibrationAction::Read), false}, // reading needs no wait
+    };
+    Json::Value busy;
+    busy[CalibrationAction::Refused] = "The server is busy with another operator.";
+    const Json::Value before = server.Data().Get("calibration");
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.request["Action"].asString() + (row.hold == test::Hold::Whole ? " Whole" : " Writing"));
+        test::HeldStore held(server.File(), row.hold);
+        server.SetBusyWait(std::chrono::milliseconds(300));
+        const Json::Value answer = ServerPort::Call(row.request);
+        if (row.busy)
+            EXPECT_EQ(answer, busy);
+        else
+            EXPECT_EQ(answer["Records"], before["Records"]);
+    }
+    EXPECT_EQ(server.Data().Get("calibration"), before);
+    EXPECT_TRUE(ServerPort::Call(record)["Records"].isMember(record["Set"].asString()));
 }
 
 TEST_F(ClientPortTest, AMalformedRequestIsRefusedAndThePortGoesOn)
@@ -173,6 +215,38 @@ TEST_F(ClientPortTest, CallersWhoSayNothingKeepNoOneWaiting)
     // The answer came while the silent ones were still being waited for, not after the port gave up on them.
     for (const auto& caller : silent)
         EXPECT_TRUE(caller->IsStillWaiting());
+}
+
+TEST_F(ClientPortTest, ARequestThatWaitsForAServersFileKeepsNoOtherProgramWaiting)
+{
+    std::atomic<bool> waiting = false, letGo = false;
+    const auto answer = [&](const Json::Value& request) {
+        Json::Value answered;
+        // As the store waits for another process's hold on the file, in the thread's own way.
+        answered["Answered"] = request["Action"] != "Change" || ServerWait::Wait(
+                                                                    [&] {
+                                                                        waiting = true;
+                                                                        return letGo.load();
+                                                                    },
+                                                                    std::chrono::minutes(2));
+        return answered;
+    };
+    const std::filesystem::path path = PrivateTemporaryDir() / "waits";
+    const ClientPort port(answer, path, getpid());
+    ASSERT_TRUE(port.IsOpen());
+    const auto call = [&](const char* action) {
+        Json::Value request;
+        request["Action"] = action;
+        return std::async(std::launch::async, [&path, request] { return ServerPort::CallAt(path, request); });
+    };
+    auto change = call("Change");
+    ASSERT_TRUE(test::WaitUntil([&] { return waiting.load(); }));
+    auto read = call("Read");
+    EXPECT_TRUE(test::WaitUntil([&] { return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }))
+        << "the read queued behind the change's wait";
+    letGo = true;
+    EXPECT_TRUE(change.get()["Answered"].asBool());
+    EXPECT_TRUE(read.get()["Answered"].asBool());
 }
 
 TEST_F(ClientPortTest, APortTakesThePlaceOfAnOldSocketButOfNothingElse)

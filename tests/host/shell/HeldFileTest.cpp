@@ -1,7 +1,9 @@
+#include "UIPlugins/ColorSetup/ControlBar/Dialogs/NormalControlBarDefinitionDialog.h"
 #include "UIPlugins/ColorSetup/ControlBar/View/ControlBarView.h"
 #include "UIPlugins/Logs/JobLog/Dialog/JobLogDialog.h"
 #include "UIPlugins/Logs/JobLog/View/JobLogView.h"
 #include "UIPlugins/Resources/Fonts/FontsView.h"
+#include "UIPlugins/Resources/SizeCatalog/SubstrateSizeCustomNameDialog.h"
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeDataTable.h"
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeView.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
@@ -30,6 +32,7 @@
 #include <wx/evtloop.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <fstream>
 
@@ -866,6 +869,110 @@ TEST_P(HeldChange, IsToldAsBusyWhileTheWindowGoesOnAndLeavesTheServerAsItWas)
     WaitForIdle();
     EXPECT_EQ(Contents(server.Data()), before) << "the server holds what it held before";
 }
+
+/// A dialog whose OK saves to the server, opened and filled in as the operator does.
+struct SavingDialog
+{
+    const char* name;
+    const char* server;
+    const char* page;
+    std::function<void(wxWindow& page)> open;
+    /// The field that the operator types into.
+    std::function<wxTextEntry&(wxDialog&)> field;
+    const char* typed; ///< what they type, which the server holds nowhere before
+};
+
+wxTextEntry& TextField(wxDialog& dialog, int id)
+{
+    return dynamic_cast<wxTextEntry&>(*dialog.FindWindow(id));
+}
+
+wxTextEntry& NamedField(wxDialog& dialog, const char* name)
+{
+    return dynamic_cast<wxTextEntry&>(*wxWindow::FindWindowByName(name, &dialog));
+}
+
+const SavingDialog SavingDialogs[] = {
+    {"VirtualPrinterNew", SampleServer::Monochrome, "Virtual Printers",
+     [](wxWindow& page) { test::Click(*dynamic_cast<VirtualPrintersView&>(page).ToolButton(vpNew)); },
+     [](wxDialog& dialog) -> wxTextEntry& { return NamedField(dialog, "Printer name"); }, "Held-New"},
+    {"VirtualPrinterEdit", SampleServer::Monochrome, "Virtual Printers",
+     [](wxWindow& page) { test::Click(*dynamic_cast<VirtualPrintersView&>(page).ToolButton(vpEdit)); },
+     [](wxDialog& dialog) -> wxTextEntry& { return NamedField(dialog, "Description"); }, "Held description"},
+    {"VirtualPrinterDuplicate", SampleServer::Monochrome, "Virtual Printers",
+     [](wxWindow& page) { test::Click(*dynamic_cast<VirtualPrintersView&>(page).ToolButton(vpDuplicate)); },
+     [](wxDialog& dialog) -> wxTextEntry& { return NamedField(dialog, "Printer name"); }, "Held-Copy"},
+    {"SizeAdd", SampleServer::Color, "Size Catalog",
+     [](wxWindow& page) { Send(page, wxEVT_MENU, SubstrateSizeView::AddId); },
+     [](wxDialog& dialog) -> wxTextEntry& { return TextField(dialog, SubstrateSizeCustomNameDialog::NameId); },
+     "Held size"},
+    {"ControlBarNew", SampleServer::Color, "Control Bar",
+     [](wxWindow& page) { Send(page, wxEVT_MENU, ControlBarView::NewId); },
+     [](wxDialog& dialog) -> wxTextEntry& { return TextField(dialog, NormalControlBarDefinitionDialog::NameId); },
+     "Held bar"},
+    {"SpotColorGroupNew", SampleServer::Color, "Spot Colors",
+     [](wxWindow& page) { Send(page, wxEVT_MENU, SpotColorsView::NewGroupId); },
+     [](wxDialog& dialog) -> wxTextEntry& { return test::Find<wxTextCtrl>(&dialog); }, "Held group"},
+};
+
+/// Whether the server holds the text anywhere.
+bool Holds(const Store& store, const std::string& text)
+{
+    return std::ranges::any_of(Contents(store), [&](const auto& entry) { return entry.second.find(text) != std::string::npos; });
+}
+
+class HeldDialog : public WhileHeld<test::AppTest>,
+                   public testing::WithParamInterface<std::tuple<test::Hold, SavingDialog>>
+{
+};
+
+TEST_P(HeldDialog, ARefusedOkKeepsTheDialogOpenWithTheOperatorsEntriesForAnotherOk)
+{
+    const auto& [hold, row] = GetParam();
+    HalvoServer& server = Connect(row.server);
+    wxWindow* page = OpenPage(row.page);
+    ASSERT_NE(page, nullptr);
+    WaitForIdle();
+    ASSERT_FALSE(Holds(server.Data(), row.typed));
+    const test::AnyNumberOfMessages busy(Busy);
+    bool keptOpen = false;
+    test::ExpectDialog([&](wxDialog& dialog) {
+        test::Type(row.field(dialog), row.typed);
+        {
+            test::HeldStore held(server.File(), hold);
+            server.SetBusyWait(ShortWait);
+            const auto toldBefore = TimesSaidBusy();
+            test::Click(*dialog.FindWindow(wxID_OK));
+            WaitForIdle();
+            EXPECT_GT(TimesSaidBusy(), toldBefore) << "the operator is told why";
+            keptOpen = dialog.IsModal() && dialog.IsShown();
+            EXPECT_TRUE(keptOpen) << "the dialog stays open";
+            EXPECT_EQ(row.field(dialog).GetValue(), row.typed) << "with what the operator typed";
+            EXPECT_TRUE(server.IsConnected());
+        }
+        EXPECT_FALSE(Holds(server.Data(), row.typed));
+        // Once the other process lets the file go, the same OK saves.
+        if (keptOpen)
+            test::Click(*dialog.FindWindow(wxID_OK));
+    });
+    row.open(*page);
+    ASSERT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return test::DialogsAreDone();
+    }));
+    EXPECT_TRUE(Holds(server.Data(), row.typed)) << "the second OK saved what was typed";
+}
+
+std::string DialogNameOf(const testing::TestParamInfo<HeldDialog::ParamType>& info)
+{
+    const auto& [hold, row] = info.param;
+    return std::string(row.name) + (hold == test::Hold::Whole ? "Whole" : "Writing");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHolds, HeldDialog,
+                         testing::Combine(testing::Values(test::Hold::Writing, test::Hold::Whole),
+                                          testing::ValuesIn(SavingDialogs)),
+                         DialogNameOf);
 
 class HeldProfiles : public WhileHeld<test::ProfilesPageTest>
 {

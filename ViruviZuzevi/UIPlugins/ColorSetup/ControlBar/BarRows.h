@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Modal.h"
+
 #include <functional>
 
 #include <orvane/managers/ControlBarManager.h>
@@ -36,8 +38,9 @@ public:
     virtual void RefreshToolBar() = 0;
 
     /// Saves the manager's pending changes. A refusal is told to the operator in `failure`, and the page
-    /// stays modified.
-    [[nodiscard]] virtual bool Save(const wxString& failure) = 0;
+    /// stays modified; one that met another operator's change is for good, and the page shows the server's bars
+    /// again.
+    [[nodiscard]] virtual Saved Save(const wxString& failure) = 0;
     /// The same, with the words for a refusal made only when there is one.
     [[nodiscard]] virtual bool Save(const std::function<wxString()>& failure) = 0;
     /// Drops what the manager holds pending and shows the server's bars again.

@@ -5,7 +5,7 @@
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeCustomNameDialog.h"
 #include "util/Modal.h"
 
-#include <optional>
+#include <functional>
 
 namespace
 {
@@ -13,27 +13,24 @@ namespace
 constexpr int NewWidth = 612;
 constexpr int NewHeight = 792;
 
-struct EnteredSize
-{
-    wxString name;
-    wxString dimensions; ///< for the manager: a decimal point whatever the locale
-};
-
-std::optional<EnteredSize> RunSizeDialog(SizeRows& rows, const wxString& title, const wxString& name,
-                                         const wxString& dimensions)
+/// Runs the size dialog, whose OK hands the entered name and dimensions (for the manager: a decimal point
+/// whatever the locale) to `save`. A refusal is told, and keeps the dialog open with what was entered.
+void RunSizeDialog(SizeRows& rows, const wxString& title, const wxString& name, const wxString& dimensions,
+                   const std::function<long(const wxString& name, const wxString& dimensions)>& save)
 {
     SubstrateSizeCustomNameDialog dialog(&rows.Sizes(), rows.PaperCatalog(), dimensions, name, nullptr,
                                          DialogId::Level1, title);
     dialog.CentreOnScreen(wxBOTH);
-    if (RunModal(dialog) != wxID_OK)
-        return std::nullopt;
-    return EnteredSize{dialog.GetSizeName(), DimensionsText({dialog.GetWidth(), dialog.GetHeight()})};
-}
-
-void ReportRefusal(SizeRows& rows, long result, const wxString& name)
-{
-    ShowError(&rows.Window(), SizeChangeError(result, name), SizeCatalogCaption());
-    rows.Reload();
+    RunModalSaving(dialog, [&] {
+        const wxString entered = dialog.GetSizeName();
+        if (const long result = save(entered, DimensionsText({dialog.GetWidth(), dialog.GetHeight()})))
+        {
+            ShowError(&dialog, SizeChangeError(result, entered), SizeCatalogCaption());
+            rows.Reload();
+            return Saved::Refused;
+        }
+        return Saved::Yes;
+    });
 }
 
 } // namespace
@@ -46,11 +43,10 @@ wxString SizeCatalogCaption()
 void AddCustomSize(SizeRows& rows)
 {
     const int height = rows.Sizes().IsWidthBased() ? 0 : NewHeight;
-    const auto entered = RunSizeDialog(rows, _("Add"), {}, wxString::Format("%d %d", NewWidth, height));
-    if (!entered)
-        return;
-    if (const long result = rows.Sizes().CreateSubstrateSize(entered->name, entered->dimensions, 1))
-        ReportRefusal(rows, result, entered->name);
+    RunSizeDialog(rows, _("Add"), {}, wxString::Format("%d %d", NewWidth, height),
+                  [&](const wxString& name, const wxString& dimensions) {
+                      return rows.Sizes().CreateSubstrateSize(name, dimensions, 1);
+                  });
 }
 
 void EditCustomSize(SizeRows& rows)
@@ -60,9 +56,7 @@ void EditCustomSize(SizeRows& rows)
     if (selected.empty())
         return;
     const SubstrateSizeData size = selected.front();
-    const auto entered = RunSizeDialog(rows, _("Edit"), size.name, size.dimensions);
-    if (!entered)
-        return;
-    if (const long result = rows.Sizes().EditSubstrateSize(size, entered->name, entered->dimensions))
-        ReportRefusal(rows, result, entered->name);
+    RunSizeDialog(rows, _("Edit"), size.name, size.dimensions, [&](const wxString& name, const wxString& dimensions) {
+        return rows.Sizes().EditSubstrateSize(size, name, dimensions);
+    });
 }

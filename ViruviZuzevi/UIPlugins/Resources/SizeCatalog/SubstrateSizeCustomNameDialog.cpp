@@ -360,5 +360,5 @@ void SubstrateSizeCustomNameDialog::OnOK(wxCommandEvent&)
         return;
     }
     m_name = name;
-    EndModal(wxID_OK);
+    AcceptModal(*this);
 }

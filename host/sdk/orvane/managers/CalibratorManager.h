@@ -17,6 +17,8 @@ constexpr auto Read = "ReadCalibration";
 constexpr auto Record = "RecordCalibration";         ///< with "Set", "Method" and "Job"
 constexpr auto Reset = "ResetCalibration";           ///< with "Set"
 constexpr auto Prefer = "SetCalibrationPreferences"; ///< with "Method" and "ValidDays"
+/// In a program's answer in place of the state: why the server refused, in a sentence for the operator.
+constexpr auto Refused = "Refused";
 } // namespace CalibrationAction
 
 /// What a bundle works through, and by which the device center reaches it meanwhile. For the interface

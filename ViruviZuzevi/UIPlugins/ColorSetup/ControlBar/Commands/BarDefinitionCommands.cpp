@@ -24,33 +24,44 @@ void DestroyDialog(ControlBarDefinitionDialog* dialog)
 }
 
 /// Hands the bar of that name to the manager off the interface thread, as it reads a new EPS file, and tells
-/// the operator when it was not taken. True when it was.
-bool Stage(BarRows& rows, const wxString& name, const wxString& epsPath, const std::function<long()>& call)
+/// the operator when it was not taken. A bar that another operator changed or deleted meanwhile cannot be
+/// taken from this dialog at all: the page shows the server's bars again.
+Saved Stage(BarRows& rows, const wxString& name, const wxString& epsPath, const std::function<long()>& call)
 {
     long status = 0;
     RunOffTheInterfaceThread([&] { status = call(); });
     if (status == 0)
-        return true;
+        return Saved::Yes;
     if (const wxString refusal = OtherOperatorsRefusal(status, rows.Manager().GetLocalizedBarName(name));
         !refusal.empty())
     {
         ShowError(&rows.Window(), refusal, Caption());
         rows.Reload();
-        return false;
+        return Saved::Never;
     }
     const auto unreadable = UnreadableFileOf(status);
     ShowError(&rows.Window(),
               unreadable ? DescribeReadFailure(*unreadable, epsPath.utf8_string(), LargestEpsFile)
                          : _("The control bar could not be saved."),
               Caption());
-    return false;
+    return Saved::Refused;
 }
 
-/// After a refused save the page shows again what the server holds.
-void SaveOrReset(BarRows& rows, const wxString& name)
+/// Runs the definition dialog, whose OK hands the bar to `stage` (which tells of a refusal) and saves it. A
+/// refusal keeps the dialog open with what was entered, and nothing of it staged.
+void RunDefinitionDialog(BarRows& rows, ControlBarDefinitionDialog& dialog,
+                         const std::function<Saved(BarDetails&)>& stage)
 {
-    if (!rows.Save(wxString::Format(_("The control bar '%s' could not be saved."), name)))
-        rows.Reload();
+    RunModalSaving(dialog, [&] {
+        BarDetails details;
+        dialog.GetBarDetails(details);
+        if (const Saved staged = stage(details); staged != Saved::Yes)
+            return staged;
+        const Saved saved = rows.Save(wxString::Format(_("The control bar '%s' could not be saved."), details.m_name));
+        if (saved == Saved::Refused)
+            rows.Reload();
+        return saved;
+    });
 }
 
 } // namespace
@@ -97,14 +108,13 @@ void BarDefinitionCommands::CreateNew()
     auto dialog = CreateBarDefDialog(details);
     dialog->SetMode(BAR_DIALOG_MODE_NEW, false);
     dialog->SetMaxPageSize(manager.GetMaxPageSize());
-    if (RunModal(*dialog) != wxID_OK)
-        return;
-    dialog->GetBarDetails(details);
-    if (!Stage(m_rows, details.m_name, details.m_epsInfo.m_filePath,
-               [&] { return manager.CreateNewControlBar(details); }))
-        return;
-    m_rows.FillList(-1);
-    SaveOrReset(m_rows, details.m_name);
+    RunDefinitionDialog(m_rows, *dialog, [&](BarDetails& entered) {
+        const Saved staged = Stage(m_rows, entered.m_name, entered.m_epsInfo.m_filePath,
+                                   [&] { return manager.CreateNewControlBar(entered); });
+        if (staged == Saved::Yes)
+            m_rows.FillList(-1);
+        return staged;
+    });
 }
 
 void BarDefinitionCommands::Edit()
@@ -118,13 +128,13 @@ void BarDefinitionCommands::Edit()
     const BarDetails read = details;
     auto dialog = CreateBarDefDialog(details);
     dialog->SetMode(BAR_DIALOG_MODE_EDIT, name == manager.m_systemDefaultBarName);
-    if (RunModal(*dialog) != wxID_OK)
-        return;
-    dialog->GetBarDetails(details);
-    if (!Stage(m_rows, name, details.m_epsInfo.m_filePath, [&] { return manager.SetBarInfo(details, read); }))
-        return;
-    m_rows.ShowSelection();
-    SaveOrReset(m_rows, name);
+    RunDefinitionDialog(m_rows, *dialog, [&](BarDetails& entered) {
+        const Saved staged =
+            Stage(m_rows, name, entered.m_epsInfo.m_filePath, [&] { return manager.SetBarInfo(entered, read); });
+        if (staged == Saved::Yes)
+            m_rows.ShowSelection();
+        return staged;
+    });
 }
 
 void BarDefinitionCommands::Duplicate()
@@ -152,14 +162,13 @@ void BarDefinitionCommands::Duplicate()
     dialog->SetMode(BAR_DIALOG_MODE_NEW, false);
     dialog->SetIsDuplicate(true);
     dialog->SetMaxPageSize(manager.GetMaxPageSize());
-    if (RunModal(*dialog) != wxID_OK)
-        return;
-    dialog->GetBarDetails(details);
-    if (details.m_epsInfo.m_type == BarKey::Custom)
-        details.m_epsInfo.m_isNewFile = true;
-    if (!Stage(m_rows, details.m_name, details.m_epsInfo.m_filePath,
-               [&] { return manager.CreateNewControlBar(details); }))
-        return;
-    m_rows.FillList(-1);
-    SaveOrReset(m_rows, details.m_name);
+    RunDefinitionDialog(m_rows, *dialog, [&](BarDetails& entered) {
+        if (entered.m_epsInfo.m_type == BarKey::Custom)
+            entered.m_epsInfo.m_isNewFile = true;
+        const Saved staged = Stage(m_rows, entered.m_name, entered.m_epsInfo.m_filePath,
+                                   [&] { return manager.CreateNewControlBar(entered); });
+        if (staged == Saved::Yes)
+            m_rows.FillList(-1);
+        return staged;
+    });
 }

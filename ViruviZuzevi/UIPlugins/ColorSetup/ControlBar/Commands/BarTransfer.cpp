@@ -191,6 +191,6 @@ void ImportControlBars(BarRows& rows)
     if (!imported)
         return;
     rows.FillList(-1);
-    if (!rows.Save(_("The imported control bars could not be saved.")))
+    if (rows.Save(_("The imported control bars could not be saved.")) != Saved::Yes)
         rows.Reload();
 }

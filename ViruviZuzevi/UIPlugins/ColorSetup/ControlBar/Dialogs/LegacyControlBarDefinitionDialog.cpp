@@ -320,7 +320,7 @@ void LegacyControlBarDefinitionDialog::OnHelp(wxCommandEvent& event)
 void LegacyControlBarDefinitionDialog::OnOK(wxCommandEvent&)
 {
     if (UpdateBarDetails() == 0)
-        EndModal(wxID_OK);
+        AcceptModal(*this);
 }
 
 long LegacyControlBarDefinitionDialog::GetPageSize(wxSize& size)

@@ -228,7 +228,7 @@ void NormalControlBarDefinitionDialog::OnDistUnitSelected(wxCommandEvent& event)
 void NormalControlBarDefinitionDialog::OnOK(wxCommandEvent&)
 {
     if (UpdateBarDetails() >= 0)
-        EndModal(wxID_OK);
+        AcceptModal(*this);
 }
 
 long NormalControlBarDefinitionDialog::UpdateBarDetails()

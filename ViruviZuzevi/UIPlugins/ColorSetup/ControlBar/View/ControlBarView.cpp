@@ -390,16 +390,16 @@ void ControlBarView::ResetButtonStatusOnSelect(const wxArrayString& names)
     m_duplicateButton->Enable(editable && names.size() == 1 && exportable);
 }
 
-bool ControlBarView::ApplyChanges(const std::function<wxString()>& failure)
+Saved ControlBarView::SaveChanges(const std::function<wxString()>& failure)
 {
     if (!m_manager)
-        return false;
+        return Saved::Refused;
     // Another operator may hold the server's file: the window goes on answering while the save waits for it.
     ControlBarManager& manager = *m_manager;
     long status = 0;
     RunOffTheInterfaceThread([&manager, &status] { status = manager.SaveSession(); });
     if (!m_manager)
-        return false;
+        return Saved::Refused;
     if (status == ChangedByAnotherOperator || status == DeletedByAnotherOperator)
     {
         // Only an edited bar meets another's change, and a bar is edited alone.
@@ -407,20 +407,20 @@ bool ControlBarView::ApplyChanges(const std::function<wxString()>& failure)
         const wxString name = selected.size() == 1 ? m_manager->GetLocalizedBarName(selected[0]) : wxString();
         ShowError(this, OtherOperatorsRefusal(status, name), Caption());
         Reload();
-        return false;
+        return Saved::Never;
     }
     if (status != 0)
     {
         m_isModified = true;
         const wxString words = failure ? failure() : wxString();
         ShowError(this, words.empty() ? _("The changes could not be saved.") : words, Caption());
-        return false;
+        return Saved::Refused;
     }
     m_isModified = false;
     // The server may have merged the save with another operator's change: the pane shows the bar as it holds
     // it.
     ShowSelection(GetSelectedControlBars());
-    return true;
+    return Saved::Yes;
 }
 
 void ControlBarView::FocusList()

@@ -71,16 +71,21 @@ private:
     void ShowSelection() override { ShowSelection(GetSelectedControlBars()); }
     void FocusList() override;
     void RefreshToolBar() override;
-    [[nodiscard]] bool Save(const wxString& failure) override
+    [[nodiscard]] Saved Save(const wxString& failure) override
     {
-        return ApplyChanges([&] { return failure; });
+        return SaveChanges([&] { return failure; });
     }
     [[nodiscard]] bool Save(const std::function<wxString()>& failure) override { return ApplyChanges(failure); }
     void Reload() override { ResetSession(); }
 
     /// Saves the manager's pending changes. A refusal is told to the operator, in `failure` when it is given,
     /// and the page stays modified.
-    [[nodiscard]] bool ApplyChanges(const std::function<wxString()>& failure = {});
+    [[nodiscard]] bool ApplyChanges(const std::function<wxString()>& failure = {})
+    {
+        return SaveChanges(failure) == Saved::Yes;
+    }
+    /// ApplyChanges(), which tells apart a refusal that met another operator's change.
+    [[nodiscard]] Saved SaveChanges(const std::function<wxString()>& failure);
     bool CanExportControlBars(const wxArrayString& names) const;
     void ResetButtonStatusOnSelect(const wxArrayString& names);
     /// Shows a bar in the information panel; an empty name clears it.

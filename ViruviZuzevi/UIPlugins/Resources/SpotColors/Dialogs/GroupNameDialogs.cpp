@@ -71,14 +71,14 @@ void GroupNameDialogBase::OnGroupNameChanged(wxCommandEvent&)
         (acceptable ? m_ok : m_cancel)->SetDefault();
 }
 
-void GroupNameDialogBase::OnOK(wxCommandEvent& event)
+void GroupNameDialogBase::OnOK(wxCommandEvent&)
 {
     TransferDataFromWindow();
     if (m_trims)
         m_groupName = TrimmedGroupName(m_groupName);
     if (!m_isTaken || !m_isTaken(m_groupName))
     {
-        event.Skip();
+        AcceptModal(*this);
         return;
     }
     ShowError(this,

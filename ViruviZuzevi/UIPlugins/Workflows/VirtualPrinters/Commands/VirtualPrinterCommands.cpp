@@ -102,24 +102,27 @@ bool VirtualPrinterCommands::IsDefaultQueue(const VirtualPrinterData& printer) c
            printer.IsQueueEditable();
 }
 
-bool VirtualPrinterCommands::DoUpdate(const VirtualPrinterData& printer, const VirtualPrinterData& read,
-                                      const wxString& refusal)
+Saved VirtualPrinterCommands::DoUpdate(const VirtualPrinterData& printer, const VirtualPrinterData& read,
+                                       const wxString& refusal)
 {
     if (const long code = m_rows.Manager()->UpdateVirtualPrinter(printer, read); code != 0)
     {
         ORVANE_LOG(Error) << "VirtualPrinterManager->UpdateVirtualPrinter failed with error code - " << code;
-        TellRefusal(code == ChangedByAnotherOperator
-                        ? wxString::Format(_("The virtual printer %s was changed by another operator after you "
-                                             "opened it, in a setting that you changed too. Your changes were not "
-                                             "saved: the page now shows the printer as the server holds it."),
-                                           printer.GetName())
-                        : refusal);
-        return false;
+        if (code == ChangedByAnotherOperator)
+        {
+            TellRefusal(wxString::Format(_("The virtual printer %s was changed by another operator after you "
+                                           "opened it, in a setting that you changed too. Your changes were not "
+                                           "saved: the page now shows the printer as the server holds it."),
+                                         printer.GetName()));
+            return Saved::Never;
+        }
+        TellRefusal(refusal);
+        return Saved::Refused;
     }
-    return true;
+    return Saved::Yes;
 }
 
-bool VirtualPrinterCommands::DoAdd(const VirtualPrinterData& printer)
+Saved VirtualPrinterCommands::DoAdd(const VirtualPrinterData& printer)
 {
     if (const long code = m_rows.Manager()->AddVirtualPrinter(printer); code != 0)
     {
@@ -130,9 +133,9 @@ bool VirtualPrinterCommands::DoAdd(const VirtualPrinterData& printer)
                                            printer.GetName(), MaximumPrinterNameLength)
                         : wxString::Format(_("The server did not save the new virtual printer %s."),
                                            printer.GetName()));
-        return false;
+        return Saved::Refused;
     }
-    return true;
+    return Saved::Yes;
 }
 
 void VirtualPrinterCommands::TellRefusal(const wxString& text)
@@ -165,16 +168,16 @@ void VirtualPrinterCommands::OnNewVirtualPrinter(wxCommandEvent& event)
     dialog->SetJobProperties(keys, values, locked);
     dialog->SetImposeProperties(imposeKeys, imposeValues);
     dialog->SetFactory(defaults->IsFactoryDefault(keys));
-    if (RunModal(*dialog) != wxID_OK)
-        return;
-
-    VirtualPrinterData printer = NewPrinterFrom(*dialog, session, ipds, preflight);
-    printer.SetPublished(!ipds);
-    AllowOverrideIfSet(printer, *dialog);
-    if (!DoAdd(printer))
-        return;
-    if (ipds)
-        LaunchIPDSView(*manager, session, printer.GetName(), "new");
+    wxString added;
+    const int result = RunModalSaving(*dialog, [&] {
+        VirtualPrinterData printer = NewPrinterFrom(*dialog, session, ipds, preflight);
+        printer.SetPublished(!ipds);
+        AllowOverrideIfSet(printer, *dialog);
+        added = printer.GetName();
+        return DoAdd(printer);
+    });
+    if (result == wxID_OK && ipds)
+        LaunchIPDSView(*manager, session, added, "new");
 }
 
 void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
@@ -198,7 +201,23 @@ void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
         &manager, m_rows.JobPresets(), true, session, preflight, ipds));
     dialog->SetOperationMode(OperationMode::Edit);
     FillDialogFrom(record, *dialog, manager, preflight);
-    const int result = RunModal(*dialog);
+    const int result = RunModalSaving(*dialog, [&] {
+        // The list may have changed while the dialog was open, so the printer is looked up again.
+        const VirtualPrinterManager::Record current = manager.GetVirtualPrinter(name);
+        if (!current)
+        {
+            ORVANE_LOG(Warning) << "The virtual printer " << name << " went while it was edited";
+            TellRefusal(wxString::Format(_("The virtual printer %s was deleted on the server while it was "
+                                           "edited. The changes were not saved."),
+                                         name));
+            return Saved::Never;
+        }
+        VirtualPrinterData printer = *current;
+        ApplyEditTo(printer, *dialog, session, ipds, preflight);
+        AllowOverrideIfSet(printer, *dialog);
+        return DoUpdate(printer, record,
+                        wxString::Format(_("The server did not save the changes to the virtual printer %s."), name));
+    });
     if (result == wxID_ABORT)
         return;
     if (result != wxID_OK)
@@ -207,23 +226,6 @@ void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
             m_rows.ShowPrinterSettings(record);
         return;
     }
-
-    // The list may have changed while the dialog was open, so the printer is looked up again.
-    const VirtualPrinterManager::Record current = manager.GetVirtualPrinter(name);
-    if (!current)
-    {
-        ORVANE_LOG(Warning) << "The virtual printer " << name << " went while it was edited";
-        TellRefusal(wxString::Format(_("The virtual printer %s was deleted on the server while it was "
-                                       "edited. The changes were not saved."),
-                                     name));
-        return;
-    }
-    VirtualPrinterData printer = *current;
-    ApplyEditTo(printer, *dialog, session, ipds, preflight);
-    AllowOverrideIfSet(printer, *dialog);
-    if (!DoUpdate(printer, record, wxString::Format(
-                               _("The server did not save the changes to the virtual printer %s."), name)))
-        return;
     if (ipds)
         LaunchIPDSView(manager, session, name, "edit");
 }
@@ -243,16 +245,16 @@ void VirtualPrinterCommands::OnDuplicateVirtualPrinter(wxCommandEvent&)
         &manager, m_rows.JobPresets(), true, session, preflight, ipds));
     dialog->SetOperationMode(OperationMode::Duplicate);
     FillDuplicateDialogFrom(source, *dialog, manager, preflight);
-    if (RunModal(*dialog) != wxID_OK)
-        return;
-
-    VirtualPrinterData printer = NewPrinterFrom(*dialog, session, ipds, preflight);
-    // An unticked quick set or Routa is no setting of the copy, as Edit has it.
-    ClearUntickedOptions(printer, *dialog, session);
-    if (!DoAdd(printer))
-        return;
-    if (ipds)
-        LaunchIPDSView(manager, session, printer.GetName(), "dup");
+    wxString added;
+    const int result = RunModalSaving(*dialog, [&] {
+        VirtualPrinterData printer = NewPrinterFrom(*dialog, session, ipds, preflight);
+        // An unticked quick set or Routa is no setting of the copy, as Edit has it.
+        ClearUntickedOptions(printer, *dialog, session);
+        added = printer.GetName();
+        return DoAdd(printer);
+    });
+    if (result == wxID_OK && ipds)
+        LaunchIPDSView(manager, session, added, "dup");
 }
 
 void VirtualPrinterCommands::OnDeleteVirtualPrinter(wxCommandEvent&)

@@ -9,6 +9,7 @@
 
 class VirtualPrinterRows;
 class wxCommandEvent;
+enum class Saved;
 
 /// The commands of the virtual-printers page that change the server: new, edit, duplicate, delete,
 /// publish and unpublish, the server's job defaults and the default IPDS printer. Each works on a copy of
@@ -45,11 +46,11 @@ private:
     std::optional<Selected> OpenSelected();
 
     void Publish(bool publish);
-    /// Writes the changed copy; false when the server refuses it, after logging that and telling the
-    /// operator `refusal`.
-    bool DoUpdate(const VirtualPrinterData& printer, const VirtualPrinterData& read, const wxString& refusal);
+    /// Writes the changed copy. A refusal is logged and told to the operator as `refusal`; one that another
+    /// operator's change of the same setting made is for good.
+    Saved DoUpdate(const VirtualPrinterData& printer, const VirtualPrinterData& read, const wxString& refusal);
     /// Adds the new printer, as DoUpdate() writes a changed one.
-    bool DoAdd(const VirtualPrinterData& printer);
+    Saved DoAdd(const VirtualPrinterData& printer);
     /// Tells the operator which change the server refused, and shows again what it holds.
     void TellRefusal(const wxString& text);
     void SetDefaultQueuePublished(bool publish, const VirtualPrinterData& queue);

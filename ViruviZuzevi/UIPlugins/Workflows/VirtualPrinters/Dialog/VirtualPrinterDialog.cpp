@@ -395,13 +395,7 @@ void VirtualPrinterDialog::OnOK(wxCommandEvent&)
     if (!StoreSettingsFromWindow())
         return;
     WriteAnalyticsData();
-    if (IsModal())
-        EndModal(wxID_OK);
-    else
-    {
-        SetReturnCode(wxID_OK);
-        Hide();
-    }
+    AcceptModal(*this);
 }
 
 void VirtualPrinterDialog::WriteAnalyticsData() const

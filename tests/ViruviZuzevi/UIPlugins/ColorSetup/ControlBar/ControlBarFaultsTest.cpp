@@ -110,6 +110,9 @@ protected:
             if (name.IsEnabled())
                 test::Type(name, "Mine");
             test::Click(*dialog.FindWindow(wxID_OK));
+            // A refused save keeps the dialog open with what was entered; the operator gives up.
+            if (dialog.IsModal())
+                test::Click(&dialog, "Cancel");
         });
     }
 

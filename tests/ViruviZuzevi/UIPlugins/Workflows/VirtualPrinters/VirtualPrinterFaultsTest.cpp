@@ -208,6 +208,9 @@ protected:
                 test::Type(dynamic_cast<wxTextCtrl&>(*wxWindow::FindWindowByName("Description", &dialog)),
                            Edited);
             test::Click(*dialog.FindWindow(wxID_OK)); // "Next" for an IPDS printer
+            // A refused save keeps the dialog open with what was entered; the operator gives up.
+            if (dialog.IsModal())
+                test::Click(&dialog, "Cancel");
         });
     }
 

@@ -30,11 +30,7 @@ void GroupCommandsFlow::NewGroup(bool substitute)
     dialog.SetBackgroundColour(GetTheme().background);
     dialog.SetGroupName(proposal);
     dialog.CentreOnParent();
-    const int result = RunModal(dialog);
-    if (result == wxID_ABORT)
-        return;
-    if (result == wxID_OK)
-    {
+    const int result = RunModalSaving(dialog, [&] {
         wxString name;
         dialog.GetGroupName(name);
         const wxString output = m_rows.OutputProfileId();
@@ -43,15 +39,17 @@ void GroupCommandsFlow::NewGroup(bool substitute)
                                         : manager->CreateColorProfile(output, at, name);
         if (created != 0)
         {
-            ShowError(&m_rows.Window(), _("New Group is not created."), _("Spot Colors"));
-            if (ServerHasGone())
-                return;
+            ShowError(&dialog, _("New Group is not created."), _("Spot Colors"));
+            return Saved::Refused;
         }
-        else
-        {
-            m_rows.RefreshGroups(row < 0 ? m_rows.Groups().GetItemCount() : row);
-            ++m_newGroupCounter;
-        }
+        return Saved::Yes;
+    });
+    if (result == wxID_ABORT)
+        return;
+    if (result == wxID_OK)
+    {
+        m_rows.RefreshGroups(row < 0 ? m_rows.Groups().GetItemCount() : row);
+        ++m_newGroupCounter;
     }
     m_rows.Groups().SetFocus();
 }
