@@ -1,6 +1,7 @@
 #include "controls/DCToolBar.h"
 
 #include "util/Modal.h"
+#include "util/Refusal.h"
 
 #include <orvane/appdata/Themer.h>
 
@@ -310,8 +311,12 @@ void DCToolBar::OnChevronBtn(wxCommandEvent&)
 {
     m_chevron->ClearButtonState();
     // Its entries are the buttons' commands, and many open a dialog: each comes once the menu has closed.
-    RunPopupMenuThenCommand(*this, FillChevronMenu(),
-                            m_chevron->GetRect().GetBottomLeft() + wxPoint(0, MenuGap));
+    // A drop-down's entries may come from the server; where it refuses them, no menu opens.
+    wxMenu* menu = nullptr;
+    if (!DoneUnlessRefused(this, _("The menu of more commands could not be opened."), _("More commands"),
+                           [&] { menu = &FillChevronMenu(); }))
+        return;
+    RunPopupMenuThenCommand(*this, *menu, m_chevron->GetRect().GetBottomLeft() + wxPoint(0, MenuGap));
 }
 
 void DCToolBar::OnPaint(wxPaintEvent&)

@@ -23,17 +23,10 @@ struct sqlite3;
 
 /// A store cannot be opened, read or written. The text is fit for the operator; the failure says whether the
 /// operator can do something about it.
-class StoreError : public std::runtime_error
+class StoreError : public ServerRefusal
 {
 public:
-    explicit StoreError(const std::string& text, ChangeFailure failure = ChangeFailure::None)
-        : runtime_error(text), m_failure(failure)
-    {
-    }
-    ChangeFailure Failure() const { return m_failure; }
-
-private:
-    ChangeFailure m_failure;
+    using ServerRefusal::ServerRefusal;
 };
 
 /// One server's state in one SQLite file: JSON documents and blobs, each under a key. For any thread.

@@ -6,7 +6,9 @@
 
 #include <orvane/framework/ServerWait.h>
 
+#include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/toplevel.h>
 
 #include <iostream>
 #include <new>
@@ -39,6 +41,21 @@ wxString TextOfCurrentException()
     {
         return _("The work could not be finished.");
     }
+}
+
+/// The window that the operator works in: the modal dialog opened last, or else the active window. A box over
+/// the main window alone could lie hidden under a dialog that is modal.
+wxWindow* WindowOfTheOperator()
+{
+    for (auto window = wxTopLevelWindows.rbegin(); window != wxTopLevelWindows.rend(); ++window)
+    {
+        const auto* dialog = dynamic_cast<wxDialog*>(*window);
+        if (dialog && dialog->IsModal() && dialog->IsShown())
+            return *window;
+    }
+    if (wxWindow* active = wxGetActiveWindow(); active && active->IsShown())
+        return wxGetTopLevelParent(active);
+    return wxTheApp->GetTopWindow();
 }
 
 } // namespace
@@ -88,5 +105,5 @@ void GuardedApp::Tell() const
 {
     const wxString text = TextOfCurrentException();
     std::cerr << "orvane: " << text.utf8_string() << '\n';
-    ShowShellError(GetTopWindow(), text);
+    ShowShellError(WindowOfTheOperator(), text);
 }

@@ -5,7 +5,7 @@
 /// The application object of the program and of its tests. Each event that the interface thread handles is
 /// one errand: what it reads and changes waits no longer in all for another operator's hold on the server's
 /// file than one change would. An error of the store that leaves a handler, and any other error that reaches
-/// the event loop, is logged and told over the top window, and the program goes on.
+/// the event loop, is logged and told over the window that the operator works in, and the program goes on.
 class GuardedApp : public wxApp
 {
 public:

@@ -134,7 +134,7 @@ class Watch : public wxModalDialogHook
     {
         const auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
         if (box)
-            g_messages.push_back({TextOfMessage(*box), box->GetCaption(), box->GetMessageDialogStyle()});
+            g_messages.push_back({TextOfMessage(*box), box->GetCaption(), box->GetMessageDialogStyle(), dialog->GetParent()});
 
         if ((g_expected.empty() || !g_expected.front().matches(dialog)) && box &&
             std::ranges::any_of(g_anyNumber, [&](const wxString& text) { return TextOfMessage(*box).Contains(text); }))

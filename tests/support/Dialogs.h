@@ -18,6 +18,7 @@ struct Message
     wxString text;
     wxString caption;
     long style;
+    const wxWindow* parent;
 };
 
 /// A message box whose text contains `text` gets `answer` (wxID_OK, wxID_YES, ...), after `whileOpen`.

@@ -9,20 +9,24 @@
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Workflows/JobPresets/JobPresetsView.h"
+#include "UIPlugins/Resources/Profiles/Settings/SelectProfileForWPDlg.h"
+#include "UIPlugins/Resources/SpotColors/Dialogs/FindDialog.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/VirtualPrinterDialog.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
 #include "controls/CustomChoiceBox.h"
-#include "main/HalvoInitialSetupDlg.h"
+#include "controls/DCToolBar.h"
 #include "controls/DCToolButton.h"
 #include "controls/ReportToolBar/ReportToolBar.h"
 #include "main/DCUIFeatureInfo.h"
+#include "main/HalvoInitialSetupDlg.h"
 #include "server/managers/spotcolors/samples/SampleSpotColors.h"
 #include "support/Fixtures.h"
 #include "support/FontSamples.h"
 #include "support/HeldStore.h"
 #include "support/ProfilesPage.h"
 
+#include <orvane/managers/SpotColorsManager.h>
 #include <orvane/managers/SubstrateSizeManager.h>
 #include <orvane/ui/CZqListCtrl.h>
 #include <orvane/ui/VyrPlainButton.h>
@@ -522,6 +526,26 @@ TEST_F(HeldWhole, AServerWhoseStartIsRefusedIsLeftAndConnectsWhenAskedAgainOnceT
     }
 }
 
+TEST_F(HeldWhole, ARefusalThatLeavesAHandlerIsToldOverTheDialogInWhichItCame)
+{
+    Connect();
+    const test::AnyNumberOfMessages told(Busy);
+    wxDialog dialog(&Window(), wxID_ANY, "Over the window");
+    auto* read = new wxButton(&dialog, wxID_ANY, "Read");
+    read->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { std::ignore = Server().Data().Get("jobLog"); });
+    test::ExpectDialog([&](wxDialog& shown) {
+        const test::HeldStore held(Server().File(), test::Hold::Whole);
+        Server().SetBusyWait(ShortWait);
+        const std::size_t toldBefore = test::Messages().size();
+        test::Click(*read);
+        ASSERT_EQ(test::Messages().size(), toldBefore + 1);
+        EXPECT_EQ(test::Messages().back().parent, &shown) << "a box under the dialog could not be seen";
+        shown.EndModal(wxID_CANCEL);
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(test::DialogsAreDone());
+}
+
 /// A pick of the operator's on a page of colour groups, which the page reads from the server.
 struct GroupsPagePick
 {
@@ -973,6 +997,182 @@ INSTANTIATE_TEST_SUITE_P(BothHolds, HeldDialog,
                          testing::Combine(testing::Values(test::Hold::Writing, test::Hold::Whole),
                                           testing::ValuesIn(SavingDialogs)),
                          DialogNameOf);
+
+class HeldDoor;
+
+/// Something that the operator asks for, whose reading the server refuses while another process holds its whole
+/// file.
+struct DoorRead
+{
+    const char* name;
+    const char* server;
+    const char* page;
+    /// What the operator picks before, while the file is free.
+    std::function<void(HeldDoor&, wxWindow&)> pick;
+    /// The request; `hold` takes the file where the operator's last step before the refused read is.
+    std::function<void(HeldDoor&, wxWindow&, const std::function<void()>& hold)> request;
+    /// What the operator reads of what was not done, before the reason.
+    const char* told;
+};
+
+class HeldDoor : public WhileHeld<test::ProfilesPageTest>, public testing::WithParamInterface<std::size_t>
+{
+public:
+    static const std::vector<DoorRead>& Doors()
+    {
+        static const std::vector<DoorRead> doors{
+            // As from the tool bar or the row's context menu.
+            {"VirtualPrinterDuplicate", SampleServer::Color, "Virtual Printers",
+             [](HeldDoor&, wxWindow& page) { SelectInList(*dynamic_cast<VirtualPrintersView&>(page).List(), {1}); },
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 hold();
+                 Send(page, wxEVT_MENU, VirtualPrinterId::Duplicate);
+             },
+             "The virtual printer Brochures could not be duplicated."},
+            {"VirtualPrinterTraces", SampleServer::Color, "Virtual Printers", [](HeldDoor&, wxWindow&) {},
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 hold();
+                 Send(page, wxEVT_MENU, VirtualPrinterId::ManageTrace);
+             },
+             "The IPDS trace logs could not be opened."},
+            {"IpdsSettingsMenu", SampleServer::Color, "Virtual Printers", [](HeldDoor&, wxWindow&) {},
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 hold();
+                 Send(page, wxEVT_MENU, VirtualPrinterId::IpdsSettings);
+             },
+             "The IPDS Settings menu could not be opened."},
+            {"Chevron", SampleServer::Color, "Virtual Printers",
+             [](HeldDoor& test, wxWindow& page) {
+                 // So narrow that IPDS Settings, whose entries come from the server, is among the chevron's.
+                 test::Resize(test.Window(), {test.Window().FromDIP(700), test.Window().GetClientSize().y});
+                 test.WaitForIdle();
+                 ASSERT_FALSE(dynamic_cast<VirtualPrintersView&>(page).ToolButton(vpIPDSSettings)->IsShown());
+             },
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 hold();
+                 Send(test::Find<DCToolBar>(&page), wxEVT_MENU, DCToolBar::ChevronId);
+             },
+             "The menu of more commands could not be opened."},
+            {"ControlBarDuplicate", SampleServer::Color, "Control Bar", SelectOwnEpsBar,
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 hold();
+                 Send(page, wxEVT_MENU, ControlBarView::DuplicateId);
+             },
+             "The control bar could not be duplicated."},
+            {"ControlBarExport", SampleServer::Color, "Control Bar", SelectOwnEpsBar,
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 const auto folder = test::Home() / "bars";
+                 std::filesystem::create_directories(folder);
+                 test::ExpectFileDialog({folder});
+                 hold();
+                 Send(page, wxEVT_MENU, ControlBarView::ExportId);
+             },
+             "The control bars could not be exported."},
+            {"Calibrate", SampleServer::Monochrome, "Tools", [](HeldDoor&, wxWindow&) {},
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 hold();
+                 test::Click(&page, "Calibrate");
+             },
+             "The calibration could not be started."},
+            {"SpotColorsImport", SampleServer::Color, "Spot Colors",
+             [](HeldDoor& test, wxWindow&) {
+                 auto& manager = test.Server().Get<SpotColorsManager>();
+                 ASSERT_EQ(manager.ExportProfile(enumProfileType::SpotColorGroup,
+                                                 manager.GetProfileIdFromName(SampleSpotGroup::House),
+                                                 test::Home().string(), "Imported.icc"),
+                           0);
+             },
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 test::ExpectFileDialog({test::Home() / "Imported.icc"});
+                 hold();
+                 Send(page, wxEVT_MENU, SpotColorsView::ImportId);
+             },
+             "The file \"Imported.icc\" was not imported."},
+            {"SpotColorsFind", SampleServer::Color, "Spot Colors", [](HeldDoor&, wxWindow&) {},
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 Send(page, wxEVT_MENU, SpotColorsView::FindId);
+                 const auto shown = std::ranges::find_if(wxTopLevelWindows, [](const wxWindow* window) {
+                     return dynamic_cast<const SpotColorsFindDlg*>(window) && window->IsShown();
+                 });
+                 ASSERT_NE(shown, wxTopLevelWindows.end());
+                 auto& find = dynamic_cast<SpotColorsFindDlg&>(**shown);
+                 test::Type(test::Find<wxTextCtrl>(&find), "Red");
+                 hold();
+                 test::Click(&find, "Next");
+                 find.Close();
+             },
+             "The search for \"Red\" did not go on."},
+            {"PaperSimulationOutputChosen", SampleServer::Color, "Profiles",
+             [](HeldDoor& test, wxWindow&) { test.Select({SampleProfile::Newsprint}); },
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 test::ExpectDialog<SelectProfileForWPDlg>([&](SelectProfileForWPDlg& chooser) {
+                     test::Choose(*test::FindAll<wxChoice>(&chooser).back(), SampleProfile::Plain);
+                     hold();
+                     test::Click(&chooser, "OK");
+                 });
+                 Send(page, wxEVT_MENU, ProfilesView::PaperSimulationId);
+             },
+             "The paper white of the profile \"Newsprint\" for \"Halvo Plain\" could not be loaded."},
+        };
+        return doors;
+    }
+
+    using WhileHeld::WaitForIdle;
+    using WhileHeld::Window;
+
+protected:
+    const DoorRead& Row() const { return Doors().at(GetParam()); }
+
+    static void SelectOwnEpsBar(HeldDoor&, wxWindow& page)
+    {
+        SelectInList(test::Find<wxVListBoxExtended>(&page), {1});
+        ASSERT_THAT(dynamic_cast<ControlBarView&>(page).GetSelectedControlBars(), testing::ElementsAre("Proof"));
+    }
+};
+
+TEST_P(HeldDoor, TheOperatorIsToldWhatWasNotDoneAndWhy)
+{
+    const DoorRead& row = Row();
+    HalvoServer& server = Connect(row.server);
+    wxWindow* page = OpenPage(row.page);
+    ASSERT_NE(page, nullptr);
+    row.pick(*this, *page);
+    WaitForIdle();
+
+    // The page's own readings meanwhile may be told too.
+    const test::AnyNumberOfMessages busy(Busy);
+    std::optional<test::HeldStore> held;
+    const std::function<void()> hold = [&] {
+        held.emplace(server.File(), test::Hold::Whole);
+        server.SetBusyWait(ShortWait);
+    };
+    const std::size_t toldBefore = test::Messages().size();
+    const wxString told = wxString(row.told) + ' ' + Busy;
+    const auto toldSince = [&] {
+        return std::any_of(test::Messages().begin() + static_cast<std::ptrdiff_t>(toldBefore), test::Messages().end(),
+                           [&](const test::Message& message) { return message.text.Contains(told); });
+    };
+    page->CallAfter([&] { row.request(*this, *page, hold); });
+    EXPECT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return toldSince();
+    })) << "told: "
+        << testing::PrintToString([&] {
+               std::vector<std::string> texts;
+               for (auto message = test::Messages().begin() + static_cast<std::ptrdiff_t>(toldBefore);
+                    message != test::Messages().end(); ++message)
+                   texts.push_back(message->text.utf8_string());
+               return texts;
+           }());
+    WaitForIdle();
+    EXPECT_TRUE(server.IsConnected());
+    held.reset();
+    WaitForIdle();
+    EXPECT_TRUE(test::DialogsAreDone());
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeHold, HeldDoor, testing::Range(std::size_t{0}, HeldDoor::Doors().size()),
+                         [](const auto& info) { return std::string(HeldDoor::Doors().at(info.param).name); });
 
 class HeldProfiles : public WhileHeld<test::ProfilesPageTest>
 {

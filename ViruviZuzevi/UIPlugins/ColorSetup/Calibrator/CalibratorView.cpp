@@ -3,6 +3,7 @@
 #include "main/HostRequests.h"
 #include "util/DCData.h"
 #include "util/Modal.h"
+#include "util/Refusal.h"
 
 #include <orvane/framework/Installation.h>
 #include <orvane/framework/Session.h>
@@ -57,19 +58,20 @@ void CalibratorView::OnCalibrate(const wxString& jobId)
     if (!m_session->GetServerFeatureList()->IsNewCalibrator())
         LaunchLegacyCalibrator();
     else if (jobId.empty())
-        RunInBundle(&ICalibrator::NewCalibrate);
+        RunInBundle(&ICalibrator::NewCalibrate, _("The calibration could not be started."));
     else
-        RunInBundle([&](ICalibrator& calibrator) { calibrator.NewCalibrateJob(jobId); });
+        RunInBundle([&](ICalibrator& calibrator) { calibrator.NewCalibrateJob(jobId); },
+                    _("The calibration of the job could not be started."));
 }
 
 void CalibratorView::OnCalibManagement()
 {
-    RunInBundle(&ICalibrator::CalibManagement);
+    RunInBundle(&ICalibrator::CalibManagement, _("The calibration management could not be opened."));
 }
 
 void CalibratorView::OnCalibPreferences()
 {
-    RunInBundle(&ICalibrator::CalibPreferences);
+    RunInBundle(&ICalibrator::CalibPreferences, _("The calibration preferences could not be opened."));
 }
 
 void CalibratorView::LaunchLegacyCalibrator()
@@ -80,7 +82,7 @@ void CalibratorView::LaunchLegacyCalibrator()
         ShowError(this, _("Error in launching Calibrator."), wxTheApp->GetAppDisplayName());
 }
 
-void CalibratorView::RunInBundle(const std::function<void(ICalibrator&)>& operation)
+void CalibratorView::RunInBundle(const std::function<void(ICalibrator&)>& operation, const wxString& notDone)
 {
     // This keeps the view alive when the server goes meanwhile.
     const ModalScope modal;
@@ -98,7 +100,8 @@ void CalibratorView::RunInBundle(const std::function<void(ICalibrator&)>& operat
     } const release{library, calibrator};
 
     if (!ServerHasGone())
-        operation(*calibrator);
+        // The view is never shown: the box goes over the window that the operator works in.
+        std::ignore = DoneUnlessRefused(nullptr, notDone, _("Calibrator"), [&] { operation(*calibrator); });
     if (DCData::Instance().IsValidDataSource())
         UpdateJobSummaryInfo(*DCData::Instance().GetDataSource());
 }

@@ -24,8 +24,9 @@ private:
     static constexpr long NeverLaunched = -100;
 
     void LaunchLegacyCalibrator();
-    /// Loads the bundle for one operation.
-    void RunInBundle(const std::function<void(ICalibrator&)>& operation);
+    /// Loads the bundle for one operation. Where the server refuses what the operation reads, the operator is
+    /// told that `notDone`, and why.
+    void RunInBundle(const std::function<void(ICalibrator&)>& operation, const wxString& notDone);
     /// Null, after a message, when the bundle gives none.
     ICalibrator* GetICalibrator(wxDynamicLibrary& library);
 

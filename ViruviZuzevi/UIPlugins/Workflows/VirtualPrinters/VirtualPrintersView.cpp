@@ -8,6 +8,7 @@
 #include "controls/DCToolBar.h"
 #include "util/LockDraw.h"
 #include "util/Modal.h"
+#include "util/Refusal.h"
 
 #include <orvane/appdata/Logger.h>
 #include <orvane/appdata/PreferencesManager.h>
@@ -519,7 +520,9 @@ void VirtualPrintersView::OnNewDropDown(wxCommandEvent&)
 
 void VirtualPrintersView::OnIPDSSettings(wxCommandEvent&)
 {
-    PopUpUnder(vpIPDSSettings, VirtualPrinterId::IpdsSettings);
+    // The menu's entries come from the server.
+    std::ignore = DoneUnlessRefused(this, _("The IPDS Settings menu could not be opened."), _("IPDS Settings"),
+                                    [this] { PopUpUnder(vpIPDSSettings, VirtualPrinterId::IpdsSettings); });
 }
 
 void VirtualPrintersView::OnRButtonClicked(wxCommandEvent& event)

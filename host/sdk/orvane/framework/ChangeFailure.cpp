@@ -37,6 +37,12 @@ wxString ChangeFailureSentence(ChangeFailure failure)
     return {};
 }
 
+wxString ServerRefusal::Reason() const
+{
+    const wxString sentence = ChangeFailureSentence(m_failure);
+    return sentence.empty() ? wxString::FromUTF8(what()) : sentence;
+}
+
 wxString WithLastChangeFailure(const wxString& text)
 {
     const wxString reason = ChangeFailureSentence(TakeLastChangeFailure());

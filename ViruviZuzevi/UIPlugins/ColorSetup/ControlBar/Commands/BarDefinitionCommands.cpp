@@ -5,6 +5,7 @@
 #include "UIPlugins/ColorSetup/ControlBar/Rules/BarRules.h"
 #include "util/Modal.h"
 #include "util/OutsideFile.h"
+#include "util/Refusal.h"
 
 #include <functional>
 
@@ -81,17 +82,37 @@ BarDefinitionCommands::CreateBarDefDialog(const BarDetails& details)
     return {dialog, DestroyDialog};
 }
 
-bool BarDefinitionCommands::ReadSelected(wxString& name, BarDetails& details)
+bool BarDefinitionCommands::ReadSelected(wxString& name, BarDetails& details, const wxString& notDone, bool withEps)
 {
     const wxArrayString names = m_rows.SelectedBars();
     if (names.size() != 1)
         return false;
     name = names[0];
-    if (m_rows.Manager().GetBarInfo(name, details) != 0 || details.m_name.empty())
+    const auto read = AnswerUnlessRefused(&m_rows.Window(), notDone, Caption(), [&] {
+        return m_rows.Manager().GetBarInfo(name, details) == 0 && !details.m_name.empty();
+    });
+    if (!read)
+        return false;
+    if (!*read)
     {
         ShowError(&m_rows.Window(), _("The control bar could not be read."), Caption());
         return false;
     }
+    if (!withEps || details.m_epsInfo.m_type != BarKey::Custom)
+        return true;
+    return AnswerUnlessRefused(&m_rows.Window(), notDone, Caption(), [&] { return DownloadOwnEps(name, details); })
+        .value_or(false);
+}
+
+bool BarDefinitionCommands::DownloadOwnEps(const wxString& name, BarDetails& details)
+{
+    wxString path;
+    if (m_rows.Manager().DownLoadEPSFile(name, path) != 0 || path.empty())
+    {
+        ShowError(&m_rows.Window(), _("The control bar could not be read."), Caption());
+        return false;
+    }
+    details.m_epsInfo.m_filePath = path;
     return true;
 }
 
@@ -121,7 +142,7 @@ void BarDefinitionCommands::Edit()
 {
     wxString name;
     BarDetails details;
-    if (!ReadSelected(name, details))
+    if (!ReadSelected(name, details, _("The control bar could not be edited.")))
         return;
     ControlBarManager& manager = m_rows.Manager();
     // What the operator was shown: the save writes only what they changed of it.
@@ -141,19 +162,9 @@ void BarDefinitionCommands::Duplicate()
 {
     wxString name;
     BarDetails details;
-    if (!ReadSelected(name, details))
+    if (!ReadSelected(name, details, _("The control bar could not be duplicated."), true))
         return;
     ControlBarManager& manager = m_rows.Manager();
-    if (details.m_epsInfo.m_type == BarKey::Custom)
-    {
-        wxString path;
-        if (manager.DownLoadEPSFile(name, path) != 0 || path.empty())
-        {
-            ShowError(&m_rows.Window(), _("The control bar could not be read."), Caption());
-            return;
-        }
-        details.m_epsInfo.m_filePath = path;
-    }
     details.m_name.clear();
     details.m_pageHeight.clear();
     details.m_pageWidth.clear();

@@ -4,6 +4,7 @@
 #include "UIPlugins/ColorSetup/ControlBar/Rules/BarRules.h"
 #include "util/Modal.h"
 #include "util/OutsideFile.h"
+#include "util/Refusal.h"
 
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
@@ -168,10 +169,13 @@ void ExportControlBars(BarRows& rows)
         }
     }
     ControlBarManager& manager = rows.Manager();
-    const long status = manager.IsCBTypeGA() ? manager.ExportControlBar(names, paths)
-                                             : manager.ExportRESMANControlBar(names, paths);
-    if (status != 0)
-        ShowError(&rows.Window(), _("The control bars could not be exported."), Caption());
+    const wxString notExported = _("The control bars could not be exported.");
+    const auto status = AnswerUnlessRefused(&rows.Window(), notExported, Caption(), [&] {
+        return manager.IsCBTypeGA() ? manager.ExportControlBar(names, paths)
+                                    : manager.ExportRESMANControlBar(names, paths);
+    });
+    if (status && *status != 0)
+        ShowError(&rows.Window(), notExported, Caption());
 }
 
 void ImportControlBars(BarRows& rows)

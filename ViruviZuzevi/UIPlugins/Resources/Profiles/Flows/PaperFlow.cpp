@@ -5,6 +5,7 @@
 #include "UIPlugins/Resources/Profiles/Flows/SaveFlow.h"
 #include "UIPlugins/Resources/Profiles/PaperSimulation/PaperSimulationWPDlg.h"
 #include "util/Modal.h"
+#include "util/Refusal.h"
 
 namespace
 {
@@ -56,14 +57,15 @@ PaperResult PaperFlow::Run(stProfile* simulation, stProfile* output, bool& creat
     created = false;
     if (!simulation || !output || simulation->strType != ProfileTypeText::Simulation)
         return PaperResult::NothingToEdit;
-    const LoadedDataSet dataSet = Load(m_manager, *simulation, *output);
+    const wxString notLoaded =
+        wxString::Format(_("The paper white of the profile \"%s\" for \"%s\" could not be loaded."),
+                         simulation->GetDisplayName(), output->GetDisplayName());
+    LoadedDataSet dataSet;
+    if (!DoneUnlessRefused(&m_rows.Window(), notLoaded, ProfileManagerCaption(),
+                           [&] { dataSet = Load(m_manager, *simulation, *output); }))
+        return PaperResult::NothingToEdit;
     if (!dataSet)
-    {
-        const wxString message =
-            wxString::Format(_("The paper white of the profile \"%s\" for \"%s\" could not be loaded."),
-                             simulation->GetDisplayName(), output->GetDisplayName());
-        return m_rows.ReportError(message) ? PaperResult::NothingToEdit : PaperResult::ServerGone;
-    }
+        return m_rows.ReportError(notLoaded) ? PaperResult::NothingToEdit : PaperResult::ServerGone;
 
     const wxString title = _("Paper Simulation White Point") + "(" + simulation->GetDisplayName() + ")";
     PaperSimulationWPDlg editor(&m_rows.Window(), DialogId::Level3, title, m_manager);
@@ -77,10 +79,22 @@ PaperResult PaperFlow::Run(stProfile* simulation, stProfile* output, bool& creat
     int result;
     while ((result = RunModal(editor)) == wxID_OK)
     {
+        if (!editor.IsLABCorrupt())
+        {
+            // What the save reads may be refused, as while another operator holds the server's file.
+            const auto saved = AnswerUnlessRefused(
+                &m_rows.Window(),
+                wxString::Format(_("The paper white could not be saved in the profile \"%s\"."),
+                                 simulation->GetDisplayName()),
+                ProfileManagerCaption(), [&] {
+                    // The save drops what is pending too; see SaveColorEditor().
+                    std::ignore = m_manager.UnSaveSimulatonProfile(simulation->id, output->id);
+                    return SavePaperWhite(simulation, *output, *dataSet, editor.GetHSLValues(), created);
+                });
+            return saved.value_or(PaperResult::Done);
+        }
         // The save drops what is pending too; see SaveColorEditor().
         std::ignore = m_manager.UnSaveSimulatonProfile(simulation->id, output->id);
-        if (!editor.IsLABCorrupt())
-            return SavePaperWhite(simulation, *output, *dataSet, editor.GetHSLValues(), created);
         if (!SubstituteReachableColor(&m_rows.Window(), editor))
             return PaperResult::ServerGone;
     }

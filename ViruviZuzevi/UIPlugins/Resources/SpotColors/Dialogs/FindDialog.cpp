@@ -1,5 +1,6 @@
 #include "UIPlugins/Resources/SpotColors/Dialogs/FindDialog.h"
 
+#include "util/Refusal.h"
 #include "util/VyrHelper.h"
 
 #include <orvane/appdata/ResourceService.h>
@@ -101,7 +102,14 @@ void SpotColorsFindDlg::Walk(Direction direction)
             m_walk->ResetFindStartIndex();
             otherUsed = false;
         }
-        const bool found = forward ? m_walk->FindNextColor(m_findText) : m_walk->FindPreviousColor(m_findText);
+        // The walk reads the groups' colours from the server, which may refuse them while another operator holds
+        // its file: then the search stays where it was.
+        const auto walked = AnswerUnlessRefused(
+            this, wxString::Format(_("The search for \"%s\" did not go on."), m_findText), GetTitle(),
+            [&] { return forward ? m_walk->FindNextColor(m_findText) : m_walk->FindPreviousColor(m_findText); });
+        if (!walked)
+            return;
+        const bool found = *walked;
         int group = -1;
         int swatch = -1;
         m_walk->GetColorAndSwatchIndex(group, swatch);

@@ -26,14 +26,15 @@ public:
     virtual void ResetFindStartIndex() = 0;
 };
 
-/// The modeless Find window of the spot-colour view. Cancel only hides it: the text stays for next time.
+/// The modeless Find window of the spot-colour view. Cancel only hides it: the text stays for next time. It stays
+/// above the main window, as its tool window, but not above the boxes and dialogs opened over it or the page.
 class SpotColorsFindDlg : public wxDialog
 {
 public:
     /// `walk` is the view's, and outlives the dialog, which is the view's child.
     SpotColorsFindDlg(wxWindow* parent, ColorFindWalk* walk, int id, const wxString& title,
                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                      long style = wxDEFAULT_DIALOG_STYLE | wxSTAY_ON_TOP);
+                      long style = wxDEFAULT_DIALOG_STYLE);
 
 private:
     enum Ids

@@ -10,6 +10,7 @@
 #include "main/FeatureHost.h"
 #include "util/DCData.h"
 #include "util/Modal.h"
+#include "util/Refusal.h"
 
 #include <orvane/appdata/Analytics.h>
 #include <orvane/appdata/Logger.h>
@@ -152,22 +153,31 @@ void VirtualPrinterCommands::OnNewVirtualPrinter(wxCommandEvent& event)
     if (!manager)
         return;
     const bool ipds = event.GetId() == VirtualPrinterId::NewIpds;
-    const bool preflight = manager->IsServerHFVPPreflightEnable();
-    std::optional<VirtualPrinterData> defaults = manager->GetDefaultSettingsCopy();
-    if (!defaults)
-        return;
-    defaults->RemoveDefaultQueueSettings();
+    bool preflight = false;
     Session* session = m_rows.PrinterSession();
-    CommandDialog dialog(new VirtualPrinterDialog(
-        &m_rows.Window(), VirtualPrinterId::Dialog, ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"),
-        manager, m_rows.JobPresets(), true, session, preflight, ipds));
-    JobSettingsExchange::Texts keys, values, locked, imposeKeys, imposeValues;
-    defaults->GetProperties(keys, values, false, false);
-    defaults->GetLockedAttrs(locked);
-    defaults->GetImposeData(imposeKeys, imposeValues);
-    dialog->SetJobProperties(keys, values, locked);
-    dialog->SetImposeProperties(imposeKeys, imposeValues);
-    dialog->SetFactory(defaults->IsFactoryDefault(keys));
+    CommandDialog dialog;
+    // The dialog is built from what the server holds, which it may refuse while another operator holds its file.
+    if (!DoneUnlessRefused(&m_rows.Window(), _("The dialog for a new virtual printer could not be opened."),
+                           wxTheApp->GetAppDisplayName(), [&] {
+                               preflight = manager->IsServerHFVPPreflightEnable();
+                               std::optional<VirtualPrinterData> defaults = manager->GetDefaultSettingsCopy();
+                               if (!defaults)
+                                   return;
+                               defaults->RemoveDefaultQueueSettings();
+                               dialog.reset(new VirtualPrinterDialog(
+                                   &m_rows.Window(), VirtualPrinterId::Dialog,
+                                   ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"), manager,
+                                   m_rows.JobPresets(), true, session, preflight, ipds));
+                               JobSettingsExchange::Texts keys, values, locked, imposeKeys, imposeValues;
+                               defaults->GetProperties(keys, values, false, false);
+                               defaults->GetLockedAttrs(locked);
+                               defaults->GetImposeData(imposeKeys, imposeValues);
+                               dialog->SetJobProperties(keys, values, locked);
+                               dialog->SetImposeProperties(imposeKeys, imposeValues);
+                               dialog->SetFactory(defaults->IsFactoryDefault(keys));
+                           }) ||
+        !dialog)
+        return;
     wxString added;
     const int result = RunModalSaving(*dialog, [&] {
         VirtualPrinterData printer = NewPrinterFrom(*dialog, session, ipds, preflight);
@@ -182,25 +192,44 @@ void VirtualPrinterCommands::OnNewVirtualPrinter(wxCommandEvent& event)
 
 void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
 {
-    std::optional<Selected> selected = OpenSelected();
-    if (!selected)
+    std::optional<Selected> selected;
+    Session* session = m_rows.PrinterSession();
+    bool preflight = false;
+    CommandDialog dialog;
+    // The dialog is built from what the server holds, which it may refuse while another operator holds its file.
+    if (!DoneUnlessRefused(
+            &m_rows.Window(),
+            wxString::Format(_("The virtual printer %s could not be opened for editing."), m_rows.SelectedName()),
+            wxTheApp->GetAppDisplayName(), [&] {
+                std::optional<Selected> opened = OpenSelected();
+                if (!opened)
+                    return;
+                selected.emplace(std::move(*opened));
+                VirtualPrinterManager& manager = selected->manager;
+                const VirtualPrinterData& record = *selected->record;
+                const bool ipds = record.IsIPDSType();
+                if (ipds && !manager.CanManageWorkflow() && manager.CanEditIPDSSettings())
+                    return;
+                preflight = manager.IsServerHFVPPreflightEnable() && !IsDefaultQueue(record);
+                dialog.reset(new VirtualPrinterDialog(
+                    &m_rows.Window(), VirtualPrinterId::Dialog,
+                    ipds ? _("Edit IPDS Virtual Printer") : _("Edit Virtual Printer"), &manager, m_rows.JobPresets(),
+                    true, session, preflight, ipds));
+                dialog->SetOperationMode(OperationMode::Edit);
+                FillDialogFrom(record, *dialog, manager, preflight);
+            }) ||
+        !selected)
         return;
     VirtualPrinterManager& manager = selected->manager;
     const wxString& name = selected->name;
     const VirtualPrinterData& record = *selected->record;
-    Session* session = m_rows.PrinterSession();
     const bool ipds = record.IsIPDSType();
-    if (ipds && !manager.CanManageWorkflow() && manager.CanEditIPDSSettings())
+    if (!dialog)
     {
+        // An operator who may set only IPDS settings edits them in the server's own page.
         LaunchIPDSView(manager, session, name, "edit");
         return;
     }
-    const bool preflight = manager.IsServerHFVPPreflightEnable() && !IsDefaultQueue(record);
-    CommandDialog dialog(new VirtualPrinterDialog(
-        &m_rows.Window(), VirtualPrinterId::Dialog, ipds ? _("Edit IPDS Virtual Printer") : _("Edit Virtual Printer"),
-        &manager, m_rows.JobPresets(), true, session, preflight, ipds));
-    dialog->SetOperationMode(OperationMode::Edit);
-    FillDialogFrom(record, *dialog, manager, preflight);
     const int result = RunModalSaving(*dialog, [&] {
         // The list may have changed while the dialog was open, so the printer is looked up again.
         const VirtualPrinterManager::Record current = manager.GetVirtualPrinter(name);
@@ -232,19 +261,34 @@ void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
 
 void VirtualPrinterCommands::OnDuplicateVirtualPrinter(wxCommandEvent&)
 {
-    std::optional<Selected> selected = OpenSelected();
-    if (!selected)
+    std::optional<Selected> selected;
+    Session* session = m_rows.PrinterSession();
+    bool preflight = false;
+    CommandDialog dialog;
+    // The dialog is built from what the server holds, which it may refuse while another operator holds its file.
+    if (!DoneUnlessRefused(
+            &m_rows.Window(),
+            wxString::Format(_("The virtual printer %s could not be duplicated."), m_rows.SelectedName()),
+            wxTheApp->GetAppDisplayName(), [&] {
+                std::optional<Selected> opened = OpenSelected();
+                if (!opened)
+                    return;
+                selected.emplace(std::move(*opened));
+                VirtualPrinterManager& manager = selected->manager;
+                const VirtualPrinterData& source = *selected->record;
+                preflight = manager.IsServerHFVPPreflightEnable();
+                const bool ipds = source.IsIPDSType();
+                dialog.reset(new VirtualPrinterDialog(
+                    &m_rows.Window(), VirtualPrinterId::Dialog,
+                    ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"), &manager, m_rows.JobPresets(),
+                    true, session, preflight, ipds));
+                dialog->SetOperationMode(OperationMode::Duplicate);
+                FillDuplicateDialogFrom(source, *dialog, manager, preflight);
+            }) ||
+        !dialog)
         return;
     VirtualPrinterManager& manager = selected->manager;
-    const VirtualPrinterData& source = *selected->record;
-    Session* session = m_rows.PrinterSession();
-    const bool preflight = manager.IsServerHFVPPreflightEnable();
-    const bool ipds = source.IsIPDSType();
-    CommandDialog dialog(new VirtualPrinterDialog(
-        &m_rows.Window(), VirtualPrinterId::Dialog, ipds ? _("New IPDS Virtual Printer") : _("New Virtual Printer"),
-        &manager, m_rows.JobPresets(), true, session, preflight, ipds));
-    dialog->SetOperationMode(OperationMode::Duplicate);
-    FillDuplicateDialogFrom(source, *dialog, manager, preflight);
+    const bool ipds = selected->record->IsIPDSType();
     wxString added;
     const int result = RunModalSaving(*dialog, [&] {
         VirtualPrinterData printer = NewPrinterFrom(*dialog, session, ipds, preflight);
@@ -376,7 +420,9 @@ void VirtualPrinterCommands::OnManageTrace(wxCommandEvent&)
     if (!manager)
         return;
     std::vector<IPDSHelper::TraceInfo> traces;
-    manager->GetIPDSHelper().GetTraceList(traces);
+    if (!DoneUnlessRefused(&m_rows.Window(), _("The IPDS trace logs could not be opened."),
+                           wxTheApp->GetAppDisplayName(), [&] { manager->GetIPDSHelper().GetTraceList(traces); }))
+        return;
     IPDSTraceDlg dialog(&m_rows.Window(), wxID_ANY, _("IPDS Trace Logs"), manager, traces);
     dialog.CentreOnScreen();
     RunModal(dialog);

@@ -113,6 +113,11 @@ void PreflightSection::CreatePreflightPanel(wxSizer& sizer, bool pdfRow, bool of
                                    0);
     auto* grid = new wxFlexGridSizer(2, border, border);
     grid->AddGrowableCol(1);
+    // The section is the dialog's from the first: what its rows read of the server may be refused.
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(check, wxSizerFlags().Border(wxBOTTOM, border));
+    column->Add(grid, wxSizerFlags().Expand().Border(wxLEFT, m_dialog.FromDIP(Indent)));
+    sizer.Add(column, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, m_dialog.FromDIP(SideBorder)));
     const auto label = [&](int id, const wxString& text) {
         auto* caption = new wxStaticText(&m_dialog, id, text);
         caption->Wrap(m_dialog.FromDIP(LabelWrap));
@@ -172,10 +177,6 @@ void PreflightSection::CreatePreflightPanel(wxSizer& sizer, bool pdfRow, bool of
     errors->Disable();
     grid->Add(errors, wxSizerFlags().Expand().CentreVertical());
 
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(check, wxSizerFlags().Border(wxBOTTOM, border));
-    column->Add(grid, wxSizerFlags().Expand().Border(wxLEFT, m_dialog.FromDIP(Indent)));
-    sizer.Add(column, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, m_dialog.FromDIP(SideBorder)));
 
     check->Bind(wxEVT_CHECKBOX, &PreflightSection::OnPreflightCheckBoxClicked, this);
     errors->Bind(wxEVT_COMBOBOX, &PreflightSection::OnSelectCriticalError, this);

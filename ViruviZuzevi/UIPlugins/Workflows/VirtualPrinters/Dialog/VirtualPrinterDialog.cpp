@@ -149,6 +149,9 @@ void VirtualPrinterDialog::CreateControls(const bool& preflightEnabled)
     const int width = LabelColumnWidth();
     const int border = FromDIP(Border);
     auto* column = new wxBoxSizer(wxVERTICAL);
+    // The dialog owns its rows from the first: what the rows read of the server may be refused, and a build that
+    // ends there leaves nothing behind.
+    SetSizer(column);
 
     m_printerNameCtrl = new wxTextCtrl(this, PrinterName, {}, wxDefaultPosition, wxDefaultSize, 0,
                                        wxTextValidator(wxFILTER_NONE, &m_nameValidatorValue));
@@ -207,7 +210,7 @@ void VirtualPrinterDialog::CreateControls(const bool& preflightEnabled)
     buttons->Add(ok, wxSizerFlags().Centre().Border(wxALL, border));
     buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), wxSizerFlags().Centre().Border(wxALL, border));
     column->Add(buttons, wxSizerFlags().Expand().Border(wxALL, border));
-    SetSizerAndFit(column);
+    column->SetSizeHints(this);
     FitToScreen(*this, *buttons);
 }
 

@@ -5,6 +5,7 @@
 #include "controls/ReportList/ProfilesListCtrl.h"
 #include "util/Modal.h"
 #include "util/OutsideFile.h"
+#include "util/Refusal.h"
 #include "util/VyrHelper.h"
 
 #include <orvane/appdata/Themer.h>
@@ -148,32 +149,50 @@ void GroupFilesFlow::OnImport()
                   _("Spot Colors"));
         return;
     }
-    const wxString name = GetUniqueFileDescription(fromFile);
-    if (name.empty())
-        return;
-    // The manager reads the copy that was checked, not the file that may have changed since. Another operator
-    // may hold the server's file, so the window goes on answering while the import waits for it.
-    const std::filesystem::path copy =
-        std::filesystem::path(manager->GetTemporaryDirectory().utf8_string()) / "SpotColorsImport.icc";
-    const wxString copyPath = wxString::FromUTF8(copy.string());
-    const long row = m_rows.SelectedGroupRow();
-    const long managerRow = row < 0 ? -1 : m_rows.ManagerRow(row);
+    // What the import reads of the server may be refused, as while another operator holds its file.
     bool imported = false;
-    RunOffTheInterfaceThread([&] {
-        wxString newId;
-        imported = WriteWholeFile(copy, *read.bytes, 0600) &&
-                   manager->ImportProfile(enumProfileType::SpotColorGroup, name, file, copyPath, managerRow,
-                                          newId) == 0;
-        std::error_code ignored;
-        std::filesystem::remove(copy, ignored);
-    });
-    if (!imported)
-        ShowError(&m_rows.Window(), _("Error occurred while importing the profile."), _("Spot Colors"));
+    const long row = m_rows.SelectedGroupRow();
+    if (!DoneUnlessRefused(&m_rows.Window(), wxString::Format(_("The file \"%s\" was not imported."), file),
+                           _("Spot Colors"), [&] { imported = Import(*read.bytes, fromFile, file, row); }))
+        return;
     if (ServerHasGone())
         return;
     if (imported)
         m_rows.RefreshGroups(row < 0 ? 0 : row);
     settings.Remember("Import", "SpotImportPath", folder);
+}
+
+bool GroupFilesFlow::Import(const std::string& bytes, const wxString& fromFile, const wxString& file, long row)
+{
+    SpotColorsManager* manager = m_rows.Manager();
+    const wxString name = GetUniqueFileDescription(fromFile);
+    if (name.empty())
+        return false;
+    // The manager reads the copy that was checked, not the file that may have changed since. Another operator
+    // may hold the server's file, so the window goes on answering while the import waits for it.
+    const std::filesystem::path copy =
+        std::filesystem::path(manager->GetTemporaryDirectory().utf8_string()) / "SpotColorsImport.icc";
+    const wxString copyPath = wxString::FromUTF8(copy.string());
+    const long managerRow = row < 0 ? -1 : m_rows.ManagerRow(row);
+    bool imported = false;
+    RunOffTheInterfaceThread([&] {
+        const struct Removal
+        {
+            const std::filesystem::path& copy;
+            ~Removal()
+            {
+                std::error_code ignored;
+                std::filesystem::remove(copy, ignored);
+            }
+        } removal{copy};
+        wxString newId;
+        imported = WriteWholeFile(copy, bytes, 0600) &&
+                   manager->ImportProfile(enumProfileType::SpotColorGroup, name, file, copyPath, managerRow,
+                                          newId) == 0;
+    });
+    if (!imported)
+        ShowError(&m_rows.Window(), _("Error occurred while importing the profile."), _("Spot Colors"));
+    return imported;
 }
 
 wxString GroupFilesFlow::GetUniqueFileDescription(const wxString& name)
