@@ -7,6 +7,7 @@
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeDataTable.h"
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeView.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
+#include "UIPlugins/Resources/SpotColors/Toners/TonersView.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Workflows/JobPresets/JobPresetsView.h"
 #include "UIPlugins/Resources/Profiles/Settings/SelectProfileForWPDlg.h"
@@ -960,6 +961,10 @@ const SavingDialog SavingDialogs[] = {
      [](wxDialog& dialog) -> wxTextEntry& { return TextField(dialog, SubstituteFirstValue); }, "71",
      "<71r,", [](wxDialog& dialog) { test::Click(*dialog.FindWindow(SubstituteDeviceCodes)); },
      [](wxWindow& page) { PickSpotGroup(page, SampleSpotGroup::Substitutes); }},
+    {"SpecialtyColorNew", SampleServer::Color, "Specialty Colors",
+     [](wxWindow& page) { Send(page, wxEVT_MENU, SpecialityTonersView::NewId); },
+     [](wxDialog& dialog) -> wxTextEntry& { return test::Find<wxTextCtrl>(&dialog); }, "Held specialty", nullptr,
+     {}, [](wxWindow& page) { PickSpotGroup(page, SampleSpotGroup::Silver); }},
 };
 
 /// Whether the server holds the text anywhere.
