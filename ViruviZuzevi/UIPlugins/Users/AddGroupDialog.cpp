@@ -96,7 +96,7 @@ void AddGroupDialog::OnOk(wxCommandEvent&)
         return;
     }
     m_password = m_passwordField->GetValue();
-    EndModal(wxID_OK);
+    AcceptModal(*this);
 }
 
 void AddGroupDialog::OnCancel(wxCommandEvent&)

@@ -143,21 +143,20 @@ void PrintingGroupsView::OnButtonNew(wxCommandEvent&)
         return;
     AddGroupDialog dialog(this, DialogId::Level1, AddGroupDialog::Add, _("Add group/Password"));
     dialog.SetGroupNames({}, m_groupNames);
-    if (RunModal(dialog) != wxID_OK)
-        return;
-
-    switch (m_manager->AddPrintingGroup(dialog.GetGroupName(), dialog.GetPassword()))
-    {
-    case UsersManager::Added:
-        FillGroupNames();
-        break;
-    case UsersManager::AlreadyExists:
-        Refused(_("Group already exists."));
-        break;
-    default:
-        Refused(_("Create group failed"));
-        break;
-    }
+    RunModalSaving(dialog, [&] {
+        switch (m_manager->AddPrintingGroup(dialog.GetGroupName(), dialog.GetPassword()))
+        {
+        case UsersManager::Added:
+            FillGroupNames();
+            return Saved::Yes;
+        case UsersManager::AlreadyExists:
+            Refused(_("Group already exists."));
+            return Saved::Refused;
+        default:
+            Refused(_("Create group failed"));
+            return Saved::Refused;
+        }
+    });
 }
 
 void PrintingGroupsView::OnButtonEdit(wxCommandEvent&)
@@ -167,13 +166,15 @@ void PrintingGroupsView::OnButtonEdit(wxCommandEvent&)
         return;
     AddGroupDialog dialog(this, DialogId::Level1, AddGroupDialog::Modify, _("Modify Password"));
     dialog.SetGroupNames(name, m_groupNames);
-    if (RunModal(dialog) != wxID_OK)
-        return;
-
-    if (m_manager->ModifyPrintingGroup(name, dialog.GetPassword()) != 0)
-        Refused(_("The password could not be changed."));
-    else
+    RunModalSaving(dialog, [&] {
+        if (m_manager->ModifyPrintingGroup(name, dialog.GetPassword()) != 0)
+        {
+            Refused(_("The password could not be changed."));
+            return Saved::Refused;
+        }
         FillGroupNames();
+        return Saved::Yes;
+    });
 }
 
 void PrintingGroupsView::OnButtonDelete(wxCommandEvent&)

@@ -7,6 +7,7 @@
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeDataTable.h"
 #include "UIPlugins/Resources/SizeCatalog/SubstrateSizeView.h"
 #include "UIPlugins/Resources/SpotColors/SwatchList/SpotColorsSwatchListPanel.h"
+#include "UIPlugins/Resources/SpotColors/Toners/TonersView.h"
 #include "UIPlugins/Resources/SpotColors/View/SpotColorsView.h"
 #include "UIPlugins/Workflows/JobPresets/JobPresetsView.h"
 #include "UIPlugins/Resources/Profiles/Settings/SelectProfileForWPDlg.h"
@@ -894,6 +895,11 @@ TEST_P(HeldChange, IsToldAsBusyWhileTheWindowGoesOnAndLeavesTheServerAsItWas)
     EXPECT_EQ(Contents(server.Data()), before) << "the server holds what it held before";
 }
 
+// Of the spot colour dialogs: the new colour's name, and the substitute's device codes and first of their values.
+constexpr int SpotColorNameField = 230;
+constexpr int SubstituteDeviceCodes = 254;
+constexpr int SubstituteFirstValue = 257;
+
 /// A dialog whose OK saves to the server, opened and filled in as the operator does.
 struct SavingDialog
 {
@@ -904,7 +910,16 @@ struct SavingDialog
     /// The field that the operator types into.
     std::function<wxTextEntry&(wxDialog&)> field;
     const char* typed; ///< what they type, which the server holds nowhere before
+    const char* saved = nullptr; ///< what the server then holds of it, when that is not what was typed
+    std::function<void(wxDialog&)> ready = {}; ///< what the operator does in the dialog before they type
+    std::function<void(wxWindow& page)> pick = {}; ///< what the operator picks on the page before they open it
 };
+
+/// Picks the spot colour group of that name.
+void PickSpotGroup(wxWindow& page, const wxString& name)
+{
+    PickGroup(dynamic_cast<SwatchGroupsPage&>(page), name);
+}
 
 wxTextEntry& TextField(wxDialog& dialog, int id)
 {
@@ -937,6 +952,19 @@ const SavingDialog SavingDialogs[] = {
     {"SpotColorGroupNew", SampleServer::Color, "Spot Colors",
      [](wxWindow& page) { Send(page, wxEVT_MENU, SpotColorsView::NewGroupId); },
      [](wxDialog& dialog) -> wxTextEntry& { return test::Find<wxTextCtrl>(&dialog); }, "Held group"},
+    {"SpotColorNew", SampleServer::Color, "Spot Colors",
+     [](wxWindow& page) { Send(page, wxEVT_MENU, SpotColorsView::NewSpotColorId); },
+     [](wxDialog& dialog) -> wxTextEntry& { return TextField(dialog, SpotColorNameField); }, "Held colour", nullptr,
+     {}, [](wxWindow& page) { PickSpotGroup(page, SampleSpotGroup::House); }},
+    {"SpotColorSubstituteNew", SampleServer::Color, "Spot Colors",
+     [](wxWindow& page) { Send(page, wxEVT_MENU, SpotColorsView::NewSubstituteColorId); },
+     [](wxDialog& dialog) -> wxTextEntry& { return TextField(dialog, SubstituteFirstValue); }, "71",
+     "<71r,", [](wxDialog& dialog) { test::Click(*dialog.FindWindow(SubstituteDeviceCodes)); },
+     [](wxWindow& page) { PickSpotGroup(page, SampleSpotGroup::Substitutes); }},
+    {"SpecialtyColorNew", SampleServer::Color, "Specialty Colors",
+     [](wxWindow& page) { Send(page, wxEVT_MENU, SpecialityTonersView::NewId); },
+     [](wxDialog& dialog) -> wxTextEntry& { return test::Find<wxTextCtrl>(&dialog); }, "Held specialty", nullptr,
+     {}, [](wxWindow& page) { PickSpotGroup(page, SampleSpotGroup::Silver); }},
 };
 
 /// Whether the server holds the text anywhere.
@@ -953,14 +981,22 @@ class HeldDialog : public WhileHeld<test::AppTest>,
 TEST_P(HeldDialog, ARefusedOkKeepsTheDialogOpenWithTheOperatorsEntriesForAnotherOk)
 {
     const auto& [hold, row] = GetParam();
+    const std::string saved = row.saved ? row.saved : row.typed;
     HalvoServer& server = Connect(row.server);
     wxWindow* page = OpenPage(row.page);
     ASSERT_NE(page, nullptr);
     WaitForIdle();
-    ASSERT_FALSE(Holds(server.Data(), row.typed));
+    if (row.pick)
+    {
+        row.pick(*page);
+        WaitForIdle();
+    }
+    ASSERT_FALSE(Holds(server.Data(), saved));
     const test::AnyNumberOfMessages busy(Busy);
     bool keptOpen = false;
     test::ExpectDialog([&](wxDialog& dialog) {
+        if (row.ready)
+            row.ready(dialog);
         test::Type(row.field(dialog), row.typed);
         {
             test::HeldStore held(server.File(), hold);
@@ -974,7 +1010,7 @@ TEST_P(HeldDialog, ARefusedOkKeepsTheDialogOpenWithTheOperatorsEntriesForAnother
             EXPECT_EQ(row.field(dialog).GetValue(), row.typed) << "with what the operator typed";
             EXPECT_TRUE(server.IsConnected());
         }
-        EXPECT_FALSE(Holds(server.Data(), row.typed));
+        EXPECT_FALSE(Holds(server.Data(), saved));
         // Once the other process lets the file go, the same OK saves.
         if (keptOpen)
             test::Click(*dialog.FindWindow(wxID_OK));
@@ -984,7 +1020,7 @@ TEST_P(HeldDialog, ARefusedOkKeepsTheDialogOpenWithTheOperatorsEntriesForAnother
         WaitForIdle();
         return test::DialogsAreDone();
     }));
-    EXPECT_TRUE(Holds(server.Data(), row.typed)) << "the second OK saved what was typed";
+    EXPECT_TRUE(Holds(server.Data(), saved)) << "the second OK saved what was typed";
 }
 
 std::string DialogNameOf(const testing::TestParamInfo<HeldDialog::ParamType>& info)

@@ -72,6 +72,9 @@ protected:
                 return;
             }
             test::Click(&dialog, "OK");
+            // A save that the server refuses keeps the dialog open with what was typed; the operator gives up.
+            if (dialog.IsModal())
+                test::Click(&dialog, "Cancel");
         });
     }
 };
@@ -135,6 +138,37 @@ TEST_F(PrintingGroups, AListThatCannotBeReadShowsNoTotal)
     Refill();
     EXPECT_TRUE(Listed().empty());
     EXPECT_THAT(test::TextOf(Page().GetToolBar()), HasSubstr("(Total: 0)"));
+}
+
+TEST_F(PrintingGroups, ARefusedSaveKeepsTheDialogOpenWithWhatWasTypedForAnotherOk)
+{
+    Open();
+    for (const int command : {int(PrintingGroupsView::NewId), int(PrintingGroupsView::EditId)})
+    {
+        SCOPED_TRACE(command);
+        const bool create = command == PrintingGroupsView::NewId;
+        const wxString group = create ? "Retry" : "Design";
+        Select("Design");
+        Server().GetFaults().RefuseNextChange();
+        test::ExpectDialog<AddGroupDialog>([&](AddGroupDialog& dialog) {
+            const auto fields = test::FindAll<wxTextCtrl>(&dialog);
+            if (create)
+                test::Type(*fields[0], group);
+            test::Type(*fields[1], "again");
+            test::Type(*fields[2], "again");
+            test::ExpectMessage(create ? "Create group failed" : "The password could not be changed.");
+            test::Click(&dialog, "OK");
+            EXPECT_TRUE(dialog.IsModal()) << "the dialog stays open";
+            EXPECT_EQ(fields[0]->GetValue(), group);
+            EXPECT_EQ(fields[1]->GetValue(), "again") << "with what the operator typed";
+            EXPECT_FALSE(Users().AcceptsPassword(group, "again"));
+            test::Click(&dialog, "OK");
+        });
+        Command(command);
+        EXPECT_TRUE(test::DialogsAreDone());
+        EXPECT_TRUE(Users().AcceptsPassword(group, "again")) << "the second OK saved it";
+        EXPECT_EQ(Listed(), Held());
+    }
 }
 
 enum class Flow

@@ -116,7 +116,7 @@ void NewClearTonerDialog::OnClearTonerNameChanged(wxCommandEvent&)
     UpdateButtons();
 }
 
-void NewClearTonerDialog::OnOK(wxCommandEvent& event)
+void NewClearTonerDialog::OnOK(wxCommandEvent&)
 {
     TransferDataFromWindow();
     m_colorName.Trim(true).Trim(false);
@@ -134,7 +134,7 @@ void NewClearTonerDialog::OnOK(wxCommandEvent& event)
     }
     if (!m_isFree || m_isFree(m_colorName))
     {
-        event.Skip();
+        AcceptModal(*this);
         return;
     }
 

@@ -672,10 +672,10 @@ bool SpotColorsNewColorDialog::CheckName(bool editUniqueness, bool newUniqueness
     return false;
 }
 
-void SpotColorsNewColorDialog::OnOK(wxCommandEvent& event)
+void SpotColorsNewColorDialog::OnOK(wxCommandEvent&)
 {
     if (CheckName(m_mode == Mode::Edit, m_mode == Mode::New))
-        event.Skip();
+        AcceptModal(*this);
 }
 
 void SpotColorsNewColorDialog::OnPrint(wxCommandEvent&)

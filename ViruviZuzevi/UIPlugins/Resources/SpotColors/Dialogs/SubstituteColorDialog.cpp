@@ -356,10 +356,10 @@ void SpotColorsNewSubsColorDialog::OnEdit(wxCommandEvent&)
     }
 }
 
-void SpotColorsNewSubsColorDialog::OnOK(wxCommandEvent& event)
+void SpotColorsNewSubsColorDialog::OnOK(wxCommandEvent&)
 {
     UpdateFocusedBox();
-    event.Skip();
+    AcceptModal(*this);
 }
 
 void SpotColorsNewSubsColorDialog::GetSwatch(stSwatch* swatch)

@@ -484,9 +484,9 @@ void SpotColorsTwoColorDlg::OnOK(wxCommandEvent& event)
     m_manager.UpdateTwoColorMapping(GetEditedMapping());
     if (m_manager.IsTwoColorMappingModified() && m_manager.SaveTwoColorMapping() != 0)
     {
+        // The dialog stays open with the operator's mapping for another OK, or is ended if the server has gone.
         ShowError(this, _("Error in Saving 2-Color Print Mapping."), _("Spot Colors"));
-        if (ServerHasGone())
-            return;
+        return;
     }
     event.Skip();
 }

@@ -227,13 +227,14 @@ void SpecialityTonersView::OnNewSpotColor(wxCommandEvent&)
         return;
     NewClearTonerDialog dialog(this, DialogId::Level1, _("New Specialty Color"), false, true);
     dialog.SetNameCheck([this](const wxString& name) { return IsUniqueColorName(name); });
-    if (RunModal(dialog) != wxID_OK)
-        return;
-
-    const stSwatch swatch = dialog.GetNewSwatch();
-    // A refusal is told by the list, whose rows still show what the server holds.
-    if (m_swatchList->AddSwatch(&swatch) != 0)
-        return;
+    RunModalSaving(dialog, [&] {
+        const stSwatch swatch = dialog.GetNewSwatch();
+        // A refusal is told by the list, whose rows still show what the server holds; once the group has gone,
+        // the colour can never be added from this dialog.
+        if (m_swatchList->AddSwatch(&swatch) == 0)
+            return Saved::Yes;
+        return GetCurrentSelectedColorProfile() ? Saved::Refused : Saved::Never;
+    });
 }
 
 int SpecialityTonersView::EditSwatchInDialog(stSwatch& swatch)

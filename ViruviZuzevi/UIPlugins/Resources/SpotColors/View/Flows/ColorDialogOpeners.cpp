@@ -11,6 +11,7 @@
 
 #include <wx/utils.h>
 
+#include <functional>
 #include <optional>
 
 namespace
@@ -19,13 +20,23 @@ constexpr size_t LongestProcessMode = 4;
 /// Of the converted-colour editor.
 constexpr int ConvertedEditorId = 4039;
 
-/// Runs a colour dialog, known in `slot` while it is shown.
-int RunShown(SpotColorsNewColorDialog& dialog, SpotColorsNewColorDialog*& slot)
+/// Runs a colour dialog, known in `slot` while it is shown; `save`, when given, saves at its OK as
+/// RunModalSaving() does.
+int RunShown(SpotColorsNewColorDialog& dialog, SpotColorsNewColorDialog*& slot, std::function<Saved()> save = {})
 {
     slot = &dialog;
-    const int result = RunModal(dialog);
+    const int result = save ? RunModalSaving(dialog, std::move(save)) : RunModal(dialog);
     slot = nullptr;
     return result;
+}
+
+/// Adds the colour that the dialog holds to the selected group. A refusal is told by the list, whose rows still
+/// show what the server holds; once the group has gone, the colour can never be added from this dialog.
+Saved AddFromDialog(SpotGroupRows& rows, const stSwatch& swatch)
+{
+    if (rows.Swatches().AddSwatch(&swatch) == 0)
+        return Saved::Yes;
+    return rows.Swatches().GetCurrentSelectedColorProfile() ? Saved::Refused : Saved::Never;
 }
 } // namespace
 
@@ -124,20 +135,18 @@ void ColorDialogOpeners::OnNewSpotColor()
     auto dialog = MakeColorDialog(_("New Spot Color"), DialogId::Level1);
     dialog->Reset();
     dialog->SetOriginalColor(NClr{});
-    const int result = RunShown(*dialog, m_newColorDialog);
-    if (m_newColorDialogClosed)
-        m_newColorDialogClosed();
-    if (result == wxID_ABORT)
-        return;
-    if (result == wxID_OK)
-    {
+    const int result = RunShown(*dialog, m_newColorDialog, [&] {
         stSwatch swatch;
         dialog->GetSwatch(&swatch);
         dialog->SaveSettings();
-        if (m_rows.Swatches().AddSwatch(&swatch) == 0)
-            return;
-    }
-    // Cancelled, or refused and told: the number that the proposed name used is given back, as no colour has it.
+        return AddFromDialog(m_rows, swatch);
+    });
+    if (m_newColorDialogClosed)
+        m_newColorDialogClosed();
+    if (result == wxID_ABORT || result == wxID_OK)
+        return;
+    // Cancelled, or refused for good and told: the number that the proposed name used is given back, as no colour
+    // has it.
     --m_rows.Swatches().NewColorNameCounter();
 }
 
@@ -149,13 +158,11 @@ void ColorDialogOpeners::OnNewSubsColor()
                                         _("New Substitute Color"));
     dialog.CentreOnParent();
     m_rows.SetSameSwatchListSelected();
-    if (RunModal(dialog) != wxID_OK)
-        return;
-    stSwatch swatch;
-    dialog.GetSwatch(&swatch);
-    // A refusal is told by the list, whose rows still show what the server holds.
-    if (m_rows.Swatches().AddSwatch(&swatch) != 0)
-        return;
+    RunModalSaving(dialog, [&] {
+        stSwatch swatch;
+        dialog.GetSwatch(&swatch);
+        return AddFromDialog(m_rows, swatch);
+    });
 }
 
 wxString ColorDialogOpeners::ClearTonerTitle(bool edit) const
@@ -175,12 +182,7 @@ void ColorDialogOpeners::OnNewClearTonerColor()
         [&swatches](const wxString& name) { return swatches.IsUniqueColorName(name, false); });
     dialog.CentreOnParent();
     // This dialog proposes no name, so there is no number to give back after Cancel.
-    if (RunModal(dialog) != wxID_OK)
-        return;
-    const stSwatch swatch = dialog.GetNewSwatch();
-    // A refusal is told by the list, whose rows still show what the server holds.
-    if (swatches.AddSwatch(&swatch) != 0)
-        return;
+    RunModalSaving(dialog, [&] { return AddFromDialog(m_rows, dialog.GetNewSwatch()); });
 }
 
 // Edits

@@ -140,19 +140,26 @@ TEST_F(TwoColorMapping, AMappingToASpotColourAndToCyanIsKeptOverARestart)
     });
 }
 
-TEST_F(TwoColorMapping, ARefusedSaveIsReportedAndNothingIsStored)
+TEST_F(TwoColorMapping, ARefusedSaveIsToldAndKeepsTheDialogOpenWithTheMappingForAnotherOk)
 {
     Connect(SampleServer::Color);
+    const auto printsAs = [&] {
+        std::vector<ColorMapData> stored;
+        Manager().GetTwoColorMapping(stored);
+        return stored.at(1).printAsColor;
+    };
     Server().GetFaults().RefuseNextChange();
     EXPECT_EQ(Run([&](wxDialog& dialog) {
                   test::Choose(List(dialog, PrintAs, 1), "Yellow");
                   test::ExpectMessage("Error in Saving 2-Color Print Mapping.");
                   test::Click(&dialog, "OK");
+                  EXPECT_TRUE(dialog.IsModal()) << "the dialog stays open";
+                  EXPECT_EQ(Shown(dialog, PrintAs, 1), "Yellow") << "with what the operator chose";
+                  EXPECT_EQ(printsAs(), "BLACK");
+                  test::Click(&dialog, "OK");
               }),
               wxID_OK);
-    std::vector<ColorMapData> stored;
-    Manager().GetTwoColorMapping(stored);
-    EXPECT_EQ(stored.at(1).printAsColor, "BLACK");
+    EXPECT_EQ(printsAs(), "YELLOW") << "the second OK saved it";
 }
 
 TEST_F(TwoColorMapping, TwoRowsOfOneGroupNeverPrintAsTheSameColour)

@@ -150,7 +150,11 @@ TEST_F(SpecialityColorsPage, EachRefusedNewRenameOrDeleteTellsTheOperatorAndTheL
     const auto typeName = [&](wxDialog& dialog) -> std::optional<int> {
         if (!dynamic_cast<NewClearTonerDialog*>(&dialog))
             return std::nullopt;
-        test::Find<wxTextCtrl>(&dialog).SetValue(wxString::Format("Shimmer %d", ++named));
+        auto& name = test::Find<wxTextCtrl>(&dialog);
+        // A refused new colour shows its dialog again with the name that was typed: the operator gives up.
+        if (dialog.GetTitle() == "New Specialty Color" && !name.GetValue().empty())
+            return wxID_CANCEL;
+        name.SetValue(wxString::Format("Shimmer %d", ++named));
         return wxID_OK;
     };
     const auto command = [&](int id) {

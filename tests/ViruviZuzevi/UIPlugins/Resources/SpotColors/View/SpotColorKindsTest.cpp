@@ -166,6 +166,9 @@ TEST_F(SpotColorKinds, ARefusedTwoColorSaveIsToldAndTheServerKeepsItsMapping)
                      test::ExpectDialog<SpotColorsTwoColorDlg>([](SpotColorsTwoColorDlg& dialog) {
                          test::Click(*dialog.FindWindow(267)); // the first row prints as a spot colour
                          test::Click(&dialog, "OK");
+                         // A refused save keeps the dialog open with the mapping; the operator gives up.
+                         if (dialog.IsModal())
+                             test::Click(&dialog, "Cancel");
                      });
                      ViewCommand(SpotColorsView::TwoColorMappingId);
                      ASSERT_TRUE(test::DialogsAreDone());
