@@ -5,6 +5,7 @@
 #include "main/HostRequests.h"
 
 #include <orvane/appdata/Themer.h>
+#include <orvane/framework/ServerWait.h>
 
 #include <wx/control.h>
 #include <wx/sizer.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace
@@ -212,6 +214,20 @@ void AbstractFeatureView::StartAsking(FeatureManagerAbstract& manager, bool prep
 
 void AbstractFeatureView::OnFillData(wxCommandEvent& event)
 {
+    // The manager has just waited for the server's file as long as an errand may, and been refused, as while
+    // another process holds the whole of it: the page's own reading does not wait for it again, so that the
+    // operator is told at once. A page whose build was refused, and told, is built as it is next shown.
+    std::optional<ServerWait::NoWait> noWait;
+    if (m_manager && m_manager->WasReadingRefusedAsBusy())
+    {
+        if (!m_bInitialized)
+        {
+            SetCursor(wxNullCursor);
+            m_filled = true;
+            return;
+        }
+        noWait.emplace();
+    }
     try
     {
         if (!m_bInitialized)

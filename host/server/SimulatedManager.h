@@ -94,6 +94,8 @@ public:
         return wxString::FromUTF8(DamageOf(m_damage));
     }
 
+    bool WasReadingRefusedAsBusy() const override { return m_refusedAsBusy; }
+
     bool CanLaunchConfigure() const override
     {
         return m_server.UserLevel() == UserLevel::Administrator && m_server.Has("Configure");
@@ -159,12 +161,14 @@ private:
                 m_damage.clear();
             }
             const DamagedReads damaged;
+            m_refusedAsBusy = false;
             try
             {
                 Load();
             }
             catch (const StoreError& error)
             {
+                m_refusedAsBusy = error.Failure() == ChangeFailure::Busy;
                 // The manager keeps what it read before, and its page shows that and says why it is not new.
                 std::cerr << error.what() << '\n';
                 AddDamage({{{}, error.Failure() == ChangeFailure::Busy
@@ -178,6 +182,7 @@ private:
 
     std::atomic<int> m_readyInSession = NotReady;
     std::atomic<int> m_loading = 0;
+    std::atomic<bool> m_refusedAsBusy = false; ///< the last reading
     std::recursive_mutex m_waitingMutex;
     int m_lastTicket = 0;
     std::map<int, void*> m_waiting; ///< the contexts to call back, by ticket

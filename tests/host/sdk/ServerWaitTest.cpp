@@ -62,6 +62,24 @@ TEST(ServerWaits, AnErrandOfADialogsLoopHasABudgetOfItsOwnWithinTheErrandThatOpe
     EXPECT_EQ(attempts, 0) << "the errand that opened the dialog has spent its budget";
 }
 
+TEST(ServerWaits, AWaitThatIsNotToWaitGivesUpAtOnceAndLeavesTheErrandItsBudget)
+{
+    constexpr std::chrono::milliseconds Budget{30};
+    int attempts = 0;
+    const auto never = [&] {
+        ++attempts;
+        return false;
+    };
+    const ServerWait::SharedBudget errand;
+    {
+        const ServerWait::NoWait noWait;
+        EXPECT_FALSE(ServerWait::Wait(never, Budget));
+        EXPECT_EQ(attempts, 0);
+    }
+    EXPECT_FALSE(ServerWait::Wait(never, Budget));
+    EXPECT_GT(attempts, 0) << "the errand still had its budget";
+}
+
 TEST(ChangeFailures, EachThreadHoldsTheReasonOfItsOwnChange)
 {
     SetLastChangeFailure(ChangeFailure::Busy);

@@ -40,6 +40,7 @@
 #include <wx/textctrl.h>
 
 #include <fstream>
+#include <string_view>
 
 namespace
 {
@@ -324,6 +325,75 @@ TEST_F(HeldWhole, APageFilledAgainWhileTheFileIsHeldAnswersAgainAndIsFilledByThe
         EXPECT_FALSE(PageSaysBusy()) << "no busy line outlives the reading";
         EXPECT_EQ(test::TextOf(page), shown);
     }
+}
+
+TEST_F(HeldWhole, APageFilledAgainWhileTheFileIsHeldIsToldWithinOneWait)
+{
+    Connect();
+    const test::AnyNumberOfMessages told(Busy);
+    // Long enough that a second wait stands out from the page's own work on a loaded machine.
+    constexpr std::chrono::milliseconds wait{1500};
+    constexpr std::string_view news = "news of a change", refresh = "Refresh Page", visit = "a visit";
+    std::vector<std::pair<wxString, std::string_view>> rows;
+    for (const wxString& name : PageNames())
+        rows.emplace_back(name, news);
+    rows.emplace_back("Size Catalog", refresh);
+    rows.emplace_back("Virtual Printers", visit);
+    for (const auto& [name, way] : rows)
+    {
+        SCOPED_TRACE(name.utf8_string() + ", " + std::string(way));
+        Pick(name);
+        auto* page = dynamic_cast<AbstractFeatureView*>(Shell().Center().ShownPage());
+        ASSERT_NE(page, nullptr);
+        if (way == visit)
+            Pick("Fonts");
+        test::real::Focus(Shell().Tree());
+        WaitForIdle();
+        test::HeldStore held(Server().File(), test::Hold::Whole);
+        Server().SetBusyWait(wait);
+        const auto toldBefore = TimesSaidBusy();
+        const auto asked = std::chrono::steady_clock::now();
+        if (way == news)
+            Server().AskToRefresh(DCUIFeatureInfo::Instance().GetManagerIdForSubTab(page->GetId()));
+        else if (way == refresh)
+            test::real::PressKey(WXK_F5);
+        else
+            Window().CallAfter([this, shown = page->GetId()] { Shell().Tree().Pick(shown); });
+        ASSERT_TRUE(test::WaitUntil([&] {
+            WaitForIdle();
+            return page->IsFilled() && (TimesSaidBusy() > toldBefore || PageSaysBusy());
+        }));
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, wait * 3 / 2) << "the operator waited more than once";
+        EXPECT_TRUE(page->IsEnabled());
+        EXPECT_LE(TimesSaidBusy(), toldBefore + 1) << "told once";
+    }
+}
+
+TEST_F(HeldWhole, AServerPickedAgainWhileItsFileIsHeldIsToldOnceWithinOneWait)
+{
+    HalvoServer& aurora = Connect(SampleServer::Color);
+    Connect(SampleServer::Monochrome);
+    const test::AnyNumberOfMessages told(Busy);
+    test::HeldStore held(aurora.File(), test::Hold::Whole);
+    constexpr std::chrono::milliseconds wait{1500};
+    aurora.SetBusyWait(wait);
+    const auto& servers = Shell().ServerList().Rows();
+    const auto listed = std::ranges::find(servers, wxString(SampleServer::Color), &SideList::Row::title);
+    ASSERT_NE(listed, servers.end());
+    const auto toldBefore = TimesSaidBusy();
+    const auto picked = std::chrono::steady_clock::now();
+    Window().CallAfter([this, row = listed->id] { Shell().ServerList().Pick(row); });
+    const auto page = [&] { return dynamic_cast<const AbstractFeatureView*>(Shell().Center().ShownPage()); };
+    // Until the first page has had its manager's answer, so that a second telling would have come by then.
+    ASSERT_TRUE(test::WaitUntil([&] {
+        WaitForIdle();
+        return TimesSaidBusy() > toldBefore && page() && page()->IsFilled();
+    }));
+    EXPECT_LT(std::chrono::steady_clock::now() - picked, wait * 3 / 2) << "the operator waited more than once";
+    WaitForIdle();
+    EXPECT_EQ(TimesSaidBusy(), toldBefore + 1) << "told once";
+    EXPECT_EQ(Shell().Center().Server(), &aurora);
+    EXPECT_TRUE(aurora.IsConnected());
 }
 
 TEST_F(HeldWhole, ASizeCatalogWhoseFillIsRefusedGoesOnShowingTheSizesItShowed)

@@ -67,6 +67,9 @@ public:
     /// What the last reading found damaged on the server of what this manager reads, in a sentence for the
     /// operator for each; empty when nothing. What is damaged reads as none.
     virtual wxString GetDamage() const { return {}; }
+    /// Whether the server refused the last reading as busy, as while another operator holds its file: the
+    /// manager keeps what it read before, and what reads the server again at once would wait as long again.
+    virtual bool WasReadingRefusedAsBusy() const { return false; }
 
     /// Has changes reported on the server's thread; this replaces the earlier callback of `context` only.
     /// With `once`, only the next change is reported.

@@ -50,7 +50,8 @@ private:
 
 /// For as long as one lives on a thread, a read or change that meets another operator's hold on the file is
 /// refused at once, and takes nothing of the errand's budget: for what the window shows by the way, which may
-/// keep what it showed, but must not keep the operator waiting.
+/// keep what it showed, but must not keep the operator waiting; and for a reading that follows one of the same
+/// errand that has already waited and been refused on another thread.
 class NoWait
 {
 public:

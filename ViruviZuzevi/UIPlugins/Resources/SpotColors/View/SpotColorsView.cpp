@@ -274,8 +274,10 @@ long SpotColorsView::Populate()
         return NotFilled;
     m_clearTonerMode = m_manager->IsClearTonerSupported() && !m_manager->IsSpecialityColorsSupported();
 
-    m_swatchList->SetSpotColorMgrPtr(m_manager);
+    // What the page reads of the server comes before the swatch list is made again, so that a reading that the
+    // server refuses leaves the list as it was, and nothing that it would have queued reads the server again.
     FillOutputProfileData();
+    m_swatchList->SetSpotColorMgrPtr(m_manager);
     // One page serves every server: each shows the output profile its own way.
     const bool jobProperties = IsJobPropertiesMode();
     m_profilesPanel->Show(!jobProperties);
