@@ -1079,6 +1079,17 @@ public:
                  Send(page, wxEVT_MENU, VirtualPrinterId::IpdsSettings);
              },
              "The IPDS Settings menu could not be opened."},
+            {"IpdsSample", SampleServer::Color, "Virtual Printers",
+             [](HeldDoor&, wxWindow& page) {
+                 // The menu as the operator last saw it, with the server's samples.
+                 wxMenu menu;
+                 ASSERT_TRUE(dynamic_cast<VirtualPrintersView&>(page).GetMenu(VirtualPrinterId::IpdsSettings, menu));
+             },
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 hold();
+                 Send(page, wxEVT_MENU, VirtualPrinterId::FirstSampleTrace);
+             },
+             "The server did not print the sample IPDS test page."},
             {"Chevron", SampleServer::Color, "Virtual Printers",
              [](HeldDoor& test, wxWindow& page) {
                  // So narrow that IPDS Settings, whose entries come from the server, is among the chevron's.
