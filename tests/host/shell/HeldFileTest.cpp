@@ -12,6 +12,7 @@
 #include "UIPlugins/Workflows/JobPresets/JobPresetsView.h"
 #include "UIPlugins/Resources/Profiles/Settings/SelectProfileForWPDlg.h"
 #include "UIPlugins/Resources/SpotColors/Dialogs/FindDialog.h"
+#include "UIPlugins/Workflows/VirtualPrinters/IPDSTraceDlg.h"
 #include "UIPlugins/Workflows/VirtualPrinters/Dialog/VirtualPrinterDialog.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrinterIds.h"
 #include "UIPlugins/Workflows/VirtualPrinters/VirtualPrintersView.h"
@@ -34,6 +35,7 @@
 #include <orvane/ui/wxVListBoxExtended.h>
 
 #include <wx/choice.h>
+#include <wx/dataview.h>
 #include <wx/evtloop.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
@@ -1147,6 +1149,17 @@ public:
                  Send(page, wxEVT_MENU, VirtualPrinterId::IpdsSettings);
              },
              "The IPDS Settings menu could not be opened."},
+            {"IpdsSample", SampleServer::Color, "Virtual Printers",
+             [](HeldDoor&, wxWindow& page) {
+                 // The menu as the operator last saw it, with the server's samples.
+                 wxMenu menu;
+                 ASSERT_TRUE(dynamic_cast<VirtualPrintersView&>(page).GetMenu(VirtualPrinterId::IpdsSettings, menu));
+             },
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 hold();
+                 Send(page, wxEVT_MENU, VirtualPrinterId::FirstSampleTrace);
+             },
+             "The server did not print the sample IPDS test page."},
             {"Chevron", SampleServer::Color, "Virtual Printers",
              [](HeldDoor& test, wxWindow& page) {
                  // So narrow that IPDS Settings, whose entries come from the server, is among the chevron's.
@@ -1219,6 +1232,29 @@ public:
                  Send(page, wxEVT_MENU, ProfilesView::PaperSimulationId);
              },
              "The paper white of the profile \"Newsprint\" for \"Halvo Plain\" could not be loaded."},
+            {"VirtualPrinterTraceDownload", SampleServer::Color, "Virtual Printers", [](HeldDoor&, wxWindow&) {},
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 test::ExpectDialog<IPDSTraceDlg>([&](IPDSTraceDlg& dialog) {
+                     SelectFirstTrace(dialog);
+                     test::ExpectFileDialog({test::Home() / "trace.zip"});
+                     hold();
+                     test::Click(&dialog, "Download");
+                     dialog.EndModal(wxID_CANCEL);
+                 });
+                 Send(page, wxEVT_MENU, VirtualPrinterId::ManageTrace);
+             },
+             "The trace capture capture.2026-12-01.trc could not be saved."},
+            {"VirtualPrinterTracePrint", SampleServer::Color, "Virtual Printers", [](HeldDoor&, wxWindow&) {},
+             [](HeldDoor&, wxWindow& page, const auto& hold) {
+                 test::ExpectDialog<IPDSTraceDlg>([&](IPDSTraceDlg& dialog) {
+                     SelectFirstTrace(dialog);
+                     hold();
+                     test::Click(&dialog, "Print");
+                     dialog.EndModal(wxID_CANCEL);
+                 });
+                 Send(page, wxEVT_MENU, VirtualPrinterId::ManageTrace);
+             },
+             "The server did not print the trace capture capture.2026-12-01.trc."},
         };
         return doors;
     }
@@ -1228,6 +1264,16 @@ public:
 
 protected:
     const DoorRead& Row() const { return Doors().at(GetParam()); }
+
+    static void SelectFirstTrace(IPDSTraceDlg& dialog)
+    {
+        auto& list = test::Find<wxDataViewCtrl>(&dialog);
+        auto& model = dynamic_cast<wxDataViewListStore&>(*list.GetModel());
+        ASSERT_GT(model.GetCount(), 0u);
+        list.Select(model.GetItem(0));
+        wxDataViewEvent selected(wxEVT_DATAVIEW_SELECTION_CHANGED, &list, model.GetItem(0));
+        list.ProcessWindowEvent(selected);
+    }
 
     static void SelectOwnEpsBar(HeldDoor&, wxWindow& page)
     {

@@ -2,6 +2,7 @@
 
 #include "main/VyrDataViewListCtrl.h"
 #include "util/Modal.h"
+#include "util/Refusal.h"
 
 #include <orvane/appdata/Logger.h>
 #include <orvane/appdata/Themer.h>
@@ -155,24 +156,28 @@ void IPDSTraceDlg::OnDownloadButton(wxCommandEvent&)
                         _("Zip files(*.zip)|*.zip"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (RunModal(dialog) != wxID_OK)
         return;
-    if (!m_manager->GetIPDSHelper().DownloadTrace(GetSelectedTraceId(), dialog.GetPath()))
+    // The capture is read from the server, which may refuse it, as while another operator holds its file.
+    const wxString notSaved = wxString::Format(_("The trace capture %s could not be saved."), GetSelectedTraceName());
+    const auto saved = AnswerUnlessRefused(this, notSaved, GetTitle(), [&] {
+        return m_manager->GetIPDSHelper().DownloadTrace(GetSelectedTraceId(), dialog.GetPath());
+    });
+    if (saved && !*saved)
     {
         ORVANE_LOG(Error) << "IPDSHelper->DownloadTrace failed";
-        ShowError(this,
-                  wxString::Format(_("The trace capture %s could not be saved."), GetSelectedTraceName()),
-                  GetTitle());
+        ShowError(this, notSaved, GetTitle());
     }
 }
 
 void IPDSTraceDlg::OnPlaybackButton(wxCommandEvent&)
 {
-    if (!m_manager->GetIPDSHelper().PlaybackTrace(GetSelectedTraceId()))
+    const wxString notPrinted =
+        wxString::Format(_("The server did not print the trace capture %s."), GetSelectedTraceName());
+    const auto printed = AnswerUnlessRefused(
+        this, notPrinted, GetTitle(), [&] { return m_manager->GetIPDSHelper().PlaybackTrace(GetSelectedTraceId()); });
+    if (printed && !*printed)
     {
         ORVANE_LOG(Error) << "IPDSHelper->PlaybackTrace failed";
-        ShowError(
-            this,
-            wxString::Format(_("The server did not print the trace capture %s."), GetSelectedTraceName()),
-            GetTitle());
+        ShowError(this, notPrinted, GetTitle());
     }
 }
 

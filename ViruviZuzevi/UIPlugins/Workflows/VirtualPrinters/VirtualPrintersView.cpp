@@ -491,9 +491,16 @@ void VirtualPrintersView::OnIPDSMenu(wxCommandEvent& event)
     else if (const int sample = id - VirtualPrinterId::FirstSampleTrace;
              sample >= 0 && sample < static_cast<int>(m_sampleTraces.size()))
     {
-        if (!ipds.PlaybackSampleTrace(m_sampleTraces[sample].id))
-            refusal =
-                wxString::Format(_("The server did not print the sample %s."), m_sampleTraces[sample].name);
+        // The sample is read from the server, which may refuse it, as while another operator holds its file.
+        const wxString notPrinted =
+            wxString::Format(_("The server did not print the sample %s."), m_sampleTraces[sample].name);
+        const auto printed = AnswerUnlessRefused(this, notPrinted, _("IPDS Settings"), [&] {
+            return ipds.PlaybackSampleTrace(m_sampleTraces[sample].id);
+        });
+        if (!printed)
+            return;
+        if (!*printed)
+            refusal = notPrinted;
     }
     if (refusal.empty())
         return;
