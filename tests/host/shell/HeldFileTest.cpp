@@ -670,6 +670,8 @@ TEST_F(HeldWhole, AnUpdatesListThatCouldNotBeReadSaysSoAndNotThatTheServerIsUpTo
             EXPECT_THAT(shown, testing::HasSubstr("The list could not be read from the server.")) << name;
             EXPECT_THAT(shown, testing::Not(testing::HasSubstr("The server is up to date."))) << name;
             EXPECT_THAT(shown, testing::Not(testing::HasSubstr("The server has all its patches."))) << name;
+            EXPECT_THAT(shown, testing::Not(testing::HasSubstr("No updates available."))) << name;
+            EXPECT_THAT(shown, testing::Not(testing::HasSubstr("No patches available."))) << name;
         }
     }
 }

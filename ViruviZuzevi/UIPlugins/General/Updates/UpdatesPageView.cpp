@@ -96,7 +96,9 @@ long UpdatesPageView::Populate()
     {
         if (!m_pUpdatesManager || m_pUpdatesManager->GetState() == FeatureManagerAbstract::NotInitialized)
             return NotFilled;
-        SetHalvoUpdatesCount((m_pUpdatesManager->*m_kind.count)());
+        // A list that could not be read counts nothing, so the header says no number rather than none.
+        SetHalvoUpdatesCount(m_pUpdatesManager->GetDamage().empty() ? (m_pUpdatesManager->*m_kind.count)()
+                                                                    : UnknownCount);
     }
     if (m_pBodyView)
         m_pBodyView->RefreshView();
