@@ -190,23 +190,31 @@ void VirtualPrinterCommands::OnNewVirtualPrinter(wxCommandEvent& event)
         LaunchIPDSView(*manager, session, added, "new");
 }
 
+bool VirtualPrinterCommands::OpenSelectedUnlessRefused(
+    const wxString& notDone, std::optional<Selected>& selected,
+    const std::function<void(VirtualPrinterManager&, const VirtualPrinterData&)>& build)
+{
+    // The dialog is built from what the server holds, which it may refuse while another operator holds its file.
+    return DoneUnlessRefused(&m_rows.Window(), notDone, wxTheApp->GetAppDisplayName(),
+                             [&] {
+                                 std::optional<Selected> opened = OpenSelected();
+                                 if (!opened)
+                                     return;
+                                 selected.emplace(std::move(*opened));
+                                 build(selected->manager, *selected->record);
+                             }) &&
+           selected;
+}
+
 void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
 {
     std::optional<Selected> selected;
     Session* session = m_rows.PrinterSession();
     bool preflight = false;
     CommandDialog dialog;
-    // The dialog is built from what the server holds, which it may refuse while another operator holds its file.
-    if (!DoneUnlessRefused(
-            &m_rows.Window(),
+    if (!OpenSelectedUnlessRefused(
             wxString::Format(_("The virtual printer %s could not be opened for editing."), m_rows.SelectedName()),
-            wxTheApp->GetAppDisplayName(), [&] {
-                std::optional<Selected> opened = OpenSelected();
-                if (!opened)
-                    return;
-                selected.emplace(std::move(*opened));
-                VirtualPrinterManager& manager = selected->manager;
-                const VirtualPrinterData& record = *selected->record;
+            selected, [&](VirtualPrinterManager& manager, const VirtualPrinterData& record) {
                 const bool ipds = record.IsIPDSType();
                 if (ipds && !manager.CanManageWorkflow() && manager.CanEditIPDSSettings())
                     return;
@@ -217,8 +225,7 @@ void VirtualPrinterCommands::OnEditVirtualPrinter(wxCommandEvent&)
                     true, session, preflight, ipds));
                 dialog->SetOperationMode(OperationMode::Edit);
                 FillDialogFrom(record, *dialog, manager, preflight);
-            }) ||
-        !selected)
+            }))
         return;
     VirtualPrinterManager& manager = selected->manager;
     const wxString& name = selected->name;
@@ -265,17 +272,9 @@ void VirtualPrinterCommands::OnDuplicateVirtualPrinter(wxCommandEvent&)
     Session* session = m_rows.PrinterSession();
     bool preflight = false;
     CommandDialog dialog;
-    // The dialog is built from what the server holds, which it may refuse while another operator holds its file.
-    if (!DoneUnlessRefused(
-            &m_rows.Window(),
-            wxString::Format(_("The virtual printer %s could not be duplicated."), m_rows.SelectedName()),
-            wxTheApp->GetAppDisplayName(), [&] {
-                std::optional<Selected> opened = OpenSelected();
-                if (!opened)
-                    return;
-                selected.emplace(std::move(*opened));
-                VirtualPrinterManager& manager = selected->manager;
-                const VirtualPrinterData& source = *selected->record;
+    if (!OpenSelectedUnlessRefused(
+            wxString::Format(_("The virtual printer %s could not be duplicated."), m_rows.SelectedName()), selected,
+            [&](VirtualPrinterManager& manager, const VirtualPrinterData& source) {
                 preflight = manager.IsServerHFVPPreflightEnable();
                 const bool ipds = source.IsIPDSType();
                 dialog.reset(new VirtualPrinterDialog(

@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -44,6 +45,10 @@ private:
     };
     /// Nothing without a selection, a manager, or a printer of that name.
     std::optional<Selected> OpenSelected();
+    /// Opens the selected printer and has `build` make its dialog; where the server refuses what they read, the
+    /// operator is told that `notDone`. True once the printer is open.
+    bool OpenSelectedUnlessRefused(const wxString& notDone, std::optional<Selected>& selected,
+                                   const std::function<void(VirtualPrinterManager&, const VirtualPrinterData&)>& build);
 
     void Publish(bool publish);
     /// Writes the changed copy. A refusal is logged and told to the operator as `refusal`; one that another
